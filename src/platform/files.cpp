@@ -1,0 +1,107 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+
+namespace Platform {
+
+std::string NativePath(const std::string& windowsPath) {
+  std::string path = windowsPath;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+std::string WindowsPath(const std::string& nativePath) {
+  std::string path = nativePath;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+bool FileExists(const std::string& windowsPath) {
+  struct stat info {};
+  return stat(NativePath(windowsPath).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool DirectoryExists(const std::string& windowsPath) {
+  struct stat info {};
+  return stat(NativePath(windowsPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool CreateDirectory(const std::string& windowsPath) {
+  if (DirectoryExists(windowsPath)) return true;
+  return mkdir(NativePath(windowsPath).c_str(), 0755) == 0;
+}
+
+std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath) {
+  std::vector<DirectoryEntry> entries;
+  const std::string native = NativePath(windowsPath);
+  DIR* dir = opendir(native.c_str());
+  if (!dir) return entries;
+  while (dirent* item = readdir(dir)) {
+    std::string name = item->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    const std::string full = native + (native.empty() || native.back() == '/' ? "" : "/") + name;
+    const bool isDirectory = stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    entries.push_back({name, isDirectory});
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool ReadFile(const std::string& windowsPath, std::string& contents) {
+  std::ifstream file(NativePath(windowsPath), std::ios::binary);
+  if (!file) return false;
+  std::ostringstream buffer;
+  buffer << file.rdbuf();
+  contents = buffer.str();
+  return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string ToCrlf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents) {
+  const std::string target = NativePath(windowsPath);
+  const std::string temporary = target + ".tmp";
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  const std::string data = ToCrlf(contents);
+  const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Data files and scene text spell paths the Windows way ("Resource Files\Scenes\A.scn"): that text
+// is the key everywhere above this layer. These helpers translate only when the disk is touched.
+namespace Platform {
+
+// "Resource Files\Scenes\A.scn" -> "Resource Files/Scenes/A.scn".
+std::string NativePath(const std::string& windowsPath);
+// The reverse, for paths found by listing the disk.
+std::string WindowsPath(const std::string& nativePath);
+
+bool FileExists(const std::string& windowsPath);
+bool DirectoryExists(const std::string& windowsPath);
+bool CreateDirectory(const std::string& windowsPath);
+
+struct DirectoryEntry {
+  std::string name;  // file or folder name, no path
+  bool isDirectory = false;
+};
+// Entries of a folder sorted by name, as NTFS lists them; "." and ".." are left out.
+std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath);
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadFile(const std::string& windowsPath, std::string& contents);
+// Splits text into lines, accepting LF and CRLF (a trailing '\r' is dropped).
+std::vector<std::string> SplitLines(const std::string& text);
+// Writes lines with CRLF endings through a temporary file renamed over the target, so a failed
+// write never destroys the previous file. False on any failure.
+bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents);
+// Turns "\n" line ends into "\r\n" (text already holding "\r\n" is left as it is).
+std::string ToCrlf(const std::string& text);
+
+}  // namespace Platform
