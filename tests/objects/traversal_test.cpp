@@ -7,6 +7,7 @@
 
 #include "objects/gameobject.h"
 #include "objects/recordingcomponent.h"
+#include "physics/collider.h"
 
 namespace {
 
@@ -140,6 +141,46 @@ TEST_F(TraversalTest, UpdateTransformsRefreshesWorldMatricesTopDown) {
   const vec2 world = Mat3MulPoint(aChild->transform.worldMatrix, {0, 0});
   EXPECT_FLOAT_EQ(world.x, 11);
   EXPECT_FLOAT_EQ(world.y, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts Update calls the way a collider refreshing its world shape would see them.
+class CountingCollider : public Collider {
+ public:
+  static constexpr const char* TypeName = "class CountingCollider";
+  int updates = 0;
+  Component* Clone() override { return new CountingCollider(*this); }
+  void Update() override { ++updates; }
+};
+
+TEST_F(TraversalTest, ShownCollidersAreRefreshedAgainAfterTheLateUpdate) {
+  CountingCollider* collider = b->AddComponent<CountingCollider>();
+  b->collider = collider;
+  root->Update();
+  root->LateUpdate();
+  EXPECT_EQ(collider->updates, 1);
+  showColliders = true;
+  root->Update();
+  root->LateUpdate();
+  EXPECT_EQ(collider->updates, 3);
+  a->SetActive(false, true);
+  b->SetActive(false, true);
+  root->LateUpdate();
+  EXPECT_EQ(collider->updates, 3);
+}
+
+TEST_F(TraversalTest, EditorUpdateAlsoUpdatesEditorComponents) {
+  RecordingComponent* editorOnly = new RecordingComponent("editor");
+  editorOnly->Attach(b, RecordingComponent::TypeName);
+  b->editorComponents.push_back(editorOnly);
+  b->components[0]->enabled = false;
+  root->EditorUpdate();
+  EXPECT_EQ(RecordingComponent::journal,
+            (Journal{"r:EditorUpdate", "a1:EditorUpdate", "a2:EditorUpdate", "ac:EditorUpdate",
+                     "b:EditorUpdate", "editor:Update"}));
 }
 
 }  // namespace
