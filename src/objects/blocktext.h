@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/mathutils.h"
+
 // Scene and prefab files are numbered blocks opened by "$n(Name)" and closed by "~n(Name)"; inside,
 // object and transform fields are key lines ("  key = value"), component values bare value lines.
 
@@ -21,6 +23,9 @@ enum ImportSceneState {
 std::string MakeKeyValueLine(const std::string& key, const std::string& value);
 // "  " + key + " = {x, y}\n", numbers as "%f".
 std::string MakeKeyVec2Line(const std::string& key, float x, float y);
+inline std::string MakeKeyVec2Line(const std::string& key, const vec2& value) {
+  return MakeKeyVec2Line(key, value.x, value.y);
+}
 
 // The value of a key line is everything after two blanks, the key and " = ": only the key's length
 // is used, its text is not compared. False when the line is too short for the key.
@@ -32,6 +37,9 @@ bool ReadKeyUInt64(const std::string& line, const std::string& key, uint64_t& va
 bool ReadKeyFloat(const std::string& line, const std::string& key, float& value);
 // "  key = {x, y}": y follows the first comma; without a comma y equals x.
 bool ParseKeyVec2Line(const std::string& line, const std::string& key, float& x, float& y);
+inline bool ParseKeyVec2Line(const std::string& line, const std::string& key, vec2& value) {
+  return ParseKeyVec2Line(line, key, value.x, value.y);
+}
 
 // The number of a marker line: the text between the marker character and the first "(".
 bool MarkerNumber(const std::string& line, int& number);

@@ -83,6 +83,32 @@ bool InspectFloat(const char* label, float& value, int kind) {
   return DrawFloatField(label, value, kind);
 }
 
+bool DrawVec2Field(const char* label, vec2& value) {
+  DrawLabel(label);
+  float copy[2] = {value.x, value.y};
+  bool changed = ImGui::DragFloat2(ItemId(label).c_str(), copy, 0.05f, 0.0f, 0.0f, "%.3f");
+  NoteItemActive();
+  value = vec2{copy[0], copy[1]};
+  return changed;
+}
+
+bool InspectVec2(const char* label, vec2& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawVec2Field(label, value);
+}
+
+bool InspectColour(const char* label, vec4& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  float copy[4] = {value.x, value.y, value.z, value.w};
+  ImGui::PushItemWidth(-1.0f);
+  bool changed = ImGui::ColorEdit4(ItemId(label).c_str(), copy, ImGuiColorEditFlags_NoInputs);
+  NoteItemActive();
+  ImGui::PopItemWidth();
+  value = vec4{copy[0], copy[1], copy[2], copy[3]};
+  return changed;
+}
+
 bool DrawStringField(const char* label, std::string& text, int kind) {
   DrawLabel(label);
   std::vector<char> buffer(std::max(kTextEditBufferSize, text.size() + 1), '\0');
@@ -104,13 +130,21 @@ bool InspectString(const char* label, std::string& text, int kind) {
   return DrawStringField(label, text, kind);
 }
 
-bool DrawStringListField(const char* label, std::vector<std::string>& texts) {
-  DrawLabel(label);
-  int count = static_cast<int>(std::min<size_t>(texts.size(), 0x7fffffff));
+// The count box of the list widgets; a negative count becomes 0.
+static bool DrawListCount(const char* label, size_t size, size_t& newSize) {
+  int count = static_cast<int>(std::min<size_t>(size, 0x7fffffff));
   const int step = 1;
   const int fastStep = 100;
   bool changed = ImGui::InputScalar(ItemId(label).c_str(), ImGuiDataType_S32, &count, &step, &fastStep, "%d");
-  if (changed) texts.resize(static_cast<size_t>(std::max(count, 0)));
+  newSize = static_cast<size_t>(std::max(count, 0));
+  return changed;
+}
+
+bool DrawStringListField(const char* label, std::vector<std::string>& texts) {
+  DrawLabel(label);
+  size_t newSize = 0;
+  bool changed = DrawListCount(label, texts.size(), newSize);
+  if (changed) texts.resize(newSize);
 
   std::string kept = inspectorIdSuffix;
   inspectorIdSuffix += label;
@@ -125,6 +159,45 @@ bool DrawStringListField(const char* label, std::vector<std::string>& texts) {
 bool InspectStringList(const char* label, std::vector<std::string>& texts) {
   if (inspectorIdSuffix.empty()) return false;
   return DrawStringListField(label, texts);
+}
+
+bool DrawTagField(const char* label, Tag& tag) {
+  DrawLabel(label);
+  bool picked = false;
+  if (ImGui::BeginCombo(ItemId(label).c_str(), tag.name.c_str())) {
+    std::vector<const char*> texts = GetTagTexts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::Selectable(texts[i], tag == texts[i])) {
+        tag = std::string(texts[i]);
+        picked = true;
+      }
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  return picked;
+}
+
+bool DrawTagListField(const char* label, std::vector<Tag>& tags) {
+  DrawLabel(label);
+  size_t newSize = 0;
+  bool changed = DrawListCount(label, tags.size(), newSize);
+  if (changed) tags.resize(newSize);  // added tags are "None"
+
+  std::string kept = inspectorIdSuffix;
+  inspectorIdSuffix += label;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    std::string rowLabel = "  Element " + std::to_string(i);
+    if (DrawTagField(rowLabel.c_str(), tags[i])) changed = true;
+  }
+  inspectorIdSuffix = kept;
+  return changed;
+}
+
+bool InspectTagList(const char* label, std::vector<Tag>& tags) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawTagListField(label, tags);
 }
 
 bool InspectTexture(const char* label, Texture*& texture) {

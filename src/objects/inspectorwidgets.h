@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/mathutils.h"
+#include "objects/tag.h"
+
 // One labelled inspector row per value kind: the label, then on the same line the edit item whose
 // hidden id is inspectorIdSuffix + label (so two components with the same field label never share
 // an id). Each returns true when the user changed the value this frame.
@@ -22,8 +25,11 @@ bool InspectBool(const char* label, bool& flag);
 bool InspectInt(const char* label, int& value, int kind = 0);
 bool InspectUInt(const char* label, unsigned int& value);
 bool InspectFloat(const char* label, float& value, int kind = 0);
+bool InspectVec2(const char* label, vec2& value);
+bool InspectColour(const char* label, vec4& value);
 bool InspectString(const char* label, std::string& text, int kind = 0);
 bool InspectStringList(const char* label, std::vector<std::string>& texts);
+bool InspectTagList(const char* label, std::vector<Tag>& tags);
 // The texture button belongs to the editor, which installs drawTextureField; returns false always,
 // the field changing in place.
 bool InspectTexture(const char* label, Texture*& texture);
@@ -32,5 +38,9 @@ extern bool (*drawTextureField)(const char* label, Texture*& texture);
 // Row bodies without the empty-suffix check (list rows draw through these).
 bool DrawIntField(const char* label, int& value, int kind);
 bool DrawFloatField(const char* label, float& value, int kind);
+bool DrawVec2Field(const char* label, vec2& value);
 bool DrawStringField(const char* label, std::string& text, int kind);
 bool DrawStringListField(const char* label, std::vector<std::string>& texts);
+// A combo of the known tags' texts; true when one was picked.
+bool DrawTagField(const char* label, Tag& tag);
+bool DrawTagListField(const char* label, std::vector<Tag>& tags);

@@ -116,6 +116,19 @@ std::string WriteFloatField(float value) {
   return text;
 }
 
+std::string WriteVec2Field(const vec2& value) {
+  char text[1100];
+  std::snprintf(text, sizeof text, "%f %f\n", static_cast<double>(value.x), static_cast<double>(value.y));
+  return text;
+}
+
+std::string WriteVec4Field(const vec4& value) {
+  char text[2200];
+  std::snprintf(text, sizeof text, "%f %f %f %f\n", static_cast<double>(value.x), static_cast<double>(value.y),
+                static_cast<double>(value.z), static_cast<double>(value.w));
+  return text;
+}
+
 std::string WriteStringField(const std::string& text) {
   if (text.empty()) return "None\n";
   std::string line = text;
@@ -161,6 +174,26 @@ bool ReadUInt64Field(std::istream& in, uint64_t& value) {
 bool ReadFloatField(std::istream& in, float& value) {
   ReadValueLine(in, fieldLineBuffer);
   return ParseFloat(fieldLineBuffer, value);
+}
+
+bool ReadVec2Field(std::istream& in, vec2& value) {
+  ReadValueLine(in, fieldLineBuffer);
+  return ParseVec2Text(fieldLineBuffer, value.x, value.y);
+}
+
+bool ReadVec4Field(std::istream& in, vec4& value) {
+  float parts[4];
+  ReadValueLine(in, fieldLineBuffer);
+  if (!ParseVec4Text(fieldLineBuffer, parts)) return false;
+  value = vec4{parts[0], parts[1], parts[2], parts[3]};
+  return true;
+}
+
+bool ReadField(std::istream& in, Tag& tag) {
+  std::string name;
+  ReadStringField(in, name);
+  tag = name;
+  return true;
 }
 
 bool ReadStringField(std::istream& in, std::string& text) {

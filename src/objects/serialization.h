@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/mathutils.h"
+#include "objects/tag.h"
+
 // Component values are stored one per line, without keys: the position of a line says which field
 // it belongs to, so a class's Serialize and Deserialize must list the same kinds in the same order.
 //
@@ -42,6 +45,8 @@ std::string WriteIntField(int value);
 std::string WriteUIntField(unsigned int value);
 std::string WriteUInt64Field(uint64_t value);
 std::string WriteFloatField(float value);  // "%f"
+std::string WriteVec2Field(const vec2& value);  // "x y"
+std::string WriteVec4Field(const vec4& value);  // "r g b a"
 std::string WriteStringField(const std::string& text);  // '\n' stored as 0x7F, "" as "None"
 std::string WriteTextureReference(const Texture* texture);  // path or "None"
 std::string WriteMaterialReference(const Material* material);  // path or "None"
@@ -53,6 +58,8 @@ bool ReadIntField(std::istream& in, int& value);
 bool ReadIntField(std::istream& in, unsigned int& value);
 bool ReadUInt64Field(std::istream& in, uint64_t& value);
 bool ReadFloatField(std::istream& in, float& value);
+bool ReadVec2Field(std::istream& in, vec2& value);
+bool ReadVec4Field(std::istream& in, vec4& value);
 bool ReadStringField(std::istream& in, std::string& text);  // never fails
 bool ReadTextureField(std::istream& in, Texture*& texture);
 bool ReadMaterialReference(std::istream& in, Material*& material);
@@ -75,7 +82,10 @@ inline std::string WriteField(int value) { return WriteIntField(value); }
 inline std::string WriteField(unsigned int value) { return WriteUIntField(value); }
 inline std::string WriteField(uint64_t value) { return WriteUInt64Field(value); }
 inline std::string WriteField(float value) { return WriteFloatField(value); }
+inline std::string WriteField(const vec2& value) { return WriteVec2Field(value); }
+inline std::string WriteField(const vec4& value) { return WriteVec4Field(value); }
 inline std::string WriteField(const std::string& text) { return WriteStringField(text); }
+inline std::string WriteField(const Tag& tag) { return WriteStringField(tag.name); }
 inline std::string WriteField(const Texture* texture) { return WriteTextureReference(texture); }
 inline std::string WriteField(const Material* material) { return WriteMaterialReference(material); }
 inline std::string WriteField(const Prefab* prefab) { return WritePrefabReference(prefab); }
@@ -86,7 +96,10 @@ inline bool ReadField(std::istream& in, int& value) { return ReadIntField(in, va
 inline bool ReadField(std::istream& in, unsigned int& value) { return ReadIntField(in, value); }
 inline bool ReadField(std::istream& in, uint64_t& value) { return ReadUInt64Field(in, value); }
 inline bool ReadField(std::istream& in, float& value) { return ReadFloatField(in, value); }
+inline bool ReadField(std::istream& in, vec2& value) { return ReadVec2Field(in, value); }
+inline bool ReadField(std::istream& in, vec4& value) { return ReadVec4Field(in, value); }
 inline bool ReadField(std::istream& in, std::string& text) { return ReadStringField(in, text); }
+bool ReadField(std::istream& in, Tag& tag);  // the name as one text line
 inline bool ReadField(std::istream& in, Texture*& texture) { return ReadTextureField(in, texture); }
 inline bool ReadField(std::istream& in, Material*& material) { return ReadMaterialReference(in, material); }
 inline bool ReadField(std::istream& in, Prefab*& prefab) { return ReadPrefabReference(in, prefab); }
@@ -114,8 +127,10 @@ bool ReadField(std::istream& in, std::vector<T>& list) {
 
 inline std::string WriteStringList(const std::vector<std::string>& texts) { return WriteField(texts); }
 inline std::string WriteIntList(const std::vector<int>& values) { return WriteField(values); }
+inline std::string WriteTagList(const std::vector<Tag>& tags) { return WriteField(tags); }
 inline bool ReadStringList(std::istream& in, std::vector<std::string>& texts) { return ReadField(in, texts); }
 inline bool ReadIntList(std::istream& in, std::vector<int>& values) { return ReadField(in, values); }
+inline bool ReadTagList(std::istream& in, std::vector<Tag>& tags) { return ReadField(in, tags); }
 
 void LogDeserializeError();
 

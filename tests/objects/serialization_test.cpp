@@ -101,6 +101,32 @@ TEST(FieldReaders, Vec2AndVec4Text) {
   EXPECT_EQ(d[0], 9.0f);  // nothing stored on failure
 }
 
+TEST(FieldReaders, VectorsAndTags) {
+  EXPECT_EQ(WriteFields(vec2{1.5f, -2.0f}), "1.500000 -2.000000\n");
+  EXPECT_EQ(WriteFields(vec4{0.5f, 0.5f, 0.5f, 1.0f}), "0.500000 0.500000 0.500000 1.000000\n");
+  vec2 v{9, 9};
+  vec4 c{9, 9, 9, 9};
+  std::istringstream in("3.5\n1 2\n1 x\n");
+  EXPECT_TRUE(ReadFields(in, v, c));
+  EXPECT_EQ(v.x, 3.5f);
+  EXPECT_EQ(v.y, 3.5f);
+  EXPECT_EQ(c.x, 1.0f);
+  EXPECT_EQ(c.w, 2.0f);
+  EXPECT_FALSE(ReadFields(in, v));
+  EXPECT_EQ(v.x, 3.5f);  // both floats stay on failure
+
+  std::vector<Tag> tags{Tag("Player"), Tag("")};
+  std::string text = WriteFields(tags);
+  EXPECT_EQ(text, "2\nPlayer\nNone\n");
+  std::vector<Tag> read;
+  std::istringstream tagText("3\nEnemy\nGround\n");
+  EXPECT_TRUE(ReadFields(tagText, read));  // a text past the end reads empty, as every text does
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].name, "Enemy");
+  EXPECT_EQ(read[1].name, "Ground");
+  EXPECT_EQ(read[2].name, "");
+}
+
 TEST(FieldReaders, LongLinesReadWhole) {
   std::string longText(5000, 'q');
   longText[100] = '\n';
