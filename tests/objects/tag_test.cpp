@@ -5,8 +5,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "objects/component.h"
+#include "objects/debugconsole.h"
 
 namespace {
 
@@ -74,8 +76,10 @@ TEST(ComponentBase, WritesAndReadsTheEnabledLine) {
   component.enabled = false;
   ASSERT_TRUE(component.Deserialize(lines));
   EXPECT_TRUE(component.enabled) << "any non-zero number is true";
+  debugConsoleLog.clear();
   EXPECT_FALSE(component.Deserialize(lines));
   EXPECT_TRUE(component.enabled) << "a bad line keeps the flag";
+  EXPECT_EQ(debugConsoleLog, std::vector<std::string>{"Error when deserializing!"});
 }
 
 }  // namespace
