@@ -262,11 +262,36 @@ TEST_F(GameObjectTest, GetComponentMatchesDynamicTypesInListOrder) {
 
   // The editor list is not searched.
   GameObject* picked = Root("Picked");
-  EditorCollider* editorOnly = new EditorCollider();
-  editorOnly->Attach(picked, EditorCollider::TypeName);
-  picked->editorComponents.push_back(editorOnly);
+  EditorCollider* editorOnly = picked->AddEditorComponent<EditorCollider>();
+  ASSERT_NE(editorOnly, nullptr);
+  EXPECT_EQ(editorOnly->owner, picked);
   EXPECT_EQ(picked->GetComponent<EditorCollider>(), nullptr);
   EXPECT_EQ(picked->GetComponent<Collider>(), nullptr);
+  EXPECT_EQ(picked->GetEditorComponent<EditorCollider>(), editorOnly);
+  EXPECT_EQ(picked->GetEditorComponent<Collider>(), editorOnly);
+  EXPECT_EQ(picked->AddEditorComponent<EditorCollider>(), nullptr);
+  EXPECT_EQ(picked->editorComponents.size(), 1u);
+  // The ordinary list still takes one.
+  EXPECT_NE(picked->AddComponent<EditorCollider>(), nullptr);
+}
+
+// Notes how long both lists were when its OnAttach ran.
+class AttachProbe : public Component {
+ public:
+  static constexpr const char* TypeName = "class AttachProbe";
+  size_t componentsAtAttach = 99;
+  size_t editorComponentsAtAttach = 99;
+  Component* Clone() override { return new AttachProbe(*this); }
+  void OnAttach() override {
+    componentsAtAttach = owner->components.size();
+    editorComponentsAtAttach = owner->editorComponents.size();
+  }
+};
+
+TEST_F(GameObjectTest, EditorComponentsAttachBeforeJoiningTheList) {
+  GameObject* object = Root("Probed");
+  EXPECT_EQ(object->AddEditorComponent<AttachProbe>()->editorComponentsAtAttach, 0u);
+  EXPECT_EQ(object->AddComponent<AttachProbe>()->componentsAtAttach, 1u);
 }
 
 }  // namespace
