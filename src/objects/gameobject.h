@@ -17,7 +17,7 @@ constexpr uint64_t kTemplateUID = 0x8000000000000000ull;
 constexpr uint64_t kInstanceRootUID = 0x20000000000000ull;
 
 // Node of every scene: name, tag, embedded transform, owned components and children.
-class GameObject {
+class GameObject final {
  public:
   std::string name;
   Tag tag;
