@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/keyboard.h"
+#include "platform/messages.h"
 
 namespace {
 uint8_t* keyArrays[2] = {nullptr, nullptr};
@@ -13,10 +14,9 @@ uint8_t* currentKeys = nullptr;
 uint8_t* previousKeys = nullptr;
 bool keyArrayParity = false;
 bool inputHasFocus = true;
-void* const* inputWindow = nullptr;
+Platform::WindowHandle* inputWindow = nullptr;
 IntPoint cursorPosition;
 IntPoint previousCursorPosition;
-int16_t mouseWheelDelta = 0;
 std::vector<KeyBinding> keyBindings;
 
 namespace Input {
@@ -28,7 +28,7 @@ bool Load() {
   return keyArrays[0] && keyArrays[1];
 }
 
-bool Initialize(void* const* windowHandle) {
+bool Initialize(Platform::WindowHandle* windowHandle) {
   if (!keyArrays[0] || !keyArrays[1]) return false;
   Platform::ReadKeyboardState(keyArrays[0]);
   Platform::ReadKeyboardState(keyArrays[1]);
@@ -36,11 +36,12 @@ bool Initialize(void* const* windowHandle) {
   previousKeys = keyArrays[0];
   currentKeys = keyArrays[1];
   inputWindow = windowHandle;
+  Platform::AddEventObserver(Platform::HandleKeyboardEvent);
   return true;
 }
 
 void Update() {
-  if (!inputWindow || !*inputWindow || !Platform::MainWindowHasFocus()) {
+  if (!inputWindow || !*inputWindow || !Platform::WindowHasKeyboardFocus(*inputWindow)) {
     inputHasFocus = false;
     return;
   }

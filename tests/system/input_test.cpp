@@ -5,12 +5,14 @@
 
 namespace {
 
-void* const fakeWindow = reinterpret_cast<void*>(0x1);
+// Logic tests have no window: any non-null handle will do while the focus is overridden.
+Platform::WindowHandle fakeWindow = reinterpret_cast<Platform::WindowHandle>(0x1);
 
 class InputTest : public testing::Test {
  protected:
   void SetUp() override {
     Platform::ResetKeyboardState();
+    Platform::SetKeyboardFocusOverride(true, true);
     ASSERT_TRUE(Input::Load());
     ASSERT_TRUE(Input::Initialize(&fakeWindow));
     Input::Clear();
@@ -72,12 +74,12 @@ TEST_F(InputTest, ArraysSwapWithoutCopying) {
 TEST_F(InputTest, UnfocusedKeepsSnapshotAndReleasesOnReturn) {
   Step('D', true);
   Step('D', true);
-  Platform::SetMainWindowFocus(false);
+  Platform::SetKeyboardFocusOverride(true, false);
   Step('D', false);
   EXPECT_FALSE(inputHasFocus);
   EXPECT_FALSE(Input::IsKeyHeld('D'));  // no test fires without focus
   EXPECT_TRUE(Input::IsDown(currentKeys, 'D'));
-  Platform::SetMainWindowFocus(true);
+  Platform::SetKeyboardFocusOverride(true, true);
   Input::Update();
   EXPECT_TRUE(Input::IsKeyReleased('D'));
   Input::Update();
@@ -85,7 +87,7 @@ TEST_F(InputTest, UnfocusedKeepsSnapshotAndReleasesOnReturn) {
 }
 
 TEST_F(InputTest, NoWindowMeansNoFocus) {
-  void* const noWindow = nullptr;
+  Platform::WindowHandle noWindow = nullptr;
   inputWindow = &noWindow;
   Step('A', true);
   EXPECT_FALSE(inputHasFocus);
