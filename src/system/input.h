@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "graphics/mathutils.h"
 #include "platform/window.h"
 
 // Keyboard and mouse, polled once per fixed step. Two 256-byte snapshots by virtual-key code:
@@ -54,3 +55,7 @@ bool IsKeyUp(uint8_t key);
 bool TestKey(uint8_t key, KeyBindingKind kind);
 
 }  // namespace Input
+
+// The general inverse by cofactors (adjugate over determinant), in the element order of its
+// input; a singular matrix gives non-finite values.
+mat4 InvertMatrix4(const mat4& matrix);

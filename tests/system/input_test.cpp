@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/keyboard.h"
 #include "system/input.h"
 
@@ -134,6 +136,28 @@ TEST_F(InputTest, KeyDownAndUpBetweenStepsIsNeverSeen) {
   Input::Update();
   EXPECT_FALSE(Input::IsKeyPressed('E'));
   EXPECT_TRUE(Input::IsKeyUp('E'));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InvertMatrix4, ProductWithInverseIsIdentity) {
+  mat4 m = Mat4Translate(mat4{}, {3.f, -2.f, 1.f});
+  m = Mat4Rotate(m, 0.5f, {0.f, 0.f, 1.f});
+  m = Mat4Scale(m, {2.f, 4.f, 1.f});
+  const mat4 product = Mat4Multiply(m, InvertMatrix4(m));
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(product.m[c][r], c == r ? 1.f : 0.f, 1e-5f);
+  }
+}
+
+TEST(InvertMatrix4, SingularGivesNonFinite) {
+  mat4 zero;
+  for (auto& column : zero.m) {
+    for (float& value : column) value = 0.f;
+  }
+  EXPECT_FALSE(std::isfinite(InvertMatrix4(zero).m[0][0]));
 }
 
 }  // namespace
