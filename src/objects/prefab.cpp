@@ -11,7 +11,7 @@
 #include "platform/files.h"
 
 std::vector<Prefab*> prefabStorage;
-std::vector<std::string> prefabFiles;
+// prefabFiles is filled and defined by the resource scan (system/resourcescan.cpp).
 
 Prefab::Prefab(const std::string& path, GameObject* root, uint64_t totalObjects)
     : path(path), name(GetFileStem(path)), root(root), totalObjects(totalObjects) {}
