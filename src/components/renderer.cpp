@@ -10,7 +10,6 @@
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
-#include "objects/fieldlines.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/debugger.h"
+
 void DrainGLErrors() {
   // Bounded: a lost context can report errors forever.
   for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
@@ -16,3 +18,5 @@ bool CheckGLCall(const char* callText, const char* sourceFile, int line) {
   std::fflush(stdout);
   return false;
 }
+
+void OnGLCallFailed(const char*, const char*, int) { Platform::DebugBreak(); }

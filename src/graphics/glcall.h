@@ -9,13 +9,14 @@ bool CheckGLCall(const char* callText, const char* sourceFile, int line);
 // Drops every queued GL error (left by unwrapped calls).
 void DrainGLErrors();
 
+// What a failed check does (stop in an attached debugger); for checks made outside GL_CALL.
+void OnGLCallFailed(const char* callText, const char* sourceFile, int line);
+
 // The one macro of the renderer: it is what lets the report carry the call as written.
 #define GL_CALL(call)                                   \
   do {                                                  \
     DrainGLErrors();                                    \
     call;                                               \
     if (!CheckGLCall(#call, __FILE__, __LINE__))        \
-      Platform::DebugBreak();                           \
+      OnGLCallFailed(#call, __FILE__, __LINE__);        \
   } while (0)
-
-#include "platform/debugger.h"

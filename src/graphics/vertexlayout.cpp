@@ -12,7 +12,7 @@ uint32_t VertexAttribute::SizeOfType(uint32_t type) {
     case GL_UNSIGNED_BYTE:
       return 1;
     default:
-      Platform::DebugBreak();
+      OnGLCallFailed("VertexAttribute::SizeOfType(type)", __FILE__, __LINE__);
       return 0;
   }
 }

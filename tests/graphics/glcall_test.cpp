@@ -5,6 +5,7 @@
 #include "graphics/vertexarray.h"
 #include "graphics/vertexbuffer.h"
 #include "graphics/vertexlayout.h"
+#include "platform/debugger.h"
 #include "support/gltestcontext.h"
 
 namespace {
