@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graphics/glcall.h"
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
@@ -44,6 +45,7 @@ PartialCircleRenderer::~PartialCircleRenderer() {
 }
 
 void PartialCircleRenderer::CreateGLObjects() {
+  if (!GLReady()) return;
   if (vao_ == 0) glGenVertexArrays(1, &vao_);
   if (vbo_ == 0) glGenBuffers(1, &vbo_);
   if (ibo_ == 0) glGenBuffers(1, &ibo_);

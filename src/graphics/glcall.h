@@ -9,6 +9,10 @@ bool CheckGLCall(const char* callText, const char* sourceFile, int line);
 // Drops every queued GL error (left by unwrapped calls).
 void DrainGLErrors();
 
+// True once the GL entry points are loaded (a context exists); components built without one,
+// as logic tests build them, skip their GL work.
+inline bool GLReady() { return glGenVertexArrays != nullptr; }
+
 // What a failed check does (stop in an attached debugger); for checks made outside GL_CALL.
 void OnGLCallFailed(const char* callText, const char* sourceFile, int line);
 
