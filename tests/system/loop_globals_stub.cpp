@@ -1,6 +1,5 @@
-// Stand-ins for the main loop's and the resource scan's globals until those modules land.
+// Stand-in for the main loop's global until that module lands (the resource scan has landed).
 #include <string>
 #include <vector>
 
 float fixedDeltaTime = 1.f / 60.f;
-std::vector<std::string> soundFiles;
