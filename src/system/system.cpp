@@ -4,6 +4,7 @@
 
 #include "objects/prefab.h"
 #include "objects/scenelist.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
 #include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -96,8 +97,8 @@ bool System::Load() {
 void System::Initialize() {
   LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
                    "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
-  // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
-  //                  "GeometryRenderer::Initialize()", kSource);
+  LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
+                   "GeometryRenderer::Initialize()", kSource);
   LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
                    "GOInfoVisualizer::Initialize()", kSource);
 }
@@ -110,7 +111,7 @@ void System::Unload() {
 
   Input::Unload();
   SoundSystem::Unload();
-  // Debug geometry meshes (GeometryRenderer).
+  GeometryRenderer::Unload();  // debug geometry meshes
   // The performance lines' parent object, then the object-info visualiser's object.
   PerformanceVisualizer::Unload();
   GOInfoVisualizer::Unload();
