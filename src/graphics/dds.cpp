@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "graphics/glcall.h"
 #include "graphics/renderlog.h"
 #include "platform/files.h"
 
@@ -129,6 +130,10 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   std::string error;
   if (!ReadDDSFile(path, image, error)) {
     ReportRenderProblem(error);
+    return 0;
+  }
+  if (!GLReady()) {
+    ReportRenderProblem(path + " cannot be uploaded: there is no GL context");
     return 0;
   }
   width = image.width;

@@ -7,7 +7,10 @@
 #include "graphics/renderlog.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
+#include "graphics/renderlayer.h"
+#include "objects/scenelist.h"
 #include "objects/serialization.h"
+#include "system/resourcescan.h"
 #include "platform/files.h"
 
 std::vector<Shader*> ShaderCache;
@@ -23,6 +26,7 @@ Texture* defaultTexture = nullptr;
 Material* defaultMaterial = nullptr;
 
 void InstallReferenceLookups() {
+  clearSceneRenderLayers = ClearLayerObjectsForSceneSwitch;
   textureReferenceLookup = [](const std::string& path) { return GetTextureOrNone(path); };
   materialReferenceLookup = [](const std::string& path) { return GetMaterial(path); };
   texturePathOf = [](const Texture* texture) {
@@ -50,6 +54,18 @@ bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::st
     return false;
   }
 }
+
+bool Load(const std::string& defaultShaderPath, const std::string& defaultTexturePath,
+          const std::string& defaultMaterialPath) {
+  return Load(shaderFiles, textureFiles, materialFiles, defaultShaderPath, defaultTexturePath,
+              defaultMaterialPath);
+}
+
+namespace {
+// Scene text can name textures and materials, and scene switches empty the layers, from the
+// first moment on; the lookups themselves need GL only when they load something.
+const bool hooksInstalled = (InstallReferenceLookups(), true);
+}  // namespace
 
 Shader* LoadShader(const std::string& path) {
   try {

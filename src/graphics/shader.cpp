@@ -62,6 +62,11 @@ Shader::Shader(const std::string& path) : m_filePath(path), m_name(ResourceStem(
     m_usable = false;
     return;
   }
+  if (!GLReady()) {
+    ReportRenderProblem("Shader " + path + " cannot be built: there is no GL context");
+    m_usable = false;
+    return;
+  }
   m_rendererID = LinkProgram(sources.vertex, sources.fragment, sources.geometry);
 }
 
