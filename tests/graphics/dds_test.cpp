@@ -156,3 +156,19 @@ TEST(Texture, RefusedFileIsReportedAndLeavesNoTexture) {
   EXPECT_NE(output.find("Resource Files\\Textures\\none_such.dds failed to open"),
             std::string::npos);
 }
+
+TEST(Texture, EveryGeneratedTextureLoads) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  const char* paths[] = {
+      "Resource Files\\Textures\\default_texture.dds",
+      "Resource Files\\Textures\\blank.dds",
+      "Resource Files\\Textures\\menuTextures\\editorButton.dds",
+      "Resource Files\\Textures\\menuTextures\\levelButton.dds",
+      "Resource Files\\Textures\\Test\\sheet_4x2.dds",
+  };
+  for (const char* path : paths) {
+    Texture texture(path);
+    EXPECT_TRUE(texture.IsLoaded()) << path;
+  }
+}
