@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "graphics/glcall.h"
 #include "graphics/renderlog.h"
@@ -29,6 +30,9 @@ int FullChainLength(int width, int height) {
 }
 
 }  // namespace
+
+// A 16384 x 16384 DXT5 image with its whole chain, and the header.
+const uintmax_t kDDSMaxFileBytes = uintmax_t(kDDSHeaderBytes) + 358000000u;
 
 uint32_t DDSLevelSize(int width, int height, int blockBytes) {
   return uint32_t((width + 3) / 4) * uint32_t((height + 3) / 4) * uint32_t(blockBytes);
@@ -116,6 +120,18 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
 }
 
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error) {
+  // Only regular files of at most the largest possible texture are read: a path from a scene
+  // could name a device or a huge file.
+  std::error_code ignored;
+  std::filesystem::path native = Platform::NativePath(path);
+  if (!std::filesystem::is_regular_file(native, ignored)) {
+    error = path + " failed to open";
+    return false;
+  }
+  if (std::filesystem::file_size(native, ignored) > kDDSMaxFileBytes) {
+    error = path + " is larger than any dds texture can be";
+    return false;
+  }
   std::string contents;
   if (!Platform::ReadFile(path, contents)) {
     error = path + " failed to open";
