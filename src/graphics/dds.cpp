@@ -3,10 +3,10 @@
 #include <GL/glew.h>
 
 #include <cstring>
-#include <filesystem>
 
 #include "graphics/glcall.h"
 #include "graphics/renderlog.h"
+#include "graphics/resourcefile.h"
 #include "platform/files.h"
 
 namespace {
@@ -120,20 +120,9 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
 }
 
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error) {
-  // Only regular files of at most the largest possible texture are read: a path from a scene
-  // could name a device or a huge file.
-  std::error_code ignored;
-  std::filesystem::path native = Platform::NativePath(path);
-  if (!std::filesystem::is_regular_file(native, ignored)) {
-    error = path + " failed to open";
-    return false;
-  }
-  if (std::filesystem::file_size(native, ignored) > kDDSMaxFileBytes) {
-    error = path + " is larger than any dds texture can be";
-    return false;
-  }
+  // The largest texture bounds what is read: a path from a scene could name a huge file.
   std::string contents;
-  if (!Platform::ReadFile(path, contents)) {
+  if (!ReadResourceFile(path, contents, kDDSMaxFileBytes)) {
     error = path + " failed to open";
     return false;
   }

@@ -5,6 +5,7 @@
 #include "graphics/material.h"
 #include "graphics/mesh.h"
 #include "graphics/renderlog.h"
+#include "graphics/resourcefile.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 #include "graphics/renderlayer.h"
@@ -115,7 +116,7 @@ Material* LoadMaterial(const std::string& path) {
   vec2 uv;
   std::string shaderPath;
   std::string error = "cannot be read";
-  if (!Platform::ReadFile(path, text) || !Material::ParseText(text, uv, shaderPath, error)) {
+  if (!ReadResourceFile(path, text) || !Material::ParseText(text, uv, shaderPath, error)) {
     ReportRenderProblem("Material " + path + " " + error);
     return nullptr;
   }

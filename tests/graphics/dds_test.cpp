@@ -147,10 +147,12 @@ TEST(Texture, RefusedFileIsReportedAndLeavesNoTexture) {
   testing::internal::CaptureStdout();
   Texture truncated(path);
   Texture missing("Resource Files\\Textures\\none_such.dds");
+  Texture device("/dev/zero");  // named by data: never read endlessly
   std::string output = testing::internal::GetCapturedStdout();
   std::remove(path);
   EXPECT_FALSE(truncated.IsLoaded());
   EXPECT_FALSE(missing.IsLoaded());
+  EXPECT_FALSE(device.IsLoaded());
   EXPECT_NE(output.find("truncated_test.dds is truncated: mip level 8"), std::string::npos)
       << output;
   EXPECT_NE(output.find("Resource Files\\Textures\\none_such.dds failed to open"),
