@@ -4,6 +4,7 @@
 
 #include "platform/messages.h"
 #include "system/programstate.h"
+#include "system/input.h"
 #include "system/window.h"
 
 namespace {
