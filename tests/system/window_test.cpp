@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/messages.h"
+#include "platform/nativewindow.h"
 #include "system/programstate.h"
 #include "system/input.h"
 #include "system/window.h"
@@ -113,6 +115,78 @@ TEST(WindowProcedure, EraseBackgroundDrawsTheCurrentState) {
   currentState = None;  // start-up: the no-op record
   WindowProc(nullptr, Platform::WM_ERASEBKGND, 0, 0);
   EXPECT_EQ(draws, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The real main window under Xvfb.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Window::Load()); }
+  void TearDown() override {
+    while (!windows.empty()) Window::Destroy(windows.back());
+    mainWindow = nullptr;
+    windowAspectRatio = 0.5625f;
+    Platform::ShutDownVideo();
+  }
+};
+
+TEST_F(MainWindowTest, CreateRecordsTheWindowAndItsRequestedRatio) {
+  mainWindow = Window::Create(0, 0, 1600, 1000, "Brellwick");
+  ASSERT_NE(mainWindow, nullptr);
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows.front(), mainWindow);
+  EXPECT_EQ(mainWindow->className, "Window");
+  EXPECT_EQ(mainWindow->title, "Brellwick");
+  EXPECT_TRUE(mainWindow->fullscreen);
+  EXPECT_FLOAT_EQ(windowAspectRatio, 0.625f);
+  EXPECT_STREQ(SDL_GetWindowTitle(mainWindow->hwnd->sdlWindow), "Brellwick");
+  EXPECT_TRUE(SDL_GetWindowFlags(mainWindow->hwnd->sdlWindow) & SDL_WINDOW_BORDERLESS);
+  EXPECT_EQ(*mainWindow->GetHWNDPtr(), static_cast<void*>(mainWindow->hwnd));
+
+  // A zero width from config.txt keeps the ratio it had instead of dividing by zero.
+  ASSERT_NE(Window::Create(0, 0, 0, 100, "zero"), nullptr);
+  EXPECT_FLOAT_EQ(windowAspectRatio, 0.625f);
+}
+
+TEST_F(MainWindowTest, FullscreenToggleSwitchesStylesAndFillsTheScreen) {
+  mainWindow = Window::Create(100, 50, 640, 360, "Brellwick");
+  ASSERT_NE(mainWindow, nullptr);
+  int screenWidth = 0, screenHeight = 0;
+  ASSERT_TRUE(Platform::GetScreenSize(screenWidth, screenHeight));
+  SDL_Window* sdlWindow = mainWindow->hwnd->sdlWindow;
+
+  ToggleFullscreen();
+  EXPECT_FALSE(mainWindow->fullscreen);
+  EXPECT_FALSE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS);
+  EXPECT_TRUE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_RESIZABLE);
+  Platform::Rect rect = Platform::GetWindowRect(mainWindow->hwnd);
+  EXPECT_EQ(rect.left, 0);
+  EXPECT_EQ(rect.top, 0);
+  EXPECT_EQ(rect.right, screenWidth);
+  EXPECT_EQ(rect.bottom, screenHeight);
+
+  ToggleFullscreen();
+  EXPECT_TRUE(mainWindow->fullscreen);
+  EXPECT_TRUE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS);
+  rect = Platform::GetWindowRect(mainWindow->hwnd);
+  EXPECT_EQ(rect.right - rect.left, screenWidth);
+  EXPECT_EQ(rect.bottom - rect.top, screenHeight);
+}
+
+TEST_F(MainWindowTest, CloseDestroysTheMainWindowAndPostsQuit) {
+  mainWindow = Window::Create(0, 0, 320, 180, "Brellwick");
+  ASSERT_NE(mainWindow, nullptr);
+  WindowProc(mainWindow->hwnd, Platform::WM_CLOSE, 0, 0);
+  EXPECT_FALSE(Platform::IsWindow(mainWindow->hwnd));
+  Platform::Message message;
+  ASSERT_TRUE(Platform::PeekMessage(message));
+  EXPECT_EQ(message.message, Platform::WM_QUIT);
+  EXPECT_EQ(message.wParam, 0u);
+  // The record outlives the platform window until shut-down frees it.
+  EXPECT_EQ(windows.size(), 1u);
 }
 
 }  // namespace
