@@ -24,7 +24,6 @@ struct WindowClass {
 std::map<std::string, WindowClass> windowClasses;
 // Every window ever created since StartVideo, in creation order; closed ones stay until shut-down.
 std::vector<std::unique_ptr<NativeWindow>> createdWindows;
-WindowHandle focusWindow = nullptr;
 SDL_Cursor* classCursor = nullptr;
 bool videoStarted = false;
 
@@ -56,8 +55,6 @@ NativeWindow* FindWindowBySdlId(uint32_t sdlId) {
   return nullptr;
 }
 
-void SetFocusWindow(WindowHandle window) { focusWindow = window; }
-
 bool StartVideo() {
   if (videoStarted) return true;
   // GLEW loads through GLX, so stay on X11 and off EGL unless the user's environment says otherwise.
@@ -78,7 +75,6 @@ void ShutDownVideo() {
     if (window->sdlWindow) SDL_DestroyWindow(window->sdlWindow);
   }
   createdWindows.clear();
-  focusWindow = nullptr;
   if (classCursor) SDL_FreeCursor(classCursor);
   classCursor = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -120,7 +116,6 @@ void DestroyWindow(WindowHandle window) {
   window->procedure(window, WM_DESTROY, 0, 0);
   window->alive = false;
   SDL_HideWindow(window->sdlWindow);
-  if (focusWindow == window) focusWindow = nullptr;
 }
 
 bool IsWindow(WindowHandle window) {
@@ -198,15 +193,6 @@ bool GetClientSize(WindowHandle window, int& width, int& height) {
   return true;
 }
 
-WindowHandle GetFocusWindow() { return IsWindow(focusWindow) ? focusWindow : nullptr; }
-
-bool GetCursorClientPosition(WindowHandle window, int& x, int& y) {
-  if (!IsWindow(window) || !window->mousePositionKnown) return false;
-  x = window->mouseX;
-  y = window->mouseY;
-  return true;
-}
-
 void ShowSystemCursor(bool show) {
   if (videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
@@ -233,8 +219,9 @@ GLContextHandle CreateGLContext(WindowHandle window) {
     SDL_GL_DeleteContext(context);
     return nullptr;
   }
-  // GLEW's probing may leave an error behind; it is not the caller's.
-  while (glGetError() != GL_NO_ERROR) {
+  // GLEW's probing may leave an error behind; it is not the caller's. Bounded: a lost context
+  // can report errors forever.
+  for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
   }
   if (window->glContext) SDL_GL_DeleteContext(window->glContext);
   window->glContext = context;

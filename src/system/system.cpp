@@ -2,18 +2,23 @@
 
 #include <cstdio>
 
+#include "graphics/fontatlas.h"
+#include "graphics/rendermanager.h"
+#include "objects/componentregistry.h"
 #include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "system/config.h"
+#include "system/controller.h"
 #include "system/errorlog.h"
 #include "system/graphicsstartup.h"
+#include "system/input.h"
 #include "system/mainloop.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
+#include "system/soundidentifiers.h"
+#include "system/soundsystem.h"
 #include "system/window.h"
-
-std::string soundIdentifiersPath;
 
 namespace {
 const char* const kSource = "system\\system";
@@ -47,9 +52,10 @@ bool System::Load() {
   LogCriticalError(Graphics::Initialize(mainWindow), "Graphics failed to initialize",
                    "Graphics::Initialize(mainWindow)", kSource);
 
-  // Steps whose modules come with later work, in their place in the order:
-  // LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
-  // controllers.push_back(new Controller());  -- one pad record: vibration off, user index 0
+  LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
+  controllers.push_back(Controller{});  // one pad record: vibration off, flags 0, user index 0
+
+  // Steps whose modules come with later work are kept here, commented, in their place:
   // Camera from config.cameraPosition, cameraZoom and cameraRoll; UpdateView, UpdateProjection,
   //   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix.
 
@@ -59,22 +65,26 @@ bool System::Load() {
   LogCriticalError(Platform::DirectoryExists(resourceFolder), "Resource folder not found",
                    "ScanResourceFiles(resourceFolder)", kSource);
 
-  // LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
-  // LogCriticalError(RenderManager::Load(config.defaultShaderFilename,
-  //                      config.defaultTextureFilename, config.defaultMaterialFilename),
-  //                  "RenderManager failed to load",
-  //                  "RenderManager::Load(config.defaultShaderFilename, "
-  //                  "config.defaultTextureFilename, config.defaultMaterialFilename)", kSource);
-  // FontRenderer::BuildFontAtlases();
+  LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
+  LogCriticalError(RenderManager::Load(shaderFiles, textureFiles, materialFiles,
+                                       config.defaultShaderFilename, config.defaultTextureFilename,
+                                       config.defaultMaterialFilename),
+                   "RenderManager failed to load",
+                   "RenderManager::Load(config.defaultShaderFilename, "
+                   "config.defaultTextureFilename, config.defaultMaterialFilename)",
+                   kSource);
+  // Not a check: text simply does not draw without its atlases.
+  std::string fontError;
+  if (!BuildAllFontAtlases(fontError)) std::printf("Font atlases: %s\n", fontError.c_str());
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
   // LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
   //                  "GameObjectUtility::LoadPrefabStorage()", kSource);
   // LoadSceneConfig();  -- result ignored: a missing SceneConfig.ini leaves the list empty
-  // RegisterComponentTypes();
+  RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
-  // SaveSoundIdentifiers();
+  SaveSoundIdentifiers();
 
   fixedDeltaTime = FixedDeltaTimeFor(config.projectedFPS);
 
@@ -86,8 +96,8 @@ bool System::Load() {
 }
 
 void System::Initialize() {
-  // LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
-  //                  "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
+  LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
+                   "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
   // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
   //                  "GeometryRenderer::Initialize()", kSource);
   // LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
@@ -95,13 +105,14 @@ void System::Initialize() {
 }
 
 void System::Unload() {
-  // RenderManager meshes (last to first), textures (last to first), shaders, then materials.
+  // Meshes and textures newest first, then shaders and materials oldest first.
+  RenderManager::Unload();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());
 
-  // Both key-state arrays (Input).
-  // Sound: stop channels 0 to 31, release every loaded sound and the sound system.
+  Input::Unload();  // both key-state arrays
+  SoundSystem::Unload();  // channels 0 to 31 stopped, every sound and the device released
   // Debug geometry meshes (GeometryRenderer).
   // The performance lines' parent object, then the object-info visualiser's object.
   // Prefab storage: each prefab's object tree, then its record.

@@ -12,9 +12,6 @@ void Initialize();
 void Unload();
 }  // namespace System
 
-// The path of soundIdentifiers.txt, set by System::Load.
-extern std::string soundIdentifiersPath;
-
 // Finds the Documents folder, creates its "Tamsel" folder and sets documentsFolder; falls back to
 // the working folder (documentsFolder empty) when that cannot be done.
 void SetUpDocumentsFolder();

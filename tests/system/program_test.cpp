@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.h"
+
+extern char** environ;
+
+// The real program under Xvfb, started as its own process with an empty home.
+namespace {
+
+std::string MakeTempDir() {
+  char pattern[] = "/tmp/tamsel_program_XXXXXX";
+  return mkdtemp(pattern);
+}
+
+struct Child {
+  pid_t pid = -1;
+};
+
+// Starts build/tamsel in `workingFolder` with HOME set and the XDG folders unset.
+Child Start(const std::string& home, const std::string& workingFolder, bool withDisplay = true,
+            const std::string& extraVariable = "") {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    if (text.rfind("HOME=", 0) == 0 || text.rfind("XDG_", 0) == 0) continue;
+    if (!withDisplay && text.rfind("DISPLAY=", 0) == 0) continue;
+    environment.push_back(text);
+  }
+  environment.push_back("HOME=" + home);
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  if (!extraVariable.empty()) environment.push_back(extraVariable);
+  std::vector<char*> envp;
+  for (std::string& text : environment) envp.push_back(text.data());
+  envp.push_back(nullptr);
+
+  const std::string program = std::string(TAMSEL_RUNTIME_DIR) + "/tamsel";
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  Child child;
+  const int result = posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(),
+                                 envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (result != 0) child.pid = -1;
+  return child;
+}
+
+// Exit code, or -1 when the process did not end in time (it is then killed).
+int WaitForExit(Child child, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    int status = 0;
+    if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+  return -1;
+}
+
+bool WaitForFile(const std::string& path, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    if (Platform::FileExists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  Platform::ReadFile(path, text);
+  return text;
+}
+
+TEST(WholeProgram, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  const std::string home = MakeTempDir();
+  Child child = Start(home, TAMSEL_RUNTIME_DIR);
+  ASSERT_GT(child.pid, 0);
+  const std::string configPath = home + "/Documents/Tamsel/config.txt";
+  ASSERT_TRUE(WaitForFile(configPath, 20));
+  // Still running frames a moment later; SDL turns SIGTERM into its quit event, which only the
+  // running loop's message pump can turn into a closed window.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << "the program ended on its own";
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(child, 20), 0);
+  EXPECT_EQ(Read(configPath),
+            "Window position: 0 0\r\n"
+            "Window size: 1920 1080\r\n"
+            "Camera position: 0 0 5\r\n"
+            "Camera zoom: 1\r\n"
+            "Camera roll: 0\r\n"
+            "Projected FPS: 60\r\n"
+            "Font: arial.ttf\r\n"
+            "Default shader: Resource Files\\Shaders\\simpleshader.sha\r\n"
+            "Default texture: Resource Files\\Textures\\default_texture.dds\r\n"
+            "Default material: Resource Files\\Materials\\Default.mtl\r\n"
+            "Resource folder: Resource Files\r\n"
+            "Level: 4\r\n");
+  EXPECT_FALSE(Platform::FileExists(home + "/Documents/Tamsel/ErrorLog.txt"));
+}
+
+TEST(WholeProgram, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  const std::string home = MakeTempDir();
+  const std::string emptyFolder = MakeTempDir();
+  Child child = Start(home, emptyFolder);
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1);
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Additional information provided: Resource folder not found."),
+            std::string::npos)
+      << report;
+}
+
+TEST(WholeProgram, NoDisplayEndsWithAReportAndNonZeroExit) {
+  const std::string home = MakeTempDir();
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, false);
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1);
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Window::Load(hInstance)"), std::string::npos) << report;
+  EXPECT_NE(report.find("Additional information provided: Window failed to load."),
+            std::string::npos);
+}
+
+TEST(WholeProgram, NoGLContextEndsWithAReportAndNonZeroExit) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  const std::string home = MakeTempDir();
+  // Mesa then offers no context of version 3.3.
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, true, "MESA_GL_VERSION_OVERRIDE=2.1");
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1);
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Graphics::Initialize(mainWindow)"), std::string::npos) << report;
+  EXPECT_NE(report.find("Additional information provided: Graphics failed to initialize."),
+            std::string::npos);
+}
+
+}  // namespace
