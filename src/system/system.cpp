@@ -5,6 +5,8 @@
 #include "graphics/fontatlas.h"
 #include "graphics/rendermanager.h"
 #include "objects/componentregistry.h"
+#include "objects/prefab.h"
+#include "objects/scenelist.h"
 #include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -78,9 +80,9 @@ bool System::Load() {
   if (!BuildAllFontAtlases(fontError)) std::printf("Font atlases: %s\n", fontError.c_str());
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
-  // LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
-  //                  "GameObjectUtility::LoadPrefabStorage()", kSource);
-  // LoadSceneConfig();  -- result ignored: a missing SceneConfig.ini leaves the list empty
+  LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
+                   "GameObjectUtility::LoadPrefabStorage()", kSource);
+  LoadSceneConfig();  // result ignored: a missing SceneConfig.ini leaves the list empty
   RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
@@ -115,7 +117,7 @@ void System::Unload() {
   SoundSystem::Unload();  // channels 0 to 31 stopped, every sound and the device released
   // Debug geometry meshes (GeometryRenderer).
   // The performance lines' parent object, then the object-info visualiser's object.
-  // Prefab storage: each prefab's object tree, then its record.
+  GameObjectUtility::FreePrefabStorage();  // each prefab's object tree, then its record
 
   Platform::ShutDownVideo();
 }
