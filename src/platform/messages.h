@@ -66,8 +66,9 @@ struct Message {
 // Takes one message: a posted one first, then the next SDL event that translates into a message,
 // else a synthetic WM_PAINT for the main window. Always returns true.
 //  - SDL_QUIT (the main window closed, SIGTERM, SIGINT) becomes WM_CLOSE for the main window.
-//  - A window resize becomes WM_SIZING (bottom-right corner; lParam points at the new outer
-//    rectangle) followed by WM_SIZE; the rectangle the procedure writes back is applied.
+//  - A resize of the decorated, not maximised window becomes WM_SIZING (bottom-right corner;
+//    lParam points at the dragged outer rectangle) followed by WM_SIZE; the rectangle the
+//    procedure leaves is applied to the window.
 //  - The files of one drop become one WM_DROPFILES; wParam is the drop to query with
 //    DragQueryFiles and release with DragFinish.
 //  - Keys and characters become WM_KEYDOWN/WM_KEYUP/WM_CHAR with no parameters: the keyboard is

@@ -189,4 +189,36 @@ TEST_F(MainWindowTest, CloseDestroysTheMainWindowAndPostsQuit) {
   EXPECT_EQ(windows.size(), 1u);
 }
 
+TEST_F(MainWindowTest, DraggedBorderKeepsTheRatioThroughThePump) {
+  mainWindow = Window::Create(0, 0, 1600, 900, "Brellwick");
+  ASSERT_NE(mainWindow, nullptr);
+  ToggleFullscreen();  // the decorated style has a sizing border
+  SDL_Window* sdlWindow = mainWindow->hwnd->sdlWindow;
+  SDL_RestoreWindow(sdlWindow);  // a user drag un-maximises the window first
+  for (int i = 0; i < 20; ++i) {
+    Platform::Message settle;
+    Platform::PeekMessage(settle);
+    SDL_Delay(5);
+  }
+  if (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MAXIMIZED) GTEST_SKIP() << "still maximised";
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.windowID = mainWindow->hwnd->sdlId;
+  resized.window.event = SDL_WINDOWEVENT_RESIZED;
+  resized.window.data1 = 1000;
+  resized.window.data2 = 400;  // wider than the ratio: the height follows the width
+  SDL_PushEvent(&resized);
+  // Other window events (show, enter, focus) may come first; take messages up to the sizing one.
+  Platform::Message message;
+  for (int i = 0; i < 100 && message.message != Platform::WM_SIZING; ++i) {
+    ASSERT_TRUE(Platform::PeekMessage(message));
+  }
+  ASSERT_EQ(message.message, Platform::WM_SIZING);
+  Platform::DispatchMessage(message);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(sdlWindow, &width, &height);
+  EXPECT_EQ(width, 1000);
+  EXPECT_EQ(height, 562);
+}
+
 }  // namespace
