@@ -50,7 +50,10 @@ Child Start(const std::string& home, const std::string& workingFolder, bool with
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  // The program's own output goes to a file in its home, shown when a test fails.
+  const std::string outputPath = home + "/output.txt";
+  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
   Child child;
   const int result = posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(),
                                  envp.data());
@@ -93,13 +96,13 @@ TEST(WholeProgram, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
   Child child = Start(home, TAMSEL_RUNTIME_DIR);
   ASSERT_GT(child.pid, 0);
   const std::string configPath = home + "/Documents/Tamsel/config.txt";
-  ASSERT_TRUE(WaitForFile(configPath, 20));
+  ASSERT_TRUE(WaitForFile(configPath, 20)) << "no config.txt; output:\n" << Read(home + "/output.txt");
   // Still running frames a moment later; SDL turns SIGTERM into its quit event, which only the
   // running loop's message pump can turn into a closed window.
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
   ASSERT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << "the program ended on its own";
   kill(child.pid, SIGTERM);
-  EXPECT_EQ(WaitForExit(child, 20), 0);
+  EXPECT_EQ(WaitForExit(child, 20), 0) << "output:\n" << Read(home + "/output.txt");
   EXPECT_EQ(Read(configPath),
             "Window position: 0 0\r\n"
             "Window size: 1920 1080\r\n"
@@ -122,7 +125,7 @@ TEST(WholeProgram, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
   const std::string emptyFolder = MakeTempDir();
   Child child = Start(home, emptyFolder);
   ASSERT_GT(child.pid, 0);
-  EXPECT_EQ(WaitForExit(child, 30), 1);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
   EXPECT_NE(report.find("Additional information provided: Resource folder not found."),
             std::string::npos)
@@ -133,7 +136,7 @@ TEST(WholeProgram, NoDisplayEndsWithAReportAndNonZeroExit) {
   const std::string home = MakeTempDir();
   Child child = Start(home, TAMSEL_RUNTIME_DIR, false);
   ASSERT_GT(child.pid, 0);
-  EXPECT_EQ(WaitForExit(child, 30), 1);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
   EXPECT_NE(report.find("Window::Load(hInstance)"), std::string::npos) << report;
   EXPECT_NE(report.find("Additional information provided: Window failed to load."),
@@ -146,7 +149,7 @@ TEST(WholeProgram, NoGLContextEndsWithAReportAndNonZeroExit) {
   // Mesa then offers no context of version 3.3.
   Child child = Start(home, TAMSEL_RUNTIME_DIR, true, "MESA_GL_VERSION_OVERRIDE=2.1");
   ASSERT_GT(child.pid, 0);
-  EXPECT_EQ(WaitForExit(child, 30), 1);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
   EXPECT_NE(report.find("Graphics::Initialize(mainWindow)"), std::string::npos) << report;
   EXPECT_NE(report.find("Additional information provided: Graphics failed to initialize."),
