@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 
-#include "platform/keyboard.h"
 #include "platform/nativewindow.h"
 
 namespace Platform {
@@ -65,9 +64,11 @@ bool TranslateWindowEvent(const SDL_WindowEvent& event, Message& out) {
       out = MakeMessage(window, WM_SIZE, 0, PackPoint(event.data1, event.data2));
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetFocusWindow(window);
       out = MakeMessage(window, WM_SETFOCUS);
       return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (GetFocusWindow() == window) SetFocusWindow(nullptr);
       out = MakeMessage(window, WM_KILLFOCUS);
       return true;
     case SDL_WINDOWEVENT_ENTER:
@@ -184,9 +185,6 @@ bool PeekMessage(Message& message) {
   }
   SDL_Event event;
   while (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) {
-    // Key, button, cursor and focus state follow the events, as GetKeyboardState follows the
-    // messages a Win32 thread has taken.
-    HandleKeyboardEvent(event);
     for (EventObserver observer : std::vector<EventObserver>(eventObservers)) observer(event);
     if (Translate(event, message)) return true;
   }

@@ -83,8 +83,8 @@ void PostQuitMessage(int exitCode);
 std::vector<std::string> DragQueryFiles(uintptr_t drop);
 void DragFinish(uintptr_t drop);
 
-// Every SDL event the pump takes goes first to the keyboard layer (platform/keyboard.h), then to
-// these observers in the order they were added: the seam for the ImGui SDL2 back end. Observers never stop the
+// Every SDL event the pump takes is first shown to these observers, in the order they were added:
+// the seam for the keyboard layer (Input::Initialize adds it) and the ImGui SDL2 back end. Observers never stop the
 // game's own handling of the event.
 using EventObserver = void (*)(const SDL_Event& event);
 void AddEventObserver(EventObserver observer);

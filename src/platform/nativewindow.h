@@ -18,5 +18,7 @@ struct NativeWindow {
 
 // The live window with this SDL id, or null (also for destroyed windows).
 NativeWindow* FindWindowBySdlId(uint32_t sdlId);
+// Focus as the pump saw it.
+void SetFocusWindow(WindowHandle window);
 
 }  // namespace Platform

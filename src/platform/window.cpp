@@ -24,6 +24,7 @@ struct WindowClass {
 std::map<std::string, WindowClass> windowClasses;
 // Every window ever created since StartVideo, in creation order; closed ones stay until shut-down.
 std::vector<std::unique_ptr<NativeWindow>> createdWindows;
+WindowHandle focusWindow = nullptr;
 SDL_Cursor* classCursor = nullptr;
 bool videoStarted = false;
 
@@ -47,6 +48,8 @@ void UseClassCursor(CursorShape shape) {
 }
 
 }  // namespace
+
+void SetFocusWindow(WindowHandle window) { focusWindow = window; }
 
 NativeWindow* FindWindowBySdlId(uint32_t sdlId) {
   for (auto& window : createdWindows) {
@@ -75,6 +78,7 @@ void ShutDownVideo() {
     if (window->sdlWindow) SDL_DestroyWindow(window->sdlWindow);
   }
   createdWindows.clear();
+  focusWindow = nullptr;
   if (classCursor) SDL_FreeCursor(classCursor);
   classCursor = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -116,6 +120,7 @@ void DestroyWindow(WindowHandle window) {
   window->procedure(window, WM_DESTROY, 0, 0);
   window->alive = false;
   SDL_HideWindow(window->sdlWindow);
+  if (focusWindow == window) focusWindow = nullptr;
 }
 
 bool IsWindow(WindowHandle window) {
@@ -192,6 +197,8 @@ bool GetClientSize(WindowHandle window, int& width, int& height) {
   SDL_GetWindowSize(window->sdlWindow, &width, &height);
   return true;
 }
+
+WindowHandle GetFocusWindow() { return IsWindow(focusWindow) ? focusWindow : nullptr; }
 
 void ShowSystemCursor(bool show) {
   if (videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);

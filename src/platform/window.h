@@ -60,7 +60,9 @@ bool GetScreenSize(int& width, int& height);
 Rect GetWindowRect(WindowHandle window);
 bool GetClientSize(WindowHandle window, int& width, int& height);
 
-// Focus and the cursor position follow the pump's events in platform/keyboard.h.
+// Keyboard focus as the message pump last saw it (focus events pushed into SDL's queue count,
+// which is how whole-program tests give focus under Xvfb where no window manager does).
+WindowHandle GetFocusWindow();
 void ShowSystemCursor(bool show);
 
 // Creates an OpenGL 3.3 compatibility context on the window, makes it current and loads the

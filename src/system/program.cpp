@@ -6,9 +6,12 @@
 #include "system/input.h"
 #include "system/mainloop.h"
 #include "system/programstate.h"
+#include "system/soundplayer.h"
 #include "system/system.h"
 
-int RunProgram() {
+int RunProgram() { return RunProgram(GameLoopPlatform()); }
+
+int RunProgram(const MainLoopPlatform& platform) {
   Platform::SeedRandom(Platform::ClockSeed());
   PrepareStartupStateTable();
 
@@ -20,12 +23,12 @@ int RunProgram() {
   nextState = Level;
   currentState = Level;
 
-  RunMainLoop(GameLoopPlatform());
+  RunMainLoop(platform);
 
   // Shut-down, after the last state was freed and unloaded:
   Input::Clear();
   controllers.clear();
-  // Pause every SoundPlayer channel and set its position to 0 (the sound players' module).
+  PauseAndRewindSoundPlayers();
   System::Unload();
   // A normal end is a success, whatever message the loop took last.
   return 0;

@@ -7,7 +7,7 @@ std::vector<std::string> textureFiles;
 std::vector<std::string> materialFiles;
 std::vector<std::string> shaderFiles;
 std::vector<std::string> sceneFiles;
-// prefabFiles is defined with the prefab storage that loads it (objects/prefab.cpp).
+std::vector<std::string> prefabFiles;
 std::vector<std::string> soundFiles;
 
 namespace {

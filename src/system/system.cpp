@@ -15,12 +15,16 @@
 #include "system/errorlog.h"
 #include "system/graphicsstartup.h"
 #include "system/input.h"
+#include "system/levelservices.h"
 #include "system/mainloop.h"
+#include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
 #include "system/soundidentifiers.h"
 #include "system/soundsystem.h"
 #include "system/window.h"
+
+std::string soundIdentifiersPath;
 
 namespace {
 const char* const kSource = "system\\system";
@@ -90,10 +94,10 @@ bool System::Load() {
 
   fixedDeltaTime = FixedDeltaTimeFor(config.projectedFPS);
 
-  // LogCriticalError(PerformanceVisualizer::Load(), "Failed to create perfomance visualizer",
-  //                  "PerformanceVisualizer::Load()", kSource);
-  // LogCriticalError(GOInfoVisualizer::Load(), "Failed to create object info visualizer",
-  //                  "GOInfoVisualizer::Load()", kSource);
+  LogCriticalError(PerformanceVisualizer::Load(), "Failed to create perfomance visualizer",
+                   "PerformanceVisualizer::Load()", kSource);
+  LogCriticalError(GOInfoVisualizer::Load(), "Failed to create object info visualizer",
+                   "GOInfoVisualizer::Load()", kSource);
   return true;
 }
 
@@ -102,8 +106,8 @@ void System::Initialize() {
                    "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
   // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
   //                  "GeometryRenderer::Initialize()", kSource);
-  // LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
-  //                  "GOInfoVisualizer::Initialize()", kSource);
+  LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
+                   "GOInfoVisualizer::Initialize()", kSource);
 }
 
 void System::Unload() {
@@ -116,7 +120,8 @@ void System::Unload() {
   Input::Unload();  // both key-state arrays
   SoundSystem::Unload();  // channels 0 to 31 stopped, every sound and the device released
   // Debug geometry meshes (GeometryRenderer).
-  // The performance lines' parent object, then the object-info visualiser's object.
+  PerformanceVisualizer::Unload();  // the performance lines' parent object with its lines
+  GOInfoVisualizer::Unload();       // the object-info visualiser's object
   GameObjectUtility::FreePrefabStorage();  // each prefab's object tree, then its record
 
   Platform::ShutDownVideo();

@@ -5,12 +5,12 @@
 
 #include "platform/files.h"
 #include "platform/messages.h"
-#include "system/input.h"
 #include "system/programstate.h"
 
 std::vector<Window*> windows;
 Window* mainWindow = nullptr;
 float windowAspectRatio = 0.5625f;
+int16_t mouseWheelDelta = 0;
 
 namespace {
 

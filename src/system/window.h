@@ -14,7 +14,7 @@ struct Window {
   bool fullscreen = true;  // true while the borderless full-screen style is set
 
   // The input module keeps this address to find the main window.
-  void* const* GetHWNDPtr() const { return reinterpret_cast<void* const*>(&hwnd); }
+  Platform::WindowHandle* GetHWNDPtr() { return &hwnd; }
 
   // Registers the classes "Window" (arrow cursor) and "Child Window" (cross cursor).
   static bool Load();
@@ -28,7 +28,8 @@ extern std::vector<Window*> windows;
 extern Window* mainWindow;
 // Height / width of the main window as requested at creation; 0.5625 before creation.
 extern float windowAspectRatio;
-// mouseWheelDelta (system/input.h) is written here, on WM_MOUSEWHEEL.
+// Wheel distance of the last WM_MOUSEWHEEL (120 per notch); the input module clears it.
+extern int16_t mouseWheelDelta;
 
 // Switches the main window between the borderless popup and the decorated style; both fill the
 // screen at (0, 0).

@@ -75,7 +75,7 @@ TEST(SceneFiles, WritesParentsBeforeChildrenAndSkipsGeneratedObjects) {
   EXPECT_NE(text.find("$2(Transform)\n  Global Position = {100.000000, 50.000000}\n  Global Rotation = 90.000000\n"
                       "  Global Scale = {2.000000, 2.000000}\n~2(Transform)\n"),
             std::string::npos);
-  EXPECT_NE(text.find("$4(Component)\nclass SoundPlayer\nclass Component\n0\n~4(Component)\n"), std::string::npos);
+  EXPECT_NE(text.find("$4(Component)\nclass SoundPlayer\n0\nclass Component\n0\n~4(Component)\n"), std::string::npos);
   EXPECT_EQ(text.find("IK segment"), std::string::npos);
   EXPECT_EQ(text.find("under the generated one"), std::string::npos);
   EXPECT_EQ(text.find("Gizmo"), std::string::npos);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/nativewindow.h"
 #include "platform/window.h"
@@ -132,15 +131,10 @@ TEST_F(MessagePump, WheelFocusAndMouseArriveTranslated) {
   EXPECT_EQ(messages[0].message, Platform::WM_MOUSEWHEEL);
   EXPECT_EQ(static_cast<int16_t>(Platform::HighWord(messages[0].wParam)), -120);
   EXPECT_EQ(messages[1].message, Platform::WM_SETFOCUS);
+  EXPECT_EQ(Platform::GetFocusWindow(), window);
   EXPECT_EQ(messages[2].message, Platform::WM_MOUSEMOVE);
   EXPECT_EQ(Platform::LowWord(messages[2].lParam), 12);
   EXPECT_EQ(Platform::HighWord(messages[2].lParam), 34);
-  // The keyboard layer followed the same events.
-  int x = 0, y = 0;
-  Platform::ReadCursorPosition(x, y);
-  EXPECT_EQ(x, 12);
-  EXPECT_EQ(y, 34);
-  EXPECT_TRUE(Platform::MainWindowHasFocus());
   EXPECT_GE(observedEvents, 3);
 }
 

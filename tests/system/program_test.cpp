@@ -90,7 +90,7 @@ std::string Read(const std::string& path) {
   return text;
 }
 
-TEST(WholeProgram, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
+TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
   const std::string home = MakeTempDir();
   Child child = Start(home, TAMSEL_RUNTIME_DIR);
@@ -119,7 +119,7 @@ TEST(WholeProgram, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
   EXPECT_FALSE(Platform::FileExists(home + "/Documents/Tamsel/ErrorLog.txt"));
 }
 
-TEST(WholeProgram, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
+TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
   const std::string home = MakeTempDir();
   const std::string emptyFolder = MakeTempDir();
@@ -132,7 +132,7 @@ TEST(WholeProgram, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
       << report;
 }
 
-TEST(WholeProgram, NoDisplayEndsWithAReportAndNonZeroExit) {
+TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
   const std::string home = MakeTempDir();
   Child child = Start(home, TAMSEL_RUNTIME_DIR, false);
   ASSERT_GT(child.pid, 0);
@@ -143,7 +143,7 @@ TEST(WholeProgram, NoDisplayEndsWithAReportAndNonZeroExit) {
             std::string::npos);
 }
 
-TEST(WholeProgram, NoGLContextEndsWithAReportAndNonZeroExit) {
+TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
   const std::string home = MakeTempDir();
   // Mesa then offers no context of version 3.3.

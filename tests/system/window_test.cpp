@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "platform/nativewindow.h"
 #include "system/programstate.h"
-#include "system/input.h"
 #include "system/window.h"
 
 namespace {
