@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "system/privatedisplay.h"
 
-extern char** environ;
-
-// The real program under Xvfb, started as its own process with an empty home.
+// The real program, started as its own process with an empty home on an X server of its own.
 namespace {
 
 std::string MakeTempDir() {
@@ -28,17 +27,19 @@ struct Child {
   pid_t pid = -1;
 };
 
-// Starts build/tamsel in `workingFolder` with HOME set and the XDG folders unset.
-Child Start(const std::string& home, const std::string& workingFolder, bool withDisplay = true,
+// Starts build/tamsel in `workingFolder` with HOME set, the XDG folders unset and DISPLAY set to
+// `display` (none when empty).
+Child Start(const std::string& home, const std::string& workingFolder, const std::string& display,
             const std::string& extraVariable = "") {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) {
     const std::string text = *entry;
     if (text.rfind("HOME=", 0) == 0 || text.rfind("XDG_", 0) == 0) continue;
-    if (!withDisplay && text.rfind("DISPLAY=", 0) == 0) continue;
+    if (text.rfind("DISPLAY=", 0) == 0) continue;
     environment.push_back(text);
   }
   environment.push_back("HOME=" + home);
+  if (!display.empty()) environment.push_back("DISPLAY=" + display);
   environment.push_back("SDL_AUDIODRIVER=dummy");
   if (!extraVariable.empty()) environment.push_back(extraVariable);
   std::vector<char*> envp;
@@ -91,9 +92,10 @@ std::string Read(const std::string& path) {
 }
 
 TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
   const std::string home = MakeTempDir();
-  Child child = Start(home, TAMSEL_RUNTIME_DIR);
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name());
   ASSERT_GT(child.pid, 0);
   const std::string configPath = home + "/Documents/Tamsel/config.txt";
   ASSERT_TRUE(WaitForFile(configPath, 20)) << "no config.txt; output:\n" << Read(home + "/output.txt");
@@ -120,10 +122,11 @@ TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
 }
 
 TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
   const std::string home = MakeTempDir();
   const std::string emptyFolder = MakeTempDir();
-  Child child = Start(home, emptyFolder);
+  Child child = Start(home, emptyFolder, display.Name());
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
@@ -134,7 +137,7 @@ TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
 
 TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
   const std::string home = MakeTempDir();
-  Child child = Start(home, TAMSEL_RUNTIME_DIR, false);
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, "");
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
@@ -144,10 +147,11 @@ TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
 }
 
 TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
   const std::string home = MakeTempDir();
   // Mesa then offers no context of version 3.3.
-  Child child = Start(home, TAMSEL_RUNTIME_DIR, true, "MESA_GL_VERSION_OVERRIDE=2.1");
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name(), "MESA_GL_VERSION_OVERRIDE=2.1");
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");

@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "platform/messages.h"
 #include "platform/nativewindow.h"
+#include "system/privatedisplay.h"
 #include "system/programstate.h"
 #include "system/window.h"
 
@@ -120,16 +122,21 @@ TEST(WindowProcedure, EraseBackgroundDrawsTheCurrentState) {
 
 namespace {
 
-// The real main window under Xvfb.
+// The real main window, shown on a private Xvfb.
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(Window::Load()); }
+  void SetUp() override {
+    ASSERT_TRUE(display.Ok());
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    ASSERT_TRUE(Window::Load());
+  }
   void TearDown() override {
     while (!windows.empty()) Window::Destroy(windows.back());
     mainWindow = nullptr;
     windowAspectRatio = 0.5625f;
     Platform::ShutDownVideo();
   }
+  PrivateDisplay display;
 };
 
 TEST_F(MainWindowTest, CreateRecordsTheWindowAndItsRequestedRatio) {
