@@ -1,6 +1,6 @@
 #include "system/resourcescan.h"
 
-#include "graphics/fontatlas.h"
+#include "components/fontrenderer.h"
 #include "platform/files.h"
 
 std::vector<std::string> textureFiles;
@@ -26,7 +26,7 @@ void FileFound(const std::string& extension, const std::string& path) {
   } else if (extension == ".ogg") {
     soundFiles.push_back(path);
   } else if (extension == ".ttf") {
-    RegisterFontPath(path);
+    FontRenderer::RegisterFont(path);
   }
 }
 

@@ -1,8 +1,13 @@
 #include "system/system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-#include "graphics/fontatlas.h"
+#include "components/fontrenderer.h"
+#include "graphics/camera.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/mathutils.h"
 #include "graphics/rendermanager.h"
 #include "objects/componentregistry.h"
 #include "objects/prefab.h"
@@ -28,7 +33,25 @@ std::string soundIdentifiersPath;
 
 namespace {
 const char* const kSource = "system\\system";
+
+// Truncation toward zero; a value from config.txt beyond int range saturates instead of being
+// undefined.
+int32_t TruncateToInt32(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::clamp(value, -2147483520.0f, 2147483520.0f));
+}
 }  // namespace
+
+void SetUpCameraFromConfig() {
+  Camera::position = {config.cameraPosition.x, config.cameraPosition.y, config.cameraPosition.z};
+  Camera::pixelPosition = {TruncateToInt32(config.cameraPosition.x),
+                           TruncateToInt32(config.cameraPosition.y)};
+  Camera::zoom = config.cameraZoom;
+  Camera::roll = config.cameraRoll;
+  Camera::UpdateView();
+  Camera::UpdateProjection();
+  ViewProjectionMatrix = Mat4Multiply(ProjectionMatrix, ViewMatrix);
+}
 
 void SetUpDocumentsFolder() {
   const std::string documents = Platform::DocumentsFolder();
@@ -61,9 +84,7 @@ bool System::Load() {
   LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
   controllers.push_back(Controller{});  // one pad record: vibration off, flags 0, user index 0
 
-  // Steps whose modules come with later work are kept here, commented, in their place:
-  // Camera from config.cameraPosition, cameraZoom and cameraRoll; UpdateView, UpdateProjection,
-  //   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix.
+  SetUpCameraFromConfig();
 
   const std::string resourceFolder = config.resourceFolder;
   ScanResourceFiles(resourceFolder);
@@ -79,9 +100,7 @@ bool System::Load() {
                    "RenderManager::Load(config.defaultShaderFilename, "
                    "config.defaultTextureFilename, config.defaultMaterialFilename)",
                    kSource);
-  // Not a check: text simply does not draw without its atlases.
-  std::string fontError;
-  if (!BuildAllFontAtlases(fontError)) std::printf("Font atlases: %s\n", fontError.c_str());
+  FontRenderer::BuildFontAtlases();
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
@@ -104,8 +123,8 @@ bool System::Load() {
 void System::Initialize() {
   LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
                    "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
-  // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
-  //                  "GeometryRenderer::Initialize()", kSource);
+  LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
+                   "GeometryRenderer::Initialize()", kSource);
   LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
                    "GOInfoVisualizer::Initialize()", kSource);
 }
@@ -119,7 +138,7 @@ void System::Unload() {
 
   Input::Unload();  // both key-state arrays
   SoundSystem::Unload();  // channels 0 to 31 stopped, every sound and the device released
-  // Debug geometry meshes (GeometryRenderer).
+  GeometryRenderer::Unload();  // the debug shapes' meshes
   PerformanceVisualizer::Unload();  // the performance lines' parent object with its lines
   GOInfoVisualizer::Unload();       // the object-info visualiser's object
   GameObjectUtility::FreePrefabStorage();  // each prefab's object tree, then its record

@@ -12,6 +12,9 @@ void Initialize();
 void Unload();
 }  // namespace System
 
+// Start-up's camera: position, zoom and roll from config, then its matrices.
+void SetUpCameraFromConfig();
+
 // Finds the Documents folder, creates its "Tamsel" folder and sets documentsFolder; falls back to
 // the working folder (documentsFolder empty) when that cannot be done.
 void SetUpDocumentsFolder();

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "graphics/camera.h"
 #include "platform/files.h"
+#include "system/config.h"
 #include "system/errorlog.h"
 #include "system/system.h"
 
@@ -40,6 +42,32 @@ TEST(DocumentsSetUp, FallsBackToTheWorkingFolder) {
   unsetenv("HOME");
   SetUpDocumentsFolder();
   EXPECT_EQ(documentsFolder, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraSetUp, TakesPositionZoomAndRollFromTheConfiguration) {
+  config = Config{};
+  config.cameraPosition = {1.5f, -2.75f, 5.0f};
+  config.cameraZoom = 2.0f;
+  config.cameraRoll = 0.0f;
+  SetUpCameraFromConfig();
+  EXPECT_FLOAT_EQ(Camera::position.x, 1.5f);
+  EXPECT_FLOAT_EQ(Camera::position.y, -2.75f);
+  EXPECT_FLOAT_EQ(Camera::position.z, 5.0f);
+  EXPECT_EQ(Camera::pixelPosition.x, 1);   // toward zero
+  EXPECT_EQ(Camera::pixelPosition.y, -2);
+  EXPECT_FLOAT_EQ(Camera::zoom, 2.0f);
+  // The projection halves the 1280 x 720 view at zoom 2: x scale 2 / 640.
+  EXPECT_NEAR(ProjectionMatrix.m[0][0], 2.0f / 640.0f, 1e-7f);
+
+  config.cameraPosition = {1e20f, -1e20f, 0.0f};  // beyond int range: saturates
+  SetUpCameraFromConfig();
+  EXPECT_GT(Camera::pixelPosition.x, 2000000000);
+  EXPECT_LT(Camera::pixelPosition.y, -2000000000);
+  config = Config{};
 }
 
 }  // namespace
