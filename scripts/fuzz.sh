@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, ASan, UBSan) into build-fuzz/ and runs each for a bounded
-# time over its committed seed corpus. FUZZ_SECONDS sets the time per target (default 20).
+# Builds the libFuzzer targets with clang 16 (clang 14 lacks std::source_location), ASan and UBSan
+# into build-fuzz/ and runs each for a bounded time over its committed seed corpus.
+# FUZZ_SECONDS sets the time per target (default 20).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-20}"
 
 cmake -S "$root/fuzz" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
-cmake --build "$out" --parallel "$(nproc)"
+  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 > /dev/null
+cmake --build "$out" --parallel "$(nproc)" | tail -n 1
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
