@@ -112,9 +112,9 @@ TEST(Texture, LoadsEveryMipLevelOfDXT1DXT3AndDXT5) {
     ASSERT_TRUE(texture.IsLoaded()) << c.path;
     EXPECT_EQ(texture.GetWidth(), c.width);
     EXPECT_EQ(texture.GetHeight(), c.height);
-    EXPECT_EQ(texture.GetName(), std::string(c.path).substr(std::string(c.path).rfind('\\') + 1,
-                                                             std::string(c.path).size() - 4 -
-                                                                 std::string(c.path).rfind('\\') - 1));
+    std::string name = c.path;
+    name = name.substr(name.rfind('\\') + 1);
+    EXPECT_EQ(texture.GetName(), name.substr(0, name.size() - 4));  // the stem
     texture.Bind(0);
     std::vector<DDSLevel> expected = DDSLevels(c.width, c.height, c.levels, c.blockBytes);
     for (int k = 0; k < c.levels; ++k) {
