@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "components/environment/tilemapmanager.h"
 #include "components/renderer.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
@@ -54,8 +55,8 @@ void ForceClear() {}               // ForceManager::Clear (physics)
 void CollisionPass() {}            // CollisionPass (physics)
 void ClearCollisionPairs() {}      // RegisteredTagPairs and CollisionGroupPairs emptied (physics)
 void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
-void TilemapUpdateVisibleRange() {}  // TilemapManager::UpdateVisibleRange (tilemap)
-void TilemapClearRows() {}         // the tilemap's rows emptied (tilemap)
+void TilemapUpdateVisibleRange() { TilemapManager::UpdateVisibleRange(); }
+void TilemapClearRows() { TilemapManager::ClearRows(); }
 void UpdateCameraFollow() {}       // UpdateCameraFollow (camera follow)
 void SetCameraFollowTargets(Mask* mask, Player* player) {}  // followMask, followPlayer, areas' mask
 void ClearCameraFollow() {}        // follow targets and areas to none, CameraControllerList released
