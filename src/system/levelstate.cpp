@@ -17,6 +17,9 @@
 #include "system/errorlog.h"
 #include "system/input.h"
 #include "system/controller.h"
+#include "graphics/camera.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/renderlayer.h"
 #include "system/levelservices.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
@@ -39,13 +42,13 @@ const char* const kSource = "system\\levelstate";
 // Steps that belong to other modules, called below in their place in the level's order. Each
 // body is filled in by its module; until then the step does nothing.
 namespace seam {
-void CameraReset() {}              // Camera::Reset (camera)
-void CameraUpdate() {}             // Camera::Update (camera)
-void CameraStopShake() {}          // Camera::StopShake (camera)
-void SortRenderLayers() {}         // render layers sorted by ID
-void RenderLayers() {}             // RenderManager::Render, every layer in ascending ID
-void DestroyRenderLayers() {}      // every render-layer record destroyed, the list emptied
-void GeometryRender() {}           // GeometryRenderer::Render (debug geometry)
+void CameraReset() { Camera::Reset(); }
+void CameraUpdate() { Camera::Update(); }
+void CameraStopShake() { Camera::StopShake(); }
+void SortRenderLayers() { RenderManager::SortLayers(); }
+void RenderLayers() { RenderManager::Render(); }
+void DestroyRenderLayers() { RenderManager::DestroyLayers(); }
+void GeometryRender() { GeometryRenderer::Render(); }
 void ForceUpdate() {}              // ForceManager::Update (physics)
 void ForceClear() {}               // ForceManager::Clear (physics)
 void CollisionPass() {}            // CollisionPass (physics)

@@ -186,8 +186,11 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_NE(firstScene, nullptr);
-  // The level clears to grey from its second frame on; the scene draws over it.
-  EXPECT_NEAR(centre.r, 127, 2);
+  // The level clears to grey from its second frame on; the scene draws over it: the demo
+  // scene's gold block (0.95, 0.8, 0.2) covers the centre.
+  EXPECT_NEAR(centre.r, 242, 2);
+  EXPECT_NEAR(centre.g, 204, 2);
+  EXPECT_NEAR(centre.b, 51, 2);
   EXPECT_TRUE(performanceShown);
   EXPECT_EQ(linesShown, 7);  // five section marks, the total and the frame rate
   EXPECT_GT(beforeStepMode, 0);
