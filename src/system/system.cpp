@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "graphics/camera.h"
+#include "graphics/fontatlas.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/rendermanager.h"
+#include "objects/componentregistry.h"
 #include "objects/prefab.h"
 #include "objects/scenelist.h"
 #include "platform/documents.h"
@@ -58,8 +63,13 @@ bool System::Load() {
   // Steps whose modules come with later work, in their place in the order:
   LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
   controllers.push_back(Controller{});  // one pad record: vibration off, user index 0
-  // Camera from config.cameraPosition, cameraZoom and cameraRoll; UpdateView, UpdateProjection,
-  //   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix.
+  // Camera from the configuration.
+  Camera::zoom = config.cameraZoom;
+  Camera::roll = config.cameraRoll;
+  Camera::SetPosition(config.cameraPosition.x, config.cameraPosition.y, config.cameraPosition.z);
+  Camera::UpdateView();
+  Camera::UpdateProjection();
+  ViewProjectionMatrix = Mat4Multiply(ProjectionMatrix, ViewMatrix);
 
   const std::string resourceFolder = config.resourceFolder;
   ScanResourceFiles(resourceFolder);
@@ -68,18 +78,22 @@ bool System::Load() {
                    "ScanResourceFiles(resourceFolder)", kSource);
 
   LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
-  // LogCriticalError(RenderManager::Load(config.defaultShaderFilename,
-  //                      config.defaultTextureFilename, config.defaultMaterialFilename),
-  //                  "RenderManager failed to load",
-  //                  "RenderManager::Load(config.defaultShaderFilename, "
-  //                  "config.defaultTextureFilename, config.defaultMaterialFilename)", kSource);
-  // FontRenderer::BuildFontAtlases();
+  LogCriticalError(RenderManager::Load(shaderFiles, textureFiles, materialFiles,
+                                       config.defaultShaderFilename, config.defaultTextureFilename,
+                                       config.defaultMaterialFilename),
+                   "RenderManager failed to load",
+                   "RenderManager::Load(config.defaultShaderFilename, "
+                   "config.defaultTextureFilename, config.defaultMaterialFilename)",
+                   kSource);
+  // Not a check: text simply does not draw without its atlases.
+  std::string fontError;
+  if (!BuildAllFontAtlases(fontError)) std::printf("Font atlases: %s\n", fontError.c_str());
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
                    "GameObjectUtility::LoadPrefabStorage()", kSource);
   LoadSceneConfig();  // result ignored: a missing SceneConfig.ini leaves the list empty
-  // RegisterComponentTypes();
+  RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
   SaveSoundIdentifiers();
@@ -96,21 +110,21 @@ bool System::Load() {
 void System::Initialize() {
   LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
                    "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
-  // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
-  //                  "GeometryRenderer::Initialize()", kSource);
+  LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
+                   "GeometryRenderer::Initialize()", kSource);
   LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
                    "GOInfoVisualizer::Initialize()", kSource);
 }
 
 void System::Unload() {
-  // RenderManager meshes (last to first), textures (last to first), shaders, then materials.
+  RenderManager::Unload();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());
 
   Input::Unload();
   SoundSystem::Unload();
-  // Debug geometry meshes (GeometryRenderer).
+  GeometryRenderer::Unload();
   // The performance lines' parent object, then the object-info visualiser's object.
   PerformanceVisualizer::Unload();
   GOInfoVisualizer::Unload();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "objects/component.h"
 #include "objects/gameobject.h"
@@ -73,6 +74,20 @@ void KeyAt(int at, SDL_Keycode key, bool down) {
   script[at] = [=] { PushKey(key, down); };
 }
 
+// Light grey text pixels (the performance lines) in the top strip of the view, right of centre.
+int TextPixelsAtTop() {
+  const int x0 = 840, width = 500, y0 = 980, height = 100;  // GL rows count from the bottom
+  std::vector<unsigned char> pixels(width * height * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int count = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+    if (r > 150 && std::abs(r - g) < 12 && std::abs(g - b) < 12) ++count;
+  }
+  return count;
+}
+
 struct Rgb {
   int r, g, b;
 };
@@ -113,7 +128,8 @@ class WholeProgram : public testing::Test {
 
 TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   Scene* firstScene = nullptr;
-  Rgb centre{};
+  Rgb centre{}, backdrop{};
+  int textBefore = -1, textAfter = -1;
   bool performanceShown = false;
   int linesShown = 0;
   int afterFirstRelease = -1, afterWait = -1, afterSecondRelease = -1, beforeStepMode = -1;
@@ -130,7 +146,11 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     firstScene = levelScene;
   };
   script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
-  script[6] = [&] { centre = LastPicturePixel(960, 540); };
+  script[6] = [&] {
+    centre = LastPicturePixel(960, 540);
+    backdrop = LastPicturePixel(100, 540);
+    textBefore = TextPixelsAtTop();
+  };
 
   // Ctrl+Shift+F9 shows the performance lines.
   KeyAt(10, SDLK_LCTRL, true);
@@ -139,8 +159,21 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   KeyAt(13, SDLK_F9, false);
   KeyAt(14, SDLK_LSHIFT, false);
   KeyAt(15, SDLK_LCTRL, false);
+  script[22] = [&] {
+    if (const char* shot = std::getenv("TAMSEL_SHOT")) {
+      std::vector<unsigned char> pixels(1920 * 1080 * 3);
+      glReadBuffer(GL_BACK);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+      FILE* f = std::fopen(shot, "wb");
+      std::fprintf(f, "P6 1920 1080 255\n");
+      for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, f);
+      std::fclose(f);
+    }
+  };
   script[20] = [&] {
     performanceShown = showPerformance;
+    textAfter = TextPixelsAtTop();
     for (GameObject* line : performanceLines) linesShown += line && line->isActive ? 1 : 0;
   };
 
@@ -186,8 +219,14 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_NE(firstScene, nullptr);
-  // The level clears to grey from its second frame on; the scene draws over it.
-  EXPECT_NEAR(centre.r, 127, 2);
+  // The demo scene: the gold block over the centre, the backdrop at the left edge.
+  EXPECT_NEAR(centre.r, 242, 3);
+  EXPECT_NEAR(centre.g, 204, 3);
+  EXPECT_NEAR(centre.b, 51, 3);
+  EXPECT_NEAR(backdrop.r, 46, 3);
+  EXPECT_NEAR(backdrop.b, 77, 3);
+  EXPECT_EQ(textBefore, 0);
+  EXPECT_GT(textAfter, 200);
   EXPECT_TRUE(performanceShown);
   EXPECT_EQ(linesShown, 7);  // five section marks, the total and the frame rate
   EXPECT_GT(beforeStepMode, 0);
