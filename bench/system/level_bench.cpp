@@ -2,10 +2,17 @@
 // level state, and (with a GL context under Xvfb) the level's draw.
 #include <benchmark/benchmark.h>
 
+#include <GL/glew.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "graphics/rendermanager.h"
+#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
+#include "platform/window.h"
+#include "system/system.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/controller.h"
@@ -15,7 +22,8 @@
 namespace {
 
 // Rows of sprites in four layers, every tenth with four children, as a level's scenery is built.
-std::string GeneratedSceneText(int objects) {
+// Spread over a wide area (most outside the view), or packed into the view so that all draw.
+std::string GeneratedSceneText(int objects, bool inView = false) {
   std::string text = "$0(Scene)\n  GameObjects = " + std::to_string(objects) + "\n~0(Scene)\n";
   int parent = 0;
   char line[160];
@@ -28,7 +36,8 @@ std::string GeneratedSceneText(int objects) {
     std::snprintf(line, sizeof line,
                   "$2(Transform)\n  Global Position = {%f, %f}\n  Global Rotation = %f\n"
                   "  Global Scale = {32.000000, 32.000000}\n~2(Transform)\n",
-                  (i % 100) * 40.0f - 2000.0f, (i / 100) * 40.0f - 2000.0f, (i % 7) * 15.0f);
+                  inView ? (i % 100) * 12.0f - 600.0f : (i % 100) * 40.0f - 2000.0f,
+                  inView ? (i / 100 % 60) * 11.0f - 330.0f : (i / 100) * 40.0f - 2000.0f, (i % 7) * 15.0f);
     text += line;
     text += "$4(Component)\nclass Renderer\nResource Files\\Materials\\Default.mtl\n"
             "Resource Files\\Textures\\default_texture.dds\n0.000000 0.000000\n"
@@ -66,5 +75,36 @@ void BM_LevelFixedStep(benchmark::State& state) {
   Input::Unload();
 }
 BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The level's draw (clear, layers, cursor, debug geometry, overlays, swap) in a real window and
+// GL context under Xvfb, after the program's own start-up; every object lies in the view.
+void BM_LevelDraw(benchmark::State& state) {
+  static bool started = false;
+  if (!started) {
+    char pattern[] = "/tmp/tamsel-bench-XXXXXX";
+    setenv("HOME", mkdtemp(pattern), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    if (!Platform::StartVideo()) {
+      state.SkipWithError("no display: run under xvfb-run");
+      return;
+    }
+    System::Load();
+    System::Initialize();
+    started = true;
+  }
+  Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn",
+                                 GeneratedSceneText(static_cast<int>(state.range(0)), true));
+  levelScene = scene;
+  RenderManager::SortLayers();
+  for (auto _ : state) {
+    LevelState::Draw();
+    glFinish();
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  levelScene = nullptr;
+  delete scene;
+}
+BENCHMARK(BM_LevelDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
