@@ -101,7 +101,7 @@ void FindCameraFollowTargets() {
 }
 
 bool MainWindowFocused() {
-  return mainWindow && Platform::IsWindow(mainWindow->hwnd) && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
+  return mainWindow && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
 }
 
 void HandleFocusChange() {
