@@ -1,10 +1,13 @@
 #include "system/system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "components/fontrenderer.h"
 #include "graphics/camera.h"
-#include "graphics/fontatlas.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/mathutils.h"
 #include "graphics/rendermanager.h"
 #include "objects/componentregistry.h"
 #include "objects/prefab.h"
@@ -30,7 +33,25 @@ std::string soundIdentifiersPath;
 
 namespace {
 const char* const kSource = "system\\system";
+
+// Truncation toward zero; a value from config.txt beyond int range saturates instead of being
+// undefined.
+int32_t TruncateToInt32(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::clamp(value, -2147483520.0f, 2147483520.0f));
+}
 }  // namespace
+
+void SetUpCameraFromConfig() {
+  Camera::position = {config.cameraPosition.x, config.cameraPosition.y, config.cameraPosition.z};
+  Camera::pixelPosition = {TruncateToInt32(config.cameraPosition.x),
+                           TruncateToInt32(config.cameraPosition.y)};
+  Camera::zoom = config.cameraZoom;
+  Camera::roll = config.cameraRoll;
+  Camera::UpdateView();
+  Camera::UpdateProjection();
+  ViewProjectionMatrix = Mat4Multiply(ProjectionMatrix, ViewMatrix);
+}
 
 void SetUpDocumentsFolder() {
   const std::string documents = Platform::DocumentsFolder();
@@ -60,16 +81,10 @@ bool System::Load() {
   LogCriticalError(Graphics::Initialize(mainWindow), "Graphics failed to initialize",
                    "Graphics::Initialize(mainWindow)", kSource);
 
-  // Steps whose modules come with later work, in their place in the order:
   LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
-  controllers.push_back(Controller{});  // one pad record: vibration off, user index 0
-  // Camera from the configuration.
-  Camera::zoom = config.cameraZoom;
-  Camera::roll = config.cameraRoll;
-  Camera::SetPosition(config.cameraPosition.x, config.cameraPosition.y, config.cameraPosition.z);
-  Camera::UpdateView();
-  Camera::UpdateProjection();
-  ViewProjectionMatrix = Mat4Multiply(ProjectionMatrix, ViewMatrix);
+  controllers.push_back(Controller{});  // one pad record: vibration off, flags 0, user index 0
+
+  SetUpCameraFromConfig();
 
   const std::string resourceFolder = config.resourceFolder;
   ScanResourceFiles(resourceFolder);
@@ -85,9 +100,7 @@ bool System::Load() {
                    "RenderManager::Load(config.defaultShaderFilename, "
                    "config.defaultTextureFilename, config.defaultMaterialFilename)",
                    kSource);
-  // Not a check: text simply does not draw without its atlases.
-  std::string fontError;
-  if (!BuildAllFontAtlases(fontError)) std::printf("Font atlases: %s\n", fontError.c_str());
+  FontRenderer::BuildFontAtlases();
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
@@ -117,18 +130,18 @@ void System::Initialize() {
 }
 
 void System::Unload() {
+  // Meshes and textures newest first, then shaders and materials oldest first.
   RenderManager::Unload();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());
 
-  Input::Unload();
-  SoundSystem::Unload();
-  GeometryRenderer::Unload();
-  // The performance lines' parent object, then the object-info visualiser's object.
-  PerformanceVisualizer::Unload();
-  GOInfoVisualizer::Unload();
-  // Prefab storage: each prefab's object tree, then its record.
+  Input::Unload();  // both key-state arrays
+  SoundSystem::Unload();  // channels 0 to 31 stopped, every sound and the device released
+  GeometryRenderer::Unload();  // the debug shapes' meshes
+  PerformanceVisualizer::Unload();  // the performance lines' parent object with its lines
+  GOInfoVisualizer::Unload();       // the object-info visualiser's object
+  GameObjectUtility::FreePrefabStorage();  // each prefab's object tree, then its record
 
   Platform::ShutDownVideo();
 }
