@@ -6,7 +6,11 @@
 #include "components/renderer.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
+#include "graphics/camera.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
+#include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
@@ -18,9 +22,6 @@
 #include "system/errorlog.h"
 #include "system/input.h"
 #include "system/controller.h"
-#include "graphics/camera.h"
-#include "graphics/geometryrenderer/geometryrenderer.h"
-#include "graphics/renderlayer.h"
 #include "system/levelservices.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
@@ -43,20 +44,11 @@ const char* const kSource = "system\\levelstate";
 // Steps that belong to other modules, called below in their place in the level's order. Each
 // body is filled in by its module; until then the step does nothing.
 namespace seam {
-void CameraReset() { Camera::Reset(); }
-void CameraUpdate() { Camera::Update(); }
-void CameraStopShake() { Camera::StopShake(); }
-void SortRenderLayers() { RenderManager::SortLayers(); }
-void RenderLayers() { RenderManager::Render(); }
-void DestroyRenderLayers() { RenderManager::DestroyLayers(); }
-void GeometryRender() { GeometryRenderer::Render(); }
 void ForceUpdate() {}              // ForceManager::Update (physics)
 void ForceClear() {}               // ForceManager::Clear (physics)
 void CollisionPass() {}            // CollisionPass (physics)
 void ClearCollisionPairs() {}      // RegisteredTagPairs and CollisionGroupPairs emptied (physics)
 void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
-void TilemapUpdateVisibleRange() { TilemapManager::UpdateVisibleRange(); }
-void TilemapClearRows() { TilemapManager::ClearRows(); }
 void UpdateCameraFollow() {}       // UpdateCameraFollow (camera follow)
 void SetCameraFollowTargets(Mask* mask, Player* player) {}  // followMask, followPlayer, areas' mask
 void ClearCameraFollow() {}        // follow targets and areas to none, CameraControllerList released
@@ -109,7 +101,7 @@ void FindCameraFollowTargets() {
 }
 
 bool MainWindowFocused() {
-  return mainWindow && Platform::IsWindow(mainWindow->hwnd) && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
+  return mainWindow && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
 }
 
 void HandleFocusChange() {
@@ -150,6 +142,15 @@ void HandleLevelKeys() {
 
 GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
 
+void RequestProgramState(int state) { nextState = static_cast<ProgramStateId>(state); }
+
+// What the scene switch asks of the program and the renderer, unless a module installed its own.
+void InstallSceneSwitchHooks() {
+  if (!requestProgramState) requestProgramState = RequestProgramState;
+  if (!showWinScreen) showWinScreen = ShowWinScreen;
+  if (!clearSceneRenderLayers) clearSceneRenderLayers = RenderManager::ClearLayerObjectsForSceneSwitch;
+}
+
 }  // namespace
 
 void HandleDebugHotKeys() {
@@ -173,6 +174,7 @@ void HandleColliderHotKey() {
 namespace LevelState {
 
 void Load() {
+  InstallSceneSwitchHooks();
   LogCriticalError(!sceneList.empty(), "The scene list is empty: Resource Files\\Config\\SceneConfig.ini names no scene",
                    "!sceneList.empty()", kSource);
   currentScene = ImportScene(sceneList[0]);
@@ -186,12 +188,12 @@ void Load() {
 void Init() {
   LoadPendingScene();
   levelScene = currentScene;
-  seam::CameraReset();
+  Camera::Reset();
   if (GameObject* root = SceneRoot()) {
     root->Init();
     root->LateUpdate();
   }
-  seam::SortRenderLayers();
+  RenderManager::SortLayers();
   GOInfoVisualizer::Initialize();
   FindUIManager();
   FindMenuPages();
@@ -219,7 +221,7 @@ void FixedUpdate() {
   HandleFocusChange();
   HandleLevelKeys();
   UpdatePauseInput();
-  seam::CameraUpdate();
+  Camera::Update();
   if (cursorRoot) cursorRoot->Update();
 
   const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
@@ -235,7 +237,7 @@ void FixedUpdate() {
     AddTimeMark("Tilemap update");
     seam::UpdateCameraFollow();
     if (root) root->LateUpdate();
-    seam::TilemapUpdateVisibleRange();
+    TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
   if (cursorRoot) cursorRoot->UpdateTransforms();
@@ -252,17 +254,17 @@ void Draw() {
   }
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
-  seam::RenderLayers();
+  RenderManager::Render();
   if (cursorRoot && cursorRoot->isActive) RenderOwn(cursorRoot);
   AddTimeMark("Objects render");
-  seam::GeometryRender();
+  GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
   if (showObjectInfo) GOInfoVisualizer::DrawUsedLines();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 
 void Free() {
-  seam::CameraStopShake();
+  Camera::StopShake();
   uiRoot_ = nullptr;
   uiManagerObject_ = nullptr;
   uiContentFitter_ = nullptr;
@@ -287,8 +289,8 @@ void Unload() {
   if (GameObject* root = SceneRoot()) root->Unload();
   UnloadScene();
   levelScene = nullptr;
-  seam::TilemapClearRows();
-  seam::DestroyRenderLayers();
+  TileGrid.clear();
+  RenderManager::DestroyLayers();
 }
 
 }  // namespace LevelState
