@@ -226,14 +226,6 @@ void Apply(const TileBlock& block) {
   selectedSprite = 0;
 }
 
-void ClearRows() {
-  TileGrid.clear();
-  tilesX = tilesY = 0;
-  visibleColumns[0] = visibleColumns[1] = 0;
-  visibleRows[0] = visibleRows[1] = 0;
-  UpdateFarCorner();
-}
-
 void CreateSpriteMesh() {
   const int sx = std::max(spritesX, 1), sy = std::max(spritesY, 1);
   spriteUVExtent = {1.0f / sx - 0.002f, 1.0f / sy - 0.002f};

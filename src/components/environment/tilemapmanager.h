@@ -87,9 +87,6 @@ void Apply(const TileBlock& block);
 // The live tilemap as a block, for saving.
 TileBlock ToBlock();
 
-// Level unload: the rows go, and with them the counts.
-void ClearRows();
-
 void CreateSpriteMesh();
 void BuildSpriteTable();
 
