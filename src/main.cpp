@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "system/program.h"
+
+int main() { return RunProgram(); }

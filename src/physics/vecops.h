@@ -2,11 +2,7 @@
 // Small vector arithmetic the collision code uses, written against the plain x/y members only.
 #include <cmath>
 
-// Placeholder until the engine's vector header lands.
-struct vec2 {
-  float x = 0.0f;
-  float y = 0.0f;
-};
+#include "graphics/mathutils.h"
 
 namespace VecMath {
 

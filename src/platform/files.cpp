@@ -37,6 +37,16 @@ bool CreateDirectory(const std::string& windowsPath) {
   return mkdir(NativePath(windowsPath).c_str(), 0755) == 0;
 }
 
+bool CreateDirectories(const std::string& windowsPath) {
+  const std::string native = NativePath(windowsPath);
+  for (size_t slash = native.find('/', 1); slash != std::string::npos;
+       slash = native.find('/', slash + 1)) {
+    const std::string parent = native.substr(0, slash);
+    if (!DirectoryExists(parent)) mkdir(parent.c_str(), 0755);
+  }
+  return CreateDirectory(windowsPath);
+}
+
 std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath) {
   std::vector<DirectoryEntry> entries;
   const std::string native = NativePath(windowsPath);

@@ -14,6 +14,8 @@ std::string WindowsPath(const std::string& nativePath);
 bool FileExists(const std::string& windowsPath);
 bool DirectoryExists(const std::string& windowsPath);
 bool CreateDirectory(const std::string& windowsPath);
+// Creates the folder and any missing parents; true when the folder exists afterwards.
+bool CreateDirectories(const std::string& windowsPath);
 
 struct DirectoryEntry {
   std::string name;  // file or folder name, no path

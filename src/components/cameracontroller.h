@@ -1,0 +1,7 @@
+#pragma once
+#include "objects/component.h"
+
+class CameraController : public Component {
+ public:
+  // Shared base; its members arrive with the classes built on it.
+};

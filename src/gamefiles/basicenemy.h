@@ -1,0 +1,13 @@
+#pragma once
+#include "gamefiles/controllablecharacter.h"
+#include "gamefiles/platformercharacter.h"
+#include "system/canplaysound.h"
+
+class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, public CanPlaySound {
+ public:
+  static constexpr const char* TypeName = "class BasicEnemy";
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+};

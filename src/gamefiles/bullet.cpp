@@ -1,0 +1,7 @@
+#include "gamefiles/bullet.h"
+
+std::string Bullet::Serialize() { return std::string(TypeName) + "\n"; }
+
+bool Bullet::Deserialize(std::istream& stream) { return true; }
+
+Component* Bullet::Clone() { return new Bullet(*this); }

@@ -1,0 +1,2 @@
+#include "gamefiles/controllablecharacter.h"
+

@@ -1,0 +1,12 @@
+#pragma once
+#include "gamefiles/bullet.h"
+#include "system/canplaysound.h"
+
+class FlowerTurretBullet : public Bullet, public CanPlaySound {
+ public:
+  static constexpr const char* TypeName = "class FlowerTurretBullet";
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+};

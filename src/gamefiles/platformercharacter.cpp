@@ -1,0 +1,2 @@
+#include "gamefiles/platformercharacter.h"
+

@@ -1,0 +1,12 @@
+#pragma once
+#include "gamefiles/triggerableinterface.h"
+#include "objects/component.h"
+
+class Poison : public Component, public TriggerableInterface {
+ public:
+  static constexpr const char* TypeName = "class Poison";
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+};

@@ -1,0 +1,7 @@
+#include "gamefiles/vfxplayermanager.h"
+
+std::string VfxPlayerManager::Serialize() { return std::string(TypeName) + "\n"; }
+
+bool VfxPlayerManager::Deserialize(std::istream& stream) { return true; }
+
+Component* VfxPlayerManager::Clone() { return new VfxPlayerManager(*this); }

@@ -1,0 +1,12 @@
+#pragma once
+#include "gamefiles/switch.h"
+#include "system/canplaysound.h"
+
+class WeightSwitch : public Switch, public CanPlaySound {
+ public:
+  static constexpr const char* TypeName = "class WeightSwitch";
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include <istream>
+#include <string>
+
+#include "objects/iserializable.h"
+
+class GameObject;
+class Transform;
+struct CollisionInfo;
+
+// Base of every behaviour an object carries. The hook order below is the slot order every
+// subclass keeps; subclasses append their own virtual operations after OnInspectorChanged.
+class Component : public ISerializable {
+ public:
+  GameObject* owner = nullptr;
+  Transform* transform = nullptr;
+  bool enabled = true;
+  std::string typeName;  // "class " + class name, set by Attach
+
+  Component() = default;
+
+  // "class Component" and the enabled line. Registered classes override it with their own
+  // class line; the scene and prefab writers append the Component block themselves.
+  std::string Serialize() override;
+  // Reads the enabled line.
+  bool Deserialize(std::istream& stream) override;
+  virtual ~Component();
+  virtual Component* Clone() = 0;
+  virtual void Reset() {}
+  virtual void HandleInput() {}
+  virtual void OnLoad() {}
+  virtual void OnInit() {}
+  virtual void OnFree() {}
+  virtual void OnUnload() {}
+  virtual void OnAttach() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void EditorInit() {}
+  virtual void EditorUpdate() {}
+  virtual void EditorFree() {}
+  virtual void EditorDraw() {}
+  virtual void ReservedHook1() {}
+  virtual void Render() {}
+  virtual void ReservedHook2() {}
+  virtual void OnCollide(CollisionInfo& info) {}
+  virtual void DrawInspector() {}
+  virtual void OnInspectorChanged() {}
+
+  // Sets owner, type name and transform once; a component that already has an owner keeps it.
+  void Attach(GameObject* newOwner, std::string newTypeName);
+
+ protected:
+  Component(const Component&) = default;
+  Component& operator=(const Component&) = default;
+};

@@ -1,0 +1,436 @@
+#include "objects/componentregistry.h"
+
+// Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
+// its base classes, type name, class line and Clone; strike a line when its class is filled in.
+//   Renderer                       3 rendering
+//   PartialCircleRenderer          3 rendering
+//   FontRenderer                   3 rendering
+//   DebugLineHandler               3 rendering
+//   CameraObject                   3 rendering
+//   CameraPropertiesController     3 rendering
+//   CameraController               3 rendering
+//   LockedArea                     3 rendering
+//   LimitedArea                    3 rendering
+//   TriggeredArea                  3 rendering
+//   TilemapRenderer                3 rendering
+//   ParticleEmitter                3 rendering
+//   Animator                       4 physics and animation
+//   ChildKeyFrameAnimator          4 physics and animation
+//   IKHandler                      4 physics and animation
+//   IKSegment                      4 physics and animation
+//   FixedTransform                 4 physics and animation
+//   Collider                       4 physics and animation
+//   RayCollider                    4 physics and animation
+//   AABBCollider                   4 physics and animation
+//   CircleCollider                 4 physics and animation
+//   PolygonCollider                4 physics and animation
+//   RectCollider                   4 physics and animation
+//   PointCollider                  4 physics and animation
+//   LineCollider                   4 physics and animation
+//   Movable                        4 physics and animation
+//   RigidBody2D                    4 physics and animation
+//   EditorCollider                 8 editor
+//   DragTestComponent              8 editor
+//   SoundPlayer                    1 program shell and audio
+//   Character                      5 characters and combat
+//   PlatformerCharacter            5 characters and combat
+//   ControllableCharacter          5 characters and combat
+//   Player                         5 characters and combat
+//   BasicEnemy                     5 characters and combat
+//   DivingEnemy                    5 characters and combat
+//   FriendAI                       5 characters and combat
+//   Boss                           5 characters and combat
+//   Mask                           5 characters and combat
+//   Weapon                         5 characters and combat
+//   Bullet                         5 characters and combat
+//   BulletManager                  5 characters and combat
+//   AILineOfSight                  5 characters and combat
+//   MaskReticle                    5 characters and combat
+//   MaskShield                     5 characters and combat
+//   CharacterAttackRegion          5 characters and combat
+//   MaskOffenceBullet              5 characters and combat
+//   PlayerOffenceBullet            5 characters and combat
+//   FlowerTurretBullet             5 characters and combat
+//   EnemySwingingHand              5 characters and combat
+//   UnlockModeSwitch               5 characters and combat
+//   HeadReticle                    5 characters and combat
+//   BossControls                   5 characters and combat
+//   BossRock                       5 characters and combat
+//   BossAttackRegion               5 characters and combat
+//   BossRockThrower                5 characters and combat
+//   BossDoorTrigger                5 characters and combat
+//   BossCore                       5 characters and combat
+//   BossFallingRock                5 characters and combat
+//   BackgroundScroller             6 level objects and ambience
+//   Switch                         6 level objects and ambience
+//   TriggeredMovingPlatform        6 level objects and ambience
+//   Obstacle                       6 level objects and ambience
+//   WeightSwitch                   6 level objects and ambience
+//   ShootSwitch                    6 level objects and ambience
+//   Poison                         6 level objects and ambience
+//   PoisonSwitch                   6 level objects and ambience
+//   TimedSwitch                    6 level objects and ambience
+//   PlayerCollideSwitch            6 level objects and ambience
+//   DownwardPetalGenerator         6 level objects and ambience
+//   DisplayAtHeightComponent       6 level objects and ambience
+//   PlatformBloomingController     6 level objects and ambience
+//   FlowerMovingPlatform           6 level objects and ambience
+//   RandomAnimationStarter         6 level objects and ambience
+//   PoisonCloud                    6 level objects and ambience
+//   Checkpoint                     6 level objects and ambience
+//   BackgroundSoundPlayer          6 level objects and ambience
+//   BackgroundParallaxScroller     6 level objects and ambience
+//   VfxPlayer                      6 level objects and ambience
+//   VfxPlayerManager               6 level objects and ambience
+//   VineDoor                       6 level objects and ambience
+//   NextLevelArea                  6 level objects and ambience
+//   LogDoor                        6 level objects and ambience
+//   FallingLeafComponent           6 level objects and ambience
+//   BackgroundButterflyComponent   6 level objects and ambience
+//   RisingWispComponent            6 level objects and ambience
+//   Spike                          6 level objects and ambience
+//   FlowerTurret                   6 level objects and ambience
+//   SmokeTrail                     6 level objects and ambience
+//   WaypointData                   6 level objects and ambience
+//   TutorialCheckpoint             6 level objects and ambience
+//   TutorialEnemyController        6 level objects and ambience
+//   TutorialMask                   6 level objects and ambience
+//   SwitchToPlatformLinkGlower     6 level objects and ambience
+//   TransformAnimator              6 level objects and ambience
+//   PrefabSpawner                  6 level objects and ambience
+//   FallingLeavesManager           6 level objects and ambience
+//   BackgroundButterfliesManager   6 level objects and ambience
+//   RisingWispsManager             6 level objects and ambience
+//   TutorialManager                7 game UI, cutscenes and menus
+//   InteractableUI                 7 game UI, cutscenes and menus
+//   Button                         7 game UI, cutscenes and menus
+//   FadingButton                   7 game UI, cutscenes and menus
+//   Image                          7 game UI, cutscenes and menus
+//   Text                           7 game UI, cutscenes and menus
+//   ContentFitter                  7 game UI, cutscenes and menus
+//   CustomCursor                   7 game UI, cutscenes and menus
+//   BossHPUI                       7 game UI, cutscenes and menus
+//   UserInterface                  7 game UI, cutscenes and menus
+//   HpUI                           7 game UI, cutscenes and menus
+//   ChargeUI                       7 game UI, cutscenes and menus
+//   MaskIconUI                     7 game UI, cutscenes and menus
+//   PlayerIconUI                   7 game UI, cutscenes and menus
+//   CinematicBarsHandler           7 game UI, cutscenes and menus
+//   Fade                           7 game UI, cutscenes and menus
+//   LevelFadeTransitor             7 game UI, cutscenes and menus
+//   LevelLocker                    7 game UI, cutscenes and menus
+//   FlashingControls               7 game UI, cutscenes and menus
+//   CutscenePage                   7 game UI, cutscenes and menus
+//   CreditsCutscenePage            7 game UI, cutscenes and menus
+//   DialogueBox                    7 game UI, cutscenes and menus
+//   NPC                            7 game UI, cutscenes and menus
+//   DataResetter                   7 game UI, cutscenes and menus
+//   CutsceneManager                7 game UI, cutscenes and menus
+
+#include <algorithm>
+#include <cstring>
+
+#include "objects/gameobject.h"
+#include "components/animator.h"
+#include "components/cameraobject.h"
+#include "components/camerapropertiescontroller.h"
+#include "components/childkeyframeanimator.h"
+#include "components/debuglinehandler.h"
+#include "components/environment/tilemaprenderer.h"
+#include "components/fixedtransform.h"
+#include "components/fontrenderer.h"
+#include "components/ikhandler.h"
+#include "components/iksegment.h"
+#include "components/limitedarea.h"
+#include "components/lockedarea.h"
+#include "components/partialcirclerenderer.h"
+#include "components/particle/particleemitter.h"
+#include "components/renderer.h"
+#include "components/triggeredarea.h"
+#include "editor/dragtestcomponent.h"
+#include "editor/editorcollider.h"
+#include "gamefiles/ailineofsight.h"
+#include "gamefiles/backgroundbutterflycomponent.h"
+#include "gamefiles/backgroundparallaxscroller.h"
+#include "gamefiles/backgroundscroller.h"
+#include "gamefiles/backgroundsoundplayer.h"
+#include "gamefiles/basicenemy.h"
+#include "gamefiles/boss.h"
+#include "gamefiles/bossattackregion.h"
+#include "gamefiles/bosscontrols.h"
+#include "gamefiles/bosscore.h"
+#include "gamefiles/bossdoortrigger.h"
+#include "gamefiles/bossfallingrock.h"
+#include "gamefiles/bossrock.h"
+#include "gamefiles/bossrockthrower.h"
+#include "gamefiles/bullet.h"
+#include "gamefiles/bulletmanager.h"
+#include "gamefiles/character.h"
+#include "gamefiles/characterattackregion.h"
+#include "gamefiles/checkpoint.h"
+#include "gamefiles/creditscutscenepage.h"
+#include "gamefiles/cutscenemanager.h"
+#include "gamefiles/cutscenepage.h"
+#include "gamefiles/dataresetter.h"
+#include "gamefiles/dialoguebox.h"
+#include "gamefiles/displayatheightcomponent.h"
+#include "gamefiles/divingenemy.h"
+#include "gamefiles/downwardpetalgenerator.h"
+#include "gamefiles/enemyswinginghand.h"
+#include "gamefiles/fallingleafcomponent.h"
+#include "gamefiles/flowermovingplatform.h"
+#include "gamefiles/flowerturret.h"
+#include "gamefiles/flowerturretbullet.h"
+#include "gamefiles/friendai.h"
+#include "gamefiles/headreticle.h"
+#include "gamefiles/logdoor.h"
+#include "gamefiles/mask.h"
+#include "gamefiles/maskoffencebullet.h"
+#include "gamefiles/maskreticle.h"
+#include "gamefiles/maskshield.h"
+#include "gamefiles/nextlevelarea.h"
+#include "gamefiles/npc.h"
+#include "gamefiles/obstacle.h"
+#include "gamefiles/platformbloomingcontroller.h"
+#include "gamefiles/player.h"
+#include "gamefiles/playercollideswitch.h"
+#include "gamefiles/playeroffencebullet.h"
+#include "gamefiles/poison.h"
+#include "gamefiles/poisoncloud.h"
+#include "gamefiles/poisonswitch.h"
+#include "gamefiles/prefabspawner.h"
+#include "gamefiles/randomanimationstarter.h"
+#include "gamefiles/risingwispcomponent.h"
+#include "gamefiles/shootswitch.h"
+#include "gamefiles/smoketrail.h"
+#include "gamefiles/spike.h"
+#include "gamefiles/switch.h"
+#include "gamefiles/switchtoplatformlinkglower.h"
+#include "gamefiles/timedswitch.h"
+#include "gamefiles/transformanimator.h"
+#include "gamefiles/triggeredmovingplatform.h"
+#include "gamefiles/tutorialcheckpoint.h"
+#include "gamefiles/tutorialenemycontroller.h"
+#include "gamefiles/tutorialmask.h"
+#include "gamefiles/unlockmodeswitch.h"
+#include "gamefiles/vfxplayer.h"
+#include "gamefiles/vfxplayermanager.h"
+#include "gamefiles/vinedoor.h"
+#include "gamefiles/waypointdata.h"
+#include "gamefiles/weapon.h"
+#include "gamefiles/weightswitch.h"
+#include "managers/backgroundbutterfliesmanager.h"
+#include "managers/fallingleavesmanager.h"
+#include "managers/risingwispsmanager.h"
+#include "managers/tutorialmanager.h"
+#include "physics/aabbcollider.h"
+#include "physics/circlecollider.h"
+#include "physics/linecollider.h"
+#include "physics/pointcollider.h"
+#include "physics/polygoncollider.h"
+#include "physics/rectcollider.h"
+#include "physics/rigidbody2d.h"
+#include "system/soundplayer.h"
+#include "ui/bosshpui.h"
+#include "ui/button.h"
+#include "ui/chargeui.h"
+#include "ui/cinematicbarshandler.h"
+#include "ui/contentfitter.h"
+#include "ui/customcursor.h"
+#include "ui/fade.h"
+#include "ui/fadingbutton.h"
+#include "ui/flashingcontrols.h"
+#include "ui/hpui.h"
+#include "ui/image.h"
+#include "ui/levelfadetransitor.h"
+#include "ui/levellocker.h"
+#include "ui/maskiconui.h"
+#include "ui/playericonui.h"
+#include "ui/text.h"
+#include "ui/userinterface.h"
+
+std::vector<const char*> componentTypeNames;
+std::vector<const char*> componentShortNames;
+std::unordered_map<std::string, std::string> componentFileMap;
+
+namespace {
+
+constexpr size_t kTypePrefixLength = 6;  // "class "
+
+template <class T>
+Component* AddTyped(GameObject& object) {
+  return object.AddComponent<T>();
+}
+
+template <class T>
+bool IsPresent(const GameObject& object) {
+  return object.GetComponent<T>() != nullptr;
+}
+
+template <class T>
+ComponentTypeInfo Entry(std::vector<const char*> requirements) {
+  return {T::TypeName, std::move(requirements), &AddTyped<T>, &IsPresent<T>};
+}
+
+std::vector<ComponentTypeInfo> BuildTypeList() {
+  return {
+    Entry<Animator>({"class Renderer"}),
+    Entry<Renderer>({}),
+    Entry<AABBCollider>({}),
+    Entry<BackgroundScroller>({}),
+    Entry<Weapon>({}),
+    Entry<Character>({"class Renderer", "class Animator", "class RigidBody2D"}),
+    Entry<Bullet>({"class RigidBody2D"}),
+    Entry<RigidBody2D>({}),
+    Entry<BulletManager>({}),
+    Entry<CircleCollider>({}),
+    Entry<RectCollider>({}),
+    Entry<DragTestComponent>({}),
+    Entry<Switch>({"class Renderer", "class AABBCollider"}),
+    Entry<Player>({}),
+    Entry<BasicEnemy>({}),
+    Entry<Mask>({"class RigidBody2D"}),
+    Entry<AILineOfSight>({}),
+    Entry<TriggeredMovingPlatform>({}),
+    Entry<UserInterface>({}),
+    Entry<ChargeUI>({"class Renderer"}),
+    Entry<HpUI>({}),
+    Entry<TilemapRenderer>({}),
+    Entry<MaskIconUI>({"class Renderer"}),
+    Entry<PlayerIconUI>({"class Renderer"}),
+    Entry<MaskReticle>({"class Renderer"}),
+    Entry<MaskShield>({}),
+    Entry<PolygonCollider>({}),
+    Entry<Obstacle>({}),
+    Entry<ChildKeyFrameAnimator>({"class Renderer"}),
+    Entry<WeightSwitch>({"class Renderer", "class AABBCollider"}),
+    Entry<ShootSwitch>({"class Renderer", "class AABBCollider"}),
+    Entry<Poison>({"class AABBCollider"}),
+    Entry<PoisonSwitch>({"class Renderer", "class AABBCollider"}),
+    Entry<TimedSwitch>({"class Renderer", "class AABBCollider"}),
+    Entry<SoundPlayer>({}),
+    Entry<DownwardPetalGenerator>({"class TriggeredMovingPlatform"}),
+    Entry<LockedArea>({"class AABBCollider"}),
+    Entry<LimitedArea>({"class AABBCollider"}),
+    Entry<CharacterAttackRegion>({}),
+    Entry<DisplayAtHeightComponent>({"class Renderer"}),
+    Entry<PlatformBloomingController>({"class Animator"}),
+    Entry<FlowerMovingPlatform>({"class Animator"}),
+    Entry<RandomAnimationStarter>({"class Animator"}),
+    Entry<Button>({"class RectCollider"}),
+    Entry<EditorCollider>({}),
+    Entry<FontRenderer>({}),
+    Entry<Text>({"class FontRenderer"}),
+    Entry<MaskOffenceBullet>({}),
+    Entry<PoisonCloud>({"class Animator"}),
+    Entry<Checkpoint>({}),
+    Entry<BackgroundSoundPlayer>({}),
+    Entry<BackgroundParallaxScroller>({}),
+    Entry<VfxPlayer>({}),
+    Entry<Image>({"class RectCollider", "class Renderer"}),
+    Entry<ContentFitter>({}),
+    Entry<VfxPlayerManager>({}),
+    Entry<VineDoor>({"class Animator", "class AABBCollider"}),
+    Entry<NextLevelArea>({}),
+    Entry<LogDoor>({}),
+    Entry<CustomCursor>({"class PointCollider"}),
+    Entry<PointCollider>({}),
+    Entry<PlayerOffenceBullet>({}),
+    Entry<FixedTransform>({}),
+    Entry<FallingLeafComponent>({}),
+    Entry<FallingLeavesManager>({}),
+    Entry<BackgroundButterflyComponent>({}),
+    Entry<BackgroundButterfliesManager>({}),
+    Entry<NPC>({"class AABBCollider", "class Renderer"}),
+    Entry<Spike>({}),
+    Entry<FlowerTurret>({}),
+    Entry<ParticleEmitter>({}),
+    Entry<IKHandler>({"class Animator"}),
+    Entry<IKSegment>({}),
+    Entry<EnemySwingingHand>({"class IKHandler"}),
+    Entry<DialogueBox>({"class Renderer"}),
+    Entry<UnlockModeSwitch>({"class AABBCollider", "class Renderer"}),
+    Entry<PartialCircleRenderer>({}),
+    Entry<LevelFadeTransitor>({}),
+    Entry<FlowerTurretBullet>({"class CircleCollider"}),
+    Entry<SmokeTrail>({}),
+    Entry<FriendAI>({"class Renderer", "class Animator", "class RigidBody2D"}),
+    Entry<WaypointData>({}),
+    Entry<TutorialManager>({}),
+    Entry<TutorialCheckpoint>({}),
+    Entry<TutorialEnemyController>({}),
+    Entry<FlashingControls>({}),
+    Entry<TutorialMask>({}),
+    Entry<TriggeredArea>({}),
+    Entry<DivingEnemy>({}),
+    Entry<CameraObject>({}),
+    Entry<DataResetter>({}),
+    Entry<CinematicBarsHandler>({}),
+    Entry<SwitchToPlatformLinkGlower>({"class Animator"}),
+    Entry<CameraPropertiesController>({}),
+    Entry<Fade>({"class Renderer"}),
+    Entry<FadingButton>({}),
+    Entry<DebugLineHandler>({}),
+    Entry<LineCollider>({}),
+    Entry<TransformAnimator>({}),
+    Entry<HeadReticle>({}),
+    Entry<Boss>({}),
+    Entry<BossHPUI>({}),
+    Entry<BossControls>({}),
+    Entry<BossRock>({}),
+    Entry<PrefabSpawner>({}),
+    Entry<BossAttackRegion>({}),
+    Entry<CutsceneManager>({}),
+    Entry<RisingWispComponent>({}),
+    Entry<RisingWispsManager>({}),
+    Entry<LevelLocker>({"class Renderer"}),
+    Entry<CutscenePage>({}),
+    Entry<BossRockThrower>({}),
+    Entry<PlayerCollideSwitch>({}),
+    Entry<BossDoorTrigger>({}),
+    Entry<BossCore>({}),
+    Entry<CreditsCutscenePage>({}),
+    Entry<BossFallingRock>({}),
+  };
+}
+
+}  // namespace
+
+const std::vector<ComponentTypeInfo>& ComponentTypeList() {
+  static const std::vector<ComponentTypeInfo> list = BuildTypeList();
+  return list;
+}
+
+const ComponentTypeInfo* FindComponentType(const std::string& typeName) {
+  static const std::unordered_map<std::string, const ComponentTypeInfo*> index = [] {
+    std::unordered_map<std::string, const ComponentTypeInfo*> byName;
+    for (const ComponentTypeInfo& info : ComponentTypeList()) byName.emplace(info.typeName, &info);
+    return byName;
+  }();
+  auto it = index.find(typeName);
+  return it == index.end() ? nullptr : it->second;
+}
+
+bool CompareTypeNames(const char* a, const char* b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  while (*x && *x == *y) {
+    ++x;
+    ++y;
+  }
+  return *x < *y;
+}
+
+void RegisterComponentTypes() {
+  componentTypeNames.clear();
+  componentShortNames.clear();
+  componentFileMap.clear();
+  for (const ComponentTypeInfo& info : ComponentTypeList()) {
+    componentTypeNames.push_back(info.typeName);
+    const char* shortName = info.typeName + kTypePrefixLength;
+    componentShortNames.push_back(shortName);
+    componentFileMap[std::string(shortName) + kComponentSourceExtension] = info.typeName;
+  }
+  std::sort(componentTypeNames.begin(), componentTypeNames.end(), CompareTypeNames);
+  std::sort(componentShortNames.begin(), componentShortNames.end(), CompareTypeNames);
+}

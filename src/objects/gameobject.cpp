@@ -1,0 +1,126 @@
+#include "objects/gameobject.h"
+
+#include "objects/objectregistry.h"
+
+namespace {
+
+uint64_t NextOrdinaryUID() { return objectCount++; }
+uint64_t NextEditorUID() { return kEditorUIDBase + editorObjectCount++; }
+
+void DeleteComponentsLastFirst(std::vector<Component*>& list) {
+  while (!list.empty()) {
+    Component* component = list.back();
+    list.pop_back();
+    delete component;
+  }
+}
+
+}  // namespace
+
+GameObject::GameObject(const std::string& name, vec2 position, float rotation, vec2 scale,
+                       bool isEditorObject)
+    : name(name), tag("None"), transform(this), isEditorObject(isEditorObject) {
+  uID = isEditorObject ? NextEditorUID() : NextOrdinaryUID();
+  layerID = registeredLayerID = isEditorObject ? 50 : 0;
+  transform.SetPosition(position);
+  transform.SetRotation(rotation);
+  transform.SetScale(scale);
+  Register(this, isEditorObject);
+}
+
+GameObject::GameObject(const std::string& name, const std::string& tagName, vec2 position,
+                       float rotation, vec2 scale)
+    : name(name), tag(tagName), transform(this), isEditorObject(true) {
+  uID = NextEditorUID();
+  layerID = registeredLayerID = 50;
+  transform.SetPosition(position);
+  transform.SetRotation(rotation);
+  transform.SetScale(scale);
+  Register(this, true);
+  tag.Register();
+}
+
+GameObject::GameObject(const std::string& name, const std::string& tagName, uint64_t uID,
+                       bool isActive, bool isActiveSelf, int32_t layerID)
+    : name(name),
+      tag(tagName),
+      transform(this),
+      isActive(isActive),
+      isActiveSelf(isActiveSelf),
+      uID(uID),
+      layerID(layerID),
+      registeredLayerID(layerID) {
+  Register(this, false);
+  tag.Register();
+}
+
+GameObject::GameObject(const GameObject& source, bool templateCopy, bool instanceCopy)
+    : name(source.name), tag(source.tag), transform(source.transform, this) {
+  // Children first, so a copied tree numbers and registers its deepest objects first.
+  for (const Transform* child : source.transform.children) {
+    GameObject* copy = new GameObject(*child->owner, templateCopy, false);
+    transform.AddChild(copy);
+  }
+  isActive = source.isActive;
+  isActiveSelf = source.isActiveSelf;
+  layerID = source.layerID;
+  registeredLayerID = source.registeredLayerID;
+  isEditorObject = source.isEditorObject;
+  if (templateCopy) {
+    uID = kTemplateUID;
+  } else if (instanceCopy) {
+    uID = kInstanceRootUID;
+  } else {
+    uID = isEditorObject ? NextEditorUID() : NextOrdinaryUID();
+  }
+  for (Component* original : source.components) {
+    if (!original) continue;
+    Component* clone = original->Clone();
+    if (!clone) continue;
+    clone->owner = this;
+    clone->transform = &transform;
+    components.push_back(clone);
+    if (!templateCopy) clone->OnAttach();
+  }
+  if (!templateCopy && !instanceCopy) Register(this, isEditorObject);
+}
+
+GameObject::~GameObject() { Unregister(); }
+
+GameObject* GameObject::Instantiate(const GameObject* source) {
+  return source ? new GameObject(*source, false, false) : nullptr;
+}
+
+GameObject* GameObject::InstantiateInstance(const GameObject* source) {
+  return source ? new GameObject(*source, false, true) : nullptr;
+}
+
+void GameObject::DeleteTree(GameObject* object) {
+  if (!object) return;
+  std::vector<Transform*>& children = object->transform.children;
+  while (!children.empty()) {
+    GameObject* child = children.back()->owner;
+    children.pop_back();
+    DeleteTree(child);
+  }
+  // Each component leaves the list before it is deleted, so a destructor that looks at its
+  // siblings never meets a deleted one.
+  DeleteComponentsLastFirst(object->components);
+  DeleteComponentsLastFirst(object->editorComponents);
+  delete object;
+}
+
+void GameObject::Destroy(GameObject* object) { DeleteTree(object); }
+
+void GameObject::SetActive(bool active, bool setSelf) {
+  if (setSelf) isActiveSelf = active;
+  isActive = isActiveSelf && active;
+  for (Transform* child : transform.children)
+    if (child->owner) child->owner->SetActive(isActive, false);
+}
+
+bool GameObject::HasComponentNamed(const std::string& typeName) const {
+  for (const Component* component : components)
+    if (component && component->typeName == typeName) return true;
+  return false;
+}

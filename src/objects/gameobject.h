@@ -1,0 +1,112 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/mathutils.h"
+#include "objects/component.h"
+#include "objects/tag.h"
+#include "objects/transform.h"
+
+class Renderer;
+class Collider;
+
+// uID ranges. Ordinary objects count from 0; everything from kTemplateUID up is never registered.
+constexpr uint64_t kEditorUIDBase = 0x4000000000000000ull;
+constexpr uint64_t kTemplateUID = 0x8000000000000000ull;
+constexpr uint64_t kInstanceRootUID = 0x20000000000000ull;
+
+// Node of every scene: name, tag, embedded transform, owned components and children.
+class GameObject {
+ public:
+  std::string name;
+  Tag tag;
+  Transform transform;
+  Renderer* renderer = nullptr;
+  Collider* collider = nullptr;
+  std::vector<Component*> components;
+  std::vector<Component*> editorComponents;
+  bool isActive = true;
+  bool isActiveSelf = true;
+  uint64_t uID = 0;
+  int32_t layerID = 0;
+  int32_t registeredLayerID = 0;
+  bool isEditorObject = false;
+  bool isSelected = false;
+  bool excludeFromSave = false;
+
+  explicit GameObject(const std::string& name = "GameObject", vec2 position = {0.0f, 0.0f},
+                      float rotation = 0.0f, vec2 scale = {1.0f, 1.0f}, bool isEditorObject = false);
+  // Editor object with a tag.
+  GameObject(const std::string& name, const std::string& tagName, vec2 position, float rotation,
+             vec2 scale);
+  // Object read from a scene or prefab file; the reader sets the transform afterwards.
+  GameObject(const std::string& name, const std::string& tagName, uint64_t uID, bool isActive,
+             bool isActiveSelf, int32_t layerID);
+  // Copy of a whole tree; see Instantiate and InstantiateInstance.
+  GameObject(const GameObject& source, bool templateCopy, bool instanceCopy);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  // Leaves the registry only; components and children are deleted by DeleteTree.
+  ~GameObject();
+
+  static GameObject* Instantiate(const GameObject* source);
+  static GameObject* InstantiateInstance(const GameObject* source);
+  static void DeleteTree(GameObject* object);
+  static void Destroy(GameObject* object);
+
+  void SetActive(bool active, bool setSelf);
+  bool CompareTag(const std::string& text) const { return tag.name == text; }
+
+  static bool Register(GameObject* object, bool isEditorObject);
+  static GameObject* Find(const std::string& name);
+  static GameObject* FindWithTag(const std::string& tagText);
+
+  // Traversal passes, applied to the root of a tree.
+  void Update();
+  void LateUpdate();
+  void Load();
+  void Init();
+  void Free();
+  void Unload();
+  void EditorInit();
+  void EditorUpdate();
+  void EditorFree();
+  void EditorDraw();
+  void TransformChanged();
+  void UpdateTransforms();
+
+  // Refuses when a component of exactly T's type name is there; otherwise builds, attaches,
+  // appends and calls OnAttach.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+
+  // The first component whose dynamic type is T or derives from or implements T.
+  template <class T>
+  T* GetComponent() const;
+
+  bool HasComponentNamed(const std::string& typeName) const;
+
+ private:
+  void Unregister();
+  std::string filedTag_;  // the tag the registry filed this object under
+};
+
+GameObject* FindGameObject(std::string name);
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  if (HasComponentNamed(T::TypeName)) return nullptr;
+  T* component = new T(static_cast<Args&&>(args)...);
+  component->Attach(this, T::TypeName);
+  components.push_back(component);
+  component->OnAttach();
+  return component;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (Component* component : components)
+    if (T* found = dynamic_cast<T*>(component)) return found;
+  return nullptr;
+}

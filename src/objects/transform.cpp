@@ -1,0 +1,190 @@
+#include "objects/transform.h"
+
+#include <algorithm>
+
+#include "objects/gameobject.h"
+
+Transform::Transform(GameObject* owner) : owner(owner) {}
+
+Transform::Transform(const Transform& source, GameObject* newOwner)
+    : globalPosition(source.globalPosition),
+      globalRotation(source.globalRotation),
+      globalScale(source.globalScale),
+      translationMatrix(source.translationMatrix),
+      rotationMatrix(source.rotationMatrix),
+      scaleMatrix(source.scaleMatrix),
+      localMatrix(source.localMatrix),
+      worldMatrix(source.worldMatrix),
+      owner(newOwner),
+      parent(source.parent) {}
+
+namespace {
+
+// A zero parent scale component cannot be divided by: that axis keeps its previous local value.
+void DivideKeepingOnZero(float& local, float global, float parentGlobal, float parentScale) {
+  if (parentScale != 0.0f) local = (global - parentGlobal) / parentScale;
+}
+
+}  // namespace
+
+void Transform::SetPosition(float x, float y) { SetPosition(vec2{x, y}); }
+
+void Transform::SetPosition(const vec2& position) {
+  globalPosition = position;
+  if (parent) {
+    DivideKeepingOnZero(localPosition.x, position.x, parent->globalPosition.x, parent->globalScale.x);
+    DivideKeepingOnZero(localPosition.y, position.y, parent->globalPosition.y, parent->globalScale.y);
+  } else {
+    localPosition = position;
+  }
+  translationMatrix = Mat3Translation(localPosition);
+  PropagatePosition();
+}
+
+void Transform::SetLocalPosition(float x, float y) { SetLocalPosition(vec2{x, y}); }
+
+void Transform::SetLocalPosition(const vec2& position) {
+  localPosition = position;
+  DerivePositionFromParent();
+  PropagatePosition();
+}
+
+void Transform::SetRotation(float degrees) {
+  globalRotation = degrees;
+  localRotation = parent ? degrees - parent->globalRotation : degrees;
+  rotationMatrix = Mat3Rotation(localRotation);
+  PropagateRotation();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+  localRotation = degrees;
+  DeriveRotationFromParent();
+  PropagateRotation();
+}
+
+void Transform::SetScale(float x, float y) { SetScale(vec2{x, y}); }
+
+void Transform::SetScale(const vec2& scale) {
+  globalScale = scale;
+  if (parent) {
+    DivideKeepingOnZero(localScale.x, scale.x, 0.0f, parent->globalScale.x);
+    DivideKeepingOnZero(localScale.y, scale.y, 0.0f, parent->globalScale.y);
+  } else {
+    localScale = scale;
+  }
+  scaleMatrix = Mat3Scale(localScale);
+  PropagateScale();
+}
+
+void Transform::SetLocalScale(float x, float y) { SetLocalScale(vec2{x, y}); }
+
+void Transform::SetLocalScale(const vec2& scale) {
+  localScale = scale;
+  DeriveScaleFromParent();
+  PropagateScale();
+}
+
+void Transform::DerivePositionFromParent() {
+  globalPosition = parent ? localPosition * parent->globalScale + parent->globalPosition : localPosition;
+  translationMatrix = Mat3Translation(localPosition);
+}
+
+void Transform::DeriveRotationFromParent() {
+  globalRotation = parent ? localRotation + parent->globalRotation : localRotation;
+  rotationMatrix = Mat3Rotation(localRotation);
+}
+
+void Transform::DeriveScaleFromParent() {
+  globalScale = parent ? localScale * parent->globalScale : localScale;
+  scaleMatrix = Mat3Scale(localScale);
+}
+
+void Transform::PropagatePosition() {
+  for (Transform* child : children) {
+    child->DerivePositionFromParent();
+    child->PropagatePosition();
+  }
+}
+
+void Transform::PropagateRotation() {
+  for (Transform* child : children) {
+    child->DeriveRotationFromParent();
+    child->PropagateRotation();
+  }
+}
+
+void Transform::PropagateScale() {
+  for (Transform* child : children) {
+    child->DeriveScaleFromParent();
+    child->DerivePositionFromParent();
+    child->PropagateScale();
+  }
+}
+
+void Transform::RebuildMatrices() {
+  translationMatrix = Mat3Translation(localPosition);
+  rotationMatrix = Mat3Rotation(localRotation);
+  scaleMatrix = Mat3Scale(localScale);
+}
+
+void Transform::UpdateWorldMatrix() {
+  localMatrix = Mat3Multiply(Mat3Multiply(translationMatrix, rotationMatrix), scaleMatrix);
+  worldMatrix = localMatrix;
+  for (Transform* ancestor = parent; ancestor; ancestor = ancestor->parent)
+    worldMatrix = Mat3Multiply(ancestor->localMatrix, worldMatrix);
+}
+
+bool Transform::Attach(Transform* child, size_t index) {
+  if (!child || child == this) return false;
+  // Refuse a cycle: a transform cannot become a child of its own descendant.
+  for (Transform* ancestor = parent; ancestor; ancestor = ancestor->parent)
+    if (ancestor == child) return false;
+  if (child->parent) child->parent->RemoveChild(child);
+  child->parent = this;
+  index = std::min(index, children.size());
+  children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), child);
+  const vec2 position = child->globalPosition;
+  const float rotation = child->globalRotation;
+  const vec2 scale = child->globalScale;
+  child->SetPosition(position);
+  child->SetRotation(rotation);
+  child->SetScale(scale);
+  child->RebuildMatrices();
+  return true;
+}
+
+bool Transform::AddChildTransform(Transform* child) { return Attach(child, children.size()); }
+
+bool Transform::AddChild(GameObject* child) {
+  return child ? AddChildTransform(&child->transform) : false;
+}
+
+bool Transform::InsertChild(GameObject* child, size_t index) {
+  return child ? Attach(&child->transform, index) : false;
+}
+
+bool Transform::RemoveChild(Transform* child) {
+  if (!child) return false;
+  for (auto it = children.begin(); it != children.end(); ++it) {
+    if ((*it)->owner == child->owner) {
+      children.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+Transform* Transform::FindByUID(uint64_t uID) {
+  if (owner && owner->uID == uID) return this;
+  for (Transform* child : children)
+    if (Transform* found = child->FindByUID(uID)) return found;
+  return nullptr;
+}
+
+Transform* Transform::FindByName(const std::string& name) {
+  for (Transform* child : children) {
+    if (child->owner && child->owner->name == name) return child;
+    if (Transform* found = child->FindByName(name)) return found;
+  }
+  return nullptr;
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/mathutils.h"
+
+class GameObject;
+
+// Position, rotation (degrees) and scale of an object, globally and relative to its parent,
+// plus the tree links. Positions follow the parent's position and scale, not its rotation;
+// the world matrix is the full product of the ancestors' local matrices.
+class Transform {
+ public:
+  vec2 globalPosition{0.0f, 0.0f};
+  float globalRotation = 0.0f;
+  vec2 globalScale{1.0f, 1.0f};
+  vec2 localPosition{0.0f, 0.0f};
+  float localRotation = 0.0f;
+  vec2 localScale{1.0f, 1.0f};
+  mat3 translationMatrix;
+  mat3 rotationMatrix;
+  mat3 scaleMatrix;
+  mat3 localMatrix;
+  mat3 worldMatrix;
+  GameObject* owner = nullptr;
+  Transform* parent = nullptr;
+  std::vector<Transform*> children;
+
+  explicit Transform(GameObject* owner);
+  // The copy for a new object: global values and matrices of the source, neutral local
+  // values, the source's parent link; children are copied by the object copy.
+  Transform(const Transform& source, GameObject* newOwner);
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  void SetPosition(float x, float y);
+  void SetPosition(const vec2& position);
+  void SetLocalPosition(float x, float y);
+  void SetLocalPosition(const vec2& position);
+  void SetRotation(float degrees);
+  void SetLocalRotation(float degrees);
+  void SetScale(float x, float y);
+  void SetScale(const vec2& scale);
+  void SetLocalScale(float x, float y);
+  void SetLocalScale(const vec2& scale);
+
+  void PropagatePosition();
+  void PropagateRotation();
+  void PropagateScale();
+
+  void RebuildMatrices();
+  void UpdateWorldMatrix();
+
+  bool AddChildTransform(Transform* child);
+  bool AddChild(GameObject* child);
+  bool InsertChild(GameObject* child, size_t index);
+  bool RemoveChild(Transform* child);
+
+  Transform* FindByUID(uint64_t uID);
+  Transform* FindByName(const std::string& name);
+
+ private:
+  void DerivePositionFromParent();
+  void DeriveRotationFromParent();
+  void DeriveScaleFromParent();
+  bool Attach(Transform* child, size_t index);
+};

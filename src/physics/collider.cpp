@@ -1,0 +1,2 @@
+#include "physics/collider.h"
+

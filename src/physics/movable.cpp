@@ -1,0 +1,2 @@
+#include "physics/movable.h"
+

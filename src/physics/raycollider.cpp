@@ -1,0 +1,3 @@
+#include "physics/raycollider.h"
+
+Component* RayCollider::Clone() { return new RayCollider(*this); }

@@ -1,0 +1,7 @@
+#pragma once
+#include "physics/collider.h"
+
+class RayCollider : public Collider {
+ public:
+  Component* Clone() override;
+};

@@ -1,0 +1,246 @@
+#include "platform/messages.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/nativewindow.h"
+
+namespace Platform {
+namespace {
+
+std::deque<Message> postedMessages;
+std::vector<EventObserver> eventObservers;
+
+// Files of the drop in progress (between SDL_DROPBEGIN and SDL_DROPCOMPLETE).
+std::vector<std::string> pendingDropFiles;
+uint32_t pendingDropWindow = 0;
+std::map<uintptr_t, std::vector<std::string>> drops;
+uintptr_t nextDropId = 1;
+
+// The outer rectangle WM_SIZING's lParam points at while it is dispatched.
+Rect sizingRect;
+
+intptr_t PackPoint(int x, int y) {
+  return static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) |
+                               static_cast<uint32_t>(x & 0xFFFF));
+}
+
+Message MakeMessage(WindowHandle window, uint32_t kind, uintptr_t wParam = 0, intptr_t lParam = 0) {
+  Message message;
+  message.window = window;
+  message.message = kind;
+  message.wParam = wParam;
+  message.lParam = lParam;
+  return message;
+}
+
+bool TranslateWindowEvent(const SDL_WindowEvent& event, Message& out) {
+  NativeWindow* window = FindWindowBySdlId(event.windowID);
+  if (!window) return false;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      out = MakeMessage(window, WM_ERASEBKGND);
+      return true;
+    case SDL_WINDOWEVENT_MOVED:
+      out = MakeMessage(window, WM_MOVING);
+      return true;
+    case SDL_WINDOWEVENT_RESIZED: {
+      // Only a user drag of the sizing border should keep the aspect ratio; the borderless style
+      // cannot be dragged and a maximised window is sized by the window manager.
+      const Uint32 flags = SDL_GetWindowFlags(window->sdlWindow);
+      if (!(flags & SDL_WINDOW_RESIZABLE) || (flags & SDL_WINDOW_MAXIMIZED)) return false;
+      out = MakeMessage(window, WM_SIZING, WMSZ_BOTTOMRIGHT);
+      return true;
+    }
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out = MakeMessage(window, WM_SIZE, 0, PackPoint(event.data1, event.data2));
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetFocusWindow(window);
+      out = MakeMessage(window, WM_SETFOCUS);
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (GetFocusWindow() == window) SetFocusWindow(nullptr);
+      out = MakeMessage(window, WM_KILLFOCUS);
+      return true;
+    case SDL_WINDOWEVENT_ENTER:
+      out = MakeMessage(window, WM_MOUSEHOVER);
+      return true;
+    case SDL_WINDOWEVENT_LEAVE:
+      out = MakeMessage(window, WM_MOUSELEAVE);
+      return true;
+    case SDL_WINDOWEVENT_CLOSE:
+      out = MakeMessage(window, WM_CLOSE);
+      return true;
+    default:
+      return false;
+  }
+}
+
+uint32_t MouseButtonMessage(uint8_t button, bool down) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case SDL_BUTTON_RIGHT: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    case SDL_BUTTON_MIDDLE: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    default: return WM_NULL;
+  }
+}
+
+bool FinishDrop(Message& out) {
+  NativeWindow* window = FindWindowBySdlId(pendingDropWindow);
+  if (!window) window = FirstWindow();
+  std::vector<std::string> files = std::move(pendingDropFiles);
+  pendingDropFiles.clear();
+  pendingDropWindow = 0;
+  if (files.empty() || !window) return false;
+  const uintptr_t drop = nextDropId++;
+  drops[drop] = std::move(files);
+  out = MakeMessage(window, WM_DROPFILES, drop);
+  return true;
+}
+
+bool Translate(const SDL_Event& event, Message& out) {
+  switch (event.type) {
+    case SDL_QUIT: {
+      WindowHandle main = FirstWindow();
+      if (!main) return false;
+      out = MakeMessage(main, WM_CLOSE);
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      return TranslateWindowEvent(event.window, out);
+    case SDL_MOUSEMOTION: {
+      NativeWindow* window = FindWindowBySdlId(event.motion.windowID);
+      if (!window) return false;
+      window->mousePositionKnown = true;
+      window->mouseX = event.motion.x;
+      window->mouseY = event.motion.y;
+      out = MakeMessage(window, WM_MOUSEMOVE, 0, PackPoint(event.motion.x, event.motion.y));
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      NativeWindow* window = FindWindowBySdlId(event.button.windowID);
+      const uint32_t kind = MouseButtonMessage(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+      if (!window || kind == WM_NULL) return false;
+      out = MakeMessage(window, kind, 0, PackPoint(event.button.x, event.button.y));
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      NativeWindow* window = FindWindowBySdlId(event.wheel.windowID);
+      if (!window) return false;
+      const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      const bool vertical = event.wheel.y != 0;
+      const int notches = (vertical ? event.wheel.y : event.wheel.x) * flip;
+      const int delta = std::clamp(notches * 120, -32768, 32767);
+      const uintptr_t wParam = static_cast<uintptr_t>(static_cast<uint16_t>(delta)) << 16;
+      out = MakeMessage(window, vertical ? WM_MOUSEWHEEL : WM_MOUSEHWHEEL, wParam);
+      return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      NativeWindow* window = FindWindowBySdlId(event.key.windowID);
+      if (!window) window = FirstWindow();
+      if (!window) return false;
+      out = MakeMessage(window, event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP);
+      return true;
+    }
+    case SDL_TEXTINPUT: {
+      NativeWindow* window = FindWindowBySdlId(event.text.windowID);
+      if (!window) window = FirstWindow();
+      if (!window) return false;
+      out = MakeMessage(window, WM_CHAR);
+      return true;
+    }
+    case SDL_DROPBEGIN:
+      pendingDropFiles.clear();
+      pendingDropWindow = event.drop.windowID;
+      return false;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        pendingDropFiles.emplace_back(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      pendingDropWindow = event.drop.windowID;
+      return false;
+    case SDL_DROPCOMPLETE:
+      return FinishDrop(out);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool PeekMessage(Message& message) {
+  if (!postedMessages.empty()) {
+    message = postedMessages.front();
+    postedMessages.pop_front();
+    return true;
+  }
+  SDL_Event event;
+  while (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) {
+    for (EventObserver observer : std::vector<EventObserver>(eventObservers)) observer(event);
+    if (Translate(event, message)) return true;
+  }
+  // A drop whose completion never came still reaches the window.
+  if (!pendingDropFiles.empty() && FinishDrop(message)) return true;
+  message = MakeMessage(FirstWindow(), WM_PAINT);
+  return true;
+}
+
+intptr_t DispatchMessage(const Message& message) {
+  if (!IsWindow(message.window)) return 0;
+  if (message.message != WM_SIZING) {
+    return message.window->procedure(message.window, message.message, message.wParam,
+                                     message.lParam);
+  }
+  sizingRect = GetWindowRect(message.window);
+  const Rect before = sizingRect;
+  const intptr_t result = message.window->procedure(
+      message.window, WM_SIZING, message.wParam, reinterpret_cast<intptr_t>(&sizingRect));
+  if (sizingRect.left != before.left || sizingRect.top != before.top ||
+      sizingRect.right != before.right || sizingRect.bottom != before.bottom) {
+    SetWindowBounds(message.window, sizingRect.left, sizingRect.top,
+                    sizingRect.right - sizingRect.left, sizingRect.bottom - sizingRect.top);
+  }
+  return result;
+}
+
+intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  if (!IsWindow(window)) return 0;
+  return window->procedure(window, message, wParam, lParam);
+}
+
+intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  if (message == WM_CLOSE) DestroyWindow(window);
+  return 0;
+}
+
+void PostQuitMessage(int exitCode) {
+  postedMessages.push_back(MakeMessage(nullptr, WM_QUIT, static_cast<uintptr_t>(exitCode)));
+}
+
+std::vector<std::string> DragQueryFiles(uintptr_t drop) {
+  auto found = drops.find(drop);
+  return found == drops.end() ? std::vector<std::string>{} : found->second;
+}
+
+void DragFinish(uintptr_t drop) { drops.erase(drop); }
+
+void AddEventObserver(EventObserver observer) {
+  if (observer && std::find(eventObservers.begin(), eventObservers.end(), observer) ==
+                      eventObservers.end()) {
+    eventObservers.push_back(observer);
+  }
+}
+
+void RemoveEventObserver(EventObserver observer) {
+  eventObservers.erase(std::remove(eventObservers.begin(), eventObservers.end(), observer),
+                       eventObservers.end());
+}
+
+}  // namespace Platform

@@ -1,0 +1,54 @@
+#include "system/errorlog.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/files.h"
+
+std::string documentsFolder;
+
+std::string MakeDocumentsPath(const std::string& fileName) {
+  // Without a known folder the report goes beside the program, never to the drive root.
+  if (documentsFolder.empty()) return fileName;
+  return documentsFolder + "\\" + fileName;
+}
+
+namespace {
+// The report keeps at most 259 characters of each text, as its fixed buffers did.
+std::string Clip(const char* text) {
+  std::string clipped = text ? text : "";
+  if (clipped.size() > 259) clipped.resize(259);
+  return clipped;
+}
+}  // namespace
+
+std::string FormatCriticalErrorReport(const char* message, const char* expression,
+                                      const char* sourceFile, unsigned line) {
+  std::string report;
+  report += "Critical error evaluating (expression evaluated to false): \r\n";
+  report += Clip(expression) + "\r\n\r\n";
+  report += "The event occured at \r\n";
+  report += Clip(sourceFile) + "\r\n";
+  report += "at line " + std::to_string(line) + "\r\n\r\n";
+  if (message) {
+    report += "Additional information provided: " + std::string(message) + ".\r\n";
+  } else {
+    report += "No additional information provided.";
+  }
+  return report;
+}
+
+void LogCriticalError(bool ok, const char* message, const char* expression,
+                      const char* sourceFile, unsigned line) {
+  if (ok) return;
+  const std::string path = MakeDocumentsPath("ErrorLog.txt");
+  const std::string report = FormatCriticalErrorReport(message, expression, sourceFile, line);
+  // An unwritable folder loses the report but must not keep the process alive.
+  if (!Platform::WriteTextFileAtomic(path, report)) {
+    std::fprintf(stderr, "Critical error (ErrorLog.txt could not be written):\n%s\n",
+                 report.c_str());
+  } else {
+    std::fprintf(stderr, "Critical error: see %s\n", Platform::NativePath(path).c_str());
+  }
+  std::exit(kCriticalErrorExitCode);
+}

@@ -1,0 +1,97 @@
+#include "system/mainloop.h"
+
+#include <cmath>
+
+#include "platform/clock.h"
+#include "system/programstate.h"
+#include "system/window.h"
+
+namespace {
+
+bool PeekGameMessage(Platform::Message& message) { return Platform::PeekMessage(message); }
+void DispatchGameMessage(const Platform::Message& message) { Platform::DispatchMessage(message); }
+bool MainWindowExists() {
+  return !windows.empty() && windows.front() && Platform::IsWindow(windows.front()->hwnd);
+}
+
+void Call(StateCallback callback) {
+  if (callback) callback();
+}
+
+const ProgramState& StateRecord(ProgramStateId id) {
+  static const ProgramState empty;
+  if (id < 0 || static_cast<size_t>(id) >= programStates.size()) return empty;
+  return programStates[id];
+}
+
+void RunFrame(const MainLoopPlatform& platform) {
+  Platform::Message message;
+  if (!platform.peekMessage(message)) {
+    message = {};
+    message.message = Platform::WM_PAINT;
+  }
+  if (skipNextMessage) {
+    skipNextMessage = false;
+    return;
+  }
+  frameStartTicks = static_cast<int32_t>(platform.ticks());
+  platform.dispatchMessage(message);
+  const ProgramState& state = StateRecord(currentState);
+  Call(state.update);
+  Call(state.draw);
+  if (!platform.mainWindowExists()) nextState = Quit;
+  frameTime = static_cast<float>((static_cast<int32_t>(platform.ticks()) - frameStartTicks) * 0.001);
+  if (AccumulateFrameTime(frameTime)) {
+    // PerformanceVisualizer::Update();  -- time marks and performance lines (their module)
+    // timeMarks.clear();
+  }
+}
+
+}  // namespace
+
+MainLoopPlatform GameLoopPlatform() {
+  MainLoopPlatform platform;
+  platform.peekMessage = PeekGameMessage;
+  platform.dispatchMessage = DispatchGameMessage;
+  platform.mainWindowExists = MainWindowExists;
+  platform.ticks = Platform::Ticks;
+  return platform;
+}
+
+float FixedDeltaTimeFor(float projectedFPS) {
+  if (!std::isfinite(projectedFPS) || projectedFPS <= 0.0f) projectedFPS = 60.0f;
+  return 1 / projectedFPS;
+}
+
+bool AccumulateFrameTime(float seconds) {
+  timeAccumulator += seconds;
+  stepCount = 0;
+  if (!(timeAccumulator > fixedDeltaTime)) return false;
+  int32_t steps = 0;
+  do {
+    const float before = timeAccumulator;
+    timeAccumulator -= fixedDeltaTime;
+    ++steps;
+    // A step too small to change the accumulator would never end the count.
+    if (timeAccumulator == before) break;
+  } while (timeAccumulator > fixedDeltaTime);
+  stepCount = steps;
+  return true;
+}
+
+void RunMainLoop(const MainLoopPlatform& platform) {
+  while (currentState != Quit) {
+    if (currentState == Restart) {
+      currentState = previousState;
+      nextState = previousState;
+    } else {
+      Call(StateRecord(currentState).load);
+    }
+    Call(StateRecord(currentState).init);
+    while (currentState == nextState) RunFrame(platform);
+    Call(StateRecord(currentState).free);
+    if (nextState != Restart) Call(StateRecord(currentState).unload);
+    previousState = currentState;
+    currentState = nextState;
+  }
+}

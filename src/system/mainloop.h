@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/messages.h"
+
+// What the loop needs of the platform; tests drive the loop with their own.
+struct MainLoopPlatform {
+  bool (*peekMessage)(Platform::Message& message) = nullptr;
+  void (*dispatchMessage)(const Platform::Message& message) = nullptr;
+  bool (*mainWindowExists)() = nullptr;
+  uint32_t (*ticks)() = nullptr;
+};
+
+// Message pump, dispatch, main-window test and clock of the real program.
+MainLoopPlatform GameLoopPlatform();
+
+// Seconds of one fixed step for a frame rate; a rate that is not a positive finite number would
+// stop all steps or never end the step count, so it counts as the default 60.
+float FixedDeltaTimeFor(float projectedFPS);
+
+// Adds a frame's time to timeAccumulator and takes whole fixed steps out of it (both tests strict,
+// single precision, no upper bound). Sets stepCount; true when at least one step was taken.
+bool AccumulateFrameTime(float seconds);
+
+// Runs the program-state table from currentState until Quit: loads and inits a state, runs its
+// frames until nextState differs, then frees it and unloads it (not for Restart). An empty message
+// queue never ends a state: such a frame runs as a paint frame.
+void RunMainLoop(const MainLoopPlatform& platform);

@@ -1,0 +1,110 @@
+#include "system/system.h"
+
+#include <cstdio>
+
+#include "platform/documents.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "system/config.h"
+#include "system/errorlog.h"
+#include "system/graphicsstartup.h"
+#include "system/mainloop.h"
+#include "system/programstate.h"
+#include "system/resourcescan.h"
+#include "system/window.h"
+
+std::string soundIdentifiersPath;
+
+namespace {
+const char* const kSource = "system\\system";
+}  // namespace
+
+void SetUpDocumentsFolder() {
+  const std::string documents = Platform::DocumentsFolder();
+  const std::string tamsel = Platform::WindowsPath(documents) + "\\Tamsel";
+  if (!documents.empty() && Platform::CreateDirectories(tamsel)) {
+    documentsFolder = tamsel;
+    return;
+  }
+  std::printf("No Documents folder could be used; per-user files go to the working folder.\n");
+  documentsFolder.clear();
+}
+
+bool System::Load() {
+  // Known before the first check, so that every report reaches the user's folder.
+  SetUpDocumentsFolder();
+
+  LogCriticalError(Window::Load(), "Window failed to load", "Window::Load(hInstance)", kSource);
+
+  LoadConfig(MakeDocumentsPath("config.txt"));
+
+  mainWindow = Window::Create(config.windowX, config.windowY, config.windowWidth,
+                              config.windowHeight, "Brellwick");
+  LogCriticalError(mainWindow != nullptr, "ERROR: Window failed to create", "mainWindow", kSource);
+
+  LogCriticalError(Graphics::Load(mainWindow), "ERROR: Graphics failed to load",
+                   "Graphics::Load(mainWindow)", kSource);
+  LogCriticalError(Graphics::Initialize(mainWindow), "Graphics failed to initialize",
+                   "Graphics::Initialize(mainWindow)", kSource);
+
+  // Steps whose modules come with later work, in their place in the order:
+  // LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
+  // controllers.push_back(new Controller());  -- one pad record: vibration off, user index 0
+  // Camera from config.cameraPosition, cameraZoom and cameraRoll; UpdateView, UpdateProjection,
+  //   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix.
+
+  const std::string resourceFolder = config.resourceFolder;
+  ScanResourceFiles(resourceFolder);
+  // Without the resource folder nothing could load: stop here with a report, not later at random.
+  LogCriticalError(Platform::DirectoryExists(resourceFolder), "Resource folder not found",
+                   "ScanResourceFiles(resourceFolder)", kSource);
+
+  // LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
+  // LogCriticalError(RenderManager::Load(config.defaultShaderFilename,
+  //                      config.defaultTextureFilename, config.defaultMaterialFilename),
+  //                  "RenderManager failed to load",
+  //                  "RenderManager::Load(config.defaultShaderFilename, "
+  //                  "config.defaultTextureFilename, config.defaultMaterialFilename)", kSource);
+  // FontRenderer::BuildFontAtlases();
+  // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
+  //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
+  // LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
+  //                  "GameObjectUtility::LoadPrefabStorage()", kSource);
+  // LoadSceneConfig();  -- result ignored: a missing SceneConfig.ini leaves the list empty
+  // RegisterComponentTypes();
+
+  soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
+  // SaveSoundIdentifiers();
+
+  fixedDeltaTime = FixedDeltaTimeFor(config.projectedFPS);
+
+  // LogCriticalError(PerformanceVisualizer::Load(), "Failed to create perfomance visualizer",
+  //                  "PerformanceVisualizer::Load()", kSource);
+  // LogCriticalError(GOInfoVisualizer::Load(), "Failed to create object info visualizer",
+  //                  "GOInfoVisualizer::Load()", kSource);
+  return true;
+}
+
+void System::Initialize() {
+  // LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
+  //                  "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
+  // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
+  //                  "GeometryRenderer::Initialize()", kSource);
+  // LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
+  //                  "GOInfoVisualizer::Initialize()", kSource);
+}
+
+void System::Unload() {
+  // RenderManager meshes (last to first), textures (last to first), shaders, then materials.
+
+  // Windows: the records go now; the platform windows and the GL context at the end.
+  while (!windows.empty()) Window::Destroy(windows.back());
+
+  // Both key-state arrays (Input).
+  // Sound: stop channels 0 to 31, release every loaded sound and the sound system.
+  // Debug geometry meshes (GeometryRenderer).
+  // The performance lines' parent object, then the object-info visualiser's object.
+  // Prefab storage: each prefab's object tree, then its record.
+
+  Platform::ShutDownVideo();
+}

@@ -1,0 +1,181 @@
+#include "system/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "system/programstate.h"
+
+std::vector<Window*> windows;
+Window* mainWindow = nullptr;
+float windowAspectRatio = 0.5625f;
+int16_t mouseWheelDelta = 0;
+
+namespace {
+
+const char* const kIconPath = "Resource Files\\Icon.png";
+
+// Truncation toward zero that stays inside int for any float.
+int TruncateToInt(float value) {
+  if (std::isnan(value)) return 0;
+  const float limit = 2147483520.0f;  // the largest float below 2^31
+  return static_cast<int>(std::clamp(value, -limit, limit));
+}
+
+void DrawCurrentState() {
+  if (currentState < 0 || static_cast<size_t>(currentState) >= programStates.size()) return;
+  if (StateCallback draw = programStates[currentState].draw) draw();
+}
+
+void HandleDroppedFiles(uintptr_t drop) {
+  if (currentState == Editor) {
+    for (const std::string& path : Platform::DragQueryFiles(drop)) {
+      (void)path;
+      // FileManager::CopyDroppedFile(path.c_str());  -- the editor's file browser
+    }
+  }
+  Platform::DragFinish(drop);
+}
+
+}  // namespace
+
+bool Window::Load() {
+  if (!Platform::StartVideo()) return false;
+  const bool main = Platform::RegisterWindowClass("Window", WindowProc, Platform::CursorShape::Arrow);
+  const bool child =
+      Platform::RegisterWindowClass("Child Window", WindowProc, Platform::CursorShape::Cross);
+  return main && child;
+}
+
+Window* Window::Create(int x, int y, int width, int height, const std::string& title) {
+  auto* window = new Window();
+  Platform::WindowOptions options;
+  options.borderless = true;
+  window->hwnd = Platform::CreateWindow("Window", title, x, y, width, height, options);
+  if (!window->hwnd) {
+    delete window;
+    return nullptr;
+  }
+  Platform::SetWindowIconFromPng(window->hwnd, kIconPath);
+  Platform::ShowMaximized(window->hwnd);
+  window->className = "Window";
+  window->title = title;
+  window->fullscreen = true;
+  windows.push_back(window);
+  // ResizeEditorWindows(width, height);  -- the editor's docked layout
+  // A zero width would make the ratio infinite; the sizing rule then keeps the default.
+  if (width != 0) windowAspectRatio = static_cast<float>(height) / static_cast<float>(width);
+  return window;
+}
+
+void Window::Destroy(Window* window) {
+  windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+  if (mainWindow == window) mainWindow = nullptr;
+  delete window;
+}
+
+void ToggleFullscreen() {
+  if (!mainWindow || !Platform::IsWindow(mainWindow->hwnd)) return;
+  if (mainWindow->fullscreen) {
+    Platform::SetPopupStyle(mainWindow->hwnd, false);
+    mainWindow->fullscreen = false;
+  } else {
+    Platform::SetPopupStyle(mainWindow->hwnd, true);
+    mainWindow->fullscreen = true;
+  }
+  int screenWidth = 0, screenHeight = 0;
+  if (Platform::GetScreenSize(screenWidth, screenHeight)) {
+    Platform::SetWindowBounds(mainWindow->hwnd, 0, 0, screenWidth, screenHeight);
+  }
+  Platform::ShowMaximized(mainWindow->hwnd);
+}
+
+Platform::Rect KeepAspectRatio(Platform::Rect rect, uintptr_t edge, float ratio) {
+  if (!std::isfinite(ratio) || ratio <= 0.0f) return rect;
+  float w = static_cast<float>(rect.right - rect.left);
+  float h = static_cast<float>(rect.bottom - rect.top);
+  switch (edge) {
+    case Platform::WMSZ_LEFT:
+    case Platform::WMSZ_RIGHT:
+      rect.bottom = rect.top + TruncateToInt(w * ratio);
+      return rect;
+    case Platform::WMSZ_TOP:
+    case Platform::WMSZ_BOTTOM:
+      rect.right = rect.left + TruncateToInt(h / ratio);
+      return rect;
+    case Platform::WMSZ_TOPLEFT:
+    case Platform::WMSZ_TOPRIGHT:
+    case Platform::WMSZ_BOTTOMLEFT:
+    case Platform::WMSZ_BOTTOMRIGHT:
+      break;
+    default:
+      return rect;
+  }
+  // A zero width makes h / w infinite (or NaN for an empty rectangle): both stay well defined.
+  if (h / w > ratio) {
+    w = h / ratio;
+  } else {
+    h = w * ratio;
+  }
+  const bool top = edge == Platform::WMSZ_TOPLEFT || edge == Platform::WMSZ_TOPRIGHT;
+  const bool left = edge == Platform::WMSZ_TOPLEFT || edge == Platform::WMSZ_BOTTOMLEFT;
+  if (top) {
+    rect.top = TruncateToInt(rect.bottom - h);
+  } else {
+    rect.bottom = TruncateToInt(rect.top + h);
+  }
+  if (left) {
+    rect.left = TruncateToInt(rect.right - w);
+  } else {
+    rect.right = TruncateToInt(rect.left + w);
+  }
+  return rect;
+}
+
+intptr_t WindowProc(Platform::WindowHandle hwnd, uint32_t message, uintptr_t wParam,
+                    intptr_t lParam) {
+  // The ImGui SDL2 back end sees the raw events in the pump (Platform::AddEventObserver).
+  switch (message) {
+    case Platform::WM_DESTROY:
+      Platform::PostQuitMessage(0);
+      return 0;
+    case Platform::WM_SIZE:
+      // ResizeEditorWindows(Platform::LowWord(lParam), Platform::HighWord(lParam));  -- editor
+      return 0;
+    case Platform::WM_CLOSE:
+      if (mainWindow) Platform::DestroyWindow(mainWindow->hwnd);
+      return 0;
+    case Platform::WM_PAINT:
+      // Left unvalidated: the pump keeps returning paint, so every frame is a frame.
+      return 0;
+    case Platform::WM_MOVING:
+      return 0;
+    case Platform::WM_ERASEBKGND:
+      DrawCurrentState();
+      return 0;
+    case Platform::WM_MOUSEMOVE:
+    case Platform::WM_MOUSEACTIVATE:
+    case Platform::WM_MOUSEHWHEEL:
+    case Platform::WM_MOUSEHOVER:
+    case Platform::WM_MOUSELEAVE:
+      if (currentState == Level) skipNextMessage = true;
+      return 0;
+    case Platform::WM_LBUTTONDOWN:
+      Platform::BringToTop(hwnd);
+      return 0;
+    case Platform::WM_MOUSEWHEEL:
+      mouseWheelDelta = static_cast<int16_t>(Platform::HighWord(wParam));
+      return 0;
+    case Platform::WM_SIZING: {
+      auto* rect = reinterpret_cast<Platform::Rect*>(lParam);
+      if (rect) *rect = KeepAspectRatio(*rect, wParam, windowAspectRatio);
+      return 0;
+    }
+    case Platform::WM_DROPFILES:
+      HandleDroppedFiles(wParam);
+      return 0;
+    default:
+      return Platform::DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}

@@ -1,0 +1,2 @@
+#include "ui/interactableui.h"
+

@@ -1,0 +1,14 @@
+#pragma once
+#include "objects/component.h"
+#include "ui/componentupdater.h"
+
+class Player;
+
+class LevelFadeTransitor : public Component, public ComponentUpdater<LevelFadeTransitor>, public ComponentUpdater<Player> {
+ public:
+  static constexpr const char* TypeName = "class LevelFadeTransitor";
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+};

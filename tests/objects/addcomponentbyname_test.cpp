@@ -1,0 +1,104 @@
+#include "objects/addcomponentbyname.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/animator.h"
+#include "components/environment/tilemaprenderer.h"
+#include "components/fontrenderer.h"
+#include "components/renderer.h"
+#include "objects/componentregistry.h"
+#include "objects/gameobject.h"
+
+namespace {
+
+std::vector<std::string> TypeNames(const GameObject& object) {
+  std::vector<std::string> names;
+  for (const Component* component : object.components) names.push_back(component->typeName);
+  return names;
+}
+
+struct ChainCase {
+  const char* typeName;
+  std::vector<std::string> expected;
+};
+
+TEST(AddComponentByName, BuildsRequirementChainsInTableOrder) {
+  const std::vector<ChainCase> cases = {
+      {"class EnemySwingingHand",
+       {"class Renderer", "class Animator", "class IKHandler", "class EnemySwingingHand"}},
+      {"class Animator", {"class Renderer", "class Animator"}},
+      {"class Image", {"class RectCollider", "class Renderer", "class Image"}},
+      {"class NPC", {"class AABBCollider", "class Renderer", "class NPC"}},
+      {"class VineDoor", {"class Renderer", "class Animator", "class AABBCollider", "class VineDoor"}},
+      {"class Character",
+       {"class Renderer", "class Animator", "class RigidBody2D", "class Character"}},
+      {"class DownwardPetalGenerator", {"class TriggeredMovingPlatform", "class DownwardPetalGenerator"}},
+      {"class Player", {"class Player"}},
+      {"class Boss", {"class Boss"}},
+  };
+  for (const ChainCase& c : cases) {
+    GameObject* object = new GameObject("Chain");
+    Component* created = AddComponentByName(c.typeName, object);
+    ASSERT_NE(created, nullptr) << c.typeName;
+    EXPECT_EQ(created->typeName, c.typeName);
+    EXPECT_EQ(object->components.back(), created);
+    EXPECT_EQ(TypeNames(*object), c.expected) << c.typeName;
+    GameObject::DeleteTree(object);
+  }
+}
+
+TEST(AddComponentByName, RefusesUnknownNamesWithoutSideEffects) {
+  GameObject* object = new GameObject("Unknown");
+  for (const char* name : {"Animator", "class animator", "class Animator ", "class Collider",
+                           "class Movable", "class InteractableUI", "", "class "}) {
+    EXPECT_EQ(AddComponentByName(name, object), nullptr) << name;
+  }
+  EXPECT_TRUE(object->components.empty());
+  EXPECT_EQ(AddComponentByName("class Animator", nullptr), nullptr);
+  GameObject::DeleteTree(object);
+}
+
+TEST(AddComponentByName, SubclassesMeetRequirementsButNotTheExactNameRefusal) {
+  GameObject* tilemap = new GameObject("Tilemap");
+  tilemap->AddComponent<TilemapRenderer>();
+  ASSERT_NE(AddComponentByName("class Animator", tilemap), nullptr);
+  EXPECT_EQ(TypeNames(*tilemap), (std::vector<std::string>{"class TilemapRenderer", "class Animator"}));
+  GameObject::DeleteTree(tilemap);
+
+  // An Animator there already: its missing Renderer is still made, the Animator is refused.
+  GameObject* animated = new GameObject("Animated");
+  animated->AddComponent<Animator>();
+  EXPECT_EQ(AddComponentByName("class Animator", animated), nullptr);
+  EXPECT_EQ(TypeNames(*animated), (std::vector<std::string>{"class Animator", "class Renderer"}));
+  GameObject::DeleteTree(animated);
+
+  GameObject* text = new GameObject("Text");
+  text->AddComponent<FontRenderer>();
+  ASSERT_NE(AddComponentByName("class Renderer", text), nullptr);
+  EXPECT_EQ(TypeNames(*text), (std::vector<std::string>{"class FontRenderer", "class Renderer"}));
+  GameObject::DeleteTree(text);
+
+  GameObject* plain = new GameObject("Plain");
+  plain->AddComponent<Renderer>();
+  ASSERT_NE(AddComponentByName("class Text", plain), nullptr);
+  EXPECT_EQ(TypeNames(*plain),
+            (std::vector<std::string>{"class Renderer", "class FontRenderer", "class Text"}));
+  GameObject::DeleteTree(plain);
+}
+
+TEST(AddComponentByName, EveryListedClassIsCreatableAndWritesItsOwnClassLine) {
+  for (const ComponentTypeInfo& info : ComponentTypeList()) {
+    GameObject* object = new GameObject("Every");
+    Component* created = AddComponentByName(info.typeName, object);
+    ASSERT_NE(created, nullptr) << info.typeName;
+    EXPECT_EQ(created->typeName, info.typeName);
+    const std::string text = created->Serialize();
+    EXPECT_EQ(text.substr(0, text.find('\n')), info.typeName);
+    GameObject::DeleteTree(object);
+  }
+}
+
+}  // namespace
