@@ -1,0 +1,152 @@
+#include "graphics/dds.h"
+
+#include <GL/glew.h>
+
+#include <cstring>
+
+#include "graphics/renderlog.h"
+#include "platform/files.h"
+
+namespace {
+
+uint32_t ReadU32(const std::vector<uint8_t>& bytes, size_t offset) {
+  return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
+         uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24;
+}
+
+int BlockBytes(int format) { return format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT ? 8 : 16; }
+
+// Longest chain a w x h image can have: down to 1 x 1.
+int FullChainLength(int width, int height) {
+  int levels = 1;
+  while (width > 1 || height > 1) {
+    width = width > 1 ? width / 2 : 1;
+    height = height > 1 ? height / 2 : 1;
+    ++levels;
+  }
+  return levels;
+}
+
+}  // namespace
+
+uint32_t DDSLevelSize(int width, int height, int blockBytes) {
+  return uint32_t((width + 3) / 4) * uint32_t((height + 3) / 4) * uint32_t(blockBytes);
+}
+
+std::vector<DDSLevel> DDSLevels(int width, int height, int mipMapCount, int blockBytes) {
+  std::vector<DDSLevel> levels;
+  int count = mipMapCount > 1 ? mipMapCount : 1;
+  uint32_t offset = 0;
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) {
+      width = width / 2 > 1 ? width / 2 : 1;
+      height = height / 2 > 1 ? height / 2 : 1;
+    }
+    uint32_t size = DDSLevelSize(width, height, blockBytes);
+    levels.push_back({width, height, offset, size});
+    offset += size;
+  }
+  return levels;
+}
+
+bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
+              std::string& error) {
+  if (bytes.size() < size_t(kDDSHeaderBytes)) {
+    error = path + " is too short for a dds header";
+    return false;
+  }
+  if (std::memcmp(bytes.data(), "DDS ", 4) != 0) {
+    error = path + " is not a dds file";
+    return false;
+  }
+  uint32_t height = ReadU32(bytes, 12);
+  uint32_t width = ReadU32(bytes, 16);
+  uint32_t linearSize = ReadU32(bytes, 20);
+  uint32_t mipMapCount = ReadU32(bytes, 28);
+  const uint8_t* fourCC = bytes.data() + 84;
+
+  if (std::memcmp(fourCC, "DXT1", 4) == 0) {
+    image.format = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+    image.components = 3;
+  } else if (std::memcmp(fourCC, "DXT3", 4) == 0) {
+    image.format = GL_COMPRESSED_RGBA_S3TC_DXT3_EXT;
+    image.components = 4;
+  } else if (std::memcmp(fourCC, "DXT5", 4) == 0) {
+    image.format = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    image.components = 4;
+  } else {
+    error = path + " format is not dxt1, dxt3 or dxt5";
+    return false;
+  }
+  if (width < 1 || width > uint32_t(kDDSMaxSize) || height < 1 || height > uint32_t(kDDSMaxSize)) {
+    error = path + " has a size of " + std::to_string(width) + " x " + std::to_string(height) +
+            " outside 1..16384";
+    return false;
+  }
+  if (linearSize == 0) {
+    error = path + " has a linear size of 0";
+    return false;
+  }
+  if (mipMapCount > uint32_t(FullChainLength(int(width), int(height)))) {
+    error = path + " claims " + std::to_string(mipMapCount) + " mip levels, more than a " +
+            std::to_string(width) + " x " + std::to_string(height) + " image has";
+    return false;
+  }
+
+  size_t available = bytes.size() - kDDSHeaderBytes;
+  std::vector<DDSLevel> levels =
+      DDSLevels(int(width), int(height), int(mipMapCount), BlockBytes(image.format));
+  for (size_t k = 0; k < levels.size(); ++k) {
+    if (size_t(levels[k].offset) + levels[k].size > available) {
+      error = path + " is truncated: mip level " + std::to_string(k) + " (" +
+              std::to_string(levels[k].width) + " x " + std::to_string(levels[k].height) +
+              ") lies outside its " + std::to_string(available) + " data bytes";
+      return false;
+    }
+  }
+
+  image.width = int(width);
+  image.height = int(height);
+  image.mipMapCount = int(mipMapCount);
+  const DDSLevel& last = levels.back();
+  image.data.assign(bytes.begin() + kDDSHeaderBytes,
+                    bytes.begin() + kDDSHeaderBytes + last.offset + last.size);
+  return true;
+}
+
+bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error) {
+  std::string contents;
+  if (!Platform::ReadFile(path, contents)) {
+    error = path + " failed to open";
+    return false;
+  }
+  std::vector<uint8_t> bytes(contents.begin(), contents.end());
+  return ParseDDS(path, bytes, image, error);
+}
+
+uint32_t LoadDDS(const std::string& path, int& width, int& height) {
+  DDSImage image;
+  std::string error;
+  if (!ReadDDSFile(path, image, error)) {
+    ReportRenderProblem(error);
+    return 0;
+  }
+  width = image.width;
+  height = image.height;
+
+  uint32_t texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  std::vector<DDSLevel> levels =
+      DDSLevels(image.width, image.height, image.mipMapCount, BlockBytes(image.format));
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const DDSLevel& level = levels[k];
+    glCompressedTexImage2D(GL_TEXTURE_2D, GLint(k), GLenum(image.format), level.width,
+                           level.height, 0, GLsizei(level.size), image.data.data() + level.offset);
+  }
+  return texture;
+}

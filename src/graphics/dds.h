@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One block-compressed image as read from a DDS file.
+struct DDSImage {
+  int width = 0;
+  int height = 0;
+  int components = 0;   // 3 for DXT1, 4 for DXT3 and DXT5
+  int format = 0;       // GL_COMPRESSED_RGBA_S3TC_DXT*_EXT
+  int mipMapCount = 0;  // levels as stored, the top level included; 0 reads as 1
+  std::vector<uint8_t> data;  // every level, largest first
+};
+
+struct DDSLevel {
+  int width = 0;
+  int height = 0;
+  uint32_t offset = 0;  // into DDSImage::data
+  uint32_t size = 0;
+};
+
+constexpr int kDDSHeaderBytes = 128;  // magic and header
+constexpr int kDDSMaxSize = 16384;
+
+// Bytes of one w x h level in 4x4 blocks of blockBytes (8 for DXT1, 16 otherwise).
+uint32_t DDSLevelSize(int width, int height, int blockBytes);
+// The levels of an image: each halves the previous one, never below 1.
+std::vector<DDSLevel> DDSLevels(int width, int height, int mipMapCount, int blockBytes);
+
+// Checks and reads the bytes of a DDS file. A file whose header lies (sizes, format, levels that
+// do not fit in the data) is refused: false with the reason in error, prefixed by the path.
+bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
+              std::string& error);
+// Reads a DDS file; false (and the reason) when it cannot be opened or is refused.
+bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error);
+// Uploads every level of a DDS file into a new GL texture (left bound). Returns 0 and reports
+// the reason when the file is refused.
+uint32_t LoadDDS(const std::string& path, int& width, int& height);

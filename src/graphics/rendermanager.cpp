@@ -1,0 +1,145 @@
+#include "graphics/rendermanager.h"
+
+#include <exception>
+
+#include "graphics/material.h"
+#include "graphics/mesh.h"
+#include "graphics/renderlog.h"
+#include "graphics/shader.h"
+#include "graphics/texture.h"
+#include "platform/files.h"
+
+std::vector<Shader*> ShaderCache;
+std::vector<Texture*> TextureCache;
+std::vector<Material*> MaterialCache;
+std::vector<Mesh*> MeshCache;
+
+namespace RenderManager {
+
+Shader* defaultShader = nullptr;
+Texture* defaultTexture = nullptr;
+Material* defaultMaterial = nullptr;
+
+bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::string>& textureFiles,
+          const std::vector<std::string>& materialFiles, const std::string& defaultShaderPath,
+          const std::string& defaultTexturePath, const std::string& defaultMaterialPath) {
+  try {
+    for (const std::string& path : shaderFiles) LoadShader(path);
+    for (const std::string& path : textureFiles) LoadTexture(path);
+    for (const std::string& path : materialFiles) LoadMaterial(path);
+    defaultShader = GetShader(defaultShaderPath);
+    defaultTexture = GetTextureOrNone(defaultTexturePath);
+    defaultMaterial = LoadMaterial(defaultMaterialPath);
+    return true;
+  } catch (const std::exception& e) {
+    ReportRenderProblem(std::string("RenderManager failed to load: ") + e.what());
+    return false;
+  }
+}
+
+Shader* LoadShader(const std::string& path) {
+  try {
+    Shader* shader = new Shader(path);
+    ShaderCache.push_back(shader);
+    return shader;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+Shader* GetShader(const std::string& path) {
+  for (Shader* shader : ShaderCache)
+    if (shader->GetFilePath() == path) return shader;
+  return LoadShader(path);
+}
+
+Texture* LoadTexture(const std::string& path) {
+  try {
+    Texture* texture = new Texture(path);
+    if (!texture->IsLoaded()) {
+      delete texture;
+      return nullptr;
+    }
+    TextureCache.push_back(texture);
+    return texture;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+Texture* GetTexture(const std::string& path) {
+  for (Texture* texture : TextureCache)
+    if (texture->GetFilePath() == path) return texture;
+  return LoadTexture(path);
+}
+
+Texture* GetTextureOrNone(const std::string& path) {
+  if (path == "None") return nullptr;
+  return GetTexture(path);
+}
+
+Material* LoadMaterial(const std::string& path) {
+  for (Material* material : MaterialCache)
+    if (material->path == path) return material;
+  std::string text;
+  vec2 uv;
+  std::string shaderPath;
+  std::string error = "cannot be read";
+  if (!Platform::ReadFile(path, text) || !Material::ParseText(text, uv, shaderPath, error)) {
+    ReportRenderProblem("Material " + path + " " + error);
+    return nullptr;
+  }
+  return CreateMaterial(path, GetMesh(uv), shaderPath);
+}
+
+Material* CreateMaterial(const std::string& path, Mesh* mesh, const std::string& shaderPath) {
+  try {
+    Material* material = new Material(path, mesh, shaderPath);
+    MaterialCache.push_back(material);
+    return material;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+Material* GetMaterial(const std::string& path) {
+  if (path == "None") return nullptr;
+  for (Material* material : MaterialCache)
+    if (material->path == path) return material;
+  return nullptr;
+}
+
+bool CreateMesh(vec2 uv) {
+  Graphics::StartMesh();
+  Graphics::AddVertex(-0.5f, -0.5f, 0.0f, 0.0f);
+  Graphics::AddVertex(0.5f, -0.5f, uv.x, 0.0f);
+  Graphics::AddVertex(0.5f, 0.5f, uv.x, uv.y);
+  Graphics::AddVertex(-0.5f, 0.5f, 0.0f, uv.y);
+  MeshCache.push_back(new Mesh(uv));
+  return true;
+}
+
+Mesh* GetMesh(vec2 uv) {
+  for (Mesh* mesh : MeshCache) {
+    vec2 key = mesh->GetUV();
+    if (key.x == uv.x && key.y == uv.y) return mesh;
+  }
+  CreateMesh(uv);
+  return MeshCache.back();
+}
+
+void Unload() {
+  for (auto it = MeshCache.rbegin(); it != MeshCache.rend(); ++it) delete *it;
+  for (auto it = TextureCache.rbegin(); it != TextureCache.rend(); ++it) delete *it;
+  for (Shader* shader : ShaderCache) delete shader;
+  for (Material* material : MaterialCache) delete material;
+  MeshCache.clear();
+  TextureCache.clear();
+  ShaderCache.clear();
+  MaterialCache.clear();
+  defaultShader = nullptr;
+  defaultTexture = nullptr;
+  defaultMaterial = nullptr;
+}
+
+}  // namespace RenderManager

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "graphics/mathutils.h"
+
+class Shader;
+class Texture;
+class Material;
+class Mesh;
+
+// Owning caches, in creation order. Resources are found by exact path, meshes by exact UV extent.
+extern std::vector<Shader*> ShaderCache;
+extern std::vector<Texture*> TextureCache;
+extern std::vector<Material*> MaterialCache;
+extern std::vector<Mesh*> MeshCache;
+
+namespace RenderManager {
+
+extern Shader* defaultShader;
+extern Texture* defaultTexture;
+extern Material* defaultMaterial;
+
+// Loads every scanned shader, texture and material, then the three defaults. A resource file
+// that cannot be used is reported and left out; the result is false only when something threw.
+bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::string>& textureFiles,
+          const std::vector<std::string>& materialFiles, const std::string& defaultShaderPath,
+          const std::string& defaultTexturePath, const std::string& defaultMaterialPath);
+
+Shader* LoadShader(const std::string& path);
+Shader* GetShader(const std::string& path);
+// None for a file that is missing or not a usable DDS (reported).
+Texture* LoadTexture(const std::string& path);
+Texture* GetTexture(const std::string& path);
+Texture* GetTextureOrNone(const std::string& path);
+// The cached material of the path, else one read from the file; none for a malformed file.
+Material* LoadMaterial(const std::string& path);
+Material* CreateMaterial(const std::string& path, Mesh* mesh, const std::string& shaderPath);
+// Never loads: none for "None" or a path not cached.
+Material* GetMaterial(const std::string& path);
+bool CreateMesh(vec2 uv);
+Mesh* GetMesh(vec2 uv);
+
+// Shut-down: meshes and textures newest first, shaders and materials oldest first.
+void Unload();
+
+}  // namespace RenderManager

@@ -1,0 +1,186 @@
+#include "graphics/shader.h"
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "graphics/glcall.h"
+#include "graphics/resourcestem.h"
+#include "platform/files.h"
+
+namespace {
+
+enum class Stage { None, Vertex, Fragment, Geometry };
+
+const char* StageName(uint32_t type) {
+  if (type == GL_VERTEX_SHADER) return "vertex shader";
+  if (type == GL_FRAGMENT_SHADER) return "fragment shader";
+  return "geometry shader";
+}
+
+std::string ProgramLog(unsigned int program) {
+  int length = 0;
+  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(length > 0 ? length : 1, '\0');
+  glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+  return log.data();
+}
+
+}  // namespace
+
+ShaderSources Shader::ParseSource(const std::string& text) {
+  ShaderSources sources;
+  Stage stage = Stage::None;
+  for (const std::string& line : Platform::SplitLines(text)) {
+    if (line.find("#shader") != std::string::npos) {
+      if (line.find("vertex") != std::string::npos) stage = Stage::Vertex;
+      else if (line.find("fragment") != std::string::npos) stage = Stage::Fragment;
+      else if (line.find("geometry") != std::string::npos) stage = Stage::Geometry;
+      continue;
+    }
+    if (stage == Stage::Vertex) sources.vertex += line + "\n";
+    else if (stage == Stage::Fragment) sources.fragment += line + "\n";
+    else if (stage == Stage::Geometry) sources.geometry += line + "\n";
+  }
+  return sources;
+}
+
+ShaderSources Shader::ReadSource(const std::string& path, bool* readOk) {
+  std::string text;
+  bool ok = Platform::ReadFile(path, text);
+  if (readOk) *readOk = ok;
+  return ok ? ParseSource(text) : ShaderSources{};
+}
+
+Shader::Shader(const std::string& path) : m_filePath(path), m_name(ResourceStem(path)) {
+  bool readOk = false;
+  ShaderSources sources = ReadSource(path, &readOk);
+  if (!readOk) {
+    std::printf("Failed to read shader file %s\n", path.c_str());
+    std::fflush(stdout);
+    m_usable = false;
+    return;
+  }
+  m_rendererID = LinkProgram(sources.vertex, sources.fragment, sources.geometry);
+}
+
+Shader::~Shader() {
+  if (m_rendererID != 0) GL_CALL(glDeleteProgram(m_rendererID));
+}
+
+uint32_t Shader::CompileStage(uint32_t type, const std::string& source) {
+  unsigned int id = 0;
+  GL_CALL(id = glCreateShader(type));
+  const char* text = source.c_str();
+  GL_CALL(glShaderSource(id, 1, &text, nullptr));
+  GL_CALL(glCompileShader(id));
+  int status = GL_FALSE;
+  GL_CALL(glGetShaderiv(id, GL_COMPILE_STATUS, &status));
+  if (status == GL_TRUE) return id;
+
+  int length = 0;
+  GL_CALL(glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length));
+  std::vector<char> log(length > 0 ? length : 1, '\0');
+  GL_CALL(glGetShaderInfoLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data()));
+  std::printf("Failed to compile %s\n%s\nIn shader file: %s\n", StageName(type), log.data(),
+              m_filePath.c_str());
+  std::fflush(stdout);
+  GL_CALL(glDeleteShader(id));
+  return 0;
+}
+
+uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragment,
+                             const std::string& geometry) {
+  unsigned int program = 0;
+  GL_CALL(program = glCreateProgram());
+  const std::string* sources[3] = {&vertex, &fragment, &geometry};
+  const uint32_t types[3] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER, GL_GEOMETRY_SHADER};
+  uint32_t stages[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    if (sources[i]->empty()) continue;
+    stages[i] = CompileStage(types[i], *sources[i]);
+    // A stage that failed to compile is not attached: the program could only fail to link.
+    if (stages[i] == 0) {
+      m_usable = false;
+      continue;
+    }
+    GL_CALL(glAttachShader(program, stages[i]));
+  }
+
+  GL_CALL(glLinkProgram(program));
+  int linked = GL_FALSE;
+  GL_CALL(glGetProgramiv(program, GL_LINK_STATUS, &linked));
+  if (linked != GL_TRUE) {
+    std::printf("Failed to link shader %s\n%s\n", m_filePath.c_str(), ProgramLog(program).c_str());
+    m_usable = false;
+  } else {
+    GL_CALL(glValidateProgram(program));
+    int valid = GL_FALSE;
+    GL_CALL(glGetProgramiv(program, GL_VALIDATE_STATUS, &valid));
+    // Validation depends on the GL state at load time, so it is reported but not fatal.
+    if (valid != GL_TRUE)
+      std::printf("Shader %s did not validate\n%s\n", m_filePath.c_str(),
+                  ProgramLog(program).c_str());
+  }
+  std::fflush(stdout);
+
+  for (uint32_t stage : stages) {
+    if (stage != 0) GL_CALL(glDeleteShader(stage));
+  }
+  return program;
+}
+
+void Shader::Bind() const { GL_CALL(glUseProgram(m_usable ? m_rendererID : 0)); }
+
+void Shader::Unbind() const { GL_CALL(glUseProgram(0)); }
+
+int Shader::GetUniformLocation(const std::string& name) {
+  auto cached = m_uniformLocationCache.find(name);
+  if (cached != m_uniformLocationCache.end()) return cached->second;
+  int location = -1;
+  // An unusable program has no uniforms; asking GL would only raise an error.
+  if (m_usable) GL_CALL(location = glGetUniformLocation(m_rendererID, name.c_str()));
+  if (location == -1) {
+    std::printf("Warning: Uniform %s doesn't exist.\n", name.c_str());
+    std::fflush(stdout);
+  }
+  m_uniformLocationCache[name] = location;
+  return location;
+}
+
+void Shader::SetUniform1i(const std::string& name, int value) {
+  DrainGLErrors();
+  int location = GetUniformLocation(name);
+  GL_CALL(glUniform1i(location, value));
+}
+
+void Shader::SetUniform1f(const std::string& name, float value) {
+  DrainGLErrors();
+  int location = GetUniformLocation(name);
+  GL_CALL(glUniform1f(location, value));
+}
+
+void Shader::SetUniform2f(const std::string& name, float v0, float v1) {
+  DrainGLErrors();
+  int location = GetUniformLocation(name);
+  GL_CALL(glUniform2f(location, v0, v1));
+}
+
+void Shader::SetUniform3f(const std::string& name, float v0, float v1, float v2) {
+  DrainGLErrors();
+  int location = GetUniformLocation(name);
+  GL_CALL(glUniform3f(location, v0, v1, v2));
+}
+
+void Shader::SetUniform4f(const std::string& name, float v0, float v1, float v2, float v3) {
+  DrainGLErrors();
+  int location = GetUniformLocation(name);
+  GL_CALL(glUniform4f(location, v0, v1, v2, v3));
+}
+
+void Shader::SetUniformMat4f(const std::string& name, const mat4& matrix) {
+  DrainGLErrors();
+  int location = GetUniformLocation(name);
+  GL_CALL(glUniformMatrix4fv(location, 1, GL_FALSE, &matrix.m[0][0]));
+}

@@ -1,0 +1,207 @@
+#include "objects/inspectorwidgets.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+std::string inspectorIdSuffix;
+bool guiItemActive = false;
+bool (*drawTextureField)(const char* label, Texture*& texture) = nullptr;
+
+// The text boxes edit a copy this large; longer texts get a buffer that holds them whole, so
+// showing a long dialogue line in the inspector never cuts it.
+static const size_t kTextEditBufferSize = 2048;
+
+void SetInspectorIdSuffix(const std::string& name) {
+  inspectorIdSuffix = "##" + name;
+}
+
+static void DrawLabel(const char* label) {
+  ImGui::Text("%s", label);  // a label is text, never a format
+  ImGui::SameLine(0.0f, -1.0f);
+}
+
+static std::string ItemId(const char* label) {
+  return inspectorIdSuffix + label;
+}
+
+static void NoteItemActive() {
+  if (ImGui::IsItemActive()) guiItemActive = true;
+}
+
+bool InspectBool(const char* label, bool& flag) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  bool changed = ImGui::Checkbox(ItemId(label).c_str(), &flag);
+  NoteItemActive();
+  return changed;
+}
+
+bool DrawIntField(const char* label, int& value, int kind) {
+  DrawLabel(label);
+  std::string id = ItemId(label);
+  bool changed = false;
+  if (kind == 2) {
+    changed = ImGui::InputScalar(id.c_str(), ImGuiDataType_S32, &value, nullptr, nullptr, "%d");
+  } else {
+    const int noLimit = 0;  // equal limits: no clamp
+    changed = ImGui::DragScalar(id.c_str(), ImGuiDataType_S32, &value, 1.0f, &noLimit, &noLimit, "%d");
+  }
+  NoteItemActive();
+  return changed;
+}
+
+bool InspectInt(const char* label, int& value, int kind) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawIntField(label, value, kind);
+}
+
+bool InspectUInt(const char* label, unsigned int& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  bool changed = ImGui::DragScalar(ItemId(label).c_str(), ImGuiDataType_U32, &value, 1.0f);
+  NoteItemActive();
+  return changed;
+}
+
+bool DrawFloatField(const char* label, float& value, int kind) {
+  DrawLabel(label);
+  std::string id = ItemId(label);
+  bool changed = false;
+  if (kind == 2) {
+    changed = ImGui::InputFloat(id.c_str(), &value, 0.0f, 0.0f, "%f", ImGuiInputTextFlags_CharsScientific);
+  } else {
+    const float noLimit = 0.0f;
+    changed = ImGui::DragScalar(id.c_str(), ImGuiDataType_Float, &value, 0.05f, &noLimit, &noLimit, "%.3f");
+  }
+  NoteItemActive();
+  return changed;
+}
+
+bool InspectFloat(const char* label, float& value, int kind) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawFloatField(label, value, kind);
+}
+
+bool DrawVec2Field(const char* label, vec2& value) {
+  DrawLabel(label);
+  float copy[2] = {value.x, value.y};
+  bool changed = ImGui::DragFloat2(ItemId(label).c_str(), copy, 0.05f, 0.0f, 0.0f, "%.3f");
+  NoteItemActive();
+  value = vec2{copy[0], copy[1]};
+  return changed;
+}
+
+bool InspectVec2(const char* label, vec2& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawVec2Field(label, value);
+}
+
+bool InspectColour(const char* label, vec4& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  float copy[4] = {value.x, value.y, value.z, value.w};
+  ImGui::PushItemWidth(-1.0f);
+  bool changed = ImGui::ColorEdit4(ItemId(label).c_str(), copy, ImGuiColorEditFlags_NoInputs);
+  NoteItemActive();
+  ImGui::PopItemWidth();
+  value = vec4{copy[0], copy[1], copy[2], copy[3]};
+  return changed;
+}
+
+bool DrawStringField(const char* label, std::string& text, int kind) {
+  DrawLabel(label);
+  std::vector<char> buffer(std::max(kTextEditBufferSize, text.size() + 1), '\0');
+  std::copy(text.begin(), text.end(), buffer.begin());
+  std::string id = ItemId(label);
+  bool changed = false;
+  if (kind == 3) {
+    changed = ImGui::InputTextMultiline(id.c_str(), buffer.data(), buffer.size());
+  } else {
+    changed = ImGui::InputText(id.c_str(), buffer.data(), buffer.size());
+  }
+  NoteItemActive();
+  text = buffer.data();
+  return changed;
+}
+
+bool InspectString(const char* label, std::string& text, int kind) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawStringField(label, text, kind);
+}
+
+// The count box of the list widgets; a negative count becomes 0.
+static bool DrawListCount(const char* label, size_t size, size_t& newSize) {
+  int count = static_cast<int>(std::min<size_t>(size, 0x7fffffff));
+  const int step = 1;
+  const int fastStep = 100;
+  bool changed = ImGui::InputScalar(ItemId(label).c_str(), ImGuiDataType_S32, &count, &step, &fastStep, "%d");
+  newSize = static_cast<size_t>(std::max(count, 0));
+  return changed;
+}
+
+bool DrawStringListField(const char* label, std::vector<std::string>& texts) {
+  DrawLabel(label);
+  size_t newSize = 0;
+  bool changed = DrawListCount(label, texts.size(), newSize);
+  if (changed) texts.resize(newSize);
+
+  std::string kept = inspectorIdSuffix;
+  inspectorIdSuffix += label;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    std::string rowLabel = "  Element " + std::to_string(i);
+    if (DrawStringField(rowLabel.c_str(), texts[i], 0)) changed = true;
+  }
+  inspectorIdSuffix = kept;
+  return changed;
+}
+
+bool InspectStringList(const char* label, std::vector<std::string>& texts) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawStringListField(label, texts);
+}
+
+bool DrawTagField(const char* label, Tag& tag) {
+  DrawLabel(label);
+  bool picked = false;
+  if (ImGui::BeginCombo(ItemId(label).c_str(), tag.name.c_str())) {
+    std::vector<const char*> texts = GetTagTexts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::Selectable(texts[i], tag == texts[i])) {
+        tag = std::string(texts[i]);
+        picked = true;
+      }
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  return picked;
+}
+
+bool DrawTagListField(const char* label, std::vector<Tag>& tags) {
+  DrawLabel(label);
+  size_t newSize = 0;
+  bool changed = DrawListCount(label, tags.size(), newSize);
+  if (changed) tags.resize(newSize);  // added tags are "None"
+
+  std::string kept = inspectorIdSuffix;
+  inspectorIdSuffix += label;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    std::string rowLabel = "  Element " + std::to_string(i);
+    if (DrawTagField(rowLabel.c_str(), tags[i])) changed = true;
+  }
+  inspectorIdSuffix = kept;
+  return changed;
+}
+
+bool InspectTagList(const char* label, std::vector<Tag>& tags) {
+  if (inspectorIdSuffix.empty()) return false;
+  return DrawTagListField(label, tags);
+}
+
+bool InspectTexture(const char* label, Texture*& texture) {
+  if (inspectorIdSuffix.empty() || drawTextureField == nullptr) return false;
+  drawTextureField(label, texture);
+  return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "graphics/mathutils.h"
+#include "objects/tag.h"
+
+// One labelled inspector row per value kind: the label, then on the same line the edit item whose
+// hidden id is inspectorIdSuffix + label (so two components with the same field label never share
+// an id). Each returns true when the user changed the value this frame.
+// Number kinds: 0 drag field, 2 text box. Text kinds: 0 one line, 3 several lines.
+
+class Texture;
+
+// "##" + a name; the inspector sets it to "##" + the component's type name before each component.
+// While it is empty every Inspect* widget draws nothing and returns false.
+extern std::string inspectorIdSuffix;
+// Set while a widget of this family is being edited; the editor clears it each frame and skips its
+// keyboard shortcuts while it is set.
+extern bool guiItemActive;
+
+void SetInspectorIdSuffix(const std::string& name);
+
+bool InspectBool(const char* label, bool& flag);
+bool InspectInt(const char* label, int& value, int kind = 0);
+bool InspectUInt(const char* label, unsigned int& value);
+bool InspectFloat(const char* label, float& value, int kind = 0);
+bool InspectVec2(const char* label, vec2& value);
+bool InspectColour(const char* label, vec4& value);
+bool InspectString(const char* label, std::string& text, int kind = 0);
+bool InspectStringList(const char* label, std::vector<std::string>& texts);
+bool InspectTagList(const char* label, std::vector<Tag>& tags);
+// The texture button belongs to the editor, which installs drawTextureField; returns false always,
+// the field changing in place.
+bool InspectTexture(const char* label, Texture*& texture);
+extern bool (*drawTextureField)(const char* label, Texture*& texture);
+
+// Row bodies without the empty-suffix check (list rows draw through these).
+bool DrawIntField(const char* label, int& value, int kind);
+bool DrawFloatField(const char* label, float& value, int kind);
+bool DrawVec2Field(const char* label, vec2& value);
+bool DrawStringField(const char* label, std::string& text, int kind);
+bool DrawStringListField(const char* label, std::vector<std::string>& texts);
+// A combo of the known tags' texts; true when one was picked.
+bool DrawTagField(const char* label, Tag& tag);
+bool DrawTagListField(const char* label, std::vector<Tag>& tags);

@@ -1,0 +1,187 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kMaxChannels = 256;
+
+class MixerAudioSystem final : public AudioSystem {
+ public:
+  ~MixerAudioSystem() override { Release(); }
+
+  int GetNumDrivers() override {
+    OpenDevice();
+    if (!deviceOpen_) return 0;
+    const int devices = SDL_GetNumAudioDevices(0);
+    return devices > 0 ? devices : 1;
+  }
+
+  bool Init(int channelCount) override {
+    OpenDevice();
+    if (!deviceOpen_) return false;
+    if (channelCount > kMaxChannels) channelCount = kMaxChannels;
+    channelCount_ = Mix_AllocateChannels(channelCount);
+    return channelCount_ == channelCount;
+  }
+
+  SoundHandle CreateSound(const std::string& windowsPath) override {
+    Mix_Chunk* chunk = deviceOpen_ ? Mix_LoadWAV(NativePath(windowsPath).c_str()) : nullptr;
+    if (!chunk) return {};
+    sounds_.push_back({chunk, kSoundModeDefault});
+    return {static_cast<int32_t>(sounds_.size() - 1)};
+  }
+
+  bool SetMode(SoundHandle sound, uint32_t mode) override {
+    Sound* record = Find(sound);
+    if (!record) return false;
+    record->mode = mode;
+    return true;
+  }
+
+  ChannelHandle PlaySound(SoundHandle sound, bool paused) override {
+    Sound* record = Find(sound);
+    if (!record || channelCount_ == 0) return {};
+    const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
+    const int index = Mix_PlayChannel(-1, record->chunk, loops);
+    if (index < 0 || index >= kMaxChannels) return {};
+    if (paused) Mix_Pause(index);
+    Mix_Volume(index, MIX_MAX_VOLUME);
+    playing_[index] = sound.id;
+    return {index, ++generations_[index]};
+  }
+
+  bool SetVolume(ChannelHandle channel, float volume) override {
+    if (!IsPlaying(channel)) return false;
+    const float clamped = volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume);
+    Mix_Volume(channel.index, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    return true;
+  }
+
+  bool SetPaused(ChannelHandle channel, bool paused) override {
+    if (!IsPlaying(channel)) return false;
+    if (paused) {
+      Mix_Pause(channel.index);
+    } else {
+      Mix_Resume(channel.index);
+    }
+    return true;
+  }
+
+  bool GetPaused(ChannelHandle channel, bool& paused) override {
+    if (!IsPlaying(channel)) return false;
+    paused = Mix_Paused(channel.index) != 0;
+    return true;
+  }
+
+  bool IsPlaying(ChannelHandle channel) override {
+    if (channel.index < 0 || channel.index >= channelCount_) return false;
+    if (generations_[channel.index] != channel.generation) return false;
+    return Mix_Playing(channel.index) != 0;
+  }
+
+  bool Stop(ChannelHandle channel) override {
+    if (!IsPlaying(channel)) return false;
+    Mix_HaltChannel(channel.index);
+    return true;
+  }
+
+  // Chunks cannot seek; rewinding to the start replays the sound on the same channel.
+  bool SetPosition(ChannelHandle channel, uint32_t milliseconds) override {
+    if (!IsPlaying(channel) || milliseconds != 0) return false;
+    Sound* record = Find({playing_[channel.index]});
+    if (!record) return false;
+    const bool wasPaused = Mix_Paused(channel.index) != 0;
+    const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
+    const int volume = Mix_Volume(channel.index, -1);
+    if (Mix_PlayChannel(channel.index, record->chunk, loops) < 0) return false;
+    Mix_Volume(channel.index, volume);
+    if (wasPaused) Mix_Pause(channel.index);
+    return true;
+  }
+
+  bool GetChannel(int index, ChannelHandle& channel) override {
+    if (index < 0 || index >= channelCount_ || !Mix_Playing(index)) return false;
+    channel = {index, generations_[index]};
+    return true;
+  }
+
+  void Update() override {}
+
+  void ReleaseSound(SoundHandle sound) override {
+    Sound* record = Find(sound);
+    if (!record) return;
+    // Stop the channels still playing it before the samples go away.
+    for (int i = 0; i < channelCount_; ++i) {
+      if (playing_[i] == sound.id && Mix_Playing(i)) Mix_HaltChannel(i);
+    }
+    Mix_FreeChunk(record->chunk);
+    record->chunk = nullptr;
+  }
+
+  void Release() override {
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(-1);
+    for (Sound& sound : sounds_) {
+      if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    }
+    sounds_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen_ = false;
+    channelCount_ = 0;
+  }
+
+ private:
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    uint32_t mode = kSoundModeDefault;
+  };
+
+  Sound* Find(SoundHandle sound) {
+    if (sound.id < 0 || sound.id >= static_cast<int32_t>(sounds_.size())) return nullptr;
+    Sound& record = sounds_[sound.id];
+    return record.chunk ? &record : nullptr;
+  }
+
+  static bool TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+
+  void OpenDevice() {
+    if (deviceOpen_ || openTried_) return;
+    openTried_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    deviceOpen_ = TryOpen();
+    if (!deviceOpen_) {
+      std::printf("No usable audio device (%s); sound runs on the dummy driver\n", SDL_GetError());
+      SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+      deviceOpen_ = TryOpen();
+    }
+  }
+
+  bool openTried_ = false;
+  bool deviceOpen_ = false;
+  int channelCount_ = 0;
+  std::vector<Sound> sounds_;
+  uint32_t generations_[kMaxChannels] = {};
+  int32_t playing_[kMaxChannels] = {};
+};
+
+}  // namespace
+
+std::unique_ptr<AudioSystem> CreateAudioSystem() { return std::make_unique<MixerAudioSystem>(); }
+
+}  // namespace Platform

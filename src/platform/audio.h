@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The sound device, shaped like the FMOD core API the game was written against: a system that
+// creates sounds and plays them on numbered channels. A channel handle carries the generation of
+// its play, so a handle whose channel has since been reused answers "not playing" and touches
+// nothing. Calls with an unknown sound or a stale channel do nothing and report failure.
+namespace Platform {
+
+constexpr uint32_t kSoundModeDefault = 0;
+constexpr uint32_t kSoundModeLoopNormal = 2;
+
+struct SoundHandle {
+  int32_t id = -1;
+  bool IsNone() const { return id < 0; }
+};
+
+struct ChannelHandle {
+  int32_t index = -1;
+  uint32_t generation = 0;
+  bool IsNone() const { return index < 0; }
+  bool operator==(const ChannelHandle&) const = default;
+};
+
+class AudioSystem {
+ public:
+  virtual ~AudioSystem() = default;
+  // Output drivers available; the dummy driver counts as one.
+  virtual int GetNumDrivers() = 0;
+  virtual bool Init(int channelCount) = 0;
+  // A sound that cannot be opened or decoded gives a none handle.
+  virtual SoundHandle CreateSound(const std::string& windowsPath) = 0;
+  virtual bool SetMode(SoundHandle sound, uint32_t mode) = 0;
+  // A none handle when the sound is unknown or every channel is busy.
+  virtual ChannelHandle PlaySound(SoundHandle sound, bool paused) = 0;
+  virtual bool SetVolume(ChannelHandle channel, float volume) = 0;
+  virtual bool SetPaused(ChannelHandle channel, bool paused) = 0;
+  virtual bool GetPaused(ChannelHandle channel, bool& paused) = 0;
+  // True while the play of this handle has not ended; a paused channel is playing.
+  virtual bool IsPlaying(ChannelHandle channel) = 0;
+  virtual bool Stop(ChannelHandle channel) = 0;
+  virtual bool SetPosition(ChannelHandle channel, uint32_t milliseconds) = 0;
+  // The current play of channel `index`, if any.
+  virtual bool GetChannel(int index, ChannelHandle& channel) = 0;
+  virtual void Update() = 0;
+  virtual void ReleaseSound(SoundHandle sound) = 0;
+  virtual void Release() = 0;
+};
+
+// The SDL_mixer device. When no output device opens it falls back to SDL's dummy driver, so the
+// game runs silently instead of refusing to start.
+std::unique_ptr<AudioSystem> CreateAudioSystem();
+
+}  // namespace Platform

@@ -1,0 +1,151 @@
+#include "platform/keyboard.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace Platform {
+namespace {
+
+uint8_t keyState[256] = {};
+bool windowFocused = true;
+int cursorX = 0;
+int cursorY = 0;
+
+// Letters and digits map by key symbol, so the layout decides, as it does for VK codes.
+uint8_t VirtualKeyFromKeycode(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint8_t>('A' + (key - SDLK_a));
+  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint8_t>('0' + (key - SDLK_0));
+  if (key >= SDLK_F1 && key <= SDLK_F12) return VkFunctionKey(1 + (key - SDLK_F1));
+  if (key >= SDLK_F13 && key <= SDLK_F24) return VkFunctionKey(13 + (key - SDLK_F13));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<uint8_t>(0x61 + (key - SDLK_KP_1));
+  switch (key) {
+    case SDLK_BACKSPACE: return kVkBack;
+    case SDLK_TAB: return kVkTab;
+    case SDLK_RETURN: return kVkReturn;
+    case SDLK_KP_ENTER: return kVkReturn;
+    case SDLK_PAUSE: return 0x13;
+    case SDLK_CAPSLOCK: return 0x14;
+    case SDLK_ESCAPE: return kVkEscape;
+    case SDLK_SPACE: return kVkSpace;
+    case SDLK_PAGEUP: return 0x21;
+    case SDLK_PAGEDOWN: return 0x22;
+    case SDLK_END: return 0x23;
+    case SDLK_HOME: return 0x24;
+    case SDLK_LEFT: return kVkLeft;
+    case SDLK_UP: return kVkUp;
+    case SDLK_RIGHT: return kVkRight;
+    case SDLK_DOWN: return kVkDown;
+    case SDLK_PRINTSCREEN: return 0x2C;
+    case SDLK_INSERT: return 0x2D;
+    case SDLK_DELETE: return kVkDelete;
+    case SDLK_LGUI: return 0x5B;
+    case SDLK_RGUI: return 0x5C;
+    case SDLK_APPLICATION: return 0x5D;
+    case SDLK_KP_0: return 0x60;
+    case SDLK_KP_MULTIPLY: return 0x6A;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    case SDLK_KP_PERIOD: return 0x6E;
+    case SDLK_KP_DIVIDE: return 0x6F;
+    case SDLK_NUMLOCKCLEAR: return 0x90;
+    case SDLK_SCROLLLOCK: return 0x91;
+    case SDLK_LSHIFT: return kVkLeftShift;
+    case SDLK_RSHIFT: return kVkRightShift;
+    case SDLK_LCTRL: return kVkLeftControl;
+    case SDLK_RCTRL: return kVkRightControl;
+    case SDLK_LALT: return kVkLeftMenu;
+    case SDLK_RALT: return kVkRightMenu;
+    case SDLK_SEMICOLON: return 0xBA;
+    case SDLK_EQUALS: return kVkOemPlus;
+    case SDLK_PLUS: return kVkOemPlus;
+    case SDLK_COMMA: return 0xBC;
+    case SDLK_MINUS: return kVkOemMinus;
+    case SDLK_PERIOD: return 0xBE;
+    case SDLK_SLASH: return 0xBF;
+    case SDLK_BACKQUOTE: return 0xC0;
+    case SDLK_LEFTBRACKET: return 0xDB;
+    case SDLK_BACKSLASH: return 0xDC;
+    case SDLK_RIGHTBRACKET: return 0xDD;
+    case SDLK_QUOTE: return 0xDE;
+    default: return 0;
+  }
+}
+
+uint8_t VirtualKeyFromMouseButton(uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return kVkLeftButton;
+    case SDL_BUTTON_RIGHT: return kVkRightButton;
+    case SDL_BUTTON_MIDDLE: return kVkMiddleButton;
+    case SDL_BUTTON_X1: return 0x05;
+    case SDL_BUTTON_X2: return 0x06;
+    default: return 0;
+  }
+}
+
+// Either side's Shift, Ctrl or Alt also holds the shared code.
+void UpdateSharedModifier(uint8_t shared, uint8_t left, uint8_t right) {
+  keyState[shared] = (keyState[left] | keyState[right]) & kKeyDown;
+}
+
+}  // namespace
+
+void ReadKeyboardState(uint8_t keys[256]) { std::memcpy(keys, keyState, sizeof keyState); }
+
+bool MainWindowHasFocus() { return windowFocused; }
+
+void ReadCursorPosition(int& x, int& y) {
+  x = cursorX;
+  y = cursorY;
+}
+
+void SetKeyState(uint8_t virtualKey, bool down) {
+  if (virtualKey == 0) return;
+  keyState[virtualKey] = down ? kKeyDown : 0;
+  UpdateSharedModifier(kVkShift, kVkLeftShift, kVkRightShift);
+  UpdateSharedModifier(kVkControl, kVkLeftControl, kVkRightControl);
+  UpdateSharedModifier(kVkMenu, kVkLeftMenu, kVkRightMenu);
+}
+
+void SetMainWindowFocus(bool focused) { windowFocused = focused; }
+
+void SetCursorPosition(int x, int y) {
+  cursorX = x;
+  cursorY = y;
+}
+
+void ResetKeyboardState() {
+  std::memset(keyState, 0, sizeof keyState);
+  windowFocused = true;
+  cursorX = 0;
+  cursorY = 0;
+}
+
+void HandleKeyboardEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      SetKeyState(VirtualKeyFromKeycode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      SetKeyState(VirtualKeyFromMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+      SetCursorPosition(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      SetCursorPosition(event.motion.x, event.motion.y);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) windowFocused = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Keys let go while another window has the focus never reach us: count them as up.
+        windowFocused = false;
+        std::memset(keyState, 0, sizeof keyState);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace Platform

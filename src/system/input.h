@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Keyboard and mouse, polled once per fixed step. Two 256-byte snapshots by virtual-key code:
+// the one read this step and the one read the step before; every reader compares the two.
+// Mouse buttons are the virtual keys 1 (left), 2 (right) and 4 (middle).
+
+struct IntPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+enum class KeyBindingKind { Up = 0, Pressed = 1, Held = 2, Released = 3 };
+
+struct KeyBinding {
+  uint8_t key = 0;
+  std::function<void()> callback;
+  KeyBindingKind kind = KeyBindingKind::Pressed;
+};
+
+extern uint8_t* currentKeys;
+extern uint8_t* previousKeys;
+extern bool keyArrayParity;
+extern bool inputHasFocus;
+extern void* const* inputWindow;  // the main window's handle, kept by Input::Initialize
+extern IntPoint cursorPosition;   // client pixels, origin top-left, y down
+extern IntPoint previousCursorPosition;
+extern int16_t mouseWheelDelta;  // last wheel message (120 a notch); cleared after every step
+extern std::vector<KeyBinding> keyBindings;
+
+namespace Input {
+
+bool Load();
+bool Initialize(void* const* windowHandle);
+void Update();
+void Clear();
+void Unload();  // frees the arrays
+
+// A key is down when its byte exceeds 15 (the toggle bit 0x01 alone is up).
+inline bool IsDown(const uint8_t* keys, uint8_t key) { return keys && keys[key] > 15; }
+
+// The shared key tests; all answer false while the main window lacks the focus.
+bool IsKeyPressed(uint8_t key);
+bool IsKeyReleased(uint8_t key);
+bool IsKeyHeld(uint8_t key);
+bool IsKeyUp(uint8_t key);
+bool TestKey(uint8_t key, KeyBindingKind kind);
+
+}  // namespace Input

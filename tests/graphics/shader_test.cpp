@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "graphics/resourcestem.h"
+#include "graphics/shader.h"
+#include "support/gltestcontext.h"
+
+TEST(ShaderSource, SplitsAtMarkerLines) {
+  ShaderSources s = Shader::ParseSource(
+      "// dropped: before any marker\r\n"
+      "#shader vertex\r\n"
+      "line one\r\n"
+      "line two\r\n"
+      "#shader something else\n"  // names no stage: the vertex stage goes on
+      "line three\n"
+      "#shader fragment\n"
+      "frag\n");
+  EXPECT_EQ(s.vertex, "line one\nline two\nline three\n");
+  EXPECT_EQ(s.fragment, "frag\n");
+  EXPECT_EQ(s.geometry, "");
+
+  // A marker naming two stages takes the first in the order vertex, fragment, geometry.
+  ShaderSources both = Shader::ParseSource("#shader geometry fragment\nx\n");
+  EXPECT_EQ(both.fragment, "x\n");
+  EXPECT_EQ(both.geometry, "");
+}
+
+TEST(ResourceStem, TakesTheTextAfterTheLastBackslashUpToTheLastDot) {
+  struct Case {
+    const char* path;
+    const char* stem;
+  } cases[] = {
+      {"Resource Files\\Shaders\\simpleshader.sha", "simpleshader"},
+      {"Resource Files/Shaders/ParticleShader.sha", "Resource Files/Shaders/ParticleShader"},
+      {"Resource Files\\Textures\\default_texture.dds", "default_texture"},
+      {"a.b\\noext", "noext"},
+      {"plain", "plain"},
+      {"x\\a.b.mtl", "a.b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResourceStem(c.path), c.stem) << c.path;
+}
+
+TEST(Shader, EngineShadersCompileAndLink) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  const char* paths[] = {
+      "Resource Files\\Shaders\\simpleshader.sha",       "Resource Files\\Shaders\\fontShader.sha",
+      "Resource Files\\Shaders\\debugshader_circle.sha", "Resource Files\\Shaders\\debugshader_polygon.sha",
+      "Resource Files/Shaders/ParticleShader.sha",       "Resource Files/Shaders/ParticleTrail.sha",
+  };
+  for (const char* path : paths) {
+    testing::internal::CaptureStdout();
+    Shader shader(path);
+    std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(shader.IsUsable()) << path << "\n" << output;
+    EXPECT_EQ(output.find("Fail"), std::string::npos) << output;
+  }
+}
+
+TEST(Shader, UnreadableOrBrokenFilesAreReportedAndUnusable) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  testing::internal::CaptureStdout();
+  Shader missing("Resource Files\\Shaders\\no_such_file.sha");
+  std::string output = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(missing.IsUsable());
+  EXPECT_NE(output.find("Resource Files\\Shaders\\no_such_file.sha"), std::string::npos);
+  EXPECT_EQ(missing.GetName(), "no_such_file");
+
+  const char* path = "broken_test_shader.sha";
+  FILE* f = std::fopen(path, "wb");
+  ASSERT_TRUE(f);
+  std::fputs("#shader vertex\n#version 330 core\nvoid main() { gl_Position = nope; }\n", f);
+  std::fclose(f);
+  testing::internal::CaptureStdout();
+  Shader broken(path);
+  output = testing::internal::GetCapturedStdout();
+  std::remove(path);
+  EXPECT_FALSE(broken.IsUsable());
+  EXPECT_NE(output.find("Failed to compile vertex shader"), std::string::npos) << output;
+  EXPECT_NE(output.find(path), std::string::npos);
+
+  // Binding or setting uniforms of an unusable shader raises no GL error.
+  broken.Bind();
+  broken.SetUniform1f("u_Scale", 1.0f);
+  broken.Unbind();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(Shader, WarnsOnceForAMissingUniform) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  Shader shader("Resource Files\\Shaders\\debugshader_polygon.sha");
+  ASSERT_TRUE(shader.IsUsable());
+  shader.Bind();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(shader.GetUniformLocation("u_Missing"), -1);
+  EXPECT_EQ(shader.GetUniformLocation("u_Missing"), -1);
+  EXPECT_GE(shader.GetUniformLocation("u_Color"), 0);
+  std::string output = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(output, "Warning: Uniform u_Missing doesn't exist.\n");
+}

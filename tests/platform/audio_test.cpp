@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "platform/audio.h"
+
+namespace {
+
+// The real SDL_mixer device on the dummy driver, with the sounds the build generates.
+TEST(PlatformAudio, MixerPlaysGeneratedSoundsWithGenerationHandles) {
+  std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
+  ASSERT_GE(audio->GetNumDrivers(), 1);
+  ASSERT_TRUE(audio->Init(32));
+
+  EXPECT_TRUE(audio->CreateSound("Resource Files\\Sounds\\NoSuchFile.ogg").IsNone());
+  const Platform::SoundHandle blip = audio->CreateSound("Resource Files\\Sounds\\Blip.ogg");
+  const Platform::SoundHandle loop = audio->CreateSound("Resource Files\\Sounds\\L_Ambience.ogg");
+  ASSERT_FALSE(blip.IsNone());
+  ASSERT_FALSE(loop.IsNone());
+  EXPECT_TRUE(audio->SetMode(loop, Platform::kSoundModeLoopNormal));
+
+  const Platform::ChannelHandle first = audio->PlaySound(blip, false);
+  ASSERT_FALSE(first.IsNone());
+  EXPECT_TRUE(audio->IsPlaying(first));
+  EXPECT_TRUE(audio->SetPaused(first, true));
+  bool paused = false;
+  EXPECT_TRUE(audio->GetPaused(first, paused));
+  EXPECT_TRUE(paused);
+  EXPECT_TRUE(audio->SetPosition(first, 0));
+  EXPECT_TRUE(audio->Stop(first));
+  EXPECT_FALSE(audio->IsPlaying(first));
+
+  // The freed channel is reused; the old handle must not reach the new play.
+  const Platform::ChannelHandle second = audio->PlaySound(loop, false);
+  ASSERT_FALSE(second.IsNone());
+  EXPECT_EQ(second.index, first.index);
+  EXPECT_FALSE(audio->IsPlaying(first));
+  EXPECT_FALSE(audio->SetPaused(first, true));
+  EXPECT_FALSE(audio->Stop(first));
+  EXPECT_TRUE(audio->IsPlaying(second));
+  Platform::ChannelHandle looked;
+  EXPECT_TRUE(audio->GetChannel(second.index, looked));
+  EXPECT_EQ(looked, second);
+
+  // A short sound ends by itself; the looping one keeps playing.
+  const Platform::ChannelHandle shortPlay = audio->PlaySound(blip, false);
+  for (int wait = 0; wait < 100 && audio->IsPlaying(shortPlay); ++wait) SDL_Delay(20);
+  EXPECT_FALSE(audio->IsPlaying(shortPlay));
+  EXPECT_TRUE(audio->IsPlaying(second));
+  audio->Release();
+}
+
+}  // namespace

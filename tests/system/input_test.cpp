@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/keyboard.h"
+#include "system/input.h"
+
+namespace {
+
+void* const fakeWindow = reinterpret_cast<void*>(0x1);
+
+class InputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::ResetKeyboardState();
+    ASSERT_TRUE(Input::Load());
+    ASSERT_TRUE(Input::Initialize(&fakeWindow));
+    Input::Clear();
+    keyBindings.clear();
+    inputHasFocus = true;
+  }
+  void TearDown() override {
+    keyBindings.clear();
+    Platform::ResetKeyboardState();
+    Input::Unload();
+  }
+  // One step with the key down or up.
+  void Step(uint8_t key, bool down) {
+    Platform::SetKeyState(key, down);
+    Input::Update();
+  }
+};
+
+TEST_F(InputTest, PressHoldReleaseAreOneStepEdges) {
+  struct Expect {
+    bool down, pressed, held, released, up;
+  };
+  const Expect steps[] = {
+      {true, true, false, false, false},   // goes down
+      {true, false, true, false, false},   // held
+      {true, false, true, false, false},   // still held
+      {false, false, false, true, false},  // let go
+      {false, false, false, false, true},  // stays up
+  };
+  for (const Expect& step : steps) {
+    Step('A', step.down);
+    EXPECT_EQ(Input::IsKeyPressed('A'), step.pressed);
+    EXPECT_EQ(Input::IsKeyHeld('A'), step.held);
+    EXPECT_EQ(Input::IsKeyReleased('A'), step.released);
+    EXPECT_EQ(Input::IsKeyUp('A'), step.up);
+  }
+}
+
+TEST_F(InputTest, ByteThresholdIsFifteen) {
+  uint8_t keys[256] = {};
+  keys[0x14] = 0x01;  // Caps Lock toggled on, not held
+  keys[0x15] = 15;
+  keys[0x16] = 16;
+  keys[0x17] = 0x80;
+  EXPECT_FALSE(Input::IsDown(keys, 0x14));
+  EXPECT_FALSE(Input::IsDown(keys, 0x15));
+  EXPECT_TRUE(Input::IsDown(keys, 0x16));
+  EXPECT_TRUE(Input::IsDown(keys, 0x17));
+}
+
+TEST_F(InputTest, ArraysSwapWithoutCopying) {
+  Step('W', true);
+  uint8_t* filled = currentKeys;
+  Step('W', true);
+  EXPECT_EQ(previousKeys, filled);
+  EXPECT_NE(currentKeys, filled);
+}
+
+TEST_F(InputTest, UnfocusedKeepsSnapshotAndReleasesOnReturn) {
+  Step('D', true);
+  Step('D', true);
+  Platform::SetMainWindowFocus(false);
+  Step('D', false);
+  EXPECT_FALSE(inputHasFocus);
+  EXPECT_FALSE(Input::IsKeyHeld('D'));  // no test fires without focus
+  EXPECT_TRUE(Input::IsDown(currentKeys, 'D'));
+  Platform::SetMainWindowFocus(true);
+  Input::Update();
+  EXPECT_TRUE(Input::IsKeyReleased('D'));
+  Input::Update();
+  EXPECT_FALSE(Input::IsKeyReleased('D'));
+}
+
+TEST_F(InputTest, NoWindowMeansNoFocus) {
+  void* const noWindow = nullptr;
+  inputWindow = &noWindow;
+  Step('A', true);
+  EXPECT_FALSE(inputHasFocus);
+  inputWindow = &fakeWindow;
+}
+
+TEST_F(InputTest, ClearMakesHeldKeyPressOnceMore) {
+  Step(Platform::kVkSpace, true);
+  Step(Platform::kVkSpace, true);
+  EXPECT_TRUE(Input::IsKeyHeld(Platform::kVkSpace));
+  Input::Clear();
+  EXPECT_FALSE(keyArrayParity);
+  Input::Update();
+  EXPECT_TRUE(Input::IsKeyPressed(Platform::kVkSpace));
+}
+
+TEST_F(InputTest, MouseButtonsAndCursorFollowEvents) {
+  Platform::SetCursorPosition(10, 20);
+  Step(Platform::kVkLeftButton, true);
+  EXPECT_TRUE(Input::IsKeyPressed(1));
+  EXPECT_EQ(cursorPosition.x, 10);
+  EXPECT_EQ(cursorPosition.y, 20);
+  Platform::SetCursorPosition(30, 40);
+  Step(Platform::kVkLeftButton, false);
+  EXPECT_TRUE(Input::IsKeyReleased(1));
+  EXPECT_EQ(previousCursorPosition.x, 10);
+  EXPECT_EQ(cursorPosition.y, 40);
+}
+
+TEST_F(InputTest, BindingsFireByKind) {
+  int pressed = 0, held = 0, released = 0;
+  keyBindings.push_back({'Q', [&] { ++pressed; }, KeyBindingKind::Pressed});
+  keyBindings.push_back({'Q', [&] { ++held; }, KeyBindingKind::Held});
+  keyBindings.push_back({'Q', [&] { ++released; }, KeyBindingKind::Released});
+  for (bool down : {true, true, true, false, false}) Step('Q', down);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(held, 2);
+  EXPECT_EQ(released, 1);
+}
+
+TEST_F(InputTest, KeyDownAndUpBetweenStepsIsNeverSeen) {
+  Platform::SetKeyState('E', true);
+  Platform::SetKeyState('E', false);
+  Input::Update();
+  EXPECT_FALSE(Input::IsKeyPressed('E'));
+  EXPECT_TRUE(Input::IsKeyUp('E'));
+}
+
+}  // namespace
