@@ -1,6 +1,7 @@
 #include "editor/editorcollider.h"
 
 #include "objects/gameobject.h"
+#include "objects/serialization.h"
 #include "physics/movable.h"
 #include "physics/physicsservices.h"
 #include "system/programstate.h"
@@ -24,4 +25,13 @@ void EditorCollider::UpdateBounds() {
     vec2 point = vertices[i] * ownScale;
     worldVertices[i] = RotateVec2(point, ownRotation) + ownPosition;
   }
+}
+
+std::string EditorCollider::Serialize() { return std::string(TypeName) + "\n" + RectCollider::Serialize(); }
+
+bool EditorCollider::Deserialize(std::istream& stream) {
+  std::string line;
+  ReadValueLine(stream, line);
+  if (line != RectCollider::TypeName) return true;
+  return ReadRectValues(stream);
 }

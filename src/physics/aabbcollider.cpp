@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
 #include "physics/circlecollider.h"
 #include "physics/collisiondispatch.h"
 #include "physics/linecollider.h"
@@ -60,4 +62,20 @@ bool AABBCollider::CheckCollision(Collider* other) {
     default:
       return false;
   }
+}
+
+std::string AABBCollider::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(size) + Collider::Serialize();
+}
+
+bool AABBCollider::Deserialize(std::istream& stream) {
+  bool ok = ReadFields(stream, size) && ReadBaseBlock(stream);
+  UpdateLocalCorners();
+  CacheBodyAndTagCount();
+  return ok;
+}
+
+void AABBCollider::DrawInspector() {
+  Collider::DrawInspector();
+  if (InspectVec2("Size", size)) OnInspectorChanged();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
 #include "physics/aabbcollider.h"
 #include "physics/collisiondispatch.h"
 #include "physics/physicsservices.h"
@@ -42,4 +44,22 @@ bool CircleCollider::CheckCollision(Collider* other) {
     default:
       return false;
   }
+}
+
+std::string CircleCollider::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(sizeMagnitude) + Collider::Serialize();
+}
+
+bool CircleCollider::Deserialize(std::istream& stream) {
+  bool ok = ReadFields(stream, sizeMagnitude) && ReadBaseBlock(stream);
+  sizeMagnitude = std::fabs(sizeMagnitude);
+  size = sizeMagnitude;
+  centreOffset = offset;
+  CacheBodyAndTagCount();
+  return ok;
+}
+
+void CircleCollider::DrawInspector() {
+  Collider::DrawInspector();
+  if (InspectFloat("Size", size)) OnInspectorChanged();
 }

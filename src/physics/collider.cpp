@@ -1,6 +1,10 @@
 #include "physics/collider.h"
 
+#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "objects/traversal.h"
 #include "physics/movable.h"
 #include "physics/physicsservices.h"
 #include "physics/rigidbody2d.h"
@@ -76,4 +80,32 @@ void Collider::NotifyCollision(CollisionInfo& info) {
   DeliverUpTheTree(owner, info);
   info.Flip();
   if (other != nullptr) DeliverUpTheTree(other->owner, info);
+}
+
+std::string Collider::Serialize() {
+  return std::string(TypeName) + "\n" + WriteTagList(tags) + WriteFields(isTrigger, offset);
+}
+
+bool Collider::Deserialize(std::istream& in) {
+  bool ok = ReadFields(in, tags, isTrigger, offset);
+  tagCount = static_cast<int64_t>(tags.size());
+  return ok;
+}
+
+bool Collider::ReadBaseBlock(std::istream& in) {
+  std::string line;
+  ReadValueLine(in, line);
+  if (line.size() > 255) line.resize(255);
+  if (line != TypeName) return true;  // an older block without the base values
+  return Collider::Deserialize(in);
+}
+
+void Collider::DrawInspector() {
+  bool changed = InspectBool("IsTrigger", isTrigger);
+  changed |= InspectVec2("Offset", offset);
+  changed |= InspectTagList("tags", tags);
+  if (changed) {
+    tagCount = static_cast<int64_t>(tags.size());
+    OnInspectorChanged();
+  }
 }

@@ -1,6 +1,8 @@
 #include "physics/polygoncollider.h"
 
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
 #include "physics/aabbcollider.h"
 #include "physics/circlecollider.h"
 #include "physics/collisiondispatch.h"
@@ -65,4 +67,33 @@ bool PolygonCollider::CheckCollision(Collider* other) {
     default:
       return false;
   }
+}
+
+std::string PolygonCollider::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(vertices) + Collider::Serialize();
+}
+
+bool PolygonCollider::Deserialize(std::istream& stream) {
+  bool ok = ReadFields(stream, vertices) && ReadBaseBlock(stream);
+  worldVertices = vertices;
+  vertexCount = vertices.size();
+  CacheBodyAndTagCount();
+  return ok;
+}
+
+bool PolygonCollider::DrawVertexInspector() {
+  if (inspectorIdSuffix.empty()) return false;
+  int count = static_cast<int>(vertices.size());
+  bool changed = DrawIntField("vertices", count, 0);
+  if (changed) vertices.resize(static_cast<size_t>(count < 0 ? 0 : count));
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    std::string label = "  Element " + std::to_string(i);
+    changed |= DrawVec2Field(label.c_str(), vertices[i]);
+  }
+  return changed;
+}
+
+void PolygonCollider::DrawInspector() {
+  Collider::DrawInspector();
+  if (DrawVertexInspector()) OnInspectorChanged();
 }

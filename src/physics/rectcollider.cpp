@@ -1,5 +1,6 @@
 #include "physics/rectcollider.h"
 
+#include "objects/serialization.h"
 #include "physics/aabbcollider.h"
 #include "physics/circlecollider.h"
 #include "physics/collisiondispatch.h"
@@ -40,3 +41,14 @@ bool RectCollider::CheckCollision(Collider* other) {
       return false;
   }
 }
+
+std::string RectCollider::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(width, height) + Collider::Serialize();
+}
+
+bool RectCollider::ReadRectValues(std::istream& stream) {
+  // The vertices are rebuilt from width and height by OnInit.
+  return ReadFields(stream, width, height) && ReadBaseBlock(stream);
+}
+
+bool RectCollider::Deserialize(std::istream& stream) { return ReadRectValues(stream); }

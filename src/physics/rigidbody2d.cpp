@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
 #include "objects/traversal.h"
 #include "physics/aabbcollider.h"
 #include "physics/circlecollider.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
+#include "physics/vecops.h"
 #include "physics/physicsservices.h"
 #include "system/programstate.h"
 
@@ -25,6 +28,15 @@ RigidBody2D* BodyOf(Collider* collider) {
 }
 
 vec2 PositionOf(Component* component) { return component->transform->globalPosition; }
+
+// The vine passages of the boss level move the mask to the far side.
+void WrapMaskThroughVine(const CircleCollider* circle, const AABBCollider* box, vec2 p) {
+  const int sceneIndex = -1;  // PENDING: the scene list index once it lands
+  if (sceneIndex != kVineSceneIndex || circle->owner->name != "Mask") return;
+  if (box->owner->name != "Left Vine" && box->owner->name != "Right Vine") return;
+  const float x = p.x < 1000.0f ? -366.0f : 1554.0f;
+  circle->owner->transform.SetPosition(vec2{x, p.y});
+}
 
 }  // namespace
 
@@ -81,7 +93,7 @@ void RigidBody2D::OnInit() {
   }
 }
 
-void RigidBody2D::Update() { AddDebugInfo(owner, "Velocity", velocity); }
+void RigidBody2D::Update() { owner->AddDebugInfo("Velocity", velocity); }
 
 void RigidBody2D::LateUpdate() {
   const float dt = fixedDeltaTime;
@@ -234,12 +246,7 @@ void RigidBody2D::RespondCircleAABB(RigidBody2D* body, CollisionInfo& info) {
 
   if (info.overlap) {
     if (otherBody != nullptr) return;
-    // The vine passages of the boss level wrap the mask to the far side.
-    if (currentSceneIndex == kVineSceneIndex && circle->owner->name == "Mask" &&
-        (box->owner->name == "Left Vine" || box->owner->name == "Right Vine")) {
-      float x = p.x < 1000.0f ? -366.0f : 1554.0f;
-      circle->owner->transform.SetPosition(vec2{x, p.y});
-    }
+    WrapMaskThroughVine(circle, box, p);
     return;
   }
 
