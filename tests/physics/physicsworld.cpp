@@ -1,5 +1,6 @@
 #include "physicsworld.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "objects/serialization.h"
@@ -34,6 +35,11 @@ GameObject* PhysicsWorld::MakeObject(const std::string& name, const std::string&
   object->transform.UpdateWorldMatrix();
   roots.push_back(object);
   return object;
+}
+
+void PhysicsWorld::Parent(GameObject* parent, GameObject* child) {
+  roots.erase(std::find(roots.begin(), roots.end(), child));
+  parent->transform.AddChild(child);
 }
 
 namespace {

@@ -47,6 +47,8 @@ class PhysicsWorld {
   ~PhysicsWorld();
 
   GameObject* MakeObject(const std::string& name, const std::string& tag, vec2 position);
+  // Makes `child` a child of `parent`; only roots are stepped and deleted.
+  void Parent(GameObject* parent, GameObject* child);
   // A box with an optional body; `meets` lists the tags its collider registers.
   GameObject* MakeBox(const std::string& name, const std::string& tag, vec2 position, vec2 size,
                       std::vector<std::string> meets = {});
