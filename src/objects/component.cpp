@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "objects/fieldlines.h"
+#include "objects/serialization.h"
 #include "objects/gameobject.h"
 
 Component::~Component() = default;
 
-std::string Component::Serialize() { return "class Component\n" + FieldLines::WriteBool(enabled); }
+std::string Component::Serialize() { return "class Component\n" + WriteFields(enabled); }
 
-bool Component::Deserialize(std::istream& stream) { return FieldLines::ReadBool(stream, enabled); }
+bool Component::Deserialize(std::istream& stream) { return ReadFields(stream, enabled); }
 
 void Component::Attach(GameObject* newOwner, std::string newTypeName) {
   if (owner != nullptr) return;

@@ -124,3 +124,9 @@ bool GameObject::HasComponentNamed(const std::string& typeName) const {
     if (component && component->typeName == typeName) return true;
   return false;
 }
+
+bool GameObject::HasEditorComponentNamed(const std::string& typeName) const {
+  for (const Component* component : editorComponents)
+    if (component && component->typeName == typeName) return true;
+  return false;
+}

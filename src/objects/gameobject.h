@@ -17,7 +17,7 @@ constexpr uint64_t kTemplateUID = 0x8000000000000000ull;
 constexpr uint64_t kInstanceRootUID = 0x20000000000000ull;
 
 // Node of every scene: name, tag, embedded transform, owned components and children.
-class GameObject {
+class GameObject final {
  public:
   std::string name;
   Tag tag;
@@ -85,7 +85,17 @@ class GameObject {
   template <class T>
   T* GetComponent() const;
 
+  // Editor-only components (the picking collider): refused when the editor list holds one of
+  // exactly T's type name; OnAttach runs before the component joins the list.
+  template <class T>
+  T* AddEditorComponent();
+
+  // The first editor component whose dynamic type is T.
+  template <class T>
+  T* GetEditorComponent() const;
+
   bool HasComponentNamed(const std::string& typeName) const;
+  bool HasEditorComponentNamed(const std::string& typeName) const;
 
   // One object-info line while ShowObjectInfo is on; defined for bool, int, size_t, float,
   // std::string, vec2 and const char* in editor/debugdraw/gameobjectinfovisualizer.cpp.
@@ -107,6 +117,23 @@ T* GameObject::AddComponent(Args&&... args) {
   components.push_back(component);
   component->OnAttach();
   return component;
+}
+
+template <class T>
+T* GameObject::AddEditorComponent() {
+  if (HasEditorComponentNamed(T::TypeName)) return nullptr;
+  T* component = new T();
+  component->Attach(this, T::TypeName);
+  component->OnAttach();
+  editorComponents.push_back(component);
+  return component;
+}
+
+template <class T>
+T* GameObject::GetEditorComponent() const {
+  for (Component* component : editorComponents)
+    if (T* found = dynamic_cast<T*>(component)) return found;
+  return nullptr;
 }
 
 template <class T>

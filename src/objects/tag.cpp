@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "objects/fieldlines.h"
+#include "objects/serialization.h"
 
 std::vector<Tag> knownTags{Tag("None")};
 
@@ -51,11 +51,11 @@ void Tag::SetName(const std::string& text) {
   std::memcpy(editBuffer, text.data(), count);
 }
 
-std::string Tag::Serialize() { return FieldLines::WriteText(name); }
+std::string Tag::Serialize() { return WriteStringField(name); }
 
 bool Tag::Deserialize(std::istream& stream) {
-  std::string text;
-  if (!FieldLines::ReadText(stream, text)) return false;
+  std::string text = name;
+  if (!ReadFields(stream, text)) return false;
   SetName(text);
   return true;
 }

@@ -18,6 +18,7 @@ using ExtraWork = void (*)(GameObject*);
 void Walk(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra = nullptr) {
   if (stop == Stop::AtInactive && !object->isActive) return;
   const size_t componentCount = object->components.size();
+  const size_t childCount = object->transform.children.size();
   for (size_t i = 0; i < componentCount && i < object->components.size(); ++i) {
     Component* component = object->components[i];
     if (!component) continue;
@@ -25,7 +26,6 @@ void Walk(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra =
     if (hook) (component->*hook)();
   }
   if (extra) extra(object);
-  const size_t childCount = object->transform.children.size();
   for (size_t i = 0; i < childCount && i < object->transform.children.size(); ++i) {
     Transform* child = object->transform.children[i];
     if (child && child->owner) Walk(child->owner, stop, skip, hook, extra);

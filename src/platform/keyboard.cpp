@@ -8,7 +8,8 @@ namespace Platform {
 namespace {
 
 uint8_t keyState[256] = {};
-bool windowFocused = true;
+bool focusOverridden = false;
+bool overrideFocused = false;
 int cursorX = 0;
 int cursorY = 0;
 
@@ -92,7 +93,10 @@ void UpdateSharedModifier(uint8_t shared, uint8_t left, uint8_t right) {
 
 void ReadKeyboardState(uint8_t keys[256]) { std::memcpy(keys, keyState, sizeof keyState); }
 
-bool MainWindowHasFocus() { return windowFocused; }
+bool WindowHasKeyboardFocus(WindowHandle window) {
+  if (focusOverridden) return overrideFocused;
+  return window && GetFocusWindow() == window;
+}
 
 void ReadCursorPosition(int& x, int& y) {
   x = cursorX;
@@ -107,7 +111,10 @@ void SetKeyState(uint8_t virtualKey, bool down) {
   UpdateSharedModifier(kVkMenu, kVkLeftMenu, kVkRightMenu);
 }
 
-void SetMainWindowFocus(bool focused) { windowFocused = focused; }
+void SetKeyboardFocusOverride(bool enabled, bool focused) {
+  focusOverridden = enabled;
+  overrideFocused = focused;
+}
 
 void SetCursorPosition(int x, int y) {
   cursorX = x;
@@ -116,7 +123,8 @@ void SetCursorPosition(int x, int y) {
 
 void ResetKeyboardState() {
   std::memset(keyState, 0, sizeof keyState);
-  windowFocused = true;
+  focusOverridden = false;
+  overrideFocused = false;
   cursorX = 0;
   cursorY = 0;
 }
@@ -136,12 +144,8 @@ void HandleKeyboardEvent(const SDL_Event& event) {
       SetCursorPosition(event.motion.x, event.motion.y);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) windowFocused = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        // Keys let go while another window has the focus never reach us: count them as up.
-        windowFocused = false;
-        std::memset(keyState, 0, sizeof keyState);
-      }
+      // Keys let go while another window has the focus never reach us: count them as up.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(keyState, 0, sizeof keyState);
       break;
     default:
       break;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/window.h"
+
 union SDL_Event;
 
 // Keyboard and mouse as the game reads them: one 256-byte array by Windows virtual-key code
@@ -41,18 +43,19 @@ constexpr uint8_t VkFunctionKey(int number) { return static_cast<uint8_t>(kVkF1 
 
 // GetKeyboardState: copies the 256 key bytes.
 void ReadKeyboardState(uint8_t keys[256]);
-// GetFocus() == main window.
-bool MainWindowHasFocus();
+// GetFocus() == window: the keyboard focus as the message pump last saw it.
+bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.
 void ReadCursorPosition(int& x, int& y);
 
-// Called by the event pump for every event it takes; ignores what is not keyboard, mouse or focus.
+// An event observer of the message pump; ignores what is not keyboard, mouse or focus.
 void HandleKeyboardEvent(const SDL_Event& event);
 
 // Direct access for start-up and tests.
 void SetKeyState(uint8_t virtualKey, bool down);
-void SetMainWindowFocus(bool focused);
+// While enabled, every window counts as focused or not as given (logic tests have no window).
+void SetKeyboardFocusOverride(bool enabled, bool focused);
 void SetCursorPosition(int x, int y);
-void ResetKeyboardState();  // every key up, focus on, cursor at (0, 0)
+void ResetKeyboardState();  // every key up, cursor at (0, 0), no focus override
 
 }  // namespace Platform

@@ -1,8 +1,7 @@
 #include "system/controller.h"
 
+#include "system/programstate.h"
 
-// Owned by the main loop.
-extern float fixedDeltaTime;
 
 std::vector<Controller> controllers;
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/keyboard.h"
+#include "platform/messages.h"
 
 namespace {
 uint8_t* keyArrays[2] = {nullptr, nullptr};
@@ -13,10 +14,9 @@ uint8_t* currentKeys = nullptr;
 uint8_t* previousKeys = nullptr;
 bool keyArrayParity = false;
 bool inputHasFocus = true;
-void* const* inputWindow = nullptr;
+Platform::WindowHandle* inputWindow = nullptr;
 IntPoint cursorPosition;
 IntPoint previousCursorPosition;
-int16_t mouseWheelDelta = 0;
 std::vector<KeyBinding> keyBindings;
 
 namespace Input {
@@ -28,7 +28,7 @@ bool Load() {
   return keyArrays[0] && keyArrays[1];
 }
 
-bool Initialize(void* const* windowHandle) {
+bool Initialize(Platform::WindowHandle* windowHandle) {
   if (!keyArrays[0] || !keyArrays[1]) return false;
   Platform::ReadKeyboardState(keyArrays[0]);
   Platform::ReadKeyboardState(keyArrays[1]);
@@ -36,11 +36,12 @@ bool Initialize(void* const* windowHandle) {
   previousKeys = keyArrays[0];
   currentKeys = keyArrays[1];
   inputWindow = windowHandle;
+  Platform::AddEventObserver(Platform::HandleKeyboardEvent);
   return true;
 }
 
 void Update() {
-  if (!inputWindow || !*inputWindow || !Platform::MainWindowHasFocus()) {
+  if (!inputWindow || !*inputWindow || !Platform::WindowHasKeyboardFocus(*inputWindow)) {
     inputHasFocus = false;
     return;
   }
@@ -98,3 +99,45 @@ bool IsKeyHeld(uint8_t key) { return TestKey(key, KeyBindingKind::Held); }
 bool IsKeyUp(uint8_t key) { return TestKey(key, KeyBindingKind::Up); }
 
 }  // namespace Input
+
+mat4 InvertMatrix4(const mat4& matrix) {
+  float a[16];
+  for (int i = 0; i < 16; ++i) a[i] = matrix.m[i / 4][i % 4];
+  float inv[16];
+  inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
+           a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+  inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
+           a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+  inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
+           a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+  inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
+            a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+  inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
+           a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+  inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
+           a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+  inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
+           a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+  inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
+            a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+  inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+           a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+  inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
+           a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+  inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
+            a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+  inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
+            a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+  inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] -
+           a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+  inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+           a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+  inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+            a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+  inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+            a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+  const float determinant = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+  mat4 result;
+  for (int i = 0; i < 16; ++i) result.m[i / 4][i % 4] = inv[i] / determinant;
+  return result;
+}

@@ -3,9 +3,15 @@
 #include <functional>
 #include <vector>
 
+#include "graphics/mathutils.h"
+#include "platform/window.h"
+
 // Keyboard and mouse, polled once per fixed step. Two 256-byte snapshots by virtual-key code:
 // the one read this step and the one read the step before; every reader compares the two.
 // Mouse buttons are the virtual keys 1 (left), 2 (right) and 4 (middle).
+
+// mouseWheelDelta (the last wheel message, cleared after every step) lives with the window
+// procedure that writes it: system/window.h.
 
 struct IntPoint {
   int32_t x = 0;
@@ -24,16 +30,16 @@ extern uint8_t* currentKeys;
 extern uint8_t* previousKeys;
 extern bool keyArrayParity;
 extern bool inputHasFocus;
-extern void* const* inputWindow;  // the main window's handle, kept by Input::Initialize
+extern Platform::WindowHandle* inputWindow;  // the main window's handle, kept by Input::Initialize
 extern IntPoint cursorPosition;   // client pixels, origin top-left, y down
 extern IntPoint previousCursorPosition;
-extern int16_t mouseWheelDelta;  // last wheel message (120 a notch); cleared after every step
 extern std::vector<KeyBinding> keyBindings;
 
 namespace Input {
 
 bool Load();
-bool Initialize(void* const* windowHandle);
+// Primes both arrays and starts following the keyboard and mouse events of the message pump.
+bool Initialize(Platform::WindowHandle* windowHandle);
 void Update();
 void Clear();
 void Unload();  // frees the arrays
@@ -49,3 +55,7 @@ bool IsKeyUp(uint8_t key);
 bool TestKey(uint8_t key, KeyBindingKind kind);
 
 }  // namespace Input
+
+// The general inverse by cofactors (adjugate over determinant), in the element order of its
+// input; a singular matrix gives non-finite values.
+mat4 InvertMatrix4(const mat4& matrix);

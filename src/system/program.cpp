@@ -1,9 +1,12 @@
 #include "system/program.h"
 
 #include "platform/random.h"
+#include "system/controller.h"
 #include "system/errorlog.h"
+#include "system/input.h"
 #include "system/mainloop.h"
 #include "system/programstate.h"
+#include "system/soundplayer.h"
 #include "system/system.h"
 
 int RunProgram() {
@@ -21,9 +24,9 @@ int RunProgram() {
   RunMainLoop(GameLoopPlatform());
 
   // Shut-down, after the last state was freed and unloaded:
-  // Input::Clear();
-  // Release the controllers table (one pad record).
-  // Pause every SoundPlayer channel and set its position to 0.
+  Input::Clear();
+  controllers.clear();
+  PauseAndRewindSoundPlayers();
   System::Unload();
   // A normal end is a success, whatever message the loop took last.
   return 0;

@@ -47,8 +47,6 @@ const std::vector<SoundIdentifierTable> soundIdentifierTables = {
     {"class Button", &buttonSoundIdentifiers},
 };
 
-std::string soundIdentifiersPath;
-
 std::string BuildSoundIdentifierText() {
   std::string text;
   for (const SoundIdentifierTable& table : soundIdentifierTables) {

@@ -35,6 +35,7 @@ struct SoundIdentifierTable {
 // Every list in the order the file and the editor's window show them.
 extern const std::vector<SoundIdentifierTable> soundIdentifierTables;
 
+// Documents folder + "\\soundIdentifiers.txt", set by start-up (system/system.cpp).
 extern std::string soundIdentifiersPath;
 
 std::string BuildSoundIdentifierText();

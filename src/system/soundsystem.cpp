@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-// Owned by the main loop and the resource scan.
-extern float fixedDeltaTime;
-extern std::vector<std::string> soundFiles;
+#include "system/errorlog.h"
+#include "system/programstate.h"
+#include "system/resourcescan.h"
+#include "system/soundplayer.h"
+
 
 Platform::AudioSystem* fmodSystem = nullptr;
 std::vector<LoadedSound> loadedSounds;
@@ -38,10 +40,8 @@ bool Load() {
       return false;
     }
     fmodSystem = ownedSystem.get();
-    if (fmodSystem->GetNumDrivers() == 0) {
-      std::printf("No drivers are compatible with fmod, closing program.\n");
-      return false;
-    }
+    LogCriticalError(fmodSystem->GetNumDrivers() != 0, "No drivers are compatible with fmod, closing program.",
+                     "false", "system\\soundsystem");
     fmodSystem->Init(kSoundChannelCount);
   }
   for (const std::string& path : soundFiles) LoadSound(path, ModeForPath(path));
@@ -101,7 +101,9 @@ void ResumeAfterFocusLoss(SoundEntry& entry) {
 void Update() {
   if (fmodSystem) fmodSystem->Update();
   const float step = fixedDeltaTime;
-  (void)step;  // delayed plays of the registered sound players are served here
+  for (SoundPlayer* player : soundPlayers) {
+    for (SoundEntry& entry : player->entries_) ServeDelayedPlay(entry, step);
+  }
 }
 
 void Unload() {

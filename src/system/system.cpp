@@ -6,11 +6,15 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "system/config.h"
+#include "system/controller.h"
 #include "system/errorlog.h"
 #include "system/graphicsstartup.h"
+#include "system/input.h"
 #include "system/mainloop.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
+#include "system/soundidentifiers.h"
+#include "system/soundsystem.h"
 #include "system/window.h"
 
 std::string soundIdentifiersPath;
@@ -48,8 +52,8 @@ bool System::Load() {
                    "Graphics::Initialize(mainWindow)", kSource);
 
   // Steps whose modules come with later work, in their place in the order:
-  // LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
-  // controllers.push_back(new Controller());  -- one pad record: vibration off, user index 0
+  LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
+  controllers.push_back(Controller{});  // one pad record: vibration off, user index 0
   // Camera from config.cameraPosition, cameraZoom and cameraRoll; UpdateView, UpdateProjection,
   //   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix.
 
@@ -59,7 +63,7 @@ bool System::Load() {
   LogCriticalError(Platform::DirectoryExists(resourceFolder), "Resource folder not found",
                    "ScanResourceFiles(resourceFolder)", kSource);
 
-  // LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
+  LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
   // LogCriticalError(RenderManager::Load(config.defaultShaderFilename,
   //                      config.defaultTextureFilename, config.defaultMaterialFilename),
   //                  "RenderManager failed to load",
@@ -74,7 +78,7 @@ bool System::Load() {
   // RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
-  // SaveSoundIdentifiers();
+  SaveSoundIdentifiers();
 
   fixedDeltaTime = FixedDeltaTimeFor(config.projectedFPS);
 
@@ -86,8 +90,8 @@ bool System::Load() {
 }
 
 void System::Initialize() {
-  // LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
-  //                  "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
+  LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
+                   "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
   // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
   //                  "GeometryRenderer::Initialize()", kSource);
   // LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
@@ -100,8 +104,8 @@ void System::Unload() {
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());
 
-  // Both key-state arrays (Input).
-  // Sound: stop channels 0 to 31, release every loaded sound and the sound system.
+  Input::Unload();
+  SoundSystem::Unload();
   // Debug geometry meshes (GeometryRenderer).
   // The performance lines' parent object, then the object-info visualiser's object.
   // Prefab storage: each prefab's object tree, then its record.

@@ -71,11 +71,7 @@ TEST(PlatformKeyboard, MouseAndFocusEvents) {
   event.type = SDL_WINDOWEVENT;
   event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   Platform::HandleKeyboardEvent(event);
-  EXPECT_FALSE(Platform::MainWindowHasFocus());
   EXPECT_EQ(KeyByte(Platform::kVkRightButton), 0);  // let go while away: up
-  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  Platform::HandleKeyboardEvent(event);
-  EXPECT_TRUE(Platform::MainWindowHasFocus());
   Platform::ResetKeyboardState();
 }
 

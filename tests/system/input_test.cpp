@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/keyboard.h"
 #include "system/input.h"
 
 namespace {
 
-void* const fakeWindow = reinterpret_cast<void*>(0x1);
+// Logic tests have no window: any non-null handle will do while the focus is overridden.
+Platform::WindowHandle fakeWindow = reinterpret_cast<Platform::WindowHandle>(0x1);
 
 class InputTest : public testing::Test {
  protected:
   void SetUp() override {
     Platform::ResetKeyboardState();
+    Platform::SetKeyboardFocusOverride(true, true);
     ASSERT_TRUE(Input::Load());
     ASSERT_TRUE(Input::Initialize(&fakeWindow));
     Input::Clear();
@@ -72,12 +76,12 @@ TEST_F(InputTest, ArraysSwapWithoutCopying) {
 TEST_F(InputTest, UnfocusedKeepsSnapshotAndReleasesOnReturn) {
   Step('D', true);
   Step('D', true);
-  Platform::SetMainWindowFocus(false);
+  Platform::SetKeyboardFocusOverride(true, false);
   Step('D', false);
   EXPECT_FALSE(inputHasFocus);
   EXPECT_FALSE(Input::IsKeyHeld('D'));  // no test fires without focus
   EXPECT_TRUE(Input::IsDown(currentKeys, 'D'));
-  Platform::SetMainWindowFocus(true);
+  Platform::SetKeyboardFocusOverride(true, true);
   Input::Update();
   EXPECT_TRUE(Input::IsKeyReleased('D'));
   Input::Update();
@@ -85,7 +89,7 @@ TEST_F(InputTest, UnfocusedKeepsSnapshotAndReleasesOnReturn) {
 }
 
 TEST_F(InputTest, NoWindowMeansNoFocus) {
-  void* const noWindow = nullptr;
+  Platform::WindowHandle noWindow = nullptr;
   inputWindow = &noWindow;
   Step('A', true);
   EXPECT_FALSE(inputHasFocus);
@@ -132,6 +136,28 @@ TEST_F(InputTest, KeyDownAndUpBetweenStepsIsNeverSeen) {
   Input::Update();
   EXPECT_FALSE(Input::IsKeyPressed('E'));
   EXPECT_TRUE(Input::IsKeyUp('E'));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InvertMatrix4, ProductWithInverseIsIdentity) {
+  mat4 m = Mat4Translate(mat4{}, {3.f, -2.f, 1.f});
+  m = Mat4Rotate(m, 0.5f, {0.f, 0.f, 1.f});
+  m = Mat4Scale(m, {2.f, 4.f, 1.f});
+  const mat4 product = Mat4Multiply(m, InvertMatrix4(m));
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(product.m[c][r], c == r ? 1.f : 0.f, 1e-5f);
+  }
+}
+
+TEST(InvertMatrix4, SingularGivesNonFinite) {
+  mat4 zero;
+  for (auto& column : zero.m) {
+    for (float& value : column) value = 0.f;
+  }
+  EXPECT_FALSE(std::isfinite(InvertMatrix4(zero).m[0][0]));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "recording_audio.h"
+#include "system/programstate.h"
+#include "system/resourcescan.h"
 #include "system/soundsystem.h"
-
-extern float fixedDeltaTime;
-extern std::vector<std::string> soundFiles;
 
 namespace {
 

@@ -1,0 +1,210 @@
+#include "objects/scene.h"
+
+#include <unordered_map>
+
+#include "objects/blocktext.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/objectblocks.h"
+#include "objects/objectregistry.h"
+#include "objects/scenelist.h"
+#include "objects/serialization.h"
+#include "platform/files.h"
+
+void (*sceneTilemapWriter)(std::string& text) = nullptr;
+void (*sceneTilemapReader)(std::istream& block) = nullptr;
+
+Scene::Scene(const std::string& path, GameObject* root)
+    : path(path), name(GetFileStem(path)), root(root), rootTransform(root ? &root->transform : nullptr) {}
+
+Scene::~Scene() {
+  GameObject::Destroy(root);
+}
+
+std::string GetFileStem(const std::string& path) {
+  size_t backslash = path.rfind('\\');
+  size_t start = backslash == std::string::npos ? 0 : backslash + 1;
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < start) return path.substr(start);
+  return path.substr(start, dot - start);
+}
+
+namespace {
+
+void WriteSceneObjects(Transform& transform, uint64_t parentNumber, uint64_t& counter, std::string& text) {
+  for (Transform* child : transform.children) {
+    GameObject* object = child ? child->owner : nullptr;
+    if (object == nullptr || object->isEditorObject || object->excludeFromSave) continue;
+    uint64_t number = ++counter;
+    WriteObjectBlocks(*object, "uID", number, parentNumber, text);
+    WriteSceneObjects(*child, number, counter, text);
+  }
+}
+
+// One import: the scene being built and the objects of this file by their number, so parents
+// resolve only among them.
+struct SceneImport {
+  std::string fileName;
+  Scene* scene = nullptr;
+  uint64_t base = 0;
+  uint64_t declaredObjects = 0;
+  size_t fileLines = 0;
+  std::unordered_map<uint64_t, GameObject*> objectsByNumber;
+  GameObject* current = nullptr;
+
+  void SceneBlock(std::istream& block, size_t lineNumber);
+  void ObjectBlock(std::istream& block, size_t lineNumber);
+};
+
+void SceneImport::SceneBlock(std::istream& block, size_t lineNumber) {
+  if (scene != nullptr) {
+    LogFileProblem(fileName, lineNumber, "second Scene block ignored");
+    return;
+  }
+  base = objectCount;
+  scene = new Scene(fileName, nullptr);
+  scene->root = new GameObject(scene->name);
+  scene->rootTransform = &scene->root->transform;
+
+  std::string line;
+  ReadValueLine(block, line);
+  uint64_t count = 0;
+  if (!ReadKeyUInt64(line, "GameObjects", count)) {
+    LogFileProblem(fileName, lineNumber, "unreadable \"GameObjects\" count; objects are numbered as read");
+    count = fileLines;
+  }
+  // Every object takes at least nine lines, so no honest count exceeds the file's lines.
+  if (count > fileLines) {
+    LogFileProblem(fileName, lineNumber,
+                   "\"GameObjects\" count " + std::to_string(count) + " is more than the file holds");
+    count = fileLines;
+  }
+  declaredObjects = count;
+  objectCount += count;
+}
+
+void SceneImport::ObjectBlock(std::istream& block, size_t lineNumber) {
+  current = nullptr;
+  if (scene == nullptr) {
+    LogFileProblem(fileName, lineNumber, "object block before the Scene block skipped");
+    return;
+  }
+  ObjectBlockFields fields;
+  std::string problem;
+  if (!ReadObjectBlockFields(block, "uID", fields, problem)) {
+    LogFileProblem(fileName, lineNumber, problem + "; object skipped");
+    return;
+  }
+  if (fields.number == 0 || fields.number > declaredObjects) {
+    LogFileProblem(fileName, lineNumber,
+                   "object \"" + fields.name + "\" has uID " + std::to_string(fields.number) +
+                       " outside 1.." + std::to_string(declaredObjects) + "; skipped");
+    return;
+  }
+  if (objectsByNumber.count(fields.number) != 0) {
+    LogFileProblem(fileName, lineNumber,
+                   "object \"" + fields.name + "\" repeats uID " + std::to_string(fields.number) + "; skipped");
+    return;
+  }
+
+  GameObject* parent = scene->root;
+  if (fields.parentNumber != 0) {
+    auto found = objectsByNumber.find(fields.parentNumber);
+    if (found != objectsByNumber.end()) {
+      parent = found->second;
+    } else {
+      LogFileProblem(fileName, lineNumber,
+                     "object \"" + fields.name + "\" names parent " + std::to_string(fields.parentNumber) +
+                         ", which is not an earlier object of this file; placed under the root");
+    }
+  }
+
+  GameObject* object = new GameObject(fields.name, fields.tag, base + fields.number, fields.isActive,
+                                      fields.isActiveSelf, fields.layerID);
+  parent->transform.AddChildTransform(&object->transform);
+  object->transform.RebuildMatrices();
+  objectsByNumber[fields.number] = object;
+  current = object;
+}
+
+}  // namespace
+
+std::string SceneToText(Scene& scene) {
+  std::string objects;
+  uint64_t counter = 0;
+  if (scene.root != nullptr) WriteSceneObjects(scene.root->transform, 0, counter, objects);
+
+  std::string text = "$0(Scene)\n";
+  text += MakeKeyValueLine("GameObjects", std::to_string(counter));
+  text += "~0(Scene)\n";
+  if (sceneTilemapWriter != nullptr) sceneTilemapWriter(text);
+  text += objects;
+  return text;
+}
+
+bool SaveScene(Scene* scene) {
+  if (scene == nullptr) return false;
+  if (!Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene))) {
+    LogDebugConsole("Could not save the scene " + scene->path);
+    return false;
+  }
+  return true;
+}
+
+bool SaveScene() {
+  return SaveScene(currentScene);
+}
+
+Scene* ImportSceneText(const std::string& path, const std::string& text) {
+  std::vector<std::string> lines = Platform::SplitLines(text);
+  SceneImport import;
+  import.fileName = path;
+  import.fileLines = lines.size();
+
+  BlockReader reader;
+  reader.fileName = path;
+  reader.collects = [](int number) { return number != kPrefabBlock; };
+  reader.onBlock = [&](int number, std::istringstream& block, size_t nextLine) -> size_t {
+    switch (number) {
+      case kSceneBlock:
+        import.SceneBlock(block, nextLine);
+        break;
+      case kGameObjectBlock:
+        import.ObjectBlock(block, nextLine);
+        break;
+      case kTransformBlock:
+        if (import.current != nullptr) {
+          ReadTransformBlock(block, *import.current, path, nextLine);
+        } else {
+          LogFileProblem(path, nextLine, "Transform block without an object skipped");
+        }
+        break;
+      case kComponentBlock:
+        if (import.current != nullptr) {
+          ReadComponentBlock(block, *import.current, path, nextLine);
+        } else {
+          LogFileProblem(path, nextLine, "Component block without an object skipped");
+        }
+        break;
+      case kTilemapBlock:
+        if (sceneTilemapReader != nullptr) sceneTilemapReader(block);
+        break;
+      default:
+        break;
+    }
+    return 0;
+  };
+  reader.Read(lines);
+
+  if (import.scene == nullptr) LogFileProblem(path, 0, "no Scene block; nothing loaded");
+  return import.scene;
+}
+
+Scene* ImportScene(const std::string& path) {
+  std::string text;
+  if (!Platform::ReadFile(path, text)) {
+    LogDebugConsole("Could not open the scene " + path);
+    return nullptr;
+  }
+  return ImportSceneText(path, text);
+}

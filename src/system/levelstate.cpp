@@ -1,0 +1,290 @@
+#include "system/levelstate.h"
+
+#include <GL/glew.h>
+
+#include "components/renderer.h"
+#include "gamefiles/mask.h"
+#include "gamefiles/player.h"
+#include "graphics/glcall.h"
+#include "objects/gameobject.h"
+#include "objects/prefab.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "objects/traversal.h"
+#include "physics/collider.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
+#include "system/errorlog.h"
+#include "system/input.h"
+#include "system/controller.h"
+#include "system/levelservices.h"
+#include "system/performancevisualizer.h"
+#include "system/programstate.h"
+#include "system/soundplayer.h"
+#include "system/soundsystem.h"
+#include "system/timemarks.h"
+#include "system/window.h"
+#include "ui/contentfitter.h"
+
+Scene* levelScene = nullptr;
+GameObject* cursorRoot = nullptr;
+bool levelHasFocus = false;
+bool levelHadFocus = false;
+bool stepMode = false;
+
+namespace {
+
+const char* const kSource = "system\\levelstate";
+
+// Steps that belong to other modules, called below in their place in the level's order. Each
+// body is filled in by its module; until then the step does nothing.
+namespace seam {
+void CameraReset() {}              // Camera::Reset (camera)
+void CameraUpdate() {}             // Camera::Update (camera)
+void CameraStopShake() {}          // Camera::StopShake (camera)
+void SortRenderLayers() {}         // render layers sorted by ID
+void RenderLayers() {}             // RenderManager::Render, every layer in ascending ID
+void DestroyRenderLayers() {}      // every render-layer record destroyed, the list emptied
+void GeometryRender() {}           // GeometryRenderer::Render (debug geometry)
+void ForceUpdate() {}              // ForceManager::Update (physics)
+void ForceClear() {}               // ForceManager::Clear (physics)
+void CollisionPass() {}            // CollisionPass (physics)
+void ClearCollisionPairs() {}      // RegisteredTagPairs and CollisionGroupPairs emptied (physics)
+void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
+void TilemapUpdateVisibleRange() {}  // TilemapManager::UpdateVisibleRange (tilemap)
+void TilemapClearRows() {}         // the tilemap's rows emptied (tilemap)
+void UpdateCameraFollow() {}       // UpdateCameraFollow (camera follow)
+void SetCameraFollowTargets(Mask* mask, Player* player) {}  // followMask, followPlayer, areas' mask
+void ClearCameraFollow() {}        // follow targets and areas to none, CameraControllerList released
+void ReleaseSwitchTargets() {}     // Switch::targetGroups released (level objects)
+void ClearCheckpointStatics() {}   // Checkpoint::player, ::mask and ::boss to none (level objects)
+}  // namespace seam
+
+bool CtrlShiftHeld() {
+  return Input::IsKeyHeld(Platform::kVkControl) && Input::IsKeyHeld(Platform::kVkShift);
+}
+
+void RenderOwn(GameObject* object) {
+  if (!object) return;
+  if (object->renderer && object->renderer->enabled) object->renderer->Render();
+  if (object->collider && object->collider->enabled) object->collider->Render();
+}
+
+// An instance of a stored prefab, or none when the prefab is missing or empty.
+GameObject* InstantiatePrefab(const char* path) {
+  Prefab* prefab = GameObjectUtility::GetPrefab(path);
+  return prefab && prefab->root ? GameObject::InstantiateInstance(prefab->root) : nullptr;
+}
+
+void CreateCursor() {
+  cursorRoot = InstantiatePrefab(kCursorParentPrefab);
+  if (!cursorRoot) return;  // no cursor prefab: the game runs with the system cursor
+  Platform::ShowSystemCursor(false);
+  for (const char* child : {kMenuCursorPrefab, kLevelCursorPrefab}) {
+    if (GameObject* instance = InstantiatePrefab(child)) cursorRoot->transform.AddChild(instance);
+  }
+  cursorRoot->Init();
+}
+
+void FindUIManager() {
+  uiManagerObject_ = GameObject::FindWithTag("UI Manager");
+  if (!uiManagerObject_) return;
+  uiRoot_ = &uiManagerObject_->transform;
+  uiRootScale_ = uiRoot_->globalScale;
+  CollectInteractableUI(uiRoot_);
+  uiContentFitter_ = uiManagerObject_->GetComponent<ContentFitter>();
+  if (uiContentFitter_) FitUIToView();
+}
+
+void FindCameraFollowTargets() {
+  GameObject* maskObject = GameObject::Find("Mask");
+  GameObject* playerObject = GameObject::Find("Player");
+  Mask* mask = maskObject ? maskObject->GetComponent<Mask>() : nullptr;
+  Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
+  if (mask && player) seam::SetCameraFollowTargets(mask, player);
+}
+
+bool MainWindowFocused() {
+  return mainWindow && Platform::IsWindow(mainWindow->hwnd) && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
+}
+
+void HandleFocusChange() {
+  levelHadFocus = levelHasFocus;
+  levelHasFocus = MainWindowFocused();
+  if (levelHadFocus && !levelHasFocus) {
+    PauseSoundPlayersForFocusLoss();
+    if (!IsUnpausableScene(currentSceneIndex)) {
+      isGameRunning_ = false;
+      if (pausePage_) pausePage_->SetActive(true, true);
+    }
+  } else if (!levelHadFocus && levelHasFocus) {
+    // The game stays paused until the player resumes it.
+    ResumeSoundPlayersAfterFocusLoss();
+  }
+}
+
+void RequestRestartInto(int sceneIndex) {
+  pendingSceneIndex = sceneIndex;
+  nextState = Restart;
+}
+
+void HandleLevelKeys() {
+  if (!inputHasFocus) return;
+  if (CtrlShiftHeld()) {
+    if (Input::IsKeyPressed('F')) ToggleFullscreen();
+    if (Input::IsKeyPressed(Platform::VkFunctionKey(1)) && sceneList.size() >= 2) RequestRestartInto(1);
+    if (Input::IsKeyPressed(Platform::VkFunctionKey(2))) nextState = Editor;
+    const int previous = currentSceneIndex - 1;
+    if (Input::IsKeyPressed(Platform::kVkOemMinus)) {
+      if (previous >= 0 && previous < static_cast<int>(sceneList.size())) RequestRestartInto(previous);
+    } else if (Input::IsKeyPressed(Platform::kVkOemPlus)) {
+      GoToNextScene();
+    }
+  }
+  if (Input::IsKeyReleased('9')) stepMode = !stepMode;
+}
+
+GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
+
+}  // namespace
+
+void HandleDebugHotKeys() {
+  if (!inputHasFocus || !CtrlShiftHeld()) return;
+  if (Input::IsKeyPressed(Platform::VkFunctionKey(9))) {
+    showPerformance = !showPerformance;
+    if (performanceParent) performanceParent->SetActive(showPerformance, true);
+  }
+  if (Input::IsKeyPressed(Platform::VkFunctionKey(6))) {
+    showObjectInfo = !showObjectInfo;
+    if (GOInfoVisualizer::infoParent) GOInfoVisualizer::infoParent->SetActive(showObjectInfo, true);
+  }
+}
+
+void HandleColliderHotKey() {
+  if (inputHasFocus && CtrlShiftHeld() && Input::IsKeyPressed(Platform::VkFunctionKey(8))) {
+    showColliders = !showColliders;
+  }
+}
+
+namespace LevelState {
+
+void Load() {
+  LogCriticalError(!sceneList.empty(), "The scene list is empty: Resource Files\\Config\\SceneConfig.ini names no scene",
+                   "!sceneList.empty()", kSource);
+  currentScene = ImportScene(sceneList[0]);
+  LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
+                   "ImportScene(sceneList[0])", kSource);
+  currentSceneIndex = 0;
+  levelScene = currentScene;
+  if (SceneRoot()) SceneRoot()->Load();
+}
+
+void Init() {
+  LoadPendingScene();
+  levelScene = currentScene;
+  seam::CameraReset();
+  if (GameObject* root = SceneRoot()) {
+    root->Init();
+    root->LateUpdate();
+  }
+  seam::SortRenderLayers();
+  GOInfoVisualizer::Initialize();
+  FindUIManager();
+  FindMenuPages();
+  levelHasFocus = false;
+  levelHadFocus = false;
+  FindCameraFollowTargets();
+  CreateCursor();
+  Input::Clear();
+}
+
+void Update() {
+  for (int32_t step = 0; step < stepCount; ++step) {
+    Input::Update();
+    Input::UpdateControllers();
+    FixedUpdate();
+    HandleColliderHotKey();
+    HandleDebugHotKeys();
+    mouseWheelDelta = 0;
+  }
+  SoundSystem::Update();
+  PerformanceVisualizer::FollowCamera();
+}
+
+void FixedUpdate() {
+  HandleFocusChange();
+  HandleLevelKeys();
+  UpdatePauseInput();
+  seam::CameraUpdate();
+  if (cursorRoot) cursorRoot->Update();
+
+  const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
+  GameObject* root = SceneRoot();
+  if (isGameRunning_ && stepAllowed) {
+    if (root) root->Update();
+    AddTimeMark("Objects update");
+    seam::ForceUpdate();
+    AddTimeMark("Forces update");
+    seam::CollisionPass();
+    AddTimeMark("Collision");
+    seam::TilemapResolveCollisions();
+    AddTimeMark("Tilemap update");
+    seam::UpdateCameraFollow();
+    if (root) root->LateUpdate();
+    seam::TilemapUpdateVisibleRange();
+  }
+
+  if (cursorRoot) cursorRoot->UpdateTransforms();
+  UpdateInteractableUI();
+  if (root) root->UpdateTransforms();
+}
+
+void Draw() {
+  if (!mainWindow) return;
+  DrainGLErrors();
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", "graphics\\graphics", __LINE__)) {
+    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", "graphics\\graphics", __LINE__);
+  }
+  glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
+
+  seam::RenderLayers();
+  if (cursorRoot && cursorRoot->isActive) RenderOwn(cursorRoot);
+  AddTimeMark("Objects render");
+  seam::GeometryRender();
+  PerformanceVisualizer::Draw();
+  if (showObjectInfo) GOInfoVisualizer::DrawUsedLines();
+  Platform::SwapBuffers(mainWindow->hwnd);
+}
+
+void Free() {
+  seam::CameraStopShake();
+  uiRoot_ = nullptr;
+  uiManagerObject_ = nullptr;
+  uiContentFitter_ = nullptr;
+  InteractableUIList.clear();
+  seam::ClearCollisionPairs();
+  if (GameObject* root = SceneRoot()) root->Free();
+  seam::ForceClear();
+  seam::ClearCameraFollow();
+  seam::ReleaseSwitchTargets();
+  seam::ClearCheckpointStatics();
+  if (cursorRoot) {
+    cursorRoot->Free();
+    cursorRoot->Unload();
+    GameObject::DeleteTree(cursorRoot);
+    cursorRoot = nullptr;
+  }
+  Platform::ShowSystemCursor(true);
+}
+
+void Unload() {
+  cursorCollider_ = nullptr;
+  if (GameObject* root = SceneRoot()) root->Unload();
+  UnloadScene();
+  levelScene = nullptr;
+  seam::TilemapClearRows();
+  seam::DestroyRenderLayers();
+}
+
+}  // namespace LevelState

@@ -1,0 +1,36 @@
+#pragma once
+
+struct Scene;
+class GameObject;
+
+// Program state 2, the game itself: imports the first scene of the scene list, runs a scene in
+// fixed steps in a fixed order, draws it with the cursor and the debug overlays, pauses the
+// game's sounds while the window is unfocused and serves the developer hot keys. A scene change
+// is a restart of this state: free, then init, which loads the pending scene.
+
+extern Scene* levelScene;
+extern GameObject* cursorRoot;
+extern bool levelHasFocus;
+extern bool levelHadFocus;
+extern bool stepMode;  // single-step mode (9 released); kept across scene changes
+
+constexpr const char* kCursorParentPrefab = "Resource Files\\Prefabs\\CustomCursorParent.pfb";
+constexpr const char* kMenuCursorPrefab = "Resource Files\\Prefabs\\CustomMenuCursor.pfb";
+constexpr const char* kLevelCursorPrefab = "Resource Files\\Prefabs\\CustomLevelCursor.pfb";
+
+namespace LevelState {
+void Load();
+void Init();
+void Update();
+void Draw();
+void Free();
+void Unload();
+// One fixed step.
+void FixedUpdate();
+}  // namespace LevelState
+
+// Ctrl+Shift+F9 (performance lines) and Ctrl+Shift+F6 (object info); the level and the launcher
+// menu call it every step.
+void HandleDebugHotKeys();
+// Ctrl+Shift+F8 flips collider drawing.
+void HandleColliderHotKey();

@@ -1,0 +1,186 @@
+#include "objects/traversal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "objects/gameobject.h"
+#include "objects/recordingcomponent.h"
+#include "physics/collider.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// root(r) -> a(a1, a2) -> a-child(ac); root -> b(b)
+class TraversalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = new GameObject("Root");
+    a = new GameObject("A");
+    aChild = new GameObject("AChild");
+    b = new GameObject("B");
+    root->AddComponent<RecordingComponent>("r");
+    a->AddComponent<RecordingComponent>("a1");
+    a->AddComponent<OtherRecordingComponent>("a2");
+    aChild->AddComponent<RecordingComponent>("ac");
+    b->AddComponent<RecordingComponent>("b");
+    root->transform.AddChild(a);
+    a->transform.AddChild(aChild);
+    root->transform.AddChild(b);
+    RecordingComponent::journal.clear();
+  }
+  void TearDown() override {
+    showColliders = false;
+    GameObject::DeleteTree(root);
+  }
+  GameObject* root = nullptr;
+  GameObject* a = nullptr;
+  GameObject* aChild = nullptr;
+  GameObject* b = nullptr;
+};
+
+TEST_F(TraversalTest, VisitsDepthFirstComponentsBeforeChildren) {
+  root->Init();
+  EXPECT_EQ(RecordingComponent::journal,
+            (Journal{"r:OnInit", "a1:OnInit", "a2:OnInit", "ac:OnInit", "b:OnInit"}));
+}
+
+TEST_F(TraversalTest, UpdatePassesStopAtInactiveAndSkipDisabled) {
+  a->SetActive(false, true);
+  aChild->SetActive(true, true);  // its own flag cannot bring it back under an inactive parent
+  b->components[0]->enabled = false;
+  root->Update();
+  root->LateUpdate();
+  root->EditorUpdate();
+  EXPECT_EQ(RecordingComponent::journal, (Journal{"r:Update", "r:LateUpdate", "r:EditorUpdate",
+                                                  "b:EditorUpdate"}));
+}
+
+TEST_F(TraversalTest, LifecyclePassesReachInactiveObjectsAndDisabledComponents) {
+  a->SetActive(false, true);
+  b->components[0]->enabled = false;
+  const std::vector<std::pair<void (GameObject::*)(), std::string>> passes = {
+      {&GameObject::Load, "OnLoad"},           {&GameObject::Init, "OnInit"},
+      {&GameObject::Free, "OnFree"},           {&GameObject::Unload, "OnUnload"},
+      {&GameObject::EditorInit, "EditorInit"}, {&GameObject::EditorFree, "EditorFree"},
+      {&GameObject::EditorDraw, "EditorDraw"}, {&GameObject::TransformChanged, "OnInspectorChanged"},
+  };
+  for (const auto& [pass, hook] : passes) {
+    RecordingComponent::journal.clear();
+    (root->*pass)();
+    EXPECT_EQ(RecordingComponent::journal,
+              (Journal{"r:" + hook, "a1:" + hook, "a2:" + hook, "ac:" + hook, "b:" + hook}));
+  }
+}
+
+// Adds a new child under its object on every Update.
+class SpawningComponent : public Component {
+ public:
+  static constexpr const char* TypeName = "class SpawningComponent";
+  Component* Clone() override { return new SpawningComponent(*this); }
+  void Update() override {
+    GameObject* spawned = new GameObject("Spawned");
+    spawned->AddComponent<RecordingComponent>("spawned");
+    owner->transform.AddChild(spawned);
+    owner->AddComponent<OtherRecordingComponent>("late");
+  }
+};
+
+Journal UpdatesOnly() {
+  Journal updates;
+  for (const std::string& entry : RecordingComponent::journal)
+    if (entry.ends_with(":Update")) updates.push_back(entry);
+  return updates;
+}
+
+TEST_F(TraversalTest, ObjectsAddedDuringAPassWaitForTheNextOne) {
+  b->AddComponent<SpawningComponent>();
+  RecordingComponent::journal.clear();
+  root->Update();
+  EXPECT_EQ(UpdatesOnly(), (Journal{"r:Update", "a1:Update", "a2:Update", "ac:Update", "b:Update"}));
+  RecordingComponent::journal.clear();
+  // Take the spawner out so it spawns no more; what it added is visited now.
+  delete b->components[1];
+  b->components.erase(b->components.begin() + 1);
+  root->Update();
+  EXPECT_EQ(UpdatesOnly(), (Journal{"r:Update", "a1:Update", "a2:Update", "ac:Update", "b:Update",
+                                    "late:Update", "spawned:Update"}));
+}
+
+// Removes the components after itself, as a hook must not; the pass must stop, not overrun.
+class ShrinkingComponent : public Component {
+ public:
+  static constexpr const char* TypeName = "class ShrinkingComponent";
+  Component* Clone() override { return new ShrinkingComponent(*this); }
+  void Update() override {
+    while (owner->components.back() != this) {
+      delete owner->components.back();
+      owner->components.pop_back();
+    }
+  }
+};
+
+TEST_F(TraversalTest, ShrunkenListsEndThePassInsteadOfOverrunning) {
+  GameObject* shrinking = new GameObject("Shrinking");
+  shrinking->AddComponent<ShrinkingComponent>();
+  shrinking->AddComponent<RecordingComponent>("gone");
+  root->transform.AddChild(shrinking);
+  RecordingComponent::journal.clear();
+  root->Update();
+  EXPECT_EQ(RecordingComponent::journal.back(), "gone:deleted");
+  EXPECT_EQ(shrinking->components.size(), 1u);
+}
+
+TEST_F(TraversalTest, UpdateTransformsRefreshesWorldMatricesTopDown) {
+  root->transform.SetPosition(10, 0);
+  a->transform.SetLocalPosition(0, 5);
+  aChild->transform.SetLocalPosition(1, 0);
+  root->UpdateTransforms();
+  const vec2 world = Mat3MulPoint(aChild->transform.worldMatrix, {0, 0});
+  EXPECT_FLOAT_EQ(world.x, 11);
+  EXPECT_FLOAT_EQ(world.y, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts Update calls the way a collider refreshing its world shape would see them.
+class CountingCollider : public Collider {
+ public:
+  static constexpr const char* TypeName = "class CountingCollider";
+  int updates = 0;
+  Component* Clone() override { return new CountingCollider(*this); }
+  void Update() override { ++updates; }
+};
+
+TEST_F(TraversalTest, ShownCollidersAreRefreshedAgainAfterTheLateUpdate) {
+  CountingCollider* collider = b->AddComponent<CountingCollider>();
+  b->collider = collider;
+  root->Update();
+  root->LateUpdate();
+  EXPECT_EQ(collider->updates, 1);
+  showColliders = true;
+  root->Update();
+  root->LateUpdate();
+  EXPECT_EQ(collider->updates, 3);
+  a->SetActive(false, true);
+  b->SetActive(false, true);
+  root->LateUpdate();
+  EXPECT_EQ(collider->updates, 3);
+}
+
+TEST_F(TraversalTest, EditorUpdateAlsoUpdatesEditorComponents) {
+  RecordingComponent* editorOnly = new RecordingComponent("editor");
+  editorOnly->Attach(b, RecordingComponent::TypeName);
+  b->editorComponents.push_back(editorOnly);
+  b->components[0]->enabled = false;
+  root->EditorUpdate();
+  EXPECT_EQ(RecordingComponent::journal,
+            (Journal{"r:EditorUpdate", "a1:EditorUpdate", "a2:EditorUpdate", "ac:EditorUpdate",
+                     "b:EditorUpdate", "editor:Update"}));
+}
+
+}  // namespace
