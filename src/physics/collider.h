@@ -39,7 +39,7 @@ class Collider : public Component {
   bool isTrigger = false;
   vec2 offset{0.0f, 0.0f};  // used by boxes and circles only
 
-  explicit Collider(int32_t type) : colliderType(type) {}
+  explicit Collider(int32_t type = -1) : colliderType(type) {}
   Collider(const Collider& other);
   Collider& operator=(const Collider& other);
   ~Collider() override;
@@ -50,8 +50,9 @@ class Collider : public Component {
   void OnAttach() override;
   void DrawInspector() override;
 
-  // The pairwise test against another collider, chosen by the other's type code.
-  virtual bool CheckCollision(Collider* other) = 0;
+  // The pairwise test against another collider, chosen by the other's type code; a collider
+  // without a shape meets nothing.
+  virtual bool CheckCollision(Collider* other) { return false; }
 
   // Reads one line and, only when it is the base type-name line, the base values.
   bool ReadBaseBlock(std::istream& in);

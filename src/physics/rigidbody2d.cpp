@@ -5,6 +5,7 @@
 
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "objects/traversal.h"
 #include "physics/aabbcollider.h"
@@ -31,8 +32,7 @@ vec2 PositionOf(Component* component) { return component->transform->globalPosit
 
 // The vine passages of the boss level move the mask to the far side.
 void WrapMaskThroughVine(const CircleCollider* circle, const AABBCollider* box, vec2 p) {
-  const int sceneIndex = -1;  // PENDING: the scene list index once it lands
-  if (sceneIndex != kVineSceneIndex || circle->owner->name != "Mask") return;
+  if (currentSceneIndex != kVineSceneIndex || circle->owner->name != "Mask") return;
   if (box->owner->name != "Left Vine" && box->owner->name != "Right Vine") return;
   const float x = p.x < 1000.0f ? -366.0f : 1554.0f;
   circle->owner->transform.SetPosition(vec2{x, p.y});

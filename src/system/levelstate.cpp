@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "components/renderer.h"
+#include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 #include "graphics/glcall.h"
@@ -12,6 +13,8 @@
 #include "objects/scenelist.h"
 #include "objects/traversal.h"
 #include "physics/collider.h"
+#include "physics/collisionpass.h"
+#include "physics/forcemanager.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
@@ -46,10 +49,10 @@ void SortRenderLayers() {}         // render layers sorted by ID
 void RenderLayers() {}             // RenderManager::Render, every layer in ascending ID
 void DestroyRenderLayers() {}      // every render-layer record destroyed, the list emptied
 void GeometryRender() {}           // GeometryRenderer::Render (debug geometry)
-void ForceUpdate() {}              // ForceManager::Update (physics)
-void ForceClear() {}               // ForceManager::Clear (physics)
-void CollisionPass() {}            // CollisionPass (physics)
-void ClearCollisionPairs() {}      // RegisteredTagPairs and CollisionGroupPairs emptied (physics)
+void ForceUpdate() { ForceManager::Update(); }
+void ForceClear() { ForceManager::Clear(); }
+void CollisionPass() { ::CollisionPass(); }
+void ClearCollisionPairs() { ClearCollisionTagPairs(); }  // same-tag groups stay
 void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
 void TilemapUpdateVisibleRange() {}  // TilemapManager::UpdateVisibleRange (tilemap)
 void TilemapClearRows() {}         // the tilemap's rows emptied (tilemap)
@@ -155,8 +158,8 @@ void HandleDebugHotKeys() {
     if (performanceParent) performanceParent->SetActive(showPerformance, true);
   }
   if (Input::IsKeyPressed(Platform::VkFunctionKey(6))) {
-    showObjectInfo = !showObjectInfo;
-    if (GOInfoVisualizer::infoParent) GOInfoVisualizer::infoParent->SetActive(showObjectInfo, true);
+    ShowObjectInfo = !ShowObjectInfo;
+    if (GOInfoParent) GOInfoParent->SetActive(ShowObjectInfo, true);
   }
 }
 
@@ -253,7 +256,7 @@ void Draw() {
   AddTimeMark("Objects render");
   seam::GeometryRender();
   PerformanceVisualizer::Draw();
-  if (showObjectInfo) GOInfoVisualizer::DrawUsedLines();
+  if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -84,8 +85,8 @@ bool System::Load() {
 
   // LogCriticalError(PerformanceVisualizer::Load(), "Failed to create perfomance visualizer",
   //                  "PerformanceVisualizer::Load()", kSource);
-  // LogCriticalError(GOInfoVisualizer::Load(), "Failed to create object info visualizer",
-  //                  "GOInfoVisualizer::Load()", kSource);
+  LogCriticalError(GOInfoVisualizer::Load(), "Failed to create object info visualizer",
+                   "GOInfoVisualizer::Load()", kSource);
   return true;
 }
 
@@ -94,8 +95,8 @@ void System::Initialize() {
                    "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
   // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
   //                  "GeometryRenderer::Initialize()", kSource);
-  // LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
-  //                  "GOInfoVisualizer::Initialize()", kSource);
+  LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
+                   "GOInfoVisualizer::Initialize()", kSource);
 }
 
 void System::Unload() {
@@ -108,6 +109,7 @@ void System::Unload() {
   SoundSystem::Unload();
   // Debug geometry meshes (GeometryRenderer).
   // The performance lines' parent object, then the object-info visualiser's object.
+  GOInfoVisualizer::Unload();
   // Prefab storage: each prefab's object tree, then its record.
 
   Platform::ShutDownVideo();
