@@ -165,6 +165,14 @@ Rgba SheetCell(int x, int y, int width, int height) {
   return colours[row * 4 + column];
 }
 
+// The tilemap's demo sheet: 4 x 2 sprites like SheetCell, each coloured in its top half and black
+// in its bottom half, so a tile drawn upside down shows at once.
+Rgba TileSheetCell(int x, int y, int width, int height) {
+  int cellHeight = height / 2;
+  if (y % cellHeight >= cellHeight / 2) return {0, 0, 0, 255};
+  return SheetCell(x, y, width, height);
+}
+
 struct Output {
   const char* path;  // below "Resource Files"
   int width, height;
@@ -179,6 +187,7 @@ const Output outputs[] = {
     {"Textures/Test/quadrants_dxt3.dds", 32, 32, QuadrantsHalfAlpha, Format::DXT3},
     {"Textures/Test/quadrants_dxt5.dds", 256, 128, QuadrantsHalfAlpha, Format::DXT5},
     {"Textures/Test/sheet_4x2.dds", 128, 64, SheetCell, Format::DXT1},
+    {"Textures/Tiles/tilesheet_4x2.dds", 128, 64, TileSheetCell, Format::DXT1},
 };
 
 }  // namespace

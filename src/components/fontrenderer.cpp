@@ -1,7 +1,170 @@
 #include "components/fontrenderer.h"
 
-std::string FontRenderer::Serialize() { return std::string(TypeName) + "\n"; }
+#include <imgui.h>
 
-bool FontRenderer::Deserialize(std::istream& stream) { return true; }
+#include <cstdarg>
+#include <cstdio>
+
+#include "graphics/camera.h"
+#include "graphics/fontatlas.h"
+#include "graphics/renderlog.h"
+#include "graphics/textlayout.h"
+#include "objects/gameobject.h"
+#include "objects/serialization.h"
+#include "system/errorlog.h"
+
+namespace {
+
+const char* const kAlignmentNames[] = {"Left", "Center", "Right"};
+
+// vsnprintf into a string of the full length: no fixed buffer to overrun or cut.
+std::string FormatText(const char* format, va_list args) {
+  va_list measure;
+  va_copy(measure, args);
+  int length = std::vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  if (length <= 0) return std::string();
+  std::string result(size_t(length) + 1, '\0');
+  std::vsnprintf(result.data(), result.size(), format, args);
+  result.resize(size_t(length));
+  return result;
+}
+
+}  // namespace
+
+FontRenderer::FontRenderer() : FontRenderer(0.5f, 0.5f, 0.5f, 1.0f, 0, "FontRenderer") {}
+
+FontRenderer::FontRenderer(float r, float g, float b)
+    : FontRenderer(r, g, b, 1.0f, 0, "FontRenderer") {}
+
+FontRenderer::FontRenderer(float r, float g, float b, float a, int alignment, const char* format,
+                           ...)
+    : textColor{r, g, b, a}, alignment(alignment) {
+  // With no font registered the text has no font: it measures and draws nothing.
+  if (!FontNames.empty()) fontName = FontNames[0];
+  LogCriticalError(format != nullptr, "Text address was at null", "formattedText",
+                   "components\\fontrenderer");
+  va_list args;
+  va_start(args, format);
+  text = format ? FormatText(format, args) : std::string();
+  va_end(args);
+  UseFont(fontName);
+  MeasureLines();
+}
+
+void FontRenderer::UseFont(const std::string& name) {
+  fontAtlas = name.empty() ? nullptr : &Fonts[name];
+}
 
 Component* FontRenderer::Clone() { return new FontRenderer(*this); }
+
+void FontRenderer::OnAttach() {
+  if (owner) owner->renderer = this;
+}
+
+void FontRenderer::SetText(const char* format, ...) {
+  if (!format) return;
+  va_list args;
+  va_start(args, format);
+  text = FormatText(format, args);
+  va_end(args);
+  MeasureLines();
+}
+
+void FontRenderer::SetPlainText(const std::string& newText) {
+  text = newText;
+  MeasureLines();
+}
+
+void FontRenderer::MeasureLines() {
+  if (fontAtlas) {
+    lineWidths = MeasureTextLines(*fontAtlas, text);
+    return;
+  }
+  lineWidths.assign(1, 0.0f);
+  for (char byte : text)
+    if (byte == '\n') lineWidths.push_back(0.0f);
+}
+
+std::vector<float> FontRenderer::BuildVertices() const {
+  if (!fontAtlas) return {};
+  return LayoutText(*fontAtlas, text, lineWidths, alignment, visibleCharacterCount);
+}
+
+void FontRenderer::Render() {
+  if (!owner || !owner->isActive) return;
+  if (!fontAtlas || fontAtlas->textureID == 0) {
+    ReportRenderProblemOnce(this, "Text of " + owner->name + " has no font; it is not drawn");
+    return;
+  }
+  ModelTransform model;
+  model.position = transform->globalPosition;
+  model.rotation = transform->globalRotation;
+  model.scale = transform->globalScale;
+  mat4 mvp = Mat4Multiply(Mat4Multiply(ProjectionMatrix, ViewMatrix), MakeModelMatrix(model));
+  DrawTextVertices(*fontAtlas, BuildVertices(), mvp, textColor);
+}
+
+std::string FontRenderer::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(fontName, int(alignment)) +
+         Renderer::Serialize();
+}
+
+bool FontRenderer::Deserialize(std::istream& stream) {
+  std::string name = fontName;
+  int readAlignment = 0;
+  bool ok = ReadFields(stream, name, readAlignment);
+  fontName = name == "None" ? std::string() : name;
+  UseFont(fontName);
+  alignment = ok && readAlignment >= Left && readAlignment <= Right ? readAlignment : Left;
+  MeasureLines();
+  return DeserializeBase(stream) && ok;
+}
+
+void FontRenderer::SetAlpha(float alpha) { textColor.w = alpha; }
+
+vec4 FontRenderer::GetColour() { return textColor; }
+
+bool FontRenderer::BuildFontAtlases() {
+  std::string error;
+  bool ok = BuildAllFontAtlases(error);
+  LogCriticalError(ok, error.c_str(), "false", "components\\fontrenderer");
+  return ok;
+}
+
+void FontRenderer::RegisterFont(const std::string& path) { RegisterFontPath(path); }
+
+void FontRenderer::DrawInspector() {
+  std::string fontLabel = "Font: " + fontName;
+  if (ImGui::Button(fontLabel.c_str())) {
+    fontListOpen = !fontListOpen;
+    fontSelection = -1;
+  }
+  if (fontListOpen) {
+    std::vector<const char*> names;
+    for (const std::string& name : FontNames) names.push_back(name.c_str());
+    ImGui::PushItemWidth(-1);
+    ImGui::Combo("##Styles", &fontSelection, names.data(), int(names.size()));
+    ImGui::PopItemWidth();
+    if (fontSelection >= 0 && fontSelection < int(FontNames.size())) {
+      fontListOpen = false;
+      fontName = FontNames[size_t(fontSelection)];
+      UseFont(fontName);
+    }
+  }
+  int shown = alignment >= Left && alignment <= Right ? alignment : Left;
+  std::string alignmentLabel = std::string("Alignment: ") + kAlignmentNames[shown];
+  if (ImGui::Button(alignmentLabel.c_str())) {
+    alignmentListOpen = !alignmentListOpen;
+    alignmentSelection = -1;
+  }
+  if (alignmentListOpen) {
+    ImGui::PushItemWidth(-1);
+    ImGui::Combo("##Styles", &alignmentSelection, kAlignmentNames, 3);
+    ImGui::PopItemWidth();
+    if (alignmentSelection >= 0) {
+      alignmentListOpen = false;
+      alignment = alignmentSelection;
+    }
+  }
+}

@@ -1,7 +1,135 @@
 #include "components/renderer.h"
 
-std::string Renderer::Serialize() { return std::string(TypeName) + "\n"; }
+#include <algorithm>
 
-bool Renderer::Deserialize(std::istream& stream) { return true; }
+#include "graphics/camera.h"
+#include "graphics/material.h"
+#include "graphics/mesh.h"
+#include "graphics/renderlayer.h"
+#include "graphics/renderlog.h"
+#include "graphics/rendermanager.h"
+#include "graphics/shader.h"
+#include "graphics/texture.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/programstate.h"
+
+std::vector<GameObject*> PickableObjects;
+bool (*inspectMaterialField)(const char* label, Material*& material) = nullptr;
+void (*addEditorPickingCollider)(GameObject* object) = nullptr;
+
+namespace {
+
+bool IsTemplate(const GameObject* object) { return int64_t(object->uID) < 0; }
+
+}  // namespace
+
+Renderer::Renderer()
+    : material_(RenderManager::defaultMaterial), texture_(RenderManager::defaultTexture) {}
+
+Renderer::Renderer(Texture* texture) : material_(RenderManager::defaultMaterial), texture_(texture) {}
+
+Renderer::Renderer(const Renderer& source)
+    : Component(source),
+      visible_(source.visible_),
+      material_(source.material_),
+      texture_(source.texture_),
+      uvOffset_(source.uvOffset_),
+      colour_(source.colour_) {}
 
 Component* Renderer::Clone() { return new Renderer(*this); }
+
+std::string Renderer::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(static_cast<const Material*>(material_),
+                                                    static_cast<const Texture*>(texture_),
+                                                    uvOffset_, colour_);
+}
+
+bool Renderer::Deserialize(std::istream& stream) {
+  return ReadFields(stream, material_, texture_, uvOffset_, colour_);
+}
+
+bool Renderer::DeserializeBase(std::istream& stream) {
+  std::string line;
+  ReadValueLine(stream, line);
+  if (line != TypeName) return false;
+  return Renderer::Deserialize(stream);
+}
+
+void Renderer::OnAttach() {
+  if (!owner) return;
+  owner->renderer = this;
+  if (IsTemplate(owner)) return;
+  RenderManager::AddObject(owner);
+  if (currentState == ProgramStateId::Editor && !owner->isEditorObject) {
+    if (addEditorPickingCollider) addEditorPickingCollider(owner);
+    PickableObjects.push_back(owner);
+  }
+}
+
+Renderer::~Renderer() {
+  if (!owner) return;
+  // Out of its layer by identity; should the layer ID have changed since it was filed, any other
+  // drawing layer that still lists it lets go as well, so no list keeps a dangling pointer.
+  if (!RenderManager::RemoveObjectFromLayer(owner, owner->layerID)) {
+    for (RenderLayer& layer : RenderLayers)
+      if (layer.id != kColliderLayer && layer.id != kEditorPickingLayer && layer.Remove(owner)) break;
+  }
+  if (owner->renderer == this) owner->renderer = nullptr;
+  if (!IsTemplate(owner) && !owner->isEditorObject) {
+    auto found = std::find(PickableObjects.begin(), PickableObjects.end(), owner);
+    if (found != PickableObjects.end()) PickableObjects.erase(found);
+  }
+}
+
+bool Renderer::HasDrawableMaterial() const {
+  const std::string who = owner ? owner->name : std::string("?");
+  if (!material_) {
+    ReportRenderProblemOnce(this, "Renderer of " + who + " has no material; it is not drawn");
+    return false;
+  }
+  if (!material_->mesh || !material_->shader || !material_->shader->IsUsable()) {
+    ReportRenderProblemOnce(material_, "Material " + material_->path +
+                                           " has no usable mesh or shader; its renderers are "
+                                           "not drawn");
+    return false;
+  }
+  return true;
+}
+
+bool Renderer::IsInView() const {
+  if (!transform) return false;
+  const mat3& world = transform->worldMatrix;
+  vec2 corners[4] = {{0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}};
+  int count = transform->globalRotation == 0.0f ? 2 : 4;
+  vec2 low = Mat3MulPoint(world, corners[0]), high = low;
+  for (int i = 1; i < count; ++i) {
+    vec2 p = Mat3MulPoint(world, corners[i]);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  vec2 cullLow = Camera::cullCentre - Camera::cullHalfSize;
+  vec2 cullHigh = Camera::cullCentre + Camera::cullHalfSize;
+  return !(cullLow.x > high.x || cullLow.y > high.y || low.x > cullHigh.x || low.y > cullHigh.y);
+}
+
+void Renderer::Render() {
+  if (!IsInView() || !visible_ || !texture_) return;
+  if (!HasDrawableMaterial()) return;
+  material_->mesh->Draw(material_->shader, texture_, Mat3ToMat4(transform->worldMatrix), colour_,
+                        uvOffset_);
+}
+
+void Renderer::DrawInspector() {
+  bool changed = false;
+  if (inspectMaterialField) changed |= inspectMaterialField("Material", material_);
+  changed |= InspectTexture("Texture", texture_);
+  changed |= InspectVec2("UV", uvOffset_);
+  changed |= InspectColour("Colour", colour_);
+  if (changed) OnInspectorChanged();
+}
+
+void Renderer::SetAlpha(float alpha) { colour_.w = alpha; }
+
+vec4 Renderer::GetColour() { return colour_; }

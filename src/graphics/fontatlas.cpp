@@ -142,6 +142,20 @@ bool BuildAllFontAtlases(std::string& error) {
   return ok;
 }
 
+void FreeFontAtlases() {
+  if (GLReady()) {
+    for (auto& [name, atlas] : Fonts)
+      if (atlas.textureID != 0) glDeleteTextures(1, &atlas.textureID);
+    if (fontVertexBufferID != 0) glDeleteBuffers(1, &fontVertexBufferID);
+    if (fontVertexArrayID != 0) glDeleteVertexArrays(1, &fontVertexArrayID);
+  }
+  Fonts.clear();
+  FontPaths.clear();
+  FontNames.clear();
+  fontVertexArrayID = fontVertexBufferID = 0;
+  fontShader = nullptr;
+}
+
 void DrawTextVertices(const FontAtlas& atlas, const std::vector<float>& vertices,
                       const mat4& mvp, const vec4& colour) {
   if (fontVertexArrayID == 0 || !fontShader || !fontShader->IsUsable()) return;

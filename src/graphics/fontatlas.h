@@ -50,6 +50,8 @@ void RegisterFontPath(const std::string& path);
 // Renders every registered font into its atlas and makes the shared text buffers. False, with
 // the reason, when FreeType fails to start or a font file fails to open.
 bool BuildAllFontAtlases(std::string& error);
+// Forgets every font and frees the atlases and shared buffers (shut-down, tests).
+void FreeFontAtlases();
 // Draws laid-out text vertices (x, y, u, v per vertex) with the text shader; nothing without
 // the shared buffers or a usable shader.
 void DrawTextVertices(const FontAtlas& atlas, const std::vector<float>& vertices,

@@ -1,28 +1,8 @@
 #include "graphics/glcall.h"
 
-#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
-namespace {
-
-bool DebuggerAttached() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("TracerPid:", 0) == 0) return std::stoi(line.substr(10)) != 0;
-  }
-  return false;
-}
-
-void BreakIfDebugged(const char*, const char*, int) {
-  if (DebuggerAttached()) std::raise(SIGTRAP);
-}
-
-GLFailureHandler failureHandler = BreakIfDebugged;
-
-}  // namespace
+#include "platform/debugger.h"
 
 void DrainGLErrors() {
   // Bounded: a lost context can report errors forever.
@@ -39,10 +19,4 @@ bool CheckGLCall(const char* callText, const char* sourceFile, int line) {
   return false;
 }
 
-void SetGLFailureHandler(GLFailureHandler handler) {
-  failureHandler = handler ? handler : BreakIfDebugged;
-}
-
-void OnGLCallFailed(const char* callText, const char* sourceFile, int line) {
-  failureHandler(callText, sourceFile, line);
-}
+void OnGLCallFailed(const char*, const char*, int) { Platform::DebugBreak(); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "objects/debugconsole.h"
+
 namespace {
 std::set<std::pair<const void*, std::string>> reportedProblems;
 }
@@ -12,6 +14,7 @@ std::set<std::pair<const void*, std::string>> reportedProblems;
 void ReportRenderProblem(const std::string& message) {
   std::printf("%s\n", message.c_str());
   std::fflush(stdout);
+  LogDebugConsole(message);
 }
 
 void ReportRenderProblemOnce(const void* key, const std::string& message) {

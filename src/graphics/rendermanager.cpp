@@ -7,12 +7,14 @@
 #include "graphics/renderlog.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
+#include "objects/serialization.h"
 #include "platform/files.h"
 
 std::vector<Shader*> ShaderCache;
 std::vector<Texture*> TextureCache;
 std::vector<Material*> MaterialCache;
 std::vector<Mesh*> MeshCache;
+std::vector<ParticleEmitter*> ParticleEmitterList;
 
 namespace RenderManager {
 
@@ -20,9 +22,21 @@ Shader* defaultShader = nullptr;
 Texture* defaultTexture = nullptr;
 Material* defaultMaterial = nullptr;
 
+void InstallReferenceLookups() {
+  textureReferenceLookup = [](const std::string& path) { return GetTextureOrNone(path); };
+  materialReferenceLookup = [](const std::string& path) { return GetMaterial(path); };
+  texturePathOf = [](const Texture* texture) {
+    return texture ? texture->GetFilePath() : std::string("None");
+  };
+  materialPathOf = [](const Material* material) {
+    return material ? material->path : std::string("None");
+  };
+}
+
 bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::string>& textureFiles,
           const std::vector<std::string>& materialFiles, const std::string& defaultShaderPath,
           const std::string& defaultTexturePath, const std::string& defaultMaterialPath) {
+  InstallReferenceLookups();
   try {
     for (const std::string& path : shaderFiles) LoadShader(path);
     for (const std::string& path : textureFiles) LoadTexture(path);

@@ -14,6 +14,9 @@ extern std::vector<Shader*> ShaderCache;
 extern std::vector<Texture*> TextureCache;
 extern std::vector<Material*> MaterialCache;
 extern std::vector<Mesh*> MeshCache;
+class ParticleEmitter;
+// Every registered particle emitter (not owned).
+extern std::vector<ParticleEmitter*> ParticleEmitterList;
 
 namespace RenderManager {
 
@@ -26,6 +29,9 @@ extern Material* defaultMaterial;
 bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::string>& textureFiles,
           const std::vector<std::string>& materialFiles, const std::string& defaultShaderPath,
           const std::string& defaultTexturePath, const std::string& defaultMaterialPath);
+
+// Lets scene text name textures and materials by path (done by Load).
+void InstallReferenceLookups();
 
 Shader* LoadShader(const std::string& path);
 Shader* GetShader(const std::string& path);

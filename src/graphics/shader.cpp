@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/glcall.h"
+#include "graphics/renderlog.h"
 #include "graphics/resourcestem.h"
 #include "platform/files.h"
 
@@ -57,8 +58,7 @@ Shader::Shader(const std::string& path) : m_filePath(path), m_name(ResourceStem(
   bool readOk = false;
   ShaderSources sources = ReadSource(path, &readOk);
   if (!readOk) {
-    std::printf("Failed to read shader file %s\n", path.c_str());
-    std::fflush(stdout);
+    ReportRenderProblem("Failed to read shader file " + path);
     m_usable = false;
     return;
   }
@@ -83,9 +83,8 @@ uint32_t Shader::CompileStage(uint32_t type, const std::string& source) {
   GL_CALL(glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length));
   std::vector<char> log(length > 0 ? length : 1, '\0');
   GL_CALL(glGetShaderInfoLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data()));
-  std::printf("Failed to compile %s\n%s\nIn shader file: %s\n", StageName(type), log.data(),
-              m_filePath.c_str());
-  std::fflush(stdout);
+  ReportRenderProblem(std::string("Failed to compile ") + StageName(type) + "\n" + log.data() +
+                      "\nIn shader file: " + m_filePath);
   GL_CALL(glDeleteShader(id));
   return 0;
 }
@@ -112,7 +111,7 @@ uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragm
   int linked = GL_FALSE;
   GL_CALL(glGetProgramiv(program, GL_LINK_STATUS, &linked));
   if (linked != GL_TRUE) {
-    std::printf("Failed to link shader %s\n%s\n", m_filePath.c_str(), ProgramLog(program).c_str());
+    ReportRenderProblem("Failed to link shader " + m_filePath + "\n" + ProgramLog(program));
     m_usable = false;
   } else {
     GL_CALL(glValidateProgram(program));
@@ -120,10 +119,8 @@ uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragm
     GL_CALL(glGetProgramiv(program, GL_VALIDATE_STATUS, &valid));
     // Validation depends on the GL state at load time, so it is reported but not fatal.
     if (valid != GL_TRUE)
-      std::printf("Shader %s did not validate\n%s\n", m_filePath.c_str(),
-                  ProgramLog(program).c_str());
+      ReportRenderProblem("Shader " + m_filePath + " did not validate\n" + ProgramLog(program));
   }
-  std::fflush(stdout);
 
   for (uint32_t stage : stages) {
     if (stage != 0) GL_CALL(glDeleteShader(stage));

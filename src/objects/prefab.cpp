@@ -9,9 +9,9 @@
 #include "objects/scene.h"
 #include "objects/serialization.h"
 #include "platform/files.h"
+#include "system/resourcescan.h"  // prefabFiles
 
 std::vector<Prefab*> prefabStorage;
-// prefabFiles is filled and defined by the resource scan (system/resourcescan.cpp).
 
 Prefab::Prefab(const std::string& path, GameObject* root, uint64_t totalObjects)
     : path(path), name(GetFileStem(path)), root(root), totalObjects(totalObjects) {}

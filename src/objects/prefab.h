@@ -31,12 +31,11 @@ class Prefab {
 };
 
 extern std::vector<Prefab*> prefabStorage;  // owned, in loading order
-extern std::vector<std::string> prefabFiles;  // ".pfb" paths found by the resource scan
 
 namespace GameObjectUtility {
 
-// Loads every path of prefabFiles into prefabStorage. Damaged files are reported in the debug
-// console and kept as far as they read, so this does not fail on them.
+// Loads every path of prefabFiles (the resource scan) into prefabStorage. Damaged files are
+// reported in the debug console and kept as far as they read, so this does not fail on them.
 bool LoadPrefabStorage();
 // "None" gives none; otherwise the stored prefab with exactly this path, loaded on first use.
 Prefab* GetPrefab(const std::string& path);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "system/performancevisualizer.h"
 #include "system/programstate.h"
+#include "system/timemarks.h"
 #include "system/window.h"
 
 namespace {
@@ -42,8 +44,8 @@ void RunFrame(const MainLoopPlatform& platform) {
   if (!platform.mainWindowExists()) nextState = Quit;
   frameTime = static_cast<float>((static_cast<int32_t>(platform.ticks()) - frameStartTicks) * 0.001);
   if (AccumulateFrameTime(frameTime)) {
-    // PerformanceVisualizer::Update();  -- time marks and performance lines (their module)
-    // timeMarks.clear();
+    PerformanceVisualizer::Update();
+    timeMarks.clear();
   }
 }
 

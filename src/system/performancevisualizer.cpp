@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "components/fontrenderer.h"
+#include "objects/gameobject.h"
+#include "physics/collider.h"
+#include "system/programstate.h"
+
 namespace {
 
 std::string Format(const char* format, double value) {
@@ -26,3 +31,82 @@ std::vector<std::string> BuildPerformanceTexts(const std::vector<TimeMark>& mark
   texts.push_back(Format("FPS : %f", 1 / frameSeconds));
   return texts;
 }
+
+GameObject* performanceParent = nullptr;
+GameObject* performanceLines[kPerformanceLineCount] = {};
+bool showPerformance = false;
+
+namespace {
+
+constexpr float kLineLeft = -75.0f;
+constexpr float kLineTop = 390.0f;
+constexpr float kLineSpacing = 25.0f;
+
+void SetLineText(GameObject* line, const std::string& text) {
+  (void)line;  // FontRenderer::SetPlainText once the text renderer lands
+  (void)text;
+}
+
+void RenderOwn(GameObject* object) {
+  if (object->renderer && object->renderer->enabled) object->renderer->Render();
+  if (object->collider && object->collider->enabled) object->collider->Render();
+}
+
+}  // namespace
+
+namespace PerformanceVisualizer {
+
+bool Load() {
+  try {
+    performanceParent = new GameObject("Performance Text Parent");
+    for (int i = 0; i < kPerformanceLineCount; ++i) {
+      GameObject* line = new GameObject("PerformanceText");
+      line->AddComponent<FontRenderer>();  // (0.75, 0.75, 0.75) once the text renderer lands
+      line->transform.SetPosition(kLineLeft, kLineTop - kLineSpacing * i);
+      line->transform.SetScale(0.5f, 0.5f);
+      line->SetActive(false, true);
+      performanceParent->transform.AddChild(line);
+      performanceLines[i] = line;
+    }
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+void Update() {
+  if (!showPerformance || !performanceParent) return;
+  for (GameObject* line : performanceLines) line->SetActive(false, true);
+  const std::vector<std::string> texts = BuildPerformanceTexts(timeMarks, fixedDeltaTime, frameTime);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SetLineText(performanceLines[i], texts[i]);
+    performanceLines[i]->SetActive(true, true);
+  }
+}
+
+void Draw() {
+  if (!showPerformance || !performanceParent) return;
+  for (GameObject* line : performanceLines) {
+    if (!line->isActive) break;
+    RenderOwn(line);
+  }
+}
+
+void MoveTo(float x, float y) {
+  if (!performanceParent) return;
+  for (int i = 0; i < kPerformanceLineCount; ++i) {
+    performanceLines[i]->transform.SetPosition(kLineLeft - x, kLineTop - y - kLineSpacing * i);
+  }
+}
+
+void FollowCamera() {
+  MoveTo(0.0f, 0.0f);  // Camera::pixelPosition once the camera lands
+}
+
+void Unload() {
+  if (performanceParent) GameObject::Destroy(performanceParent);
+  performanceParent = nullptr;
+  for (GameObject*& line : performanceLines) line = nullptr;
+}
+
+}  // namespace PerformanceVisualizer

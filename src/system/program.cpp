@@ -9,7 +9,9 @@
 #include "system/soundplayer.h"
 #include "system/system.h"
 
-int RunProgram() {
+int RunProgram() { return RunProgram(GameLoopPlatform()); }
+
+int RunProgram(const MainLoopPlatform& platform) {
   Platform::SeedRandom(Platform::ClockSeed());
   PrepareStartupStateTable();
 
@@ -21,7 +23,7 @@ int RunProgram() {
   nextState = Level;
   currentState = Level;
 
-  RunMainLoop(GameLoopPlatform());
+  RunMainLoop(platform);
 
   // Shut-down, after the last state was freed and unloaded:
   Input::Clear();

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "editor/editorstate.h"
+#include "system/levelstate.h"
 #include "system/placeholderstates.h"
 
 std::vector<ProgramState> programStates;
@@ -52,7 +53,8 @@ void FillGameProgramStates() {
   // The launcher menu and the level come with their own modules; until then the placeholders
   // keep the table complete (see placeholderstates.h).
   const ProgramState menu = PlaceholderMenuStateRecord();
-  const ProgramState level = PlaceholderLevelStateRecord();
+  const ProgramState level = {LevelState::Load, LevelState::Init,   LevelState::Update,
+                              LevelState::Draw, LevelState::Free,   LevelState::Unload};
   const ProgramState editor = {EditorState::Load, EditorState::Init,   EditorState::Update,
                                EditorState::Draw, EditorState::Free,   EditorState::Unload};
   FillProgramStates(menu, level, editor);

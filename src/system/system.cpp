@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
+#include "objects/prefab.h"
+#include "objects/scenelist.h"
 #include "platform/documents.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -11,7 +13,9 @@
 #include "system/errorlog.h"
 #include "system/graphicsstartup.h"
 #include "system/input.h"
+#include "system/levelservices.h"
 #include "system/mainloop.h"
+#include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
 #include "system/soundidentifiers.h"
@@ -73,9 +77,9 @@ bool System::Load() {
   // FontRenderer::BuildFontAtlases();
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
-  // LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
-  //                  "GameObjectUtility::LoadPrefabStorage()", kSource);
-  // LoadSceneConfig();  -- result ignored: a missing SceneConfig.ini leaves the list empty
+  LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
+                   "GameObjectUtility::LoadPrefabStorage()", kSource);
+  LoadSceneConfig();  // result ignored: a missing SceneConfig.ini leaves the list empty
   // RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
@@ -83,8 +87,8 @@ bool System::Load() {
 
   fixedDeltaTime = FixedDeltaTimeFor(config.projectedFPS);
 
-  // LogCriticalError(PerformanceVisualizer::Load(), "Failed to create perfomance visualizer",
-  //                  "PerformanceVisualizer::Load()", kSource);
+  LogCriticalError(PerformanceVisualizer::Load(), "Failed to create perfomance visualizer",
+                   "PerformanceVisualizer::Load()", kSource);
   LogCriticalError(GOInfoVisualizer::Load(), "Failed to create object info visualizer",
                    "GOInfoVisualizer::Load()", kSource);
   return true;
@@ -109,6 +113,7 @@ void System::Unload() {
   SoundSystem::Unload();
   // Debug geometry meshes (GeometryRenderer).
   // The performance lines' parent object, then the object-info visualiser's object.
+  PerformanceVisualizer::Unload();
   GOInfoVisualizer::Unload();
   // Prefab storage: each prefab's object tree, then its record.
 

@@ -5,12 +5,13 @@
 #include "graphics/vertexarray.h"
 #include "graphics/vertexbuffer.h"
 #include "graphics/vertexlayout.h"
+#include "platform/debugger.h"
 #include "support/gltestcontext.h"
 
 namespace {
 
 int failures = 0;
-void CountFailure(const char*, const char*, int) { ++failures; }
+void CountFailure() { ++failures; }
 
 }  // namespace
 
@@ -18,7 +19,7 @@ TEST(GLCall, ReportsTheFailedCallWithItsCodeAndDropsStaleErrors) {
   GLTestContext gl(64, 64);
   REQUIRE_GL(gl);
   failures = 0;
-  SetGLFailureHandler(CountFailure);
+  Platform::SetDebugBreakHandler(CountFailure);
 
   testing::internal::CaptureStdout();
   GL_CALL(glBindVertexArray(987654));  // not a vertex array: GL_INVALID_OPERATION
@@ -33,7 +34,7 @@ TEST(GLCall, ReportsTheFailedCallWithItsCodeAndDropsStaleErrors) {
   GL_CALL(glBindVertexArray(0));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(failures, 1);
-  SetGLFailureHandler(nullptr);
+  Platform::SetDebugBreakHandler(nullptr);
 }
 
 TEST(VertexLayout, PushesFloatsAndSumsTheStride) {

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <istream>
 
+#include "graphics/rendermanager.h"
+#include "graphics/texture.h"
+#include "objects/debugconsole.h"
+
 std::vector<std::vector<Tile>> TileGrid;
 std::vector<TileSprite> TileSprites;
 
@@ -62,7 +66,6 @@ vec2 editSpriteSize;
 int editSpritesX = 0;
 int editSpritesY = 0;
 Texture* editSpritesheet = nullptr;
-std::string editSpritesheetPath = "None";
 vec2 editOffset;
 bool expandLeft = false;
 bool expandDown = false;
@@ -73,7 +76,7 @@ bool brushAllowed = false;
 
 namespace {
 
-void Report(const std::string& message) { std::printf("%s\n", message.c_str()); }
+void Report(const std::string& message) { LogDebugConsole(message); }
 
 std::vector<std::string> ReadAllLines(std::istream& stream) {
   std::vector<std::string> lines;
@@ -93,7 +96,6 @@ void CopyToEditState() {
   editSpritesX = spritesX;
   editSpritesY = spritesY;
   editSpritesheet = spritesheet;
-  editSpritesheetPath = spritesheetPath;
   editOffset = offset;
 }
 
@@ -207,8 +209,8 @@ void Apply(const TileBlock& block) {
   offset = block.offset;
   UpdateFarCorner();
   CreateSpriteMesh();
-  spritesheet = nullptr;
-  shader = nullptr;
+  spritesheet = RenderManager::GetTextureOrNone(spritesheetPath);
+  shader = RenderManager::defaultShader;
 
   for (int row = 0; row < tilesY; ++row)
     for (int column = 0; column < tilesX; ++column)
@@ -222,6 +224,8 @@ void Apply(const TileBlock& block) {
 void CreateSpriteMesh() {
   const int sx = std::max(spritesX, 1), sy = std::max(spritesY, 1);
   spriteUVExtent = {1.0f / sx - 0.002f, 1.0f / sy - 0.002f};
+  // The mesh cache is GL-backed; without a context (tools, tests) only the extent matters.
+  if (RenderManager::defaultShader) RenderManager::GetMesh(spriteUVExtent);
 }
 
 void BuildSpriteTable() {
@@ -312,8 +316,10 @@ void Resize() {
   UpdateAllGeometry();
   BuildSpriteTable();
 
+  // The block keeps the path it was read with unless another sheet was chosen.
+  if (editSpritesheet != spritesheet)
+    spritesheetPath = editSpritesheet ? editSpritesheet->GetFilePath() : std::string("None");
   spritesheet = editSpritesheet;
-  spritesheetPath = editSpritesheetPath;
   UpdateFarCorner();
 }
 

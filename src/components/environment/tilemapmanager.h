@@ -65,7 +65,6 @@ extern vec2 editSpriteSize;
 extern int editSpritesX;
 extern int editSpritesY;
 extern Texture* editSpritesheet;
-extern std::string editSpritesheetPath;
 extern vec2 editOffset;
 extern bool expandLeft;
 extern bool expandDown;

@@ -1,7 +1,383 @@
 #include "components/particle/particleemitter.h"
 
-std::string ParticleEmitter::Serialize() { return std::string(TypeName) + "\n"; }
+#include <imgui.h>
 
-bool ParticleEmitter::Deserialize(std::istream& stream) { return true; }
+#include <algorithm>
+#include <cstdint>
 
-Component* ParticleEmitter::Clone() { return new ParticleEmitter(*this); }
+#include "components/particle/particledraw.h"
+#include "graphics/glcall.h"
+#include "graphics/rendermanager.h"
+#include "graphics/shader.h"
+#include "graphics/texture.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "objects/transform.h"
+#include "system/programstate.h"
+
+namespace {
+
+const char* const kParticleShaderPath = "Resource Files/Shaders/ParticleShader.sha";
+const char* const kTrailShaderPath = "Resource Files/Shaders/ParticleTrail.sha";
+const char* const kKindNames[] = {"Homing", "Circle", "Trail"};
+
+constexpr size_t kReservedFloats = 75000;
+constexpr size_t kReservedIndices = 25000;
+
+// Headless programs (tools, most tests) never made a GL context: the emitter then has no GL
+// objects and draws nothing, but simulates, loads and saves as usual.
+bool GLAvailable() { return glGenVertexArrays != nullptr; }
+
+struct Attribute {
+  GLuint index;
+  GLint floats;
+  size_t offsetFloats;
+};
+
+void CreatePass(ParticleRenderInfo& info, const Attribute (&attributes)[3]) {
+  GL_CALL(glGenVertexArrays(1, &info.vertexArrayID));
+  GL_CALL(glGenBuffers(1, &info.vertexBufferID));
+  GL_CALL(glBindVertexArray(info.vertexArrayID));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, info.vertexBufferID));
+  GL_CALL(glBufferData(GL_ARRAY_BUFFER, kParticleVertexBufferBytes, nullptr, GL_DYNAMIC_DRAW));
+  const GLsizei stride = kParticleVertexFloats * sizeof(float);
+  for (const Attribute& a : attributes) {
+    GL_CALL(glEnableVertexAttribArray(a.index));
+    GL_CALL(glVertexAttribPointer(a.index, a.floats, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(a.offsetFloats * sizeof(float))));
+  }
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+  GL_CALL(glGenBuffers(1, &info.indexBufferID));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, info.indexBufferID));
+  GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, kParticleIndexBufferBytes, nullptr,
+                       GL_DYNAMIC_DRAW));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+  GL_CALL(glBindVertexArray(0));
+  info.vertexBufferBytes = kParticleVertexBufferBytes;
+  info.indexBufferBytes = kParticleIndexBufferBytes;
+}
+
+void DeletePass(ParticleRenderInfo& info) {
+  if (info.indexBufferID) GL_CALL(glDeleteBuffers(1, &info.indexBufferID));
+  if (info.vertexBufferID) GL_CALL(glDeleteBuffers(1, &info.vertexBufferID));
+  if (info.vertexArrayID) GL_CALL(glDeleteVertexArrays(1, &info.vertexArrayID));
+  info.indexBufferID = info.vertexBufferID = info.vertexArrayID = 0;
+  info.vertexBufferBytes = info.indexBufferBytes = 0;
+}
+
+// A copy refers to the source's GL objects until OnAttach gives it its own.
+void ForgetGLObjects(ParticleRenderInfo& info) {
+  info.vertexArrayID = info.vertexBufferID = info.indexBufferID = 0;
+  info.vertexBufferBytes = info.indexBufferBytes = 0;
+}
+
+// Grows a buffer bound to `target` to at least `bytes` (doubling), then writes the data.
+void UploadInto(GLenum target, size_t& capacity, const void* data, size_t bytes) {
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    GL_CALL(glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW));
+  }
+  GL_CALL(glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data));
+}
+
+}  // namespace
+
+ParticleEmitter::~ParticleEmitter() {
+  LeaveRenderLayer();
+  FreeBuffers();
+}
+
+void ParticleEmitter::FreeBuffers() {
+  if (renderInfo_.vertexArrayID || trailRenderInfo_.vertexArrayID) {
+    DeletePass(renderInfo_);
+    DeletePass(trailRenderInfo_);
+  }
+}
+
+void ParticleEmitter::LeaveRenderLayer() {
+  if (!filed_) return;
+  filed_ = false;
+}
+
+std::string ParticleEmitter::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(emitterType, isLooping, playOnAwake, hasGravity, particlePrefab,
+                     renderInfo_.texture, gravity, lifetime, duration, interval, startSpeed,
+                     endSpeed, startSize, endSize, startColor, endColor, maxCount,
+                     numberOfParticlePerWave) +
+         WriteFields(angle, targetName, startAngularVelocity, endAngularVelocity, targetHitRadius,
+                     startTrailThickness, endTrailThickness, startTrailColor, endTrailColor,
+                     trailRenderInfo_.texture, spawnTrailInterval, trailLifeTime, startZoneArea,
+                     hasTrail);
+}
+
+bool ParticleEmitter::Deserialize(std::istream& stream) {
+  int32_t kind = emitterType;
+  ReadFields(stream, kind, isLooping, playOnAwake, hasGravity, particlePrefab, renderInfo_.texture,
+             gravity, lifetime, duration, interval, startSpeed, endSpeed, startSize, endSize,
+             startColor, endColor, maxCount, numberOfParticlePerWave);
+  ReadFields(stream, angle, targetName, startAngularVelocity, endAngularVelocity, targetHitRadius,
+             startTrailThickness, endTrailThickness, startTrailColor, endTrailColor,
+             trailRenderInfo_.texture, spawnTrailInterval, trailLifeTime, startZoneArea, hasTrail);
+  emitterType = kind;
+  if (emitterType == Trail) playOnAwake = true;
+  if (!renderInfo_.texture) renderInfo_.texture = RenderManager::defaultTexture;
+  if (!trailRenderInfo_.texture) trailRenderInfo_.texture = RenderManager::defaultTexture;
+  if (maxCount > kMaxParticlePool) {
+    LogDebugConsole("ParticleEmitter: maxCount " + std::to_string(maxCount) +
+                    " is beyond the pool limit; using " + std::to_string(kMaxParticlePool));
+    maxCount = kMaxParticlePool;
+  }
+  return true;
+}
+
+Component* ParticleEmitter::Clone() {
+  ParticleEmitter* copy = new ParticleEmitter(*this);
+  ForgetGLObjects(copy->renderInfo_);
+  ForgetGLObjects(copy->trailRenderInfo_);
+  copy->filed_ = false;
+  return copy;
+}
+
+void ParticleEmitter::ResolveTarget() {
+  target = nullptr;
+  if (targetName == "None") return;
+  if (GameObject* found = GameObject::Find(targetName)) target = &found->transform;
+}
+
+void ParticleEmitter::OnInit() {
+  ResolveTarget();
+  if (playOnAwake) isEmitting = true;
+}
+
+void ParticleEmitter::EditorInit() {
+  ResolveTarget();
+  if (playOnAwake) isEmitting = true;
+}
+
+void ParticleEmitter::OnAttach() { CreateBuffers(); }
+
+void ParticleEmitter::Update() { EditorUpdate(); }
+
+void ParticleEmitter::EditorUpdate() {
+  if (!transform) return;
+  StepInput input;
+  input.emitterPosition = transform->globalPosition;
+  if (target) {
+    input.hasTarget = true;
+    input.targetPosition = target->globalPosition;
+  }
+  const StepResult result = Step(input, fixedDeltaTime);
+  if (result.turnEmitter) transform->SetRotation(result.rotationDegrees);
+}
+
+void ParticleEmitter::CreateBuffers() {
+  renderInfo_.texture = RenderManager::defaultTexture;
+  trailRenderInfo_.texture = RenderManager::defaultTexture;
+  renderInfo_.vertices.reserve(kReservedFloats);
+  renderInfo_.indices.reserve(kReservedIndices);
+  trailRenderInfo_.vertices.reserve(kReservedFloats);
+  trailRenderInfo_.indices.reserve(kReservedIndices);
+  if (!GLAvailable()) return;
+  CreatePass(renderInfo_, {{0, 2, 0}, {1, 2, 2}, {2, 4, 4}});
+  renderInfo_.shader = RenderManager::GetShader(kParticleShaderPath);
+  CreatePass(trailRenderInfo_, {{0, 2, 0}, {1, 4, 2}, {2, 2, 6}});
+  trailRenderInfo_.shader = RenderManager::GetShader(kTrailShaderPath);
+}
+
+void ParticleEmitter::Upload(ParticleRenderInfo& info) {
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, info.vertexBufferID));
+  UploadInto(GL_ARRAY_BUFFER, info.vertexBufferBytes, info.vertices.data(),
+             info.vertices.size() * sizeof(float));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, info.indexBufferID));
+  UploadInto(GL_ELEMENT_ARRAY_BUFFER, info.indexBufferBytes, info.indices.data(),
+             info.indices.size() * sizeof(uint32_t));
+}
+
+void ParticleEmitter::Render() {
+  if (!owner || !owner->isActive) return;
+  if (renderInfo_.vertexArrayID == 0) return;
+  RenderTrails();
+
+  Shader* shader = renderInfo_.shader;
+  if (!shader || !shader->IsUsable()) return;
+  shader->Bind();
+  if (renderInfo_.texture) renderInfo_.texture->Bind(0);
+  shader->SetUniform1i("u_Texture", 0);
+  shader->SetUniform1f("u_Offset", 0.0f);
+  shader->SetUniform1f("v_Offset", 0.0f);
+  shader->SetUniformMat4f("u_MVP", ViewProjectionMatrix);
+
+  renderInfo_.vertices.clear();
+  renderInfo_.indices.clear();
+  BuildParticleBatch(particles, 0, SIZE_MAX, renderInfo_.vertices, renderInfo_.indices);
+  GL_CALL(glBindVertexArray(renderInfo_.vertexArrayID));
+  Upload(renderInfo_);
+  GL_CALL(glDrawElements(GL_TRIANGLES, unsigned(renderInfo_.indices.size()), GL_UNSIGNED_INT, nullptr));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+  GL_CALL(glBindVertexArray(0));
+  GL_CALL(glBindTexture(GL_TEXTURE_2D, 0));
+  GL_CALL(glUseProgram(0));
+}
+
+void ParticleEmitter::RenderTrails() {
+  if (!hasTrail) return;
+  Shader* shader = trailRenderInfo_.shader;
+  if (!shader || !shader->IsUsable() || trailRenderInfo_.vertexArrayID == 0) return;
+  shader->Bind();
+  if (trailRenderInfo_.texture) trailRenderInfo_.texture->Bind(0);
+  shader->SetUniformMat4f("u_MVP", ViewProjectionMatrix);
+
+  trailRenderInfo_.vertices.clear();
+  trailRenderInfo_.indices.clear();
+  const TrailStyle style{startTrailThickness, endTrailThickness, startTrailColor, endTrailColor};
+  BuildTrailRibbons(particles, style, trailRenderInfo_.vertices, trailRenderInfo_.indices);
+  GL_CALL(glBindVertexArray(trailRenderInfo_.vertexArrayID));
+  Upload(trailRenderInfo_);
+  GL_CALL(glDrawElements(GL_TRIANGLES, unsigned(trailRenderInfo_.indices.size()), GL_UNSIGNED_INT, nullptr));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+  GL_CALL(glBindVertexArray(0));
+  if (trailRenderInfo_.texture) trailRenderInfo_.texture->Unbind();
+  shader->Unbind();
+}
+
+void ParticleEmitter::OnInspectorChanged() {
+  targetName = target && target->owner ? target->owner->name : std::string("None");
+}
+
+void ParticleEmitter::DrawInspector() {
+  ImGui::Text("Emitter Type");
+  ImGui::SameLine();
+  const bool knownKind = emitterType >= 0 && emitterType <= 2;
+  if (ImGui::BeginCombo("##emitterType", knownKind ? kKindNames[emitterType] : "")) {
+    for (int kind = 0; kind < 3; ++kind) {
+      const bool selected = kind == emitterType;
+      if (ImGui::Selectable(kKindNames[kind], selected)) {
+        emitterType = kind;
+        if (kind == Trail) {
+          hasTrail = true;
+          playOnAwake = true;
+        }
+      }
+      if (selected) ImGui::SetItemDefaultFocus();
+    }
+    ImGui::EndCombo();
+  }
+  ImGui::Separator();
+
+  bool changed = false;
+  changed |= InspectBool("isEmitting", isEmitting);
+  changed |= InspectBool("isLooping", isLooping);
+  changed |= InspectBool("playOnAwake", playOnAwake);
+  if (ImGui::TreeNode("Texture")) {
+    changed |= InspectTexture("Texture", renderInfo_.texture);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Count")) {
+    changed |= InspectUInt64("maxCount", maxCount);
+    changed |= InspectUInt64("numberOfParticlePerWave", numberOfParticlePerWave);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Lifetime")) {
+    changed |= InspectFloat("lifetime", lifetime);
+    changed |= InspectFloat("duration", duration);
+    changed |= InspectFloat("interval", interval);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Gravity")) {
+    changed |= InspectBool("hasGravity", hasGravity);
+    changed |= InspectFloat("gravity", gravity);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Speed")) {
+    changed |= InspectFloat("startSpeed", startSpeed);
+    changed |= InspectFloat("endSpeed", endSpeed);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Size")) {
+    changed |= InspectVec2("startSize", startSize);
+    changed |= InspectVec2("endSize", endSize);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Color")) {
+    changed |= InspectColour("startColor", startColor);
+    changed |= InspectColour("endColor", endColor);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Spread")) {
+    changed |= InspectFloat("startZoneArea", startZoneArea);
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Trail")) {
+    changed |= InspectBool("hasTrail", hasTrail);
+    if (hasTrail) {
+      changed |= InspectFloat("startTrailThickness", startTrailThickness);
+      changed |= InspectFloat("endTrailThickness", endTrailThickness);
+      changed |= InspectColour("startTrailColor", startTrailColor);
+      changed |= InspectColour("endTrailColor", endTrailColor);
+      changed |= InspectTexture("trailTexture", trailRenderInfo_.texture);
+      changed |= InspectFloat("spawnTrailInterval", spawnTrailInterval);
+      changed |= InspectFloat("trailLifeTime", trailLifeTime);
+    }
+    ImGui::TreePop();
+  }
+  if (emitterType == Homing) {
+    if (ImGui::TreeNode("Angle")) {
+      changed |= InspectFloat("angle", angle);
+      ImGui::TreePop();
+    }
+    if (ImGui::TreeNode("Target")) {
+      changed |= InspectTransformReference("target", target);
+      changed |= InspectFloat("targetHitRadius", targetHitRadius);
+      ImGui::TreePop();
+    }
+    if (ImGui::TreeNode("Angular Velocity")) {
+      changed |= InspectFloat("startAngularVelocity", startAngularVelocity);
+      changed |= InspectFloat("endAngularVelocity", endAngularVelocity);
+      ImGui::TreePop();
+    }
+  } else if (emitterType == Circle) {
+    if (ImGui::TreeNode("Angle")) {
+      changed |= InspectFloat("angle", angle);
+      ImGui::TreePop();
+    }
+  }
+  if (changed) OnInspectorChanged();
+}
+
+bool InspectUInt64(const char* label, uint64_t& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  ImGui::Text("%s", label);
+  ImGui::SameLine();
+  const bool changed =
+      ImGui::DragScalar((inspectorIdSuffix + label).c_str(), ImGuiDataType_U64, &value, 1.0f);
+  if (ImGui::IsItemActive()) guiItemActive = true;
+  return changed;
+}
+
+bool InspectTransformReference(const char* label, Transform*& transform) {
+  if (inspectorIdSuffix.empty()) return false;
+  ImGui::Text("%s", label);
+  ImGui::SameLine();
+  GameObject* object = transform ? transform->owner : nullptr;
+  const std::string text = (object ? object->name : std::string("None(Transform)")) +
+                           inspectorIdSuffix;
+  ImGui::Button(text.c_str());
+  // Selecting the target in the inspector belongs to the editor; the drop target is ours.
+  if (ImGui::BeginDragDropTarget()) {
+    if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("GAMEOBJECT")) {
+      if (payload->DataSize == sizeof(GameObject*)) {
+        GameObject* dropped = *static_cast<GameObject* const*>(payload->Data);
+        if (dropped) transform = &dropped->transform;
+      }
+    }
+    ImGui::EndDragDropTarget();
+  }
+  ImGui::SameLine();
+  ImGui::Text("%s", label);
+  return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "objects/debugconsole.h"
+#include "objects/objectregistry.h"
+#include "objects/tag.h"
+
+// Puts back the globals that every import grows, so runs stay independent and memory flat.
+inline void ResetObjectGlobals() {
+  debugConsoleLog.clear();
+  knownTags.assign(1, Tag("None"));
+  objectCount = 0;
+}

@@ -1,0 +1,114 @@
+#include "components/environment/tilemapdraw.h"
+
+#include <algorithm>
+
+#include "components/environment/tilemapmanager.h"
+#include "graphics/glcall.h"
+#include "graphics/mathutils.h"
+#include "graphics/shader.h"
+#include "graphics/texture.h"
+
+namespace TilemapManager {
+
+std::vector<float> TileVertices;
+std::vector<uint32_t> TileIndices;
+uint32_t tileVertexArray = 0;
+uint32_t tileVertexBuffer = 0;
+uint32_t tileIndexBuffer = 0;
+
+bool CreateBuffers() {
+  if (tileVertexArray != 0) return true;
+  glGenVertexArrays(1, &tileVertexArray);
+  glBindVertexArray(tileVertexArray);
+  glGenBuffers(1, &tileVertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, tileVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, kTileVertexBufferBytes, nullptr, GL_DYNAMIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glGenBuffers(1, &tileIndexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tileIndexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, kTileIndexBufferBytes, nullptr, GL_DYNAMIC_DRAW);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  TileVertices.reserve(kTileVertexBufferBytes / sizeof(float));
+  TileIndices.reserve(kTileIndexBufferBytes / sizeof(uint32_t));
+  return tileVertexArray != 0 && tileVertexBuffer != 0 && tileIndexBuffer != 0 &&
+         glGetError() == GL_NO_ERROR;
+}
+
+void FreeBuffers() {
+  if (tileIndexBuffer) glDeleteBuffers(1, &tileIndexBuffer);
+  if (tileVertexBuffer) glDeleteBuffers(1, &tileVertexBuffer);
+  if (tileVertexArray) glDeleteVertexArrays(1, &tileVertexArray);
+  tileIndexBuffer = tileVertexBuffer = tileVertexArray = 0;
+}
+
+bool BuildTileBatch(TileBatchCursor& cursor, std::vector<float>& vertices,
+                    std::vector<uint32_t>& indices) {
+  vertices.clear();
+  indices.clear();
+  // The visible range is clamped at the next UpdateVisibleRange; a resize may have shrunk the
+  // grid since, so keep inside what is there now.
+  const int rowEnd = std::min({visibleRows[1], tilesY, static_cast<int>(TileGrid.size())});
+  if (cursor.row < 0) {
+    cursor.row = std::max(visibleRows[0], 0);
+    cursor.column = visibleColumns[0];
+  }
+  int tiles = 0;
+  for (; cursor.row < rowEnd; ++cursor.row, cursor.column = visibleColumns[0]) {
+    const std::vector<Tile>& row = TileGrid[cursor.row];
+    const int columnEnd = std::min({visibleColumns[1], tilesX, static_cast<int>(row.size())});
+    for (cursor.column = std::max(cursor.column, 0); cursor.column < columnEnd; ++cursor.column) {
+      const Tile& tile = row[cursor.column];
+      if (tile.spriteIndex == 0) continue;
+      if (tiles == kTilesPerBatch) return true;
+      const uint32_t n = static_cast<uint32_t>(vertices.size() / 4);
+      for (int corner = 0; corner < 4; ++corner) {
+        vertices.push_back(tile.corners[corner].x);
+        vertices.push_back(tile.corners[corner].y);
+        vertices.push_back(tile.cornerUVs[corner].x);
+        vertices.push_back(tile.cornerUVs[corner].y);
+      }
+      for (uint32_t index : {n, n + 1, n + 2, n, n + 2, n + 3}) indices.push_back(index);
+      ++tiles;
+    }
+  }
+  return tiles > 0;
+}
+
+int Draw() {
+  if (tileVertexArray == 0 || !shader || !shader->IsUsable() || !spritesheet) return 0;
+  shader->Bind();
+  spritesheet->Bind(0);
+  shader->SetUniform4f("u_Color", 1.0f, 1.0f, 1.0f, 1.0f);
+  shader->SetUniform1i("u_Texture", 0);
+  shader->SetUniform1f("u_Offset", 0.0f);
+  shader->SetUniform1f("v_Offset", 0.0f);
+  shader->SetUniformMat4f("u_MVP", ViewProjectionMatrix);
+
+  int drawCalls = 0;
+  TileBatchCursor cursor;
+  GL_CALL(glBindVertexArray(tileVertexArray));
+  while (BuildTileBatch(cursor, TileVertices, TileIndices)) {
+    GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, tileVertexBuffer));
+    GL_CALL(glBufferSubData(GL_ARRAY_BUFFER, 0, TileVertices.size() * sizeof(float),
+                            TileVertices.data()));
+    GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tileIndexBuffer));
+    GL_CALL(glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, TileIndices.size() * sizeof(uint32_t),
+                            TileIndices.data()));
+    const uint32_t* indexStart = TileIndices.data();
+    const uint32_t* indexPtr = indexStart + TileIndices.size();
+    GL_CALL(glDrawElements(GL_TRIANGLES, unsigned((indexPtr - indexStart)), GL_UNSIGNED_INT, nullptr));
+    ++drawCalls;
+  }
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+  GL_CALL(glBindVertexArray(0));
+  return drawCalls;
+}
+
+}  // namespace TilemapManager

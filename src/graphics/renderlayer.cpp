@@ -1,0 +1,189 @@
+#include "graphics/renderlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "components/particle/particleemitter.h"
+#include "components/renderer.h"
+#include "editor/editorcollider.h"
+#include "objects/gameobject.h"
+#include "graphics/rendermanager.h"
+#include "physics/collider.h"
+
+std::vector<RenderLayer> RenderLayers;
+
+namespace {
+
+bool HasRenderer(const GameObject* object) {
+  return object && object->GetComponent<Renderer>() != nullptr;
+}
+
+Component* EditorPickingCollider(GameObject* object) {
+  if (Component* found = object->GetComponent<EditorCollider>()) return found;
+  for (Component* component : object->editorComponents)
+    if (EditorCollider* collider = dynamic_cast<EditorCollider*>(component)) return collider;
+  return nullptr;
+}
+
+RenderLayer& AppendLayer(int32_t id) {
+  RenderLayers.push_back(RenderLayer{});
+  RenderLayers.back().id = id;
+  return RenderLayers.back();
+}
+
+// The next object after t in hierarchy order that draws in layer id (see SyncLayerOrder).
+GameObject* NextInLayer(Transform* t, int32_t id) {
+  for (Transform* parent = t->parent; parent; t = parent, parent = parent->parent) {
+    auto self = std::find(parent->children.begin(), parent->children.end(), t);
+    if (self == parent->children.end()) continue;
+    for (auto sibling = self + 1; sibling != parent->children.end(); ++sibling) {
+      GameObject* object = (*sibling)->owner;
+      if (HasRenderer(object) && object->layerID == id) return object;
+      for (Transform* child : (*sibling)->children)
+        if (Transform* found = FindDescendantInLayer(child, id)) return found->owner;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool RenderLayer::Push(GameObject* object) {
+  try {
+    objects.push_back(object);
+    return true;
+  } catch (...) {
+    std::printf("Fail to push (%s) into Layer ID %d\n", object->name.c_str(), id);
+    return false;
+  }
+}
+
+bool RenderLayer::Remove(GameObject* object) {
+  auto found = std::find(objects.begin(), objects.end(), object);
+  if (found == objects.end()) return false;
+  objects.erase(found);
+  return true;
+}
+
+Transform* FindDescendantInLayer(Transform* transform, int32_t id) {
+  if (!transform) return nullptr;
+  if (HasRenderer(transform->owner) && transform->owner->layerID == id) return transform;
+  for (Transform* child : transform->children)
+    if (Transform* found = FindDescendantInLayer(child, id)) return found;
+  return nullptr;
+}
+
+void CollectLayerDescendants(Transform* transform, std::vector<GameObject*>& list, int32_t id) {
+  for (Transform* child : transform->children) {
+    GameObject* object = child->owner;
+    if (HasRenderer(object) && object->layerID == id) {
+      RenderManager::RemoveObjectFromLayer(object, id);
+      list.push_back(object);
+    }
+    CollectLayerDescendants(child, list, id);
+  }
+}
+
+namespace RenderManager {
+
+RenderLayer* FindLayer(int32_t id) {
+  for (RenderLayer& layer : RenderLayers)
+    if (layer.id == id) return &layer;
+  return nullptr;
+}
+
+void SortLayers() { std::stable_sort(RenderLayers.begin(), RenderLayers.end(), RenderLayer::Less); }
+
+void AddObjectToLayer(GameObject* object, int32_t id) {
+  if (!object) return;
+  if (RenderLayer* layer = FindLayer(id)) {
+    layer->Push(object);
+    return;
+  }
+  AppendLayer(id).Push(object);
+  SortLayers();
+}
+
+void AddObject(GameObject* object) {
+  if (object) AddObjectToLayer(object, object->layerID);
+}
+
+bool AddParticleEmitter(ParticleEmitter* emitter) {
+  if (!emitter || !emitter->owner) return false;
+  ParticleEmitterList.push_back(emitter);
+  RenderLayer* layer = FindLayer(emitter->owner->layerID);
+  if (!layer) layer = &AppendLayer(emitter->owner->layerID);
+  layer->emitters.push_back(emitter);
+  return true;
+}
+
+bool RemoveObjectFromLayer(GameObject* object, int32_t id) {
+  RenderLayer* layer = FindLayer(id);
+  return layer && layer->Remove(object);
+}
+
+void RemoveHierarchy(Transform* transform) {
+  if (!transform || !transform->owner) return;
+  RemoveObjectFromLayer(transform->owner, transform->owner->layerID);
+  for (Transform* child : transform->children) RemoveHierarchy(child);
+}
+
+void SyncLayerOrder(GameObject* object) {
+  if (!HasRenderer(object)) return;
+  int32_t id = object->layerID;
+  GameObject* target = NextInLayer(&object->transform, id);
+  RemoveObjectFromLayer(object, id);
+  std::vector<GameObject*> list{object};
+  CollectLayerDescendants(&object->transform, list, id);
+
+  if (target) {
+    RenderLayer* layer = FindLayer(target->layerID);
+    if (layer) {
+      auto at = std::find(layer->objects.begin(), layer->objects.end(), target);
+      if (at != layer->objects.end()) {
+        layer->objects.insert(at, list.begin(), list.end());
+        return;
+      }
+    }
+    // The target was never filed (a template, say): the collected objects go back to the end of
+    // their own layer rather than nowhere.
+  }
+  RenderLayer* layer = FindLayer(id);
+  if (!layer) {
+    AppendLayer(id);
+    SortLayers();
+    layer = FindLayer(id);
+  }
+  layer->objects.insert(layer->objects.end(), list.begin(), list.end());
+}
+
+void ClearLayerObjectsForSceneSwitch() {
+  for (RenderLayer& layer : RenderLayers)
+    if (layer.id != kEditorObjectLayer && layer.id != kKeptLayer) layer.objects.clear();
+}
+
+void DestroyLayers() { RenderLayers.clear(); }
+
+void Render() {
+  // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
+  for (size_t l = 0; l < RenderLayers.size(); ++l) {
+    int32_t id = RenderLayers[l].id;
+    for (size_t i = 0; i < RenderLayers[l].objects.size(); ++i) {
+      GameObject* object = RenderLayers[l].objects[i];
+      if (!object || !object->isActive) continue;
+      if (id == kColliderLayer) {
+        Component* collider = object->collider;
+        if (collider && collider->enabled) collider->Render();
+      } else if (id == kEditorPickingLayer) {
+        if (Component* collider = EditorPickingCollider(object)) collider->Render();
+      } else {
+        Renderer* renderer = object->renderer;
+        if (renderer && renderer->enabled) renderer->Render();
+      }
+    }
+    if (id == kColliderLayer || id == kEditorPickingLayer) continue;
+    for (size_t e = 0; e < RenderLayers[l].emitters.size(); ++e) RenderLayers[l].emitters[e]->Render();
+  }
+}
+
+}  // namespace RenderManager
