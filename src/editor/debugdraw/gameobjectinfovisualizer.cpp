@@ -26,7 +26,8 @@ constexpr float kTextScale = 0.3f;
 void SetLineText(InfoLine& line, const std::string& text) {
   line.text = text.size() > InfoTextLimit ? text.substr(0, InfoTextLimit) : text;
   if (line.object == nullptr) return;
-  // The line object's text renderer shows line.text once text rendering is wired in.
+  // Shown as it is: a '%' in a name is no format directive.
+  if (FontRenderer* font = line.object->GetComponent<FontRenderer>()) font->SetPlainText(line.text);
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void InfoChunk::Build() {
   for (int i = 0; i < InfoLinesPerChunk; ++i) {
     GameObject* object = new GameObject("GOInfoText", vec2{0.0f, -kLineSpacing * i}, 0.0f,
                                         vec2{1.0f, 1.0f}, true);
-    object->AddComponent<FontRenderer>();
+    if (FontRenderer* font = object->AddComponent<FontRenderer>(0.2f, 0.2f, 0.2f)) {
+      font->textColor = vec4{0.0f, 1.0f, 0.0f, 1.0f};
+    }
     if (GOInfoParent != nullptr) GOInfoParent->transform.AddChild(object);
     object->transform.SetScale(kTextScale, kTextScale);
     lines[i].object = object;
