@@ -78,7 +78,6 @@ TEST_F(AnimatorTest, FrameSequencesPerPlayStyle) {
   };
   for (const Case& c : cases) {
     animator->states[c.state].reverse = c.reverse;
-    animator->SwitchState(c.state == animator->currentState ? c.state : c.state);
     animator->pendingState = c.state;
     animator->ApplyPendingState();
     animator->playing = true;
