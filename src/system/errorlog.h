@@ -1,5 +1,4 @@
 #pragma once
-#include <source_location>
 #include <string>
 
 // The user's Documents folder followed by "\Tamsel" (Windows spelling), set first thing in
@@ -14,7 +13,8 @@ std::string MakeDocumentsPath(const std::string& fileName);
 // sourceFile are the texts the report names ("System::Load(hInstance, mainWindow)", "main").
 void LogCriticalError(bool ok, const char* message, const char* expression,
                       const char* sourceFile,
-                      unsigned line = std::source_location::current().line());
+                      // The builtin (not std::source_location) so the clang fuzz build compiles it too.
+                      unsigned line = __builtin_LINE());
 
 // A failed check is a failure, not a normal end: the process exit code says so.
 constexpr int kCriticalErrorExitCode = 1;
