@@ -78,8 +78,9 @@ TEST_F(AnimatorTest, FrameSequencesPerPlayStyle) {
   };
   for (const Case& c : cases) {
     animator->states[c.state].reverse = c.reverse;
-    animator->pendingState = c.state;
+    animator->pendingState = c.state;  // applied at once, as SwitchState does
     animator->ApplyPendingState();
+    animator->delayTimer = 1.0f;
     animator->playing = true;
     EXPECT_EQ(animator->currentFrame, c.reverse ? 3 : animator->states[c.state].startFrame);
     EXPECT_EQ(Frames(static_cast<int>(c.frames.size())), c.frames) << "state " << c.state;
