@@ -78,7 +78,7 @@ class Animator : public Component {
   Material* savedMaterial = nullptr;
   vec4 savedColour{1.0f, 1.0f, 1.0f, 1.0f};
   Material* flashMaterial = nullptr;
-  bool playing = false;
+  bool playing = true;  // a placed sprite animates without game code starting it
   int stateCount = 0;
   int inspectorStateCount = 0;
 
