@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Prefab* prefab = GameObjectUtility::LoadPrefabText("Fuzz.pfb", text);
   prefab->ToText();
   delete prefab;
-  GameObjectUtility::FreePrefabStorage();
   ResetObjectGlobals();
   return 0;
 }

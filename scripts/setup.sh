@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-16 libclang-rt-16-dev
   libsdl2-dev libsdl2-mixer-dev libglew-dev libfreetype-dev
   libimgui-dev libstb-dev libvorbis-dev libogg-dev
   libgl1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth

@@ -172,7 +172,8 @@ static std::vector<std::string> prefabsLoading;
 
 Prefab* LoadPrefab(const std::string& path) {
   std::string text;
-  if (!Platform::ReadFile(path, text)) {
+  // Only regular files: a reference naming a device or a folder must not block or fill memory.
+  if (!Platform::FileExists(path) || !Platform::ReadFile(path, text)) {
     LogDebugConsole("Could not open the prefab " + path);
     return new Prefab(path, nullptr, 0);
   }

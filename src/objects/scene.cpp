@@ -202,7 +202,7 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
 
 Scene* ImportScene(const std::string& path) {
   std::string text;
-  if (!Platform::ReadFile(path, text)) {
+  if (!Platform::FileExists(path) || !Platform::ReadFile(path, text)) {  // regular files only
     LogDebugConsole("Could not open the scene " + path);
     return nullptr;
   }

@@ -20,7 +20,9 @@ uint32_t pendingDropWindow = 0;
 std::map<uintptr_t, std::vector<std::string>> drops;
 uintptr_t nextDropId = 1;
 
-// The outer rectangle WM_SIZING's lParam points at while it is dispatched.
+// The dragged outer rectangle of the last resize, and the copy WM_SIZING's lParam points at
+// while it is dispatched.
+Rect pendingSizingRect;
 Rect sizingRect;
 
 intptr_t PackPoint(int x, int y) {
@@ -52,6 +54,9 @@ bool TranslateWindowEvent(const SDL_WindowEvent& event, Message& out) {
       // cannot be dragged and a maximised window is sized by the window manager.
       const Uint32 flags = SDL_GetWindowFlags(window->sdlWindow);
       if (!(flags & SDL_WINDOW_RESIZABLE) || (flags & SDL_WINDOW_MAXIMIZED)) return false;
+      const Rect current = GetWindowRect(window);
+      pendingSizingRect = {current.left, current.top, current.left + event.data1,
+                           current.top + event.data2};
       out = MakeMessage(window, WM_SIZING, WMSZ_BOTTOMRIGHT);
       return true;
     }
@@ -115,9 +120,6 @@ bool Translate(const SDL_Event& event, Message& out) {
     case SDL_MOUSEMOTION: {
       NativeWindow* window = FindWindowBySdlId(event.motion.windowID);
       if (!window) return false;
-      window->mousePositionKnown = true;
-      window->mouseX = event.motion.x;
-      window->mouseY = event.motion.y;
       out = MakeMessage(window, WM_MOUSEMOVE, 0, PackPoint(event.motion.x, event.motion.y));
       return true;
     }
@@ -198,8 +200,8 @@ intptr_t DispatchMessage(const Message& message) {
     return message.window->procedure(message.window, message.message, message.wParam,
                                      message.lParam);
   }
-  sizingRect = GetWindowRect(message.window);
-  const Rect before = sizingRect;
+  sizingRect = pendingSizingRect;
+  const Rect before = GetWindowRect(message.window);
   const intptr_t result = message.window->procedure(
       message.window, WM_SIZING, message.wParam, reinterpret_cast<intptr_t>(&sizingRect));
   if (sizingRect.left != before.left || sizingRect.top != before.top ||

@@ -66,8 +66,9 @@ struct Message {
 // Takes one message: a posted one first, then the next SDL event that translates into a message,
 // else a synthetic WM_PAINT for the main window. Always returns true.
 //  - SDL_QUIT (the main window closed, SIGTERM, SIGINT) becomes WM_CLOSE for the main window.
-//  - A window resize becomes WM_SIZING (bottom-right corner; lParam points at the new outer
-//    rectangle) followed by WM_SIZE; the rectangle the procedure writes back is applied.
+//  - A resize of the decorated, not maximised window becomes WM_SIZING (bottom-right corner;
+//    lParam points at the dragged outer rectangle) followed by WM_SIZE; the rectangle the
+//    procedure leaves is applied to the window.
 //  - The files of one drop become one WM_DROPFILES; wParam is the drop to query with
 //    DragQueryFiles and release with DragFinish.
 //  - Keys and characters become WM_KEYDOWN/WM_KEYUP/WM_CHAR with no parameters: the keyboard is
@@ -83,7 +84,7 @@ std::vector<std::string> DragQueryFiles(uintptr_t drop);
 void DragFinish(uintptr_t drop);
 
 // Every SDL event the pump takes is first shown to these observers, in the order they were added:
-// the seam for the keyboard/mouse/pad layer and the ImGui SDL2 back end. Observers never stop the
+// the seam for the keyboard layer (Input::Initialize adds it) and the ImGui SDL2 back end. Observers never stop the
 // game's own handling of the event.
 using EventObserver = void (*)(const SDL_Event& event);
 void AddEventObserver(EventObserver observer);

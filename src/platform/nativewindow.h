@@ -14,9 +14,6 @@ struct NativeWindow {
   WindowProcedure procedure = nullptr;
   SDL_GLContext glContext = nullptr;
   bool alive = false;
-  bool mousePositionKnown = false;
-  int mouseX = 0;
-  int mouseY = 0;
 };
 
 // The live window with this SDL id, or null (also for destroyed windows).

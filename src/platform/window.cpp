@@ -49,14 +49,14 @@ void UseClassCursor(CursorShape shape) {
 
 }  // namespace
 
+void SetFocusWindow(WindowHandle window) { focusWindow = window; }
+
 NativeWindow* FindWindowBySdlId(uint32_t sdlId) {
   for (auto& window : createdWindows) {
     if (window->alive && window->sdlId == sdlId) return window.get();
   }
   return nullptr;
 }
-
-void SetFocusWindow(WindowHandle window) { focusWindow = window; }
 
 bool StartVideo() {
   if (videoStarted) return true;
@@ -200,13 +200,6 @@ bool GetClientSize(WindowHandle window, int& width, int& height) {
 
 WindowHandle GetFocusWindow() { return IsWindow(focusWindow) ? focusWindow : nullptr; }
 
-bool GetCursorClientPosition(WindowHandle window, int& x, int& y) {
-  if (!IsWindow(window) || !window->mousePositionKnown) return false;
-  x = window->mouseX;
-  y = window->mouseY;
-  return true;
-}
-
 void ShowSystemCursor(bool show) {
   if (videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
@@ -233,8 +226,9 @@ GLContextHandle CreateGLContext(WindowHandle window) {
     SDL_GL_DeleteContext(context);
     return nullptr;
   }
-  // GLEW's probing may leave an error behind; it is not the caller's.
-  while (glGetError() != GL_NO_ERROR) {
+  // GLEW's probing may leave an error behind; it is not the caller's. Bounded: a lost context
+  // can report errors forever.
+  for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
   }
   if (window->glContext) SDL_GL_DeleteContext(window->glContext);
   window->glContext = context;

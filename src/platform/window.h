@@ -63,8 +63,6 @@ bool GetClientSize(WindowHandle window, int& width, int& height);
 // Keyboard focus as the message pump last saw it (focus events pushed into SDL's queue count,
 // which is how whole-program tests give focus under Xvfb where no window manager does).
 WindowHandle GetFocusWindow();
-// The last mouse position the pump saw over the window, in client pixels (origin top-left).
-bool GetCursorClientPosition(WindowHandle window, int& x, int& y);
 void ShowSystemCursor(bool show);
 
 // Creates an OpenGL 3.3 compatibility context on the window, makes it current and loads the

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "graphics/glcall.h"
 #include "platform/window.h"
 #include "system/window.h"
 
@@ -17,11 +18,12 @@ bool Initialize(Window* window) {
   if (!window->hglrc) return false;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  while (glGetError() != GL_NO_ERROR) {
-  }
+  DrainGLErrors();
   const GLubyte* version = glGetString(GL_VERSION);
   std::printf("OpenGL Version %s\n", version ? reinterpret_cast<const char*>(version) : "");
-  // CheckGLCall("glGetString(GL_VERSION)", "graphics\\graphics", line);  -- the GL call check
+  if (!CheckGLCall("glGetString(GL_VERSION)", "graphics\\graphics", __LINE__)) {
+    OnGLCallFailed("glGetString(GL_VERSION)", "graphics\\graphics", __LINE__);
+  }
   return true;
 }
 

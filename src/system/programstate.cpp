@@ -50,8 +50,8 @@ void FillProgramStates(const ProgramState& menu, const ProgramState& level,
 }
 
 void FillGameProgramStates() {
-  // The launcher menu and the level come with their own modules; until then the placeholders
-  // keep the table complete (see placeholderstates.h).
+  // The launcher menu comes with its own module; until then its placeholder keeps the table
+  // complete (see placeholderstates.h).
   const ProgramState menu = PlaceholderMenuStateRecord();
   const ProgramState level = {LevelState::Load, LevelState::Init,   LevelState::Update,
                               LevelState::Draw, LevelState::Free,   LevelState::Unload};

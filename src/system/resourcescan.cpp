@@ -1,5 +1,6 @@
 #include "system/resourcescan.h"
 
+#include "components/fontrenderer.h"
 #include "platform/files.h"
 
 std::vector<std::string> textureFiles;
@@ -25,7 +26,7 @@ void FileFound(const std::string& extension, const std::string& path) {
   } else if (extension == ".ogg") {
     soundFiles.push_back(path);
   } else if (extension == ".ttf") {
-    // FontRenderer::RegisterFont(path);  -- the text renderer
+    FontRenderer::RegisterFont(path);
   }
 }
 

@@ -1,8 +1,16 @@
 #include "system/system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "components/fontrenderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
+#include "graphics/camera.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/mathutils.h"
+#include "graphics/rendermanager.h"
+#include "objects/componentregistry.h"
 #include "objects/prefab.h"
 #include "objects/scenelist.h"
 #include "platform/documents.h"
@@ -26,7 +34,25 @@ std::string soundIdentifiersPath;
 
 namespace {
 const char* const kSource = "system\\system";
+
+// Truncation toward zero; a value from config.txt beyond int range saturates instead of being
+// undefined.
+int32_t TruncateToInt32(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::clamp(value, -2147483520.0f, 2147483520.0f));
+}
 }  // namespace
+
+void SetUpCameraFromConfig() {
+  Camera::position = {config.cameraPosition.x, config.cameraPosition.y, config.cameraPosition.z};
+  Camera::pixelPosition = {TruncateToInt32(config.cameraPosition.x),
+                           TruncateToInt32(config.cameraPosition.y)};
+  Camera::zoom = config.cameraZoom;
+  Camera::roll = config.cameraRoll;
+  Camera::UpdateView();
+  Camera::UpdateProjection();
+  ViewProjectionMatrix = Mat4Multiply(ProjectionMatrix, ViewMatrix);
+}
 
 void SetUpDocumentsFolder() {
   const std::string documents = Platform::DocumentsFolder();
@@ -56,11 +82,10 @@ bool System::Load() {
   LogCriticalError(Graphics::Initialize(mainWindow), "Graphics failed to initialize",
                    "Graphics::Initialize(mainWindow)", kSource);
 
-  // Steps whose modules come with later work, in their place in the order:
   LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
-  controllers.push_back(Controller{});  // one pad record: vibration off, user index 0
-  // Camera from config.cameraPosition, cameraZoom and cameraRoll; UpdateView, UpdateProjection,
-  //   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix.
+  controllers.push_back(Controller{});  // one pad record: vibration off, flags 0, user index 0
+
+  SetUpCameraFromConfig();
 
   const std::string resourceFolder = config.resourceFolder;
   ScanResourceFiles(resourceFolder);
@@ -69,18 +94,20 @@ bool System::Load() {
                    "ScanResourceFiles(resourceFolder)", kSource);
 
   LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
-  // LogCriticalError(RenderManager::Load(config.defaultShaderFilename,
-  //                      config.defaultTextureFilename, config.defaultMaterialFilename),
-  //                  "RenderManager failed to load",
-  //                  "RenderManager::Load(config.defaultShaderFilename, "
-  //                  "config.defaultTextureFilename, config.defaultMaterialFilename)", kSource);
-  // FontRenderer::BuildFontAtlases();
+  LogCriticalError(RenderManager::Load(shaderFiles, textureFiles, materialFiles,
+                                       config.defaultShaderFilename, config.defaultTextureFilename,
+                                       config.defaultMaterialFilename),
+                   "RenderManager failed to load",
+                   "RenderManager::Load(config.defaultShaderFilename, "
+                   "config.defaultTextureFilename, config.defaultMaterialFilename)",
+                   kSource);
+  FontRenderer::BuildFontAtlases();
   // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
   //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
                    "GameObjectUtility::LoadPrefabStorage()", kSource);
   LoadSceneConfig();  // result ignored: a missing SceneConfig.ini leaves the list empty
-  // RegisterComponentTypes();
+  RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");
   SaveSoundIdentifiers();
@@ -97,25 +124,25 @@ bool System::Load() {
 void System::Initialize() {
   LogCriticalError(Input::Initialize(mainWindow->GetHWNDPtr()), "Input failed to initialize",
                    "Input::Initialize(mainWindow->GetHWNDPtr())", kSource);
-  // LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
-  //                  "GeometryRenderer::Initialize()", kSource);
+  LogCriticalError(GeometryRenderer::Initialize(), "Drawing debugger failed to initialize",
+                   "GeometryRenderer::Initialize()", kSource);
   LogCriticalError(GOInfoVisualizer::Initialize(), "Object info visualizer failed to initialize",
                    "GOInfoVisualizer::Initialize()", kSource);
 }
 
 void System::Unload() {
-  // RenderManager meshes (last to first), textures (last to first), shaders, then materials.
+  // Meshes and textures newest first, then shaders and materials oldest first.
+  RenderManager::Unload();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());
 
-  Input::Unload();
-  SoundSystem::Unload();
-  // Debug geometry meshes (GeometryRenderer).
-  // The performance lines' parent object, then the object-info visualiser's object.
-  PerformanceVisualizer::Unload();
-  GOInfoVisualizer::Unload();
-  // Prefab storage: each prefab's object tree, then its record.
+  Input::Unload();  // both key-state arrays
+  SoundSystem::Unload();  // channels 0 to 31 stopped, every sound and the device released
+  GeometryRenderer::Unload();  // the debug shapes' meshes
+  PerformanceVisualizer::Unload();  // the performance lines' parent object with its lines
+  GOInfoVisualizer::Unload();       // the object-info visualiser's object
+  GameObjectUtility::FreePrefabStorage();  // each prefab's object tree, then its record
 
   Platform::ShutDownVideo();
 }

@@ -12,8 +12,8 @@ void Initialize();
 void Unload();
 }  // namespace System
 
-// The path of soundIdentifiers.txt, set by System::Load.
-extern std::string soundIdentifiersPath;
+// Start-up's camera: position, zoom and roll from config, then its matrices.
+void SetUpCameraFromConfig();
 
 // Finds the Documents folder, creates its "Tamsel" folder and sets documentsFolder; falls back to
 // the working folder (documentsFolder empty) when that cannot be done.

@@ -148,6 +148,10 @@ TEST(PrefabStorage, GetPrefabLoadsOnceByExactPath) {
   EXPECT_EQ(b, nullptr);
   EXPECT_EQ(WriteFields(static_cast<Prefab*>(first), static_cast<Prefab*>(nullptr)), "prefab_test\\Shot.pfb\nNone\n");
 
+  // A reference naming a device or a folder reads nothing (and never blocks).
+  EXPECT_EQ(GameObjectUtility::GetPrefab("/dev/zero")->root, nullptr);
+  EXPECT_EQ(GameObjectUtility::GetPrefab("prefab_test")->root, nullptr);
+
   Prefab failing("no such folder\\x.pfb", nullptr, 0);
   EXPECT_FALSE(failing.Save());
   delete written;

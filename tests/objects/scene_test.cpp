@@ -132,6 +132,26 @@ TEST(SceneFiles, RoundTripGivesTheSameTreeAndText) {
   GameObject::Destroy(before);
 }
 
+TEST(SceneFiles, ComponentValuesRoundTrip) {
+  const std::string text =
+      "$0(Scene)\n  GameObjects = 1\n~0(Scene)\n"
+      "$1(GameObject)\n  name = Speaker\n  uID = 1\n  isActive = 1\n  isActiveSelf = 1\n  tag = None\n"
+      "  layerID = 2\n  parent = 0\n~1(GameObject)\n"
+      "$2(Transform)\n  Global Position = {-1.250000, 3.000000}\n  Global Rotation = 0.000000\n"
+      "  Global Scale = {1.000000, 1.000000}\n~2(Transform)\n"
+      "$4(Component)\nclass Renderer\nNone\nNone\n0.250000 0.500000\n0.100000 0.200000 0.300000 0.400000\n"
+      "class Component\n1\n~4(Component)\n"
+      "$4(Component)\nclass SoundPlayer\n2\nResource Files\\Sounds\\Hit.ogg\n0.500000\n1\n"
+      "two\x7flines\n0.000000\n0\nclass Component\n0\n~4(Component)\n";
+  Scene* scene = ImportSceneText("Values.scn", text);
+  ASSERT_NE(scene, nullptr);
+  GameObject* speaker = Child(scene->root, 0);
+  EXPECT_EQ(ComponentNames(speaker), (std::vector<std::string>{"class Renderer", "class SoundPlayer"}));
+  EXPECT_FALSE(speaker->components[1]->enabled);
+  EXPECT_EQ(SceneToText(*scene), text);
+  delete scene;
+}
+
 TEST(SceneFiles, FileStem) {
   EXPECT_EQ(GetFileStem("Resource Files\\Scenes\\Level1.scn"), "Level1");
   EXPECT_EQ(GetFileStem("Level1"), "Level1");

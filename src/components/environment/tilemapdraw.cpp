@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "components/environment/tilemapmanager.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
 #include "graphics/mathutils.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
+#include "objects/traversal.h"
 
 namespace TilemapManager {
 
@@ -80,6 +82,25 @@ bool BuildTileBatch(TileBatchCursor& cursor, std::vector<float>& vertices,
   return tiles > 0;
 }
 
+namespace {
+
+// The boxes of the visible solid tiles, while the editor shows colliders and the tilemap page.
+void AddSolidTileOutlines() {
+  const int rowEnd = std::min({visibleRows[1], tilesY, static_cast<int>(TileGrid.size())});
+  for (int row = std::max(visibleRows[0], 0); row < rowEnd; ++row) {
+    const int columnEnd =
+        std::min({visibleColumns[1], tilesX, static_cast<int>(TileGrid[row].size())});
+    for (int column = std::max(visibleColumns[0], 0); column < columnEnd; ++column) {
+      if (!IsSolid(column, row)) continue;
+      const Tile& tile = TileGrid[row][column];
+      const vec2 a = tile.colliderMin, b = tile.colliderMax;
+      GeometryRenderer::AddRect(vec4{0.0f, 0.0f, 0.0f, 1.0f}, a, vec2{a.x, b.y}, b, vec2{b.x, a.y});
+    }
+  }
+}
+
+}  // namespace
+
 int Draw() {
   if (tileVertexArray == 0 || !shader || !shader->IsUsable() || !spritesheet) return 0;
   shader->Bind();
@@ -108,6 +129,7 @@ int Draw() {
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
   GL_CALL(glBindVertexArray(0));
+  if (showColliders && inspectorShown) AddSolidTileOutlines();
   return drawCalls;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <istream>
 
+#include "graphics/camera.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/debugconsole.h"
@@ -257,6 +258,10 @@ void ComputeVisibleRange(int cameraX, int cameraY, float zoom) {
   visibleColumns[1] = clampColumn(TruncateToInt((centreX + halfWidth) / colliderSize.x) + 1);
   visibleRows[0] = clampRow(TruncateToInt((centreY - halfHeight) / colliderSize.y));
   visibleRows[1] = clampRow(TruncateToInt((centreY + halfHeight) / colliderSize.y) + 1);
+}
+
+void UpdateVisibleRange() {
+  ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
 }
 
 void Resize() {

@@ -92,6 +92,8 @@ void BuildSpriteTable();
 
 // Cells inside the view of a camera at integer position (px, py) and zoom; no margin.
 void ComputeVisibleRange(int cameraX, int cameraY, float zoom);
+// The same for the camera; once per fixed step after the late update, once per editor step.
+void UpdateVisibleRange();
 
 // Applies the edit copies (the inspector's "Update").
 void Resize();

@@ -1,6 +1,8 @@
 #pragma once
 #include "components/renderer.h"
 
+// Draws the scene's tilemap from the render layer its object sits in. Its renderer fields are
+// not used; only the class line is stored.
 class TilemapRenderer : public Renderer {
  public:
   static constexpr const char* TypeName = "class TilemapRenderer";
@@ -8,4 +10,5 @@ class TilemapRenderer : public Renderer {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Render() override;
 };

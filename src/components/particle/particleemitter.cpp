@@ -7,6 +7,7 @@
 
 #include "components/particle/particledraw.h"
 #include "graphics/glcall.h"
+#include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
@@ -99,6 +100,12 @@ void ParticleEmitter::FreeBuffers() {
 void ParticleEmitter::LeaveRenderLayer() {
   if (!filed_) return;
   filed_ = false;
+  const auto listed = std::find(ParticleEmitterList.begin(), ParticleEmitterList.end(), this);
+  if (listed != ParticleEmitterList.end()) ParticleEmitterList.erase(listed);
+  if (RenderLayer* layer = RenderManager::FindLayer(filedLayerID_)) {
+    const auto entry = std::find(layer->emitters.begin(), layer->emitters.end(), this);
+    if (entry != layer->emitters.end()) layer->emitters.erase(entry);
+  }
 }
 
 std::string ParticleEmitter::Serialize() {
@@ -157,7 +164,15 @@ void ParticleEmitter::EditorInit() {
   if (playOnAwake) isEmitting = true;
 }
 
-void ParticleEmitter::OnAttach() { CreateBuffers(); }
+void ParticleEmitter::OnAttach() {
+  CreateBuffers();
+  // Prefab templates neither draw nor collide, so they are never filed.
+  if (!owner || owner->uID >= kTemplateUID || filed_) return;
+  if (RenderManager::AddParticleEmitter(this)) {
+    filed_ = true;
+    filedLayerID_ = owner->layerID;
+  }
+}
 
 void ParticleEmitter::Update() { EditorUpdate(); }
 

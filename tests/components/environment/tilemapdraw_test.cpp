@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/environment/tilemapmanager.h"
+#include "graphics/camera.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 #include "support/gltestcontext.h"
@@ -33,10 +34,12 @@ void SetSprite(int column, int row, int sprite) {
   Tile::UpdateGeometry(TileGrid[row][column], 4, 2, column, row, TilemapManager::offset);
 }
 
-// The view of a camera whose screen centre is (x, y) at zoom 1, as the camera builds it.
+// The camera looking at world point (x, y) at zoom 1; the tilemap takes its cells from it.
 void LookAt(float x, float y) {
-  ViewProjectionMatrix = Mat4Ortho(x - 640.0f, x + 640.0f, y - 360.0f, y + 360.0f, -1.0f, 1.0f);
-  TilemapManager::ComputeVisibleRange(static_cast<int>(-x), static_cast<int>(-y), 1.0f);
+  Camera::Reset();
+  Camera::SetPosition(-x, -y, 0.0f);
+  Camera::Update();
+  TilemapManager::UpdateVisibleRange();
 }
 
 // Each context starts without the start-up buffers of an earlier one.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
+#include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
 #include "objects/gameobject.h"
 #include "support/gltestcontext.h"
 
@@ -133,4 +136,18 @@ TEST(ParticleEmitter, ClonesOwnTheirPoolAndGLObjects) {
   EXPECT_TRUE(glIsVertexArray(sourceArray));  // the copy freed only its own objects
   GameObject::Destroy(owner);
   EXPECT_FALSE(glIsVertexArray(sourceArray));
+}
+
+TEST(ParticleEmitter, LeavesTheLayerItWasFiledIn) {
+  GameObject* owner = new GameObject("EmitterOwner");
+  owner->layerID = 3;
+  ParticleEmitter* emitter = owner->AddComponent<ParticleEmitter>();
+  RenderLayer* layer = RenderManager::FindLayer(3);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(std::count(layer->emitters.begin(), layer->emitters.end(), emitter), 1);
+  owner->layerID = 9;  // moved after filing
+  GameObject::Destroy(owner);
+  layer = RenderManager::FindLayer(3);
+  EXPECT_EQ(std::count(layer->emitters.begin(), layer->emitters.end(), emitter), 0);
+  EXPECT_EQ(std::count(ParticleEmitterList.begin(), ParticleEmitterList.end(), emitter), 0);
 }

@@ -1,0 +1,38 @@
+#include "platform/shellopen.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/files.h"
+
+extern char** environ;
+
+namespace Platform {
+namespace {
+// Openers started earlier; reaped once they have ended so that none stays a zombie for long.
+std::vector<pid_t> openers;
+
+void ReapEndedOpeners() {
+  openers.erase(std::remove_if(openers.begin(), openers.end(),
+                               [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+                openers.end());
+}
+}  // namespace
+
+bool OpenWithAssociatedProgram(const std::string& windowsPath) {
+  ReapEndedOpeners();
+  std::string program = "xdg-open";
+  std::string path = NativePath(windowsPath);
+  std::vector<char*> argv = {program.data(), path.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    return false;
+  }
+  openers.push_back(child);
+  return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/nativewindow.h"
+#include "platform/window.h"
+
+namespace {
+
+std::vector<uint32_t> received;
+
+intptr_t RecordingProcedure(Platform::WindowHandle window, uint32_t message, uintptr_t wParam,
+                            intptr_t lParam) {
+  received.push_back(message);
+  return Platform::DefWindowProc(window, message, wParam, lParam);
+}
+
+int observedEvents = 0;
+void CountEvent(const SDL_Event&) { ++observedEvents; }
+
+// A hidden window of a class with a recording procedure, under Xvfb.
+class MessagePump : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Platform::StartVideo());
+    ASSERT_TRUE(Platform::RegisterWindowClass("Test Window", RecordingProcedure,
+                                              Platform::CursorShape::Arrow));
+    Platform::WindowOptions options;
+    options.hidden = true;
+    window = Platform::CreateWindow("Test Window", "test", 0, 0, 64, 48, options);
+    ASSERT_NE(window, nullptr);
+    Drain();
+    received.clear();
+  }
+  void TearDown() override { Platform::ShutDownVideo(); }
+
+  // Takes messages until the pump reports an idle paint.
+  std::vector<Platform::Message> Drain() {
+    std::vector<Platform::Message> messages;
+    for (int i = 0; i < 1000; ++i) {
+      Platform::Message message;
+      EXPECT_TRUE(Platform::PeekMessage(message));
+      if (message.message == Platform::WM_PAINT) break;
+      messages.push_back(message);
+    }
+    return messages;
+  }
+
+  Platform::WindowHandle window = nullptr;
+};
+
+TEST_F(MessagePump, EmptyQueueGivesAPaintForTheMainWindow) {
+  for (int i = 0; i < 3; ++i) {
+    Platform::Message message;
+    ASSERT_TRUE(Platform::PeekMessage(message));
+    EXPECT_EQ(message.message, Platform::WM_PAINT);
+    EXPECT_EQ(message.window, window);
+  }
+}
+
+TEST_F(MessagePump, QuitEventClosesTheMainWindow) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  Platform::Message message;
+  Platform::PeekMessage(message);
+  EXPECT_EQ(message.message, Platform::WM_CLOSE);
+  EXPECT_EQ(message.window, window);
+  // The default procedure destroys the window: WM_DESTROY reaches it and IsWindow turns false.
+  Platform::DispatchMessage(message);
+  EXPECT_EQ(received, (std::vector<uint32_t>{Platform::WM_CLOSE, Platform::WM_DESTROY}));
+  EXPECT_FALSE(Platform::IsWindow(window));
+  EXPECT_EQ(Platform::FirstWindow(), nullptr);
+  Platform::PeekMessage(message);
+  EXPECT_EQ(message.window, nullptr);  // paint for no window
+}
+
+TEST_F(MessagePump, OneDropIsOneMessage) {
+  SDL_Event begin{};
+  begin.type = SDL_DROPBEGIN;
+  SDL_PushEvent(&begin);
+  for (const char* path : {"/tmp/a.png", "/tmp/b.scn"}) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup(path);
+    SDL_PushEvent(&drop);
+  }
+  SDL_Event complete{};
+  complete.type = SDL_DROPCOMPLETE;
+  SDL_PushEvent(&complete);
+
+  const std::vector<Platform::Message> messages = Drain();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].message, Platform::WM_DROPFILES);
+  EXPECT_EQ(Platform::DragQueryFiles(messages[0].wParam),
+            (std::vector<std::string>{"/tmp/a.png", "/tmp/b.scn"}));
+  Platform::DragFinish(messages[0].wParam);
+  EXPECT_TRUE(Platform::DragQueryFiles(messages[0].wParam).empty());
+}
+
+TEST_F(MessagePump, WheelFocusAndMouseArriveTranslated) {
+  Platform::AddEventObserver(CountEvent);
+  observedEvents = 0;
+  const uint32_t id = window->sdlId;
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = id;
+  wheel.wheel.y = -1;
+  SDL_PushEvent(&wheel);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.windowID = id;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&focus);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = id;
+  motion.motion.x = 12;
+  motion.motion.y = 34;
+  SDL_PushEvent(&motion);
+
+  const std::vector<Platform::Message> messages = Drain();
+  Platform::RemoveEventObserver(CountEvent);
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].message, Platform::WM_MOUSEWHEEL);
+  EXPECT_EQ(static_cast<int16_t>(Platform::HighWord(messages[0].wParam)), -120);
+  EXPECT_EQ(messages[1].message, Platform::WM_SETFOCUS);
+  EXPECT_EQ(Platform::GetFocusWindow(), window);
+  EXPECT_EQ(messages[2].message, Platform::WM_MOUSEMOVE);
+  EXPECT_EQ(Platform::LowWord(messages[2].lParam), 12);
+  EXPECT_EQ(Platform::HighWord(messages[2].lParam), 34);
+  EXPECT_GE(observedEvents, 3);
+}
+
+TEST_F(MessagePump, GLContextIsCompatibility33OrLaterAndDraws) {
+  ASSERT_NE(Platform::CreateGLContext(window), nullptr);
+  GLint major = 0, minor = 0, profile = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+  EXPECT_GE(major * 10 + minor, 33);
+  EXPECT_FALSE(profile & GL_CONTEXT_CORE_PROFILE_BIT);
+  glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  unsigned char pixel[4] = {};
+  glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  EXPECT_EQ(pixel[0], 0);
+  EXPECT_EQ(pixel[1], 255);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "system/config.h"
+
+namespace {
+
+const char* const kDefaultFile =
+    "Window position: 0 0\r\n"
+    "Window size: 1920 1080\r\n"
+    "Camera position: 0 0 5\r\n"
+    "Camera zoom: 1\r\n"
+    "Camera roll: 0\r\n"
+    "Projected FPS: 60\r\n"
+    "Font: arial.ttf\r\n"
+    "Default shader: Resource Files\\Shaders\\simpleshader.sha\r\n"
+    "Default texture: Resource Files\\Textures\\default_texture.dds\r\n"
+    "Default material: Resource Files\\Materials\\Default.mtl\r\n"
+    "Resource folder: Resource Files\r\n"
+    "Level: 4\r\n";
+
+std::string MakeTempDir() {
+  char pattern[] = "/tmp/tamsel_config_XXXXXX";
+  return mkdtemp(pattern);
+}
+
+std::vector<std::string> DefaultLines() { return Platform::SplitLines(kDefaultFile); }
+
+class ConfigFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config = Config{};
+    dir = MakeTempDir();
+    path = dir + "/config.txt";
+  }
+  std::string Contents() const {
+    std::string text;
+    Platform::ReadFile(path, text);
+    return text;
+  }
+  std::string dir;
+  std::string path;
+};
+
+TEST(ConfigText, PrefixLengthsAreFixed) {
+  const std::vector<size_t> lengths = {17, 13, 17, 13, 13, 15, 6, 16, 17, 18, 17, 7};
+  ASSERT_EQ(kConfigPrefixes.size(), lengths.size());
+  for (size_t i = 0; i < lengths.size(); ++i) EXPECT_EQ(kConfigPrefixes[i].size(), lengths[i]) << i;
+}
+
+TEST(ConfigText, ReadsEachLineByPrefixLength) {
+  std::vector<std::string> lines = DefaultLines();
+  lines[0] = "Window position: 100 200";
+  lines[2] = "Camera position: 1.5 -2 7";
+  lines[5] = "Projected FPS: 30";
+  lines[6] = "Font: Liberation Sans.ttf";      // the blank stays
+  lines[10] = "Resourse folder: Data Files";    // misspelt, same length: still read
+  lines[7] = "Default shaders: a.sha";          // one character longer: the value starts early
+  Config read;
+  ParseConfigLines(lines, read);
+  EXPECT_EQ(read.windowX, 100);
+  EXPECT_EQ(read.windowY, 200);
+  EXPECT_FLOAT_EQ(read.cameraPosition.x, 1.5f);
+  EXPECT_FLOAT_EQ(read.cameraPosition.y, -2.0f);
+  EXPECT_FLOAT_EQ(read.cameraPosition.z, 7.0f);
+  EXPECT_FLOAT_EQ(read.projectedFPS, 30.0f);
+  EXPECT_EQ(read.fontFilename, "Liberation Sans.ttf");
+  EXPECT_EQ(read.resourceFolder, "Data Files");
+  EXPECT_EQ(read.defaultShaderFilename, " a.sha");
+  EXPECT_EQ(read.level, 4);
+}
+
+TEST(ConfigText, MissingShortAndGarbledLinesGiveDefaultsNeverAReadPastTheLine) {
+  const std::vector<std::string> lines = {
+      "Window position: 5",       // no second number: y keeps its default
+      "Window size",              // shorter than its prefix
+      "Camera position: 3 4",     // no z
+      "Camera zoom: lots",        // text without a number reads as 0, as atoi/atof do
+  };                              // lines 5 to 12 missing
+  Config read;
+  ParseConfigLines(lines, read);
+  const Config defaults;
+  EXPECT_EQ(read.windowX, 5);
+  EXPECT_EQ(read.windowY, defaults.windowY);
+  EXPECT_EQ(read.windowWidth, defaults.windowWidth);
+  EXPECT_EQ(read.windowHeight, defaults.windowHeight);
+  EXPECT_FLOAT_EQ(read.cameraPosition.x, 3.0f);
+  EXPECT_FLOAT_EQ(read.cameraPosition.y, 4.0f);
+  EXPECT_FLOAT_EQ(read.cameraPosition.z, defaults.cameraPosition.z);
+  EXPECT_FLOAT_EQ(read.cameraZoom, 0.0f);
+  EXPECT_FLOAT_EQ(read.projectedFPS, defaults.projectedFPS);
+  EXPECT_EQ(read.fontFilename, "arial.ttf");
+  EXPECT_EQ(read.resourceFolder, defaults.resourceFolder);
+  EXPECT_EQ(read.level, defaults.level);
+}
+
+TEST(ConfigText, OutOfRangeNumbersSaturate) {
+  std::vector<std::string> lines = DefaultLines();
+  lines[1] = "Window size: 99999999999 -99999999999";
+  Config read;
+  ParseConfigLines(lines, read);
+  EXPECT_EQ(read.windowWidth, INT32_MAX);
+  EXPECT_EQ(read.windowHeight, INT32_MIN);
+}
+
+TEST(ConfigText, FloatsInGeneralNotation) {
+  Config values;
+  values.cameraZoom = 0.5f;
+  values.cameraRoll = 1.25f;
+  values.projectedFPS = 144.0f;
+  const std::string text = FormatConfig(values);
+  EXPECT_NE(text.find("Camera zoom: 0.5\n"), std::string::npos);
+  EXPECT_NE(text.find("Camera roll: 1.25\n"), std::string::npos);
+  EXPECT_NE(text.find("Projected FPS: 144\n"), std::string::npos);
+}
+
+TEST_F(ConfigFile, MissingFileIsWrittenWithTheTwelveDefaultLines) {
+  LoadConfig(path);
+  EXPECT_EQ(Contents(), kDefaultFile);
+  EXPECT_EQ(config.level, 4);
+  EXPECT_EQ(config.path, path);
+  EXPECT_EQ(config.windowWidth, 1920);
+}
+
+TEST_F(ConfigFile, UnreadableFileIsReplacedWithDefaults) {
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(path, "Window position: 1 2\n"));
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  std::string probe;
+  if (Platform::ReadFile(path, probe)) GTEST_SKIP() << "running with rights to read any file";
+  LoadConfig(path);
+  chmod(path.c_str(), 0644);
+  EXPECT_EQ(Contents(), kDefaultFile);
+}
+
+TEST_F(ConfigFile, SaveRewritesOnlyForAHigherLevel) {
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(path, std::string(kDefaultFile)));
+  LoadConfig(path);
+  EXPECT_EQ(config.level, 4);
+  config.cameraZoom = 2.0f;  // changes in memory are written only with a level rewrite
+  SaveConfig(4);
+  EXPECT_EQ(Contents(), kDefaultFile);
+  SaveConfig(5);
+  std::string expected = kDefaultFile;
+  expected.replace(expected.find("Camera zoom: 1"), 14, "Camera zoom: 2");
+  expected.replace(expected.find("Level: 4"), 8, "Level: 5");
+  EXPECT_EQ(Contents(), expected);
+  SaveConfig(3);
+  EXPECT_EQ(config.level, 5);
+}
+
+TEST_F(ConfigFile, FailedWriteStillRaisesTheLevel) {
+  config.path = dir + "/missing/config.txt";
+  SaveConfig(7);
+  EXPECT_EQ(config.level, 7);
+  EXPECT_FALSE(Platform::FileExists(config.path));
+}
+
+TEST_F(ConfigFile, ReadsCrlfAndLfAlike) {
+  std::string lf = kDefaultFile;
+  for (size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at)) lf.erase(at, 1);
+  FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(lf.data(), 1, lf.size(), file);
+  std::fclose(file);
+  LoadConfig(path);
+  EXPECT_EQ(config.resourceFolder, "Resource Files");
+  EXPECT_EQ(config.level, 4);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.h"
+#include "system/privatedisplay.h"
+
+// The real program, started as its own process with an empty home on an X server of its own.
+namespace {
+
+std::string MakeTempDir() {
+  char pattern[] = "/tmp/tamsel_program_XXXXXX";
+  return mkdtemp(pattern);
+}
+
+struct Child {
+  pid_t pid = -1;
+};
+
+// Starts build/tamsel in `workingFolder` with HOME set, the XDG folders unset and DISPLAY set to
+// `display` (none when empty).
+Child Start(const std::string& home, const std::string& workingFolder, const std::string& display,
+            const std::string& extraVariable = "") {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    if (text.rfind("HOME=", 0) == 0 || text.rfind("XDG_", 0) == 0) continue;
+    if (text.rfind("DISPLAY=", 0) == 0) continue;
+    environment.push_back(text);
+  }
+  environment.push_back("HOME=" + home);
+  if (!display.empty()) environment.push_back("DISPLAY=" + display);
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  if (!extraVariable.empty()) environment.push_back(extraVariable);
+  std::vector<char*> envp;
+  for (std::string& text : environment) envp.push_back(text.data());
+  envp.push_back(nullptr);
+
+  const std::string program = std::string(TAMSEL_RUNTIME_DIR) + "/tamsel";
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  // The program's own output goes to a file in its home, shown when a test fails.
+  const std::string outputPath = home + "/output.txt";
+  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  Child child;
+  const int result = posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(),
+                                 envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (result != 0) child.pid = -1;
+  return child;
+}
+
+// Exit code, or -1 when the process did not end in time (it is then killed).
+int WaitForExit(Child child, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    int status = 0;
+    if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+  return -1;
+}
+
+bool WaitForFile(const std::string& path, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    if (Platform::FileExists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  Platform::ReadFile(path, text);
+  return text;
+}
+
+TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const std::string home = MakeTempDir();
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name());
+  ASSERT_GT(child.pid, 0);
+  const std::string configPath = home + "/Documents/Tamsel/config.txt";
+  ASSERT_TRUE(WaitForFile(configPath, 20)) << "no config.txt; output:\n" << Read(home + "/output.txt");
+  // Still running frames a moment later; SDL turns SIGTERM into its quit event, which only the
+  // running loop's message pump can turn into a closed window.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << "the program ended on its own";
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(child, 20), 0) << "output:\n" << Read(home + "/output.txt");
+  EXPECT_EQ(Read(configPath),
+            "Window position: 0 0\r\n"
+            "Window size: 1920 1080\r\n"
+            "Camera position: 0 0 5\r\n"
+            "Camera zoom: 1\r\n"
+            "Camera roll: 0\r\n"
+            "Projected FPS: 60\r\n"
+            "Font: arial.ttf\r\n"
+            "Default shader: Resource Files\\Shaders\\simpleshader.sha\r\n"
+            "Default texture: Resource Files\\Textures\\default_texture.dds\r\n"
+            "Default material: Resource Files\\Materials\\Default.mtl\r\n"
+            "Resource folder: Resource Files\r\n"
+            "Level: 4\r\n");
+  EXPECT_FALSE(Platform::FileExists(home + "/Documents/Tamsel/ErrorLog.txt"));
+}
+
+TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const std::string home = MakeTempDir();
+  const std::string emptyFolder = MakeTempDir();
+  Child child = Start(home, emptyFolder, display.Name());
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Additional information provided: Resource folder not found."),
+            std::string::npos)
+      << report;
+}
+
+TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
+  const std::string home = MakeTempDir();
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, "");
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Window::Load(hInstance)"), std::string::npos) << report;
+  EXPECT_NE(report.find("Additional information provided: Window failed to load."),
+            std::string::npos);
+}
+
+TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const std::string home = MakeTempDir();
+  // Mesa then offers no context of version 3.3.
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name(), "MESA_GL_VERSION_OVERRIDE=2.1");
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Graphics::Initialize(mainWindow)"), std::string::npos) << report;
+  EXPECT_NE(report.find("Additional information provided: Graphics failed to initialize."),
+            std::string::npos);
+}
+
+}  // namespace

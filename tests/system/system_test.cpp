@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "graphics/camera.h"
+#include "platform/files.h"
+#include "system/config.h"
+#include "system/errorlog.h"
+#include "system/system.h"
+
+namespace {
+
+std::string MakeTempDir() {
+  char pattern[] = "/tmp/tamsel_system_XXXXXX";
+  return mkdtemp(pattern);
+}
+
+// Each test runs in its own process under ctest, so changing the environment stays local.
+TEST(DocumentsSetUp, CreatesDocumentsAndTamselInAnEmptyHome) {
+  const std::string home = MakeTempDir();
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+  SetUpDocumentsFolder();
+  EXPECT_EQ(documentsFolder, Platform::WindowsPath(home) + "\\Documents\\Tamsel");
+  EXPECT_TRUE(Platform::DirectoryExists(home + "/Documents/Tamsel"));
+  EXPECT_EQ(Platform::NativePath(MakeDocumentsPath("config.txt")),
+            home + "/Documents/Tamsel/config.txt");
+}
+
+TEST(DocumentsSetUp, FallsBackToTheWorkingFolder) {
+  const std::string file = MakeTempDir() + "/not-a-folder";
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(file, ""));
+  setenv("XDG_DOCUMENTS_DIR", file.c_str(), 1);  // Tamsel cannot be made inside a file
+  SetUpDocumentsFolder();
+  EXPECT_EQ(documentsFolder, "");
+  EXPECT_EQ(MakeDocumentsPath("ErrorLog.txt"), "ErrorLog.txt");
+
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("HOME");
+  SetUpDocumentsFolder();
+  EXPECT_EQ(documentsFolder, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraSetUp, TakesPositionZoomAndRollFromTheConfiguration) {
+  config = Config{};
+  config.cameraPosition = {1.5f, -2.75f, 5.0f};
+  config.cameraZoom = 2.0f;
+  config.cameraRoll = 0.0f;
+  SetUpCameraFromConfig();
+  EXPECT_FLOAT_EQ(Camera::position.x, 1.5f);
+  EXPECT_FLOAT_EQ(Camera::position.y, -2.75f);
+  EXPECT_FLOAT_EQ(Camera::position.z, 5.0f);
+  EXPECT_EQ(Camera::pixelPosition.x, 1);   // toward zero
+  EXPECT_EQ(Camera::pixelPosition.y, -2);
+  EXPECT_FLOAT_EQ(Camera::zoom, 2.0f);
+  // The projection halves the 1280 x 720 view at zoom 2: x scale 2 / 640.
+  EXPECT_NEAR(ProjectionMatrix.m[0][0], 2.0f / 640.0f, 1e-7f);
+
+  config.cameraPosition = {1e20f, -1e20f, 0.0f};  // beyond int range: saturates
+  SetUpCameraFromConfig();
+  EXPECT_GT(Camera::pixelPosition.x, 2000000000);
+  EXPECT_LT(Camera::pixelPosition.y, -2000000000);
+  config = Config{};
+}
+
+}  // namespace
