@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "editor/editorcollider.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "objects/traversal.h"
 #include "physics/linecollider.h"
 #include "physics/pointcollider.h"
 #include "physics/polygoncollider.h"
@@ -134,6 +136,46 @@ TEST(Colliders, SegmentAgainstBox) {
   EXPECT_TRUE(line.CheckCollision(object->collider));
   line.SetPoints({-5, 3}, {5, 3});
   EXPECT_FALSE(object->collider->CheckCollision(&line));
+}
+
+}  // namespace
+
+namespace {
+
+size_t OutlinePoints() {
+  size_t count = 0;
+  for (const GeometryPolygon& batch : GeometryPolygons) {
+    if (batch.colour.w == 1.0f && batch.colour.x == 0.0f) count += batch.points.size();
+  }
+  return count;
+}
+
+TEST(Colliders, OutlinesOnlyWhileShownOrSelectedInTheEditor) {
+  PhysicsWorld world;
+  GameObject* object = world.MakeBox("Box", "Box", {0, 0}, {2, 2});
+  GameObject* ball = world.MakeCircle("Ball", "Ball", {5, 0}, 2.0f);
+  for (GeometryPolygon& batch : GeometryPolygons) batch.points.clear();
+  const std::vector<GeometryCircle> pool = GeometryCircles;
+  GeometryCircles.assign(kGeometryPoolSize, GeometryCircle{});  // the pool Initialize makes
+  const bool shown = showColliders;
+
+  showColliders = false;
+  object->collider->Render();
+  EXPECT_EQ(OutlinePoints(), 0u);
+
+  showColliders = true;
+  object->collider->Render();
+  ball->collider->Render();
+  EXPECT_GE(OutlinePoints(), 8u);  // at least the four edges as line pairs
+  bool circleDrawn = false;
+  for (const GeometryCircle& circle : GeometryCircles) {
+    if (circle.used && circle.radius == 1.0f && circle.sides == 16) circleDrawn = true;
+  }
+  EXPECT_TRUE(circleDrawn);
+
+  showColliders = shown;
+  for (GeometryPolygon& batch : GeometryPolygons) batch.points.clear();
+  GeometryCircles = pool;
 }
 
 }  // namespace
