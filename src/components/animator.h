@@ -1,11 +1,127 @@
 #pragma once
+// Sprite-sheet animation on the object's Renderer. A sheet is an X x Y grid of cells numbered row
+// by row from 0; a state is a range of cells with a frame time, an end-of-range style, a play
+// direction and its own texture. Game code switches states by index.
+#include <string>
+#include <vector>
+
+#include "graphics/mathutils.h"
 #include "objects/component.h"
+
+class Material;
+class Renderer;
+class Texture;
+
+enum AnimationStyle : int {
+  AnimationStyleDefault = 0,  // loop
+  AnimationStyleNoLoop = 1,
+  AnimationStyleDelayedLoop = 2,
+  AnimationStyleBackAndForth = 3,
+};
+constexpr int AnimationStyleCount = 4;
+extern const char* const AnimationStyleNames[AnimationStyleCount];
+
+// Runtime state, 0-based frames.
+struct AnimatorState {
+  int startFrame = 0;
+  int endFrame = 0;
+  float frameTime = 0.1f;  // seconds per cell
+  int style = AnimationStyleDefault;
+  bool reverse = false;
+  Texture* texture = nullptr;
+  std::string name;
+};
+
+// The editable copy the text block and the export write, 1-based frames.
+struct EditorAnimatorState {
+  int startFrame = 1;
+  int endFrame = 1;
+  float frameTime = 0.1f;
+  int style = AnimationStyleDefault;
+  bool reverse = false;
+  Texture* texture = nullptr;
+  std::string name;
+  bool styleListOpen = false;
+  int styleChoice = -1;
+};
+
+constexpr const char* BlankTexturePath = "Resource Files\\Textures\\blank.dds";
+constexpr const char* AnimationStateFolder = "Resource Files\\AnimationStateText\\";
 
 class Animator : public Component {
  public:
   static constexpr const char* TypeName = "class Animator";
 
+  int currentState = 0;
+  int pendingState = 0;
+  int currentFrame = 0;  // absolute cell index
+  int framesX = 1;
+  int framesY = 1;
+  int inspectorFramesX = 1;
+  int inspectorFramesY = 1;
+  float invFramesX = 1.0f;
+  float invFramesY = 1.0f;
+  std::vector<AnimatorState> states;
+  std::vector<EditorAnimatorState> editorStates;
+  float frameTimer = 0.0f;
+  float stateChangeDelay = 0.02f;
+  float delayTimer = 0.0f;
+  Renderer* myRenderer = nullptr;
+  bool flashing = false;
+  bool flashPhase = false;
+  float flashElapsed = 0.0f;
+  float flashDuration = 0.0f;
+  float flashToggleTimer = 0.0f;
+  Texture* blankTexture = nullptr;
+  bool flashMaterialShown = false;
+  bool firstToggle = false;
+  Material* savedMaterial = nullptr;
+  vec4 savedColour{1.0f, 1.0f, 1.0f, 1.0f};
+  Material* flashMaterial = nullptr;
+  bool playing = true;  // a placed sprite animates without game code starting it
+  int stateCount = 0;
+  int inspectorStateCount = 0;
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Reset() override;
+  void OnInit() override;
+  void Update() override;
+  void EditorUpdate() override;
+  void DrawInspector() override;
+
+  void SetUp(int count, int newFramesX, int newFramesY, float changeDelay);
+  // start and end are 1-based.
+  void DefineState(int index, int start, int end, float frameTime, int style);
+  void Play();
+  void SwitchState(int index);  // at once
+  void QueueState(int index);   // after the change delay
+  void Flash(float duration);
+  // Writes the current state's editor copy to the state export file; false when nothing was written.
+  bool ExportState();
+  std::string ExportFilePath() const;
+  void Advance();
+  void ApplyPendingState();
+  // UV offset of a cell: ((f mod X) / X, (f div X + 1) / Y).
+  vec2 CellOffset(int frame) const;
+  void UpdateUV();
+
+  // Keyframer windows: show frame start + n of the selected state, or cell n of the sheet.
+  int ShowIKKeyFramerFrame(int selectedState, int n);
+  int ShowChildKeyFramerFrame(int n);
+
+ private:
+  bool DrawSizeFields();
+  void RestoreRendererLook();
 };
+
+// The animator whose states the animation window edits (none while it is closed).
+extern Animator* EditedAnimator;
+// Seam to the editor's animation windows: opens them on EditedAnimator and resets their selection.
+extern void (*openAnimationEditorWindows)();
+// Seam to the editor's Error modal.
+extern void (*showEditorError)(const std::string& message, const std::string& button);
+
+// The state panel of the animation window for its selected state of EditedAnimator.
+void DrawAnimatorStatePanel(int selectedState, float windowWidth);

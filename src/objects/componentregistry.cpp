@@ -14,22 +14,6 @@
 //   TriggeredArea                  3 rendering
 //   TilemapRenderer                3 rendering
 //   ParticleEmitter                3 rendering
-//   Animator                       4 physics and animation
-//   ChildKeyFrameAnimator          4 physics and animation
-//   IKHandler                      4 physics and animation
-//   IKSegment                      4 physics and animation
-//   FixedTransform                 4 physics and animation
-//   Collider                       4 physics and animation
-//   RayCollider                    4 physics and animation
-//   AABBCollider                   4 physics and animation
-//   CircleCollider                 4 physics and animation
-//   PolygonCollider                4 physics and animation
-//   RectCollider                   4 physics and animation
-//   PointCollider                  4 physics and animation
-//   LineCollider                   4 physics and animation
-//   Movable                        4 physics and animation
-//   RigidBody2D                    4 physics and animation
-//   EditorCollider                 8 editor
 //   DragTestComponent              8 editor
 //   SoundPlayer                    1 program shell and audio
 //   Character                      5 characters and combat

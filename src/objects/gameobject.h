@@ -97,6 +97,11 @@ class GameObject final {
   bool HasComponentNamed(const std::string& typeName) const;
   bool HasEditorComponentNamed(const std::string& typeName) const;
 
+  // One object-info line while ShowObjectInfo is on; defined for bool, int, size_t, float,
+  // std::string, vec2 and const char* in editor/debugdraw/gameobjectinfovisualizer.cpp.
+  template <class T>
+  void AddDebugInfo(const char* label, T value);
+
  private:
   void Unregister();
   std::string filedTag_;  // the tag the registry filed this object under

@@ -1,21 +1,37 @@
 #pragma once
+// Contact records handed to OnCollide. A record is built on the stack by the test that found the
+// contact and delivered to both objects; the second side sees it flipped.
+#include <cstdint>
+
 #include "graphics/mathutils.h"
 
 class Collider;
 
-// The contact record handed to Component::OnCollide on both sides of a hit.
+enum CollisionEdge : uint8_t {
+  CollisionEdgeTop = 0,
+  CollisionEdgeBottom = 1,
+  CollisionEdgeLeft = 2,
+  CollisionEdgeRight = 3,
+  CollisionEdgeNone = 4,
+};
+
 struct CollisionInfo {
   Collider* self = nullptr;
   Collider* other = nullptr;
-  vec2 contactPoint;
-  bool overlapping = false;
-  bool isTrigger = false;
-  vec2 normal;
-  float timeOfImpact = 0.0f;
+  vec2 contact{0.0f, 0.0f};  // (0, 0) for static overlaps
+  bool overlap = false;      // static overlap (true) or swept hit (false)
+  bool trigger = false;      // either side's "IsTrigger"
+  vec2 normal{0.0f, 0.0f};   // only the swept circle-against-edge tests set it
+  float timeOfImpact = 0.0f; // only the swept circle-circle test sets it (fraction of the step)
+
+  virtual ~CollisionInfo() = default;
+  // Swaps the two sides; contact, normal and time stay as they are.
+  virtual CollisionInfo& Flip();
 };
 
-// A box-against-box contact also names the edge each side was hit on.
 struct EdgeCollisionInfo : CollisionInfo {
-  int selfEdge = 0;
-  int otherEdge = 0;
+  CollisionEdge selfEdge = CollisionEdgeNone;
+  CollisionEdge otherEdge = CollisionEdgeNone;
+
+  CollisionInfo& Flip() override;
 };

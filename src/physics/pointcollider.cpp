@@ -1,7 +1,13 @@
 #include "physics/pointcollider.h"
 
-std::string PointCollider::Serialize() { return std::string(TypeName) + "\n"; }
-
-bool PointCollider::Deserialize(std::istream& stream) { return true; }
+#include "objects/serialization.h"
 
 Component* PointCollider::Clone() { return new PointCollider(*this); }
+
+std::string PointCollider::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(point) + Collider::Serialize();
+}
+
+bool PointCollider::Deserialize(std::istream& stream) {
+  return ReadFields(stream, point) && ReadBaseBlock(stream);
+}

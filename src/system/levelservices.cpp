@@ -21,7 +21,6 @@ vec2 uiRootScale_{1.0f, 1.0f};
 ContentFitter* uiContentFitter_ = nullptr;
 std::vector<InteractableUI*> InteractableUIList;
 Collider* cursorCollider_ = nullptr;
-bool showObjectInfo = false;
 
 namespace {
 
@@ -91,41 +90,3 @@ void ShowWinScreen() {
     if (child && child->owner) child->owner->SetActive(winScreenPage_->isActive, false);
   }
 }
-
-namespace GOInfoVisualizer {
-
-GameObject* infoParent = nullptr;
-std::vector<Chunk> chunks;
-
-bool Load() {
-  if (!infoParent) infoParent = new GameObject("Object Info Parent");
-  chunks.assign(kChunkCount, Chunk{});
-  return infoParent != nullptr;
-}
-
-bool Initialize() {
-  for (Chunk& chunk : chunks) {
-    chunk.used = false;
-    for (Line& line : chunk.lines) line.used = false;
-  }
-  return true;
-}
-
-void DrawUsedLines() {
-  for (Chunk& chunk : chunks) {
-    if (!chunk.used) break;
-    for (Line& line : chunk.lines) {
-      if (!line.used) break;
-      RenderOwn(line.text);
-    }
-    for (int i = 1; i < kLinesPerChunk; ++i) chunk.lines[i].used = false;
-  }
-}
-
-void Unload() {
-  if (infoParent) GameObject::DeleteTree(infoParent);
-  infoParent = nullptr;
-  chunks.clear();
-}
-
-}  // namespace GOInfoVisualizer

@@ -4,6 +4,7 @@
 
 #include "components/environment/tilemapmanager.h"
 #include "components/renderer.h"
+#include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 #include "graphics/camera.h"
@@ -17,6 +18,8 @@
 #include "objects/scenelist.h"
 #include "objects/traversal.h"
 #include "physics/collider.h"
+#include "physics/collisionpass.h"
+#include "physics/forcemanager.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
@@ -44,10 +47,6 @@ const char* const kSource = "system\\levelstate";
 // Steps that belong to other modules, called below in their place in the level's order. Each
 // body is filled in by its module; until then the step does nothing.
 namespace seam {
-void ForceUpdate() {}              // ForceManager::Update (physics)
-void ForceClear() {}               // ForceManager::Clear (physics)
-void CollisionPass() {}            // CollisionPass (physics)
-void ClearCollisionPairs() {}      // RegisteredTagPairs and CollisionGroupPairs emptied (physics)
 void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
 void UpdateCameraFollow() {}       // UpdateCameraFollow (camera follow)
 void SetCameraFollowTargets(Mask* mask, Player* player) {}  // followMask, followPlayer, areas' mask
@@ -160,8 +159,8 @@ void HandleDebugHotKeys() {
     if (performanceParent) performanceParent->SetActive(showPerformance, true);
   }
   if (Input::IsKeyPressed(Platform::VkFunctionKey(6))) {
-    showObjectInfo = !showObjectInfo;
-    if (GOInfoVisualizer::infoParent) GOInfoVisualizer::infoParent->SetActive(showObjectInfo, true);
+    ShowObjectInfo = !ShowObjectInfo;
+    if (GOInfoParent) GOInfoParent->SetActive(ShowObjectInfo, true);
   }
 }
 
@@ -229,9 +228,9 @@ void FixedUpdate() {
   if (isGameRunning_ && stepAllowed) {
     if (root) root->Update();
     AddTimeMark("Objects update");
-    seam::ForceUpdate();
+    ForceManager::Update();
     AddTimeMark("Forces update");
-    seam::CollisionPass();
+    CollisionPass();
     AddTimeMark("Collision");
     seam::TilemapResolveCollisions();
     AddTimeMark("Tilemap update");
@@ -259,7 +258,7 @@ void Draw() {
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
-  if (showObjectInfo) GOInfoVisualizer::DrawUsedLines();
+  if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 
@@ -269,9 +268,9 @@ void Free() {
   uiManagerObject_ = nullptr;
   uiContentFitter_ = nullptr;
   InteractableUIList.clear();
-  seam::ClearCollisionPairs();
+  ClearCollisionTagPairs();  // same-tag groups stay
   if (GameObject* root = SceneRoot()) root->Free();
-  seam::ForceClear();
+  ForceManager::Clear();
   seam::ClearCameraFollow();
   seam::ReleaseSwitchTargets();
   seam::ClearCheckpointStatics();

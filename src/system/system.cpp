@@ -6,6 +6,7 @@
 
 #include "components/environment/tilemapdraw.h"
 #include "components/fontrenderer.h"
+#include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/mathutils.h"

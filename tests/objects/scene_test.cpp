@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "components/animator.h"
 #include "components/environment/tilemapmanager.h"
 #include "objects/addcomponentbyname.h"
 #include "objects/debugconsole.h"
@@ -35,7 +36,8 @@ Scene* BuildScene() {
   d->layerID = -3;
   b->SetActive(false, true);
   b->transform.SetScale(0.25f, 4.0f);
-  AddComponentByName("class Animator", a);  // brings its Renderer first
+  // Brings its Renderer first; shown on its first cell, as a loaded animator is.
+  static_cast<Animator*>(AddComponentByName("class Animator", a))->UpdateUV();
   Component* sound = AddComponentByName("class SoundPlayer", d);
   sound->enabled = false;
 

@@ -1,0 +1,87 @@
+#include "physics/collisionpass.h"
+
+#include "objects/gameobject.h"
+#include "objects/objectregistry.h"
+#include "physics/collider.h"
+
+std::vector<TagPair> RegisteredTagPairs;
+std::vector<CollisionGroupPair> CollisionGroupPairs;
+std::vector<Tag> SameTagCollisionTags;
+std::vector<std::vector<GameObject*>*> SameTagCollisionGroups;
+
+namespace {
+
+bool IsUnsetTagName(const std::string& name) {
+  return name.empty() || name == "None" || name == "nil";
+}
+
+// The object's first collider when the object takes part this step.
+Collider* ActiveCollider(GameObject* object) {
+  if (object == nullptr || !object->isActive) return nullptr;
+  Collider* collider = object->GetComponent<Collider>();
+  if (collider == nullptr || !collider->enabled) return nullptr;
+  return collider;
+}
+
+}  // namespace
+
+bool IsTagPairRegistered(const Tag& first, const Tag& second) {
+  for (const TagPair& pair : RegisteredTagPairs) {
+    if (pair.own.name == first.name && pair.other.name == second.name) return true;
+  }
+  return false;
+}
+
+void Collider::RegisterCollisionTag(const Tag& tag) {
+  if (owner == nullptr) return;
+  const Tag& ownTag = owner->tag;
+  if (IsUnsetTagName(tag.name) || IsUnsetTagName(ownTag.name)) return;
+  if (tag.name == ownTag.name) {
+    for (const Tag& known : SameTagCollisionTags) {
+      if (known.name == tag.name) return;
+    }
+    SameTagCollisionTags.push_back(tag);
+    SameTagCollisionGroups.push_back(&objectsByTag[tag]);
+    return;
+  }
+  if (IsTagPairRegistered(ownTag, tag) || IsTagPairRegistered(tag, ownTag)) return;
+  RegisteredTagPairs.push_back(TagPair{ownTag, tag});
+  CollisionGroupPairs.push_back(CollisionGroupPair{&objectsByTag[ownTag], &objectsByTag[tag]});
+}
+
+void CollisionPass() {
+  // Handlers may add objects to a group; sizes are read as each loop starts.
+  for (size_t p = 0; p < CollisionGroupPairs.size(); ++p) {
+    std::vector<GameObject*>& own = *CollisionGroupPairs[p].own;
+    std::vector<GameObject*>& other = *CollisionGroupPairs[p].other;
+    const size_t ownCount = own.size();
+    for (size_t a = 0; a < ownCount && a < own.size(); ++a) {
+      Collider* first = ActiveCollider(own[a]);
+      if (first == nullptr) continue;
+      const size_t otherCount = other.size();
+      for (size_t b = 0; b < otherCount && b < other.size(); ++b) {
+        Collider* second = ActiveCollider(other[b]);
+        if (second == nullptr) continue;
+        first->CheckCollision(second);
+      }
+    }
+  }
+  for (size_t g = 0; g < SameTagCollisionGroups.size(); ++g) {
+    std::vector<GameObject*>& group = *SameTagCollisionGroups[g];
+    if (group.size() <= 1) continue;
+    for (size_t i = 0; i + 1 < group.size(); ++i) {
+      Collider* first = ActiveCollider(group[i]);
+      if (first == nullptr) continue;
+      for (size_t j = i + 1; j < group.size(); ++j) {
+        Collider* second = ActiveCollider(group[j]);
+        if (second == nullptr) continue;
+        first->CheckCollision(second);
+      }
+    }
+  }
+}
+
+void ClearCollisionTagPairs() {
+  RegisteredTagPairs.clear();
+  CollisionGroupPairs.clear();
+}
