@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "physics/aabbcollider.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "privatedisplay.h"
 #include "support/renderscene.h"
 #include "system/input.h"
 #include "system/menustate.h"
@@ -190,6 +192,44 @@ TEST_F(MenuStateTest, FreeEmptiesTheLayersAndKeepsTheButtons) {
   MenuState::Draw();  // a restart's frame still draws the buttons
   glFinish();
   EXPECT_TRUE(PixelIs(WorldPixel(-120.0f, 250.0f), 60, 140, 70, 12));
+}
+
+// Alt must already be held when Enter goes down. The window is shown by the toggle, so it lives
+// on a display of its own.
+TEST(MenuStateKeys, AltHeldThenEnterTogglesFullScreen) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const char* sharedDisplay = std::getenv("DISPLAY");
+  const std::string savedDisplay = sharedDisplay ? sharedDisplay : "";
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  ASSERT_TRUE(Window::Load());
+  mainWindow = Window::Create(100, 50, 640, 360, "Brellwick");
+  ASSERT_NE(mainWindow, nullptr);
+  Platform::ResetKeyboardState();
+  Platform::SetKeyboardFocusOverride(true, true);
+  ASSERT_TRUE(Input::Load());
+  ASSERT_TRUE(Input::Initialize(mainWindow->GetHWNDPtr()));
+  auto step = [] {
+    Input::Update();
+    MenuState::FixedUpdate();
+  };
+
+  Platform::SetKeyState(Platform::kVkLeftMenu, true);
+  Platform::SetKeyState(Platform::kVkReturn, true);
+  step();  // both down in one step: Alt was not held before
+  EXPECT_TRUE(mainWindow->fullscreen);
+  Platform::SetKeyState(Platform::kVkReturn, false);
+  step();
+  Platform::SetKeyState(Platform::kVkReturn, true);
+  step();
+  EXPECT_FALSE(mainWindow->fullscreen);
+
+  Input::Unload();
+  Platform::ResetKeyboardState();
+  while (!windows.empty()) Window::Destroy(windows.back());
+  mainWindow = nullptr;
+  Platform::ShutDownVideo();
+  setenv("DISPLAY", savedDisplay.c_str(), 1);
 }
 
 TEST(MenuStateRecord, RecordOneIsTheLauncher) {
