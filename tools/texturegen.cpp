@@ -173,6 +173,18 @@ Rgba TileSheetCell(int x, int y, int width, int height) {
   return SheetCell(x, y, width, height);
 }
 
+// A launcher-menu button: a light frame around a coloured face.
+Rgba ButtonFace(int x, int y, int width, int height, Rgba face) {
+  bool frame = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
+  return frame ? Rgba{230, 230, 230, 255} : face;
+}
+Rgba EditorButton(int x, int y, int width, int height) {
+  return ButtonFace(x, y, width, height, {60, 90, 160, 255});
+}
+Rgba LevelButton(int x, int y, int width, int height) {
+  return ButtonFace(x, y, width, height, {60, 140, 70, 255});
+}
+
 struct Output {
   const char* path;  // below "Resource Files"
   int width, height;
@@ -183,6 +195,8 @@ struct Output {
 const Output outputs[] = {
     {"Textures/default_texture.dds", 64, 64, White, Format::DXT1},
     {"Textures/blank.dds", 16, 16, White, Format::DXT5},
+    {"Textures/menuTextures/editorButton.dds", 256, 128, EditorButton, Format::DXT1},
+    {"Textures/menuTextures/levelButton.dds", 256, 128, LevelButton, Format::DXT1},
     {"Textures/Test/quadrants_dxt1.dds", 64, 32, Quadrants, Format::DXT1},
     {"Textures/Test/quadrants_dxt3.dds", 32, 32, QuadrantsHalfAlpha, Format::DXT3},
     {"Textures/Test/quadrants_dxt5.dds", 256, 128, QuadrantsHalfAlpha, Format::DXT5},

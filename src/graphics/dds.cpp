@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "graphics/glcall.h"
 #include "graphics/renderlog.h"
+#include "graphics/resourcefile.h"
 #include "platform/files.h"
 
 namespace {
@@ -28,6 +30,9 @@ int FullChainLength(int width, int height) {
 }
 
 }  // namespace
+
+// A 16384 x 16384 DXT5 image with its whole chain, and the header.
+const uintmax_t kDDSMaxFileBytes = uintmax_t(kDDSHeaderBytes) + 358000000u;
 
 uint32_t DDSLevelSize(int width, int height, int blockBytes) {
   return uint32_t((width + 3) / 4) * uint32_t((height + 3) / 4) * uint32_t(blockBytes);
@@ -115,8 +120,9 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
 }
 
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error) {
+  // The largest texture bounds what is read: a path from a scene could name a huge file.
   std::string contents;
-  if (!Platform::ReadFile(path, contents)) {
+  if (!ReadResourceFile(path, contents, kDDSMaxFileBytes)) {
     error = path + " failed to open";
     return false;
   }
@@ -129,6 +135,10 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   std::string error;
   if (!ReadDDSFile(path, image, error)) {
     ReportRenderProblem(error);
+    return 0;
+  }
+  if (!GLReady()) {
+    ReportRenderProblem(path + " cannot be uploaded: there is no GL context");
     return 0;
   }
   width = image.width;

@@ -182,7 +182,8 @@ void Render() {
       }
     }
     if (id == kColliderLayer || id == kEditorPickingLayer) continue;
-    for (size_t e = 0; e < RenderLayers[l].emitters.size(); ++e) RenderLayers[l].emitters[e]->Render();
+    std::vector<ParticleEmitter*>& emitters = RenderLayers[l].emitters;
+    for (size_t e = 0; e < emitters.size(); ++e) emitters[e]->Render();
   }
 }
 

@@ -5,9 +5,13 @@
 #include "graphics/material.h"
 #include "graphics/mesh.h"
 #include "graphics/renderlog.h"
+#include "graphics/resourcefile.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
+#include "graphics/renderlayer.h"
+#include "objects/scenelist.h"
 #include "objects/serialization.h"
+#include "system/resourcescan.h"
 #include "platform/files.h"
 
 std::vector<Shader*> ShaderCache;
@@ -23,6 +27,7 @@ Texture* defaultTexture = nullptr;
 Material* defaultMaterial = nullptr;
 
 void InstallReferenceLookups() {
+  clearSceneRenderLayers = ClearLayerObjectsForSceneSwitch;
   textureReferenceLookup = [](const std::string& path) { return GetTextureOrNone(path); };
   materialReferenceLookup = [](const std::string& path) { return GetMaterial(path); };
   texturePathOf = [](const Texture* texture) {
@@ -50,6 +55,18 @@ bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::st
     return false;
   }
 }
+
+bool Load(const std::string& defaultShaderPath, const std::string& defaultTexturePath,
+          const std::string& defaultMaterialPath) {
+  return Load(shaderFiles, textureFiles, materialFiles, defaultShaderPath, defaultTexturePath,
+              defaultMaterialPath);
+}
+
+namespace {
+// Scene text can name textures and materials, and scene switches empty the layers, from the
+// first moment on; the lookups themselves need GL only when they load something.
+const bool hooksInstalled = (InstallReferenceLookups(), true);
+}  // namespace
 
 Shader* LoadShader(const std::string& path) {
   try {
@@ -99,7 +116,7 @@ Material* LoadMaterial(const std::string& path) {
   vec2 uv;
   std::string shaderPath;
   std::string error = "cannot be read";
-  if (!Platform::ReadFile(path, text) || !Material::ParseText(text, uv, shaderPath, error)) {
+  if (!ReadResourceFile(path, text) || !Material::ParseText(text, uv, shaderPath, error)) {
     ReportRenderProblem("Material " + path + " " + error);
     return nullptr;
   }

@@ -30,8 +30,13 @@ bool Load(const std::vector<std::string>& shaderFiles, const std::vector<std::st
           const std::vector<std::string>& materialFiles, const std::string& defaultShaderPath,
           const std::string& defaultTexturePath, const std::string& defaultMaterialPath);
 
-// Lets scene text name textures and materials by path (done by Load).
+// Lets scene text name textures and materials by path, and scene switches empty the layers
+// (done at program start and by Load).
 void InstallReferenceLookups();
+
+// The same over the resource scan's lists.
+bool Load(const std::string& defaultShaderPath, const std::string& defaultTexturePath,
+          const std::string& defaultMaterialPath);
 
 Shader* LoadShader(const std::string& path);
 Shader* GetShader(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "graphics/glcall.h"
 #include "graphics/renderlog.h"
+#include "graphics/resourcefile.h"
 #include "graphics/resourcestem.h"
 #include "platform/files.h"
 
@@ -49,7 +50,7 @@ ShaderSources Shader::ParseSource(const std::string& text) {
 
 ShaderSources Shader::ReadSource(const std::string& path, bool* readOk) {
   std::string text;
-  bool ok = Platform::ReadFile(path, text);
+  bool ok = ReadResourceFile(path, text);
   if (readOk) *readOk = ok;
   return ok ? ParseSource(text) : ShaderSources{};
 }
@@ -59,6 +60,11 @@ Shader::Shader(const std::string& path) : m_filePath(path), m_name(ResourceStem(
   ShaderSources sources = ReadSource(path, &readOk);
   if (!readOk) {
     ReportRenderProblem("Failed to read shader file " + path);
+    m_usable = false;
+    return;
+  }
+  if (!GLReady()) {
+    ReportRenderProblem("Shader " + path + " cannot be built: there is no GL context");
     m_usable = false;
     return;
   }

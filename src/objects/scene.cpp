@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "components/environment/tilemapmanager.h"
 #include "objects/blocktext.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -11,8 +12,8 @@
 #include "objects/serialization.h"
 #include "platform/files.h"
 
-void (*sceneTilemapWriter)(std::string& text) = nullptr;
-void (*sceneTilemapReader)(std::istream& block) = nullptr;
+void (*sceneTilemapWriter)(std::string& text) = TilemapManager::Write;
+void (*sceneTilemapReader)(std::istream& block) = TilemapManager::Read;
 
 Scene::Scene(const std::string& path, GameObject* root)
     : path(path), name(GetFileStem(path)), root(root), rootTransform(root ? &root->transform : nullptr) {}

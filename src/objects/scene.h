@@ -37,7 +37,8 @@ Scene* ImportScene(const std::string& path);
 // The same over text already in memory; path names the scene and its messages.
 Scene* ImportSceneText(const std::string& path, const std::string& text);
 
-// The scene's tilemap block belongs to the tilemap module, which installs these: the writer
-// appends the whole block ("$5(Tilemap)" to "~5(Tilemap)"), the reader takes its lines.
+// The scene's tilemap block belongs to the tilemap module (TilemapManager::Write and Read by
+// default): the writer appends the whole block ("$5(Tilemap)" to "~5(Tilemap)"), the reader takes
+// its lines. Either may be emptied, and the block is then neither written nor read.
 extern void (*sceneTilemapWriter)(std::string& text);
 extern void (*sceneTilemapReader)(std::istream& block);

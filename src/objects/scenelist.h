@@ -34,12 +34,13 @@ Scene* NewScene(const std::string& name);
 Scene* GoToNextScene();
 bool SaveSceneCallback();
 
-// What the switch asks of other modules, installed by them at start-up; each may stay empty.
+// What the switch asks of other modules. The render layers and the editor install theirs at
+// start-up; the others point at the program's own by default. Each may be emptied.
 extern void (*clearSceneRenderLayers)();   // empty every render layer but 50 and 53
 extern void (*clearEditorSelection)();     // EditorSelection::Clear
 extern void (*clearInspectorTarget)();     // inspector target and primary selection to none
-extern void (*requestProgramState)(int state);  // nextState
-extern void (*showWinScreen)();
+extern void (*requestProgramState)(int state);  // sets nextState
+extern void (*showWinScreen)();            // ShowWinScreen
 extern void (*resetTilemap)();             // 0 x 0 tiles for a new scene
 
 constexpr int kRestartProgramState = 4;

@@ -50,7 +50,7 @@ void ReadIntPair(const std::vector<std::string>& lines, size_t index, int32_t& f
   if (blank != std::string::npos) second = ParseInt(line->c_str() + blank);
 }
 
-void ReadVec3(const std::vector<std::string>& lines, size_t index, ConfigVec3& value) {
+void ReadVec3(const std::vector<std::string>& lines, size_t index, vec3& value) {
   const std::string* line = ValueLine(lines, index);
   if (!line) return;
   const size_t start = kConfigPrefixes[index].size();

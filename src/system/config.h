@@ -3,19 +3,15 @@
 #include <string>
 #include <vector>
 
-// config.txt: twelve lines, each a fixed prefix and its value, in this order.
-struct ConfigVec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
+#include "graphics/mathutils.h"
 
+// config.txt: twelve lines, each a fixed prefix and its value, in this order.
 struct Config {
   int32_t windowX = 0;
   int32_t windowY = 0;
   int32_t windowWidth = 1920;
   int32_t windowHeight = 1080;
-  ConfigVec3 cameraPosition{0.0f, 0.0f, 5.0f};
+  vec3 cameraPosition{0.0f, 0.0f, 5.0f};
   float cameraZoom = 1.0f;
   float cameraRoll = 0.0f;
   float projectedFPS = 60.0f;

@@ -76,4 +76,10 @@ bool IsControllerConnected() {
   return connected;
 }
 
+void ReleaseControllers() {
+  controllers.clear();
+  controllers.shrink_to_fit();
+  Platform::ClosePads();
+}
+
 }  // namespace Input

@@ -58,4 +58,6 @@ extern std::vector<Controller> controllers;
 namespace Input {
 void UpdateControllers();
 bool IsControllerConnected();
+// Shut-down: the pad records go and the device is closed.
+void ReleaseControllers();
 }  // namespace Input

@@ -5,6 +5,8 @@
 
 #include "platform/keyboard.h"
 #include "platform/messages.h"
+#include "graphics/camera.h"
+#include "system/window.h"
 
 namespace {
 uint8_t* keyArrays[2] = {nullptr, nullptr};
@@ -91,6 +93,27 @@ bool TestKey(uint8_t key, KeyBindingKind kind) {
     case KeyBindingKind::Released: return before && !now;
   }
   return false;
+}
+
+vec2 ClientToWorld(vec2 point, int clientWidth, int clientHeight, vec2 cameraPosition) {
+  const float nx = point.x / static_cast<float>(clientWidth) * 2 - 1;
+  const float ny = 1 - point.y / static_cast<float>(clientHeight) * 2;
+  const mat4 n = InvertMatrix4(Mat4Multiply(ProjectionMatrix, ViewMatrix));
+  // (nx, ny, 0, 1) against the inverse with rows and columns exchanged: the view's translation
+  // does not enter here, the camera position is taken off instead.
+  const float x = n.m[0][0] * nx + n.m[0][1] * ny + n.m[0][3];
+  const float y = n.m[1][0] * nx + n.m[1][1] * ny + n.m[1][3];
+  return {x - cameraPosition.x, y - cameraPosition.y};
+}
+
+vec2 ScreenToWorld(vec2& point) {
+  int width = 0;
+  int height = 0;
+  if (!mainWindow || !Platform::GetClientSize(mainWindow->hwnd, width, height) || width <= 0 || height <= 0) {
+    return point;  // no client area to map from
+  }
+  point = ClientToWorld(point, width, height, {Camera::position.x, Camera::position.y});
+  return point;
 }
 
 bool IsKeyPressed(uint8_t key) { return TestKey(key, KeyBindingKind::Pressed); }

@@ -54,6 +54,12 @@ bool IsKeyHeld(uint8_t key);
 bool IsKeyUp(uint8_t key);
 bool TestKey(uint8_t key, KeyBindingKind kind);
 
+// The world position under a point in client pixels of the main window (written back into the
+// point as well). Exact while the camera's roll is 0.
+vec2 ScreenToWorld(vec2& point);
+// The same mapping for a given client size and camera position (what ScreenToWorld uses).
+vec2 ClientToWorld(vec2 point, int clientWidth, int clientHeight, vec2 cameraPosition);
+
 }  // namespace Input
 
 // The general inverse by cofactors (adjugate over determinant), in the element order of its

@@ -2,11 +2,16 @@
 
 #include <GL/glew.h>
 
+#include "components/environment/tilemapmanager.h"
 #include "components/renderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
+#include "graphics/camera.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
+#include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
@@ -42,20 +47,7 @@ const char* const kSource = "system\\levelstate";
 // Steps that belong to other modules, called below in their place in the level's order. Each
 // body is filled in by its module; until then the step does nothing.
 namespace seam {
-void CameraReset() {}              // Camera::Reset (camera)
-void CameraUpdate() {}             // Camera::Update (camera)
-void CameraStopShake() {}          // Camera::StopShake (camera)
-void SortRenderLayers() {}         // render layers sorted by ID
-void RenderLayers() {}             // RenderManager::Render, every layer in ascending ID
-void DestroyRenderLayers() {}      // every render-layer record destroyed, the list emptied
-void GeometryRender() {}           // GeometryRenderer::Render (debug geometry)
-void ForceUpdate() { ForceManager::Update(); }
-void ForceClear() { ForceManager::Clear(); }
-void CollisionPass() { ::CollisionPass(); }
-void ClearCollisionPairs() { ClearCollisionTagPairs(); }  // same-tag groups stay
 void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
-void TilemapUpdateVisibleRange() {}  // TilemapManager::UpdateVisibleRange (tilemap)
-void TilemapClearRows() {}         // the tilemap's rows emptied (tilemap)
 void UpdateCameraFollow() {}       // UpdateCameraFollow (camera follow)
 void SetCameraFollowTargets(Mask* mask, Player* player) {}  // followMask, followPlayer, areas' mask
 void ClearCameraFollow() {}        // follow targets and areas to none, CameraControllerList released
@@ -108,7 +100,7 @@ void FindCameraFollowTargets() {
 }
 
 bool MainWindowFocused() {
-  return mainWindow && Platform::IsWindow(mainWindow->hwnd) && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
+  return mainWindow && Platform::WindowHasKeyboardFocus(mainWindow->hwnd);
 }
 
 void HandleFocusChange() {
@@ -149,6 +141,15 @@ void HandleLevelKeys() {
 
 GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
 
+void RequestProgramState(int state) { nextState = static_cast<ProgramStateId>(state); }
+
+// What the scene switch asks of the program and the renderer, unless a module installed its own.
+void InstallSceneSwitchHooks() {
+  if (!requestProgramState) requestProgramState = RequestProgramState;
+  if (!showWinScreen) showWinScreen = ShowWinScreen;
+  if (!clearSceneRenderLayers) clearSceneRenderLayers = RenderManager::ClearLayerObjectsForSceneSwitch;
+}
+
 }  // namespace
 
 void HandleDebugHotKeys() {
@@ -172,6 +173,7 @@ void HandleColliderHotKey() {
 namespace LevelState {
 
 void Load() {
+  InstallSceneSwitchHooks();
   LogCriticalError(!sceneList.empty(), "The scene list is empty: Resource Files\\Config\\SceneConfig.ini names no scene",
                    "!sceneList.empty()", kSource);
   currentScene = ImportScene(sceneList[0]);
@@ -185,12 +187,12 @@ void Load() {
 void Init() {
   LoadPendingScene();
   levelScene = currentScene;
-  seam::CameraReset();
+  Camera::Reset();
   if (GameObject* root = SceneRoot()) {
     root->Init();
     root->LateUpdate();
   }
-  seam::SortRenderLayers();
+  RenderManager::SortLayers();
   GOInfoVisualizer::Initialize();
   FindUIManager();
   FindMenuPages();
@@ -218,7 +220,7 @@ void FixedUpdate() {
   HandleFocusChange();
   HandleLevelKeys();
   UpdatePauseInput();
-  seam::CameraUpdate();
+  Camera::Update();
   if (cursorRoot) cursorRoot->Update();
 
   const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
@@ -226,15 +228,15 @@ void FixedUpdate() {
   if (isGameRunning_ && stepAllowed) {
     if (root) root->Update();
     AddTimeMark("Objects update");
-    seam::ForceUpdate();
+    ForceManager::Update();
     AddTimeMark("Forces update");
-    seam::CollisionPass();
+    CollisionPass();
     AddTimeMark("Collision");
     seam::TilemapResolveCollisions();
     AddTimeMark("Tilemap update");
     seam::UpdateCameraFollow();
     if (root) root->LateUpdate();
-    seam::TilemapUpdateVisibleRange();
+    TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
   if (cursorRoot) cursorRoot->UpdateTransforms();
@@ -251,24 +253,24 @@ void Draw() {
   }
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
-  seam::RenderLayers();
+  RenderManager::Render();
   if (cursorRoot && cursorRoot->isActive) RenderOwn(cursorRoot);
   AddTimeMark("Objects render");
-  seam::GeometryRender();
+  GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
   if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 
 void Free() {
-  seam::CameraStopShake();
+  Camera::StopShake();
   uiRoot_ = nullptr;
   uiManagerObject_ = nullptr;
   uiContentFitter_ = nullptr;
   InteractableUIList.clear();
-  seam::ClearCollisionPairs();
+  ClearCollisionTagPairs();  // same-tag groups stay
   if (GameObject* root = SceneRoot()) root->Free();
-  seam::ForceClear();
+  ForceManager::Clear();
   seam::ClearCameraFollow();
   seam::ReleaseSwitchTargets();
   seam::ClearCheckpointStatics();
@@ -286,8 +288,8 @@ void Unload() {
   if (GameObject* root = SceneRoot()) root->Unload();
   UnloadScene();
   levelScene = nullptr;
-  seam::TilemapClearRows();
-  seam::DestroyRenderLayers();
+  TileGrid.clear();
+  RenderManager::DestroyLayers();
 }
 
 }  // namespace LevelState

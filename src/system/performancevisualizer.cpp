@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "components/fontrenderer.h"
+#include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "physics/collider.h"
 #include "system/programstate.h"
@@ -43,8 +44,7 @@ constexpr float kLineTop = 390.0f;
 constexpr float kLineSpacing = 25.0f;
 
 void SetLineText(GameObject* line, const std::string& text) {
-  (void)line;  // FontRenderer::SetPlainText once the text renderer lands
-  (void)text;
+  if (FontRenderer* font = line->GetComponent<FontRenderer>()) font->SetPlainText(text);
 }
 
 void RenderOwn(GameObject* object) {
@@ -61,7 +61,7 @@ bool Load() {
     performanceParent = new GameObject("Performance Text Parent");
     for (int i = 0; i < kPerformanceLineCount; ++i) {
       GameObject* line = new GameObject("PerformanceText");
-      line->AddComponent<FontRenderer>();  // (0.75, 0.75, 0.75) once the text renderer lands
+      line->AddComponent<FontRenderer>(0.75f, 0.75f, 0.75f);
       line->transform.SetPosition(kLineLeft, kLineTop - kLineSpacing * i);
       line->transform.SetScale(0.5f, 0.5f);
       line->SetActive(false, true);
@@ -100,7 +100,7 @@ void MoveTo(float x, float y) {
 }
 
 void FollowCamera() {
-  MoveTo(0.0f, 0.0f);  // Camera::pixelPosition once the camera lands
+  MoveTo(static_cast<float>(Camera::pixelPosition.x), static_cast<float>(Camera::pixelPosition.y));
 }
 
 void Unload() {

@@ -27,7 +27,7 @@ int RunProgram(const MainLoopPlatform& platform) {
 
   // Shut-down, after the last state was freed and unloaded:
   Input::Clear();
-  controllers.clear();
+  Input::ReleaseControllers();
   PauseAndRewindSoundPlayers();
   System::Unload();
   // A normal end is a success, whatever message the loop took last.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "components/environment/tilemapdraw.h"
 #include "components/fontrenderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "graphics/camera.h"
@@ -102,8 +103,8 @@ bool System::Load() {
                    "config.defaultTextureFilename, config.defaultMaterialFilename)",
                    kSource);
   FontRenderer::BuildFontAtlases();
-  // Tilemap draw buffers: tilemapVertexArray, tilemapVertexBuffer (600000 bytes),
-  //   tilemapIndexBuffer (300000 bytes), room for 150000 vertex floats and 75000 indices.
+  // Not a check: without its buffers the tilemap only does not draw.
+  if (!TilemapManager::CreateBuffers()) std::printf("Tilemap draw buffers could not be made.\n");
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
                    "GameObjectUtility::LoadPrefabStorage()", kSource);
   LoadSceneConfig();  // result ignored: a missing SceneConfig.ini leaves the list empty

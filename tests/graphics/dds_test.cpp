@@ -112,9 +112,9 @@ TEST(Texture, LoadsEveryMipLevelOfDXT1DXT3AndDXT5) {
     ASSERT_TRUE(texture.IsLoaded()) << c.path;
     EXPECT_EQ(texture.GetWidth(), c.width);
     EXPECT_EQ(texture.GetHeight(), c.height);
-    EXPECT_EQ(texture.GetName(), std::string(c.path).substr(std::string(c.path).rfind('\\') + 1,
-                                                             std::string(c.path).size() - 4 -
-                                                                 std::string(c.path).rfind('\\') - 1));
+    std::string name = c.path;
+    name = name.substr(name.rfind('\\') + 1);
+    EXPECT_EQ(texture.GetName(), name.substr(0, name.size() - 4));  // the stem
     texture.Bind(0);
     std::vector<DDSLevel> expected = DDSLevels(c.width, c.height, c.levels, c.blockBytes);
     for (int k = 0; k < c.levels; ++k) {
@@ -147,12 +147,30 @@ TEST(Texture, RefusedFileIsReportedAndLeavesNoTexture) {
   testing::internal::CaptureStdout();
   Texture truncated(path);
   Texture missing("Resource Files\\Textures\\none_such.dds");
+  Texture device("/dev/zero");  // named by data: never read endlessly
   std::string output = testing::internal::GetCapturedStdout();
   std::remove(path);
   EXPECT_FALSE(truncated.IsLoaded());
   EXPECT_FALSE(missing.IsLoaded());
+  EXPECT_FALSE(device.IsLoaded());
   EXPECT_NE(output.find("truncated_test.dds is truncated: mip level 8"), std::string::npos)
       << output;
   EXPECT_NE(output.find("Resource Files\\Textures\\none_such.dds failed to open"),
             std::string::npos);
+}
+
+TEST(Texture, EveryGeneratedTextureLoads) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  const char* paths[] = {
+      "Resource Files\\Textures\\default_texture.dds",
+      "Resource Files\\Textures\\blank.dds",
+      "Resource Files\\Textures\\menuTextures\\editorButton.dds",
+      "Resource Files\\Textures\\menuTextures\\levelButton.dds",
+      "Resource Files\\Textures\\Test\\sheet_4x2.dds",
+  };
+  for (const char* path : paths) {
+    Texture texture(path);
+    EXPECT_TRUE(texture.IsLoaded()) << path;
+  }
 }

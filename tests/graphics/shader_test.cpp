@@ -49,6 +49,7 @@ TEST(Shader, EngineShadersCompileAndLink) {
       "Resource Files\\Shaders\\simpleshader.sha",       "Resource Files\\Shaders\\fontShader.sha",
       "Resource Files\\Shaders\\debugshader_circle.sha", "Resource Files\\Shaders\\debugshader_polygon.sha",
       "Resource Files/Shaders/ParticleShader.sha",       "Resource Files/Shaders/ParticleTrail.sha",
+      "Resource Files\\Shaders\\healthbar.sha",
   };
   for (const char* path : paths) {
     testing::internal::CaptureStdout();

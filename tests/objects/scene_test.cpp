@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "components/animator.h"
+#include "components/environment/tilemapmanager.h"
 #include "objects/addcomponentbyname.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -64,10 +67,21 @@ GameObject* Child(const GameObject* object, size_t index) {
   return object->transform.children.at(index)->owner;
 }
 
+// The tilemap of a new scene, as its block: every scene text carries one after the Scene block.
+std::string NewSceneTilemapBlock() {
+  resetTilemap();
+  std::string block;
+  sceneTilemapWriter(block);
+  return block;
+}
+
 TEST(SceneFiles, WritesParentsBeforeChildrenAndSkipsGeneratedObjects) {
+  std::string tilemap = NewSceneTilemapBlock();
+  EXPECT_EQ(tilemap.rfind("$5(Tilemap)\n0x0 tiles\n", 0), 0u);
   Scene* scene = BuildScene();
   std::string text = SceneToText(*scene);
-  EXPECT_EQ(text.rfind("$0(Scene)\n  GameObjects = 3\n~0(Scene)\n$1(GameObject)\n  name = A\n  uID = 1\n", 0), 0u);
+  EXPECT_EQ(text.rfind("$0(Scene)\n  GameObjects = 3\n~0(Scene)\n" + tilemap + "$1(GameObject)\n  name = A\n  uID = 1\n", 0),
+            0u);
   EXPECT_NE(text.find("  name = D\n  uID = 2\n  isActive = 1\n  isActiveSelf = 1\n  tag = Player\n"
                       "  layerID = -3\n  parent = 1\n~1(GameObject)\n"),
             std::string::npos);
@@ -85,6 +99,7 @@ TEST(SceneFiles, WritesParentsBeforeChildrenAndSkipsGeneratedObjects) {
 }
 
 TEST(SceneFiles, RoundTripGivesTheSameTreeAndText) {
+  NewSceneTilemapBlock();
   Scene* original = BuildScene();
   std::string text = SceneToText(*original);
   delete original;
@@ -134,7 +149,7 @@ TEST(SceneFiles, RoundTripGivesTheSameTreeAndText) {
 
 TEST(SceneFiles, ComponentValuesRoundTrip) {
   const std::string text =
-      "$0(Scene)\n  GameObjects = 1\n~0(Scene)\n"
+      "$0(Scene)\n  GameObjects = 1\n~0(Scene)\n" + NewSceneTilemapBlock() +
       "$1(GameObject)\n  name = Speaker\n  uID = 1\n  isActive = 1\n  isActiveSelf = 1\n  tag = None\n"
       "  layerID = 2\n  parent = 0\n~1(GameObject)\n"
       "$2(Transform)\n  Global Position = {-1.250000, 3.000000}\n  Global Rotation = 0.000000\n"
@@ -150,6 +165,27 @@ TEST(SceneFiles, ComponentValuesRoundTrip) {
   EXPECT_FALSE(speaker->components[1]->enabled);
   EXPECT_EQ(SceneToText(*scene), text);
   delete scene;
+}
+
+TEST(SceneFiles, TilemapBlockTravelsWithTheScene) {
+  std::istringstream rows("1 0 \n");
+  TilemapManager::Load(2, 1, 1, 1, "None", vec2{8.0f, -4.0f}, rows);
+  std::string tilemap;
+  sceneTilemapWriter(tilemap);
+  Scene* scene = new Scene("Tiles.scn", new GameObject("Tiles"));
+  std::string text = SceneToText(*scene);
+  delete scene;
+  EXPECT_NE(text.find(tilemap), std::string::npos);
+
+  resetTilemap();
+  Scene* loaded = ImportSceneText("Tiles.scn", text);
+  ASSERT_NE(loaded, nullptr);
+  std::string after;
+  sceneTilemapWriter(after);
+  EXPECT_EQ(after, tilemap);
+  EXPECT_EQ(TilemapManager::tilesX, 2);
+  delete loaded;
+  resetTilemap();
 }
 
 TEST(SceneFiles, FileStem) {
@@ -274,6 +310,7 @@ TEST(SceneFiles, SaveReportsFailureAndKeepsTheOldFile) {
   delete scene;
 
   ASSERT_TRUE(Platform::CreateDirectory("scene_save_test"));
+  NewSceneTilemapBlock();
   Scene* saved = BuildScene();
   saved->path = "scene_save_test\\Level1.scn";
   currentScene = saved;

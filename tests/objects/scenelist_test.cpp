@@ -16,6 +16,9 @@ int layerClears = 0;
 class SceneSwitch : public ::testing::Test {
  protected:
   void SetUp() override {
+    savedRequest_ = requestProgramState;
+    savedWinScreen_ = showWinScreen;
+    savedLayerClear_ = clearSceneRenderLayers;
     requestedState = 0;
     winScreens = 0;
     layerClears = 0;
@@ -32,13 +35,17 @@ class SceneSwitch : public ::testing::Test {
     currentScene = nullptr;
     delete pendingScene;
     pendingScene = nullptr;
-    requestProgramState = nullptr;
-    showWinScreen = nullptr;
-    clearSceneRenderLayers = nullptr;
+    requestProgramState = savedRequest_;
+    showWinScreen = savedWinScreen_;
+    clearSceneRenderLayers = savedLayerClear_;
     sceneList.clear();
     currentSceneIndex = pendingSceneIndex = -1;
     pendingScenePath.clear();
   }
+
+  void (*savedRequest_)(int) = nullptr;
+  void (*savedWinScreen_)() = nullptr;
+  void (*savedLayerClear_)() = nullptr;
 
   static Scene* MakeScene(const std::string& path) {
     Scene* scene = new Scene(path, new GameObject(GetFileStem(path)));

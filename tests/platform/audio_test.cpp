@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "platform/audio.h"
@@ -50,6 +51,23 @@ TEST(PlatformAudio, MixerPlaysGeneratedSoundsWithGenerationHandles) {
   EXPECT_FALSE(audio->IsPlaying(shortPlay));
   EXPECT_TRUE(audio->IsPlaying(second));
   audio->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// No output device opens: the game goes on silently on SDL's dummy driver.
+TEST(PlatformAudio, FallsBackToTheDummyDriver) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
+  EXPECT_GE(audio->GetNumDrivers(), 1);
+  EXPECT_TRUE(audio->Init(32));
+  const Platform::SoundHandle blip = audio->CreateSound("Resource Files\\Sounds\\Blip.ogg");
+  EXPECT_FALSE(blip.IsNone());
+  EXPECT_FALSE(audio->PlaySound(blip, false).IsNone());
+  audio->Release();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace

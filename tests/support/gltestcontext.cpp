@@ -1,27 +1,21 @@
 #include "support/gltestcontext.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
+#include "platform/messages.h"
+#include "platform/window.h"
+
 GLTestContext::GLTestContext(int width, int height) : width_(width), height_(height) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                        width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window) return;
-  window_ = window;
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) return;
-  context_ = context;
-  glewExperimental = GL_TRUE;
-  if (glewInit() != GLEW_OK) return;
-  while (glGetError() != GL_NO_ERROR) {
-  }
+  // The platform's own window and context: what the game runs on, created hidden.
+  if (!Platform::StartVideo()) return;
+  Platform::RegisterWindowClass("GL Test Window", Platform::DefWindowProc,
+                                Platform::CursorShape::Arrow);
+  Platform::WindowOptions options;
+  options.hidden = true;
+  window_ = Platform::CreateWindow("GL Test Window", "test", 0, 0, width, height, options);
+  if (!window_) return;
+  context_ = Platform::CreateGLContext(window_);
+  if (!context_) return;
 
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -41,10 +35,9 @@ GLTestContext::~GLTestContext() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (colourBuffer_) glDeleteRenderbuffers(1, &colourBuffer_);
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   }
-  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Every window and context goes with the video subsystem.
+  Platform::ShutDownVideo();
 }
 
 void GLTestContext::Clear(float r, float g, float b, float a) const {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/window.h"
+
 // A hidden window with an OpenGL 3.3 compatibility context and an offscreen colour target of
 // the given size, so pixel tests read back exactly what was drawn. One per test.
 class GLTestContext {
@@ -27,8 +29,8 @@ class GLTestContext {
   bool ok_ = false;
   int width_ = 0;
   int height_ = 0;
-  void* window_ = nullptr;
-  void* context_ = nullptr;
+  Platform::WindowHandle window_ = nullptr;
+  Platform::GLContextHandle context_ = nullptr;
   GLuint framebuffer_ = 0;
   GLuint colourBuffer_ = 0;
 };

@@ -161,3 +161,39 @@ TEST(InvertMatrix4, SingularGivesNonFinite) {
 }
 
 }  // namespace
+
+#include "graphics/camera.h"
+
+namespace {
+
+TEST(ScreenToWorld, ClientPixelsMapThroughTheCamera) {
+  Camera::Reset();
+  struct Case {
+    vec2 pixel, camera, world;
+  };
+  const Case cases[] = {
+      {{640, 360}, {0, 0}, {0, 0}},
+      {{0, 0}, {0, 0}, {-640, 360}},
+      {{1280, 720}, {0, 0}, {640, -360}},
+      {{640, 360}, {-100, 50}, {100, -50}},
+  };
+  for (const Case& c : cases) {
+    Camera::SetPosition(c.camera.x, c.camera.y, 5.0f);
+    const vec2 world = Input::ClientToWorld(c.pixel, 1280, 720, c.camera);
+    EXPECT_NEAR(world.x, c.world.x, 1e-3f);
+    EXPECT_NEAR(world.y, c.world.y, 1e-3f);
+  }
+  Camera::Reset();
+}
+
+TEST(ScreenToWorld, ZoomScalesTheView) {
+  Camera::Reset();
+  Camera::zoom = 2.0f;
+  Camera::UpdateProjection();
+  const vec2 world = Input::ClientToWorld({0, 0}, 1280, 720, {0, 0});
+  EXPECT_NEAR(world.x, -320.0f, 1e-3f);
+  EXPECT_NEAR(world.y, 180.0f, 1e-3f);
+  Camera::Reset();
+}
+
+}  // namespace

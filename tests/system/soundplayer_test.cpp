@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <imgui.h>
+
 #include <sstream>
 
 #include "gamefiles/bosscore.h"
 #include "objects/addcomponentbyname.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
 #include "recording_audio.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -201,6 +204,37 @@ TEST_F(SoundPlayerTest, ExitPausesAndRewindsKeptChannels) {
   PauseAndRewindSoundPlayers();
   EXPECT_TRUE(audio.channels[player->entries_[0].channel.index].paused);
   EXPECT_EQ(audio.calls.back(), "position " + std::to_string(player->entries_[0].channel.index) + " 0");
+}
+
+// The inspector in a headless ImGui frame: it always shows one row per identifier.
+TEST_F(SoundPlayerTest, InspectorGrowsEntriesToTheIdentifierList) {
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(800, 600);
+  io.IniFilename = nullptr;
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  SetInspectorIdSuffix("class SoundPlayer");
+
+  player->entries_.resize(1);
+  player->entries_[0].type = 9;  // from a file written by another build
+  GameObject* early = new GameObject("Early");
+  auto* unbound = static_cast<SoundPlayer*>(AddComponentByName("class SoundPlayer", early));
+  for (int frame = 0; frame < 2; ++frame) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    player->DrawInspector();
+    unbound->DrawInspector();
+    ImGui::End();
+    ImGui::Render();
+  }
+  EXPECT_EQ(player->entries_.size(), bossCoreSoundIdentifiers.size());
+  EXPECT_EQ(player->entries_[0].type, 9);  // shown as unknown, kept until the user picks one
+  EXPECT_TRUE(unbound->entries_.empty());
+  GameObject::DeleteTree(early);
+  inspectorIdSuffix.clear();
+  ImGui::DestroyContext();
 }
 
 TEST(CanPlaySoundLists, EveryImplementerFindsItsList) {

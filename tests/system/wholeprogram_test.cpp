@@ -5,9 +5,12 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "objects/component.h"
 #include "objects/gameobject.h"
@@ -51,6 +54,28 @@ uint32_t MainWindowId() {
   return 0;
 }
 
+// Other tests' windows on the same Xvfb display move the real focus and pointer around; only the
+// test's own focus and mouse events (tagged) reach the program.
+constexpr Sint32 kScriptTag = 0x7A5E;
+
+int DropUntaggedEvents(void*, SDL_Event* event) {
+  switch (event->type) {
+    case SDL_WINDOWEVENT:
+      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE) {
+        return event->window.data1 == kScriptTag;
+      }
+      return 1;
+    case SDL_MOUSEMOTION:
+      return event->motion.which == static_cast<Uint32>(kScriptTag);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event->button.which == static_cast<Uint32>(kScriptTag);
+    default:
+      return 1;
+  }
+}
+
 void PushKey(SDL_Keycode key, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -60,17 +85,51 @@ void PushKey(SDL_Keycode key, bool down) {
   SDL_PushEvent(&event);
 }
 
+void PushMouseButton(int x, int y, bool down) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = MainWindowId();
+  motion.motion.which = kScriptTag;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  SDL_Event button{};
+  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  button.button.windowID = MainWindowId();
+  button.button.which = kScriptTag;
+  button.button.button = SDL_BUTTON_LEFT;
+  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  button.button.x = x;
+  button.button.y = y;
+  SDL_PushEvent(&button);
+}
+
 void PushWindowEvent(uint8_t kind) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = MainWindowId();
   event.window.event = kind;
+  event.window.data1 = kScriptTag;
   SDL_PushEvent(&event);
 }
 
 // One key event per frame: the pump takes one message per frame.
 void KeyAt(int at, SDL_Keycode key, bool down) {
   script[at] = [=] { PushKey(key, down); };
+}
+
+// Light grey text pixels (the performance lines) in the top strip of the view, right of centre.
+int TextPixelsAtTop() {
+  const int x0 = 840, width = 500, y0 = 980, height = 100;  // GL rows count from the bottom
+  std::vector<unsigned char> pixels(width * height * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int count = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+    if (r > 150 && std::abs(r - g) < 12 && std::abs(g - b) < 12) ++count;
+  }
+  return count;
 }
 
 struct Rgb {
@@ -85,8 +144,23 @@ Rgb LastPicturePixel(int x, int y) {
   return {pixel[0], pixel[1], pixel[2]};
 }
 
+// With TAMSEL_SHOT set to a folder, the last picture goes there as a PPM file, for a look.
+void SaveShot(const std::string& name) {
+  const char* folder = std::getenv("TAMSEL_SHOT");
+  if (!folder) return;
+  std::vector<unsigned char> pixels(1920 * 1080 * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6 1920 1080 255\n");
+  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
+  std::fclose(file);
+}
+
 bool ScriptedPeek(Platform::Message& message) {
-  ++frame;
+  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
   auto step = script.find(frame);
   if (step != script.end()) step->second();
   return real.peekMessage(message);
@@ -102,6 +176,9 @@ uint32_t FakeTicks() { return fakeTicks; }
 class WholeProgram : public testing::Test {
  protected:
   void SetUp() override {
+    calls = {};
+    frame = 0;
+    script.clear();
     char pattern[] = "/tmp/tamsel-home-XXXXXX";
     home = mkdtemp(pattern);
     setenv("HOME", home.c_str(), 1);
@@ -113,7 +190,8 @@ class WholeProgram : public testing::Test {
 
 TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   Scene* firstScene = nullptr;
-  Rgb centre{};
+  Rgb centre{}, backdrop{};
+  int textBefore = -1, textAfter = -1;
   bool performanceShown = false;
   int linesShown = 0;
   int afterFirstRelease = -1, afterWait = -1, afterSecondRelease = -1, beforeStepMode = -1;
@@ -130,7 +208,11 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     firstScene = levelScene;
   };
   script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
-  script[6] = [&] { centre = LastPicturePixel(960, 540); };
+  script[6] = [&] {
+    centre = LastPicturePixel(960, 540);
+    backdrop = LastPicturePixel(100, 540);
+    textBefore = TextPixelsAtTop();
+  };
 
   // Ctrl+Shift+F9 shows the performance lines.
   KeyAt(10, SDLK_LCTRL, true);
@@ -139,8 +221,10 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   KeyAt(13, SDLK_F9, false);
   KeyAt(14, SDLK_LSHIFT, false);
   KeyAt(15, SDLK_LCTRL, false);
+  script[22] = [] { SaveShot("level"); };
   script[20] = [&] {
     performanceShown = showPerformance;
+    textAfter = TextPixelsAtTop();
     for (GameObject* line : performanceLines) linesShown += line && line->isActive ? 1 : 0;
   };
 
@@ -186,8 +270,14 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_NE(firstScene, nullptr);
-  // The level clears to grey from its second frame on; the scene draws over it.
-  EXPECT_NEAR(centre.r, 127, 2);
+  // The demo scene: the gold block over the centre, the backdrop at the left edge.
+  EXPECT_NEAR(centre.r, 242, 3);
+  EXPECT_NEAR(centre.g, 204, 3);
+  EXPECT_NEAR(centre.b, 51, 3);
+  EXPECT_NEAR(backdrop.r, 46, 3);
+  EXPECT_NEAR(backdrop.b, 77, 3);
+  EXPECT_EQ(textBefore, 0);
+  EXPECT_GT(textAfter, 200);
   EXPECT_TRUE(performanceShown);
   EXPECT_EQ(linesShown, 7);  // five section marks, the total and the frame rate
   EXPECT_GT(beforeStepMode, 0);
@@ -203,6 +293,15 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_TRUE(probeGoneAfterRestart);
   EXPECT_TRUE(stepModeKept);
   EXPECT_GE(frame, 80);
+}
+
+void RunScripted(int& exitCode) {
+  real = GameLoopPlatform();
+  MainLoopPlatform scripted = real;
+  scripted.peekMessage = ScriptedPeek;
+  scripted.dispatchMessage = ScriptedDispatch;
+  scripted.ticks = FakeTicks;
+  exitCode = RunProgram(scripted);
 }
 
 }  // namespace

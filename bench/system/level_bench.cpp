@@ -1,0 +1,110 @@
+// The level with generated scenes of 1,000 and 10,000 objects: scene import, fixed steps of the
+// level state, and (with a GL context under Xvfb) the level's draw.
+#include <benchmark/benchmark.h>
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "graphics/rendermanager.h"
+#include "graphics/renderlayer.h"
+#include "objects/gameobject.h"
+#include "platform/window.h"
+#include "system/system.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "system/controller.h"
+#include "system/input.h"
+#include "system/levelstate.h"
+
+namespace {
+
+// Rows of sprites in four layers, every tenth with four children, as a level's scenery is built.
+// Spread over a wide area (most outside the view), or packed into the view so that all draw.
+std::string GeneratedSceneText(int objects, bool inView = false) {
+  std::string text = "$0(Scene)\n  GameObjects = " + std::to_string(objects) + "\n~0(Scene)\n";
+  int parent = 0;
+  char line[160];
+  for (int i = 1; i <= objects; ++i) {
+    const bool child = parent != 0 && i - parent <= 4;
+    if (!child && i % 10 == 1) parent = i;
+    text += "$1(GameObject)\n  name = Object " + std::to_string(i) + "\n  uID = " + std::to_string(i) +
+            "\n  isActive = 1\n  isActiveSelf = 1\n  tag = None\n  layerID = " + std::to_string(i % 4) +
+            "\n  parent = " + std::to_string(child ? parent : 0) + "\n~1(GameObject)\n";
+    std::snprintf(line, sizeof line,
+                  "$2(Transform)\n  Global Position = {%f, %f}\n  Global Rotation = %f\n"
+                  "  Global Scale = {32.000000, 32.000000}\n~2(Transform)\n",
+                  inView ? (i % 100) * 12.0f - 600.0f : (i % 100) * 40.0f - 2000.0f,
+                  inView ? (i / 100 % 60) * 11.0f - 330.0f : (i / 100) * 40.0f - 2000.0f, (i % 7) * 15.0f);
+    text += line;
+    text += "$4(Component)\nclass Renderer\nResource Files\\Materials\\Default.mtl\n"
+            "Resource Files\\Textures\\default_texture.dds\n0.000000 0.000000\n"
+            "1.000000 0.500000 0.250000 1.000000\nclass Component\n1\n~4(Component)\n";
+  }
+  return text;
+}
+
+void BM_ImportScene(benchmark::State& state) {
+  const std::string text = GeneratedSceneText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn", text);
+    benchmark::DoNotOptimize(scene);
+    state.PauseTiming();
+    delete scene;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFixedStep(benchmark::State& state) {
+  static Platform::WindowHandle noWindow = nullptr;
+  Input::Load();
+  Input::Initialize(&noWindow);
+  controllers.assign(1, Controller{});
+  Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn",
+                                 GeneratedSceneText(static_cast<int>(state.range(0))));
+  levelScene = scene;
+  for (auto _ : state) LevelState::FixedUpdate();
+  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  levelScene = nullptr;
+  delete scene;
+  controllers.clear();
+  Input::Unload();
+}
+BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The level's draw (clear, layers, cursor, debug geometry, overlays, swap) in a real window and
+// GL context under Xvfb, after the program's own start-up; every object lies in the view.
+void BM_LevelDraw(benchmark::State& state) {
+  static bool started = false;
+  if (!started) {
+    char pattern[] = "/tmp/tamsel-bench-XXXXXX";
+    setenv("HOME", mkdtemp(pattern), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    if (!Platform::StartVideo()) {
+      state.SkipWithError("no display: run under xvfb-run");
+      return;
+    }
+    System::Load();
+    System::Initialize();
+    started = true;
+  }
+  Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn",
+                                 GeneratedSceneText(static_cast<int>(state.range(0)), true));
+  levelScene = scene;
+  RenderManager::SortLayers();
+  for (auto _ : state) {
+    LevelState::Draw();
+    glFinish();
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  levelScene = nullptr;
+  delete scene;
+}
+BENCHMARK(BM_LevelDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
