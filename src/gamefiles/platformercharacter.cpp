@@ -1,2 +1,4 @@
 #include "gamefiles/platformercharacter.h"
 
+std::vector<PlatformerCharacter*> PlatformerCharacterList;
+

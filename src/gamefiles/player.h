@@ -7,6 +7,10 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
  public:
   static constexpr const char* TypeName = "class Player";
 
+  // Set by the camera follow while body and mask are too far apart: walk and jump input ignored.
+  bool movementLocked = false;
+  int animState_ = 0;  // the animation last chosen; 23 is the respawn
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;

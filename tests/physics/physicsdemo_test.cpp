@@ -8,11 +8,15 @@
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
 #include "physics/rigidbody2d.h"
+#include "support/gltestcontext.h"
 #include "system/programstate.h"
 
 namespace {
 
 TEST(PhysicsDemoScene, BodiesLandAndRestAndSpritesAnimate) {
+  // Textures upload only with a context; without one every sprite would log its texture.
+  GLTestContext gl;
+  ASSERT_TRUE(gl.Ok());
   fixedDeltaTime = 1.0f / 60.0f;
   const size_t logged = debugConsoleLog.size();
   Scene* scene = ImportScene("Resource Files\\Scenes\\PhysicsDemo.scn");

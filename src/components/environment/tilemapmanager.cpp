@@ -1,5 +1,7 @@
 #include "components/environment/tilemapmanager.h"
 
+#include <GL/glew.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -210,7 +212,9 @@ void Apply(const TileBlock& block) {
   offset = block.offset;
   UpdateFarCorner();
   CreateSpriteMesh();
-  spritesheet = RenderManager::GetTextureOrNone(spritesheetPath);
+  // Before GL is loaded (tools, headless tests) no texture can be made; the path is kept.
+  spritesheet =
+      glGenVertexArrays != nullptr ? RenderManager::GetTextureOrNone(spritesheetPath) : nullptr;
   shader = RenderManager::defaultShader;
 
   for (int row = 0; row < tilesY; ++row)
@@ -345,7 +349,9 @@ bool InGrid(int column, int row) {
 }
 
 bool IsSolid(int column, int row) {
-  if (!InGrid(column, row)) return false;
+  if (!InGrid(column, row) || row >= static_cast<int>(TileGrid.size()) ||
+      column >= static_cast<int>(TileGrid[row].size()))
+    return false;
   const int sprite = TileGrid[row][column].spriteIndex;
   if (sprite < 0 || sprite >= static_cast<int>(TileSprites.size())) return false;
   return !TileSprites[sprite].passable;

@@ -189,8 +189,9 @@ void ParticleEmitter::EditorUpdate() {
 }
 
 void ParticleEmitter::CreateBuffers() {
-  renderInfo_.texture = RenderManager::defaultTexture;
-  trailRenderInfo_.texture = RenderManager::defaultTexture;
+  // A copy arrives here with its source's textures; only an emitter without one takes the default.
+  if (!renderInfo_.texture) renderInfo_.texture = RenderManager::defaultTexture;
+  if (!trailRenderInfo_.texture) trailRenderInfo_.texture = RenderManager::defaultTexture;
   renderInfo_.vertices.reserve(kReservedFloats);
   renderInfo_.indices.reserve(kReservedIndices);
   trailRenderInfo_.vertices.reserve(kReservedFloats);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "objects/debugconsole.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +132,16 @@ TEST(TilemapManager, ResizeRecomputesSpritesAndCorrectsBadCounts) {
   TilemapManager::Resize();
   EXPECT_EQ(TilemapManager::spritesX, 1);
   EXPECT_EQ(TilemapManager::tilesX, 0);
+}
+
+TEST(TilemapManager, BadBlocksAreReportedInTheDebugConsole) {
+  const size_t logged = debugConsoleLog.size();
+  TilemapManager::ReadLines({"2x1 tiles", "64.000000 64.000000", "64.000000 64.000000",
+                             "2x1 spritesheet", "1", "0", "None", "0.000000 0.000000", "1 7 "});
+  ASSERT_EQ(debugConsoleLog.size(), logged + 1);
+  EXPECT_NE(debugConsoleLog.back().find("sprite index 7"), std::string::npos);
+  EXPECT_EQ(TileGrid[0][1].spriteIndex, 0);
+  EXPECT_FALSE(TilemapManager::IsSolid(1, 0));
 }
 
 TEST(TilemapManager, ClearEmptiesEveryCellButKeepsTheCounts) {

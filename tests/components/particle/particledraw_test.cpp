@@ -117,6 +117,8 @@ TEST(ParticleDraw, EmitterDrawsMoreParticlesThanOneBufferHeld) {
   emitter->startTrailThickness = emitter->endTrailThickness = 2.0f;
   emitter->startTrailColor = emitter->endTrailColor = {0, 1, 0, 1};
   emitter->particles[0].trail = {PointAt(0, 1.0f), PointAt(1280, 1.0f)};
+  // A trail of more points than one trail buffer held, along the top edge.
+  for (int i = 0; i < 6000; ++i) emitter->particles[1].trail.push_back(PointAt(i * 0.25f, 718.0f));
 
   ViewProjectionMatrix = Mat4Ortho(0.0f, 1280.0f, 0.0f, 720.0f, -1.0f, 1.0f);
   gl.Clear(0, 0, 0);
@@ -125,10 +127,12 @@ TEST(ParticleDraw, EmitterDrawsMoreParticlesThanOneBufferHeld) {
   const GLTestContext::Pixel last = gl.Read(79 * 16 + 8, 49 * 14 + 8);
   const GLTestContext::Pixel gap = gl.Read(16 + 3, 8 + 7);
   const GLTestContext::Pixel trail = gl.Read(640, 0);
+  const GLTestContext::Pixel longTrailEnd = gl.Read(1270, 718);
   EXPECT_TRUE(Near(first.r, 255) && Near(first.g, 128, 4) && Near(first.b, 64, 4));
   EXPECT_TRUE(Near(last.r, 255) && Near(last.g, 128, 4));
   EXPECT_TRUE(Near(gap.r, 0) && Near(gap.g, 0));
   EXPECT_TRUE(Near(trail.g, 255) && Near(trail.r, 0));
+  EXPECT_TRUE(Near(longTrailEnd.g, 255) && Near(longTrailEnd.r, 0));
 
   // An inactive object draws nothing.
   object->isActive = false;

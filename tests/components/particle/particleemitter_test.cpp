@@ -8,6 +8,7 @@
 
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
+#include "graphics/texture.h"
 #include "objects/gameobject.h"
 #include "support/gltestcontext.h"
 
@@ -123,10 +124,13 @@ TEST(ParticleEmitter, ClonesOwnTheirPoolAndGLObjects) {
   emitter->Update();
   ASSERT_EQ(emitter->liveParticles.size(), 5u);
 
+  Texture sparks("Resource Files\\Textures\\default_texture.dds");
+  emitter->renderInfo_.texture = &sparks;
   GameObject* copy = GameObject::Instantiate(owner);
   ParticleEmitter* cloned = copy->GetComponent<ParticleEmitter>();
   ASSERT_NE(cloned, nullptr);
   EXPECT_EQ(cloned->liveParticles.size(), 5u);  // the same particles visible
+  EXPECT_EQ(cloned->renderInfo_.texture, &sparks);  // attaching the copy keeps its texture
   EXPECT_NE(cloned->renderInfo_.vertexArrayID, emitter->renderInfo_.vertexArrayID);
   cloned->ClearParticles();
   for (uint32_t slot : emitter->liveParticles) EXPECT_TRUE(emitter->particles[slot].active);
