@@ -4,7 +4,7 @@
 
 #include "editor/editorstate.h"
 #include "system/levelstate.h"
-#include "system/placeholderstates.h"
+#include "system/menustate.h"
 
 std::vector<ProgramState> programStates;
 
@@ -50,9 +50,9 @@ void FillProgramStates(const ProgramState& menu, const ProgramState& level,
 }
 
 void FillGameProgramStates() {
-  // The launcher menu comes with its own module; until then its placeholder keeps the table
-  // complete (see placeholderstates.h).
-  const ProgramState menu = PlaceholderMenuStateRecord();
+  // The launcher menu has no init of its own.
+  const ProgramState menu = {MenuState::Load, DoNothing,       MenuState::Update,
+                             MenuState::Draw, MenuState::Free, MenuState::Unload};
   const ProgramState level = {LevelState::Load, LevelState::Init,   LevelState::Update,
                               LevelState::Draw, LevelState::Free,   LevelState::Unload};
   const ProgramState editor = {EditorState::Load, EditorState::Init,   EditorState::Update,

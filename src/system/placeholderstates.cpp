@@ -1,3 +1,0 @@
-#include "system/placeholderstates.h"
-
-ProgramState PlaceholderMenuStateRecord() { return NoOpState(); }
