@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "components/renderer.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
 #include "physics/collisionpass.h"
@@ -15,7 +16,8 @@ namespace {
 struct Field {
   GameObject* root = nullptr;
 
-  explicit Field(int colliders) {
+  // withRenderers: each object carries a Renderer ahead of its collider, as drawn objects do.
+  explicit Field(int colliders, bool withRenderers = false) {
     root = new GameObject("Root");
     const int bodies = colliders / 10;
     for (int i = 0; i < colliders; ++i) {
@@ -28,6 +30,7 @@ struct Field {
                          static_cast<uint64_t>(i + 1), true, true, 0);
       object->transform.SetPosition(x, y);
       root->transform.AddChild(object);
+      if (withRenderers) object->AddComponent<Renderer>();
       AABBCollider* box = object->AddComponent<AABBCollider>();
       box->size = vec2{20.0f, 20.0f};
       box->UpdateLocalCorners();
@@ -58,6 +61,14 @@ void BM_CollisionPass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (n / 10) * (n - n / 10));  // pair tests
 }
 BENCHMARK(BM_CollisionPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CollisionPassDrawnObjects(benchmark::State& state) {
+  Field field(static_cast<int>(state.range(0)), true);
+  for (auto _ : state) CollisionPass();
+  const int64_t n = state.range(0);
+  state.SetItemsProcessed(state.iterations() * (n / 10) * (n - n / 10));
+}
+BENCHMARK(BM_CollisionPassDrawnObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The physics part of a level step: the update pass (world boxes), forces, the pass, integration.
 void BM_PhysicsStep(benchmark::State& state) {

@@ -15,10 +15,21 @@ bool IsUnsetTagName(const std::string& name) {
   return name.empty() || name == "None" || name == "nil";
 }
 
+// GetComponent<Collider> without its type test in the usual case: the object's cached collider
+// is a Collider, so meeting it in the list ends the search exactly where the test would.
+Collider* FirstCollider(const GameObject* object) {
+  for (Component* component : object->components) {
+    if (component == nullptr) continue;
+    if (component == object->collider) return object->collider;
+    if (Collider* collider = dynamic_cast<Collider*>(component)) return collider;
+  }
+  return nullptr;
+}
+
 // The object's first collider when the object takes part this step.
 Collider* ActiveCollider(GameObject* object) {
   if (object == nullptr || !object->isActive) return nullptr;
-  Collider* collider = object->GetComponent<Collider>();
+  Collider* collider = FirstCollider(object);
   if (collider == nullptr || !collider->enabled) return nullptr;
   return collider;
 }

@@ -73,6 +73,22 @@ TEST(CollisionPass, SameTagGroupTestsEveryPairOnceAndOutlivesTheLevel) {
   EXPECT_EQ(SameTagCollisionGroups.size(), 1u);
 }
 
+TEST(CollisionPass, UsesTheFirstColliderEvenWhenALaterOneIsCached) {
+  PhysicsWorld world;
+  GameObject* x = world.MakeBox("X", "A", {0, 0}, {2, 2}, {"B"});
+  CircleCollider* dot = x->AddComponent<CircleCollider>();  // attached last: the cached one
+  dot->size = 0.2f;
+  dot->OnInspectorChanged();
+  dot->UpdateBounds();
+  ASSERT_EQ(x->collider, dot);
+  GameObject* y = world.MakeBox("Y", "B", {1.5f, 0}, {2, 2});
+  world.AddRecorder(y);
+  world.InitAll();
+  CollisionPass();
+  ASSERT_EQ(CollisionRecorder::log.size(), 1u);
+  EXPECT_EQ(CollisionRecorder::log[0].other, x->components[0]);
+}
+
 TEST(CollisionPass, RectangleTagsRegisterNothing) {
   PhysicsWorld world;
   GameObject* button = world.MakeObject("Button", "UI", {0, 0});
