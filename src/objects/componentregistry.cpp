@@ -16,9 +16,6 @@
 //   ParticleEmitter                3 rendering
 //   DragTestComponent              8 editor
 //   SoundPlayer                    1 program shell and audio
-//   Character                      5 characters and combat
-//   PlatformerCharacter            5 characters and combat
-//   ControllableCharacter          5 characters and combat
 //   Player                         5 characters and combat
 //   BasicEnemy                     5 characters and combat
 //   DivingEnemy                    5 characters and combat
