@@ -15,4 +15,6 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   void OnInit() override { ControllableCharacter::OnInit(); PlatformerCharacter::OnInit(); }
   void Update() override { ControllableCharacter::Update(); PlatformerCharacter::Update(); }
   void HandleControlInput() override {}
+  // Sends the enemy after the given object (a hit by the mask's utility shot).
+  void Provoke(GameObject* target) {}
 };

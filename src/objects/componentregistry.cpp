@@ -22,16 +22,10 @@
 //   FriendAI                       5 characters and combat
 //   Boss                           5 characters and combat
 //   Mask                           5 characters and combat
-//   Weapon                         5 characters and combat
-//   Bullet                         5 characters and combat
-//   BulletManager                  5 characters and combat
 //   AILineOfSight                  5 characters and combat
 //   MaskReticle                    5 characters and combat
 //   MaskShield                     5 characters and combat
 //   CharacterAttackRegion          5 characters and combat
-//   MaskOffenceBullet              5 characters and combat
-//   PlayerOffenceBullet            5 characters and combat
-//   FlowerTurretBullet             5 characters and combat
 //   EnemySwingingHand              5 characters and combat
 //   UnlockModeSwitch               5 characters and combat
 //   HeadReticle                    5 characters and combat
