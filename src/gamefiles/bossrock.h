@@ -9,4 +9,8 @@ class BossRock : public Bullet, public CanPlaySound {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+
+  // Stops the rock, plays its break animation and marks it broken (the least form: the mark).
+  void Break() { broken_ = true; }
+  bool broken_ = false;
 };

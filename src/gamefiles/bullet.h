@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "objects/component.h"
 
 class Bullet : public Component {
@@ -9,3 +11,6 @@ class Bullet : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
 };
+
+// The bullets with "Collide With Tiles" set, in registration order; the tile pass walks it.
+extern std::vector<Bullet*> BulletList;

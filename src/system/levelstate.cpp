@@ -2,7 +2,9 @@
 
 #include <GL/glew.h>
 
+#include "components/camerafollow.h"
 #include "components/environment/tilemapmanager.h"
+#include "components/environment/tilepass.h"
 #include "components/renderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "gamefiles/mask.h"
@@ -47,10 +49,10 @@ const char* const kSource = "system\\levelstate";
 // Steps that belong to other modules, called below in their place in the level's order. Each
 // body is filled in by its module; until then the step does nothing.
 namespace seam {
-void TilemapResolveCollisions() {} // TilemapManager::ResolveCollisions (tilemap)
-void UpdateCameraFollow() {}       // UpdateCameraFollow (camera follow)
-void SetCameraFollowTargets(Mask* mask, Player* player) {}  // followMask, followPlayer, areas' mask
-void ClearCameraFollow() {}        // follow targets and areas to none, CameraControllerList released
+void TilemapResolveCollisions() { TilemapManager::ResolveCollisions(); }
+void UpdateCameraFollow() { ::UpdateCameraFollow(); }
+void SetCameraFollowTargets(Mask* mask, Player* player) { ::SetCameraFollowTargets(mask, player); }
+void ClearCameraFollow() { ::ClearCameraFollow(); }
 void ReleaseSwitchTargets() {}     // Switch::targetGroups released (level objects)
 void ClearCheckpointStatics() {}   // Checkpoint::player, ::mask and ::boss to none (level objects)
 }  // namespace seam
