@@ -300,44 +300,6 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_GE(frame, 80);
 }
 
-// The launcher menu, entered by request: its buttons draw, a release off the buttons does
-// nothing, a release over "Level" goes back to the level.
-TEST_F(WholeProgram, LauncherMenuButtonsSwitchState) {
-  Rgb levelButton{}, editorButton{}, between{};
-  ProgramStateId afterMiss = None, afterHit = None;
-  ProgramStateId inMenu = None;
-  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
-  script[4] = [] { nextState = Menu; };
-  script[10] = [&] {
-    inMenu = currentState;
-    // Level button: world (0, 200) is pixel (960, 240); Editor: (0, -200) is (960, 840).
-    levelButton = LastPicturePixel(960, 1080 - 240);
-    editorButton = LastPicturePixel(960, 1080 - 840);
-    between = LastPicturePixel(960, 540);
-    SaveShot("menu");
-  };
-  script[12] = [] { PushMouseButton(960, 540, true); };
-  script[14] = [] { PushMouseButton(960, 540, false); };
-  script[18] = [&] { afterMiss = nextState; };
-  script[20] = [] { PushMouseButton(960, 240, true); };
-  script[22] = [] { PushMouseButton(960, 240, false); };
-  script[26] = [&] { afterHit = currentState; };
-  script[30] = [] {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  };
-  int exitCode = -1;
-  RunScripted(exitCode);
-  EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(inMenu, Menu);
-  EXPECT_EQ(between.r, 0);  // the menu clears to black
-  EXPECT_GT(levelButton.r + levelButton.g + levelButton.b, 0);
-  EXPECT_GT(editorButton.r + editorButton.g + editorButton.b, 0);
-  EXPECT_EQ(afterMiss, Menu);
-  EXPECT_EQ(afterHit, Level);
-}
-
 // The launcher menu, entered by request: its buttons draw on black, a release between the buttons
 // does nothing, a release over "Level" goes back to the level.
 TEST_F(WholeProgram, LauncherMenuButtonsSwitchState) {
