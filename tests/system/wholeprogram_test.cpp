@@ -304,4 +304,42 @@ void RunScripted(int& exitCode) {
   exitCode = RunProgram(scripted);
 }
 
+// The launcher menu, entered by request: its buttons draw on black, a release between the buttons
+// does nothing, a release over "Level" goes back to the level.
+TEST_F(WholeProgram, LauncherMenuButtonsSwitchState) {
+  Rgb levelButton{}, editorButton{}, between{};
+  ProgramStateId inMenu = None, afterMiss = None, afterHit = None;
+  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
+  script[4] = [] { nextState = Menu; };
+  script[10] = [&] {
+    inMenu = currentState;
+    // The 1280 x 720 view fills the 1920 x 1080 screen: 1.5 pixels a unit, so world (-100, 250)
+    // is pixel (810, 165) from the top-left and (-100, -250) is (810, 915).
+    levelButton = LastPicturePixel(810, 1080 - 165);
+    editorButton = LastPicturePixel(810, 1080 - 915);
+    between = LastPicturePixel(960, 540);
+    SaveShot("menu");
+  };
+  script[12] = [] { PushMouseButton(960, 540, true); };
+  script[14] = [] { PushMouseButton(960, 540, false); };
+  script[18] = [&] { afterMiss = nextState; };
+  script[20] = [] { PushMouseButton(960, 240, true); };  // world (0, 200)
+  script[22] = [] { PushMouseButton(960, 240, false); };
+  script[26] = [&] { afterHit = currentState; };
+  script[30] = [] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+  int exitCode = -1;
+  RunScripted(exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(inMenu, Menu);
+  EXPECT_EQ(between.r + between.g + between.b, 0);  // the menu clears to black
+  EXPECT_GT(int(levelButton.g), int(levelButton.r) + 40);    // the green Level face
+  EXPECT_GT(int(editorButton.b), int(editorButton.r) + 40);  // the blue Editor face
+  EXPECT_EQ(afterMiss, Menu);
+  EXPECT_EQ(afterHit, Level);
+}
+
 }  // namespace
