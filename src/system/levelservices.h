@@ -9,9 +9,9 @@ class Collider;
 class ContentFitter;
 class InteractableUI;
 
-// What the level state needs of the game UI (pause and menu pages, the UI pass), in the least form that lets a level run: the globals, the pause
-// toggle and the page lookups. The UI pass itself is left to its own module; the calls stand in
-// the level's step order.
+// What the level state needs of the game UI (pause and menu pages, the UI pass), in the least
+// form that lets a level run: the globals, the pause toggle and the page lookups. The UI pass
+// itself is left to its own module; the calls stand in the level's step order.
 
 extern bool isGameRunning_;  // false while paused or showing the win screen
 extern GameObject* pausePage_;
