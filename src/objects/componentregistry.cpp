@@ -2,20 +2,7 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   Renderer                       3 rendering
-//   PartialCircleRenderer          3 rendering
-//   FontRenderer                   3 rendering
-//   DebugLineHandler               3 rendering
-//   CameraObject                   3 rendering
-//   CameraPropertiesController     3 rendering
-//   CameraController               3 rendering
-//   LockedArea                     3 rendering
-//   LimitedArea                    3 rendering
-//   TriggeredArea                  3 rendering
-//   TilemapRenderer                3 rendering
-//   ParticleEmitter                3 rendering
 //   DragTestComponent              8 editor
-//   SoundPlayer                    1 program shell and audio
 //   Character                      5 characters and combat
 //   PlatformerCharacter            5 characters and combat
 //   ControllableCharacter          5 characters and combat
