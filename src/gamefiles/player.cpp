@@ -572,7 +572,10 @@ float Player::HitPointsOfPool() const {
 
 void Player::ApplyDamage(float applied) {
   damageTaken_ += applied;
-  // The health bar's right side eases toward the new share once the HUD bar offers it.
+  if (innerBar_ == nullptr || maxHp_ <= 0.0f) return;  // no share of a zero pool
+  innerBar_->fullPercentRight_ -= applied / maxHp_;
+  innerBar_->rightRate_ = hpLerpSpeed_;
+  innerBar_->rightAnimating_ = 1.0f;
 }
 
 void Player::Die() {
@@ -664,6 +667,11 @@ void Player::Freeze(bool) {
 void Player::RestoreHealth() {
   damageTaken_ = 0.0f;
   if (mask_ != nullptr) mask_->RestoreHealth(-1.0f);
+  if (innerBar_ == nullptr) return;
+  innerBar_->fullPercentRight_ = innerBar_->partialPercentRight_ = 1.0f;
+  innerBar_->fullPercentLeft_ = innerBar_->partialPercentLeft_ = 0.0f;
+  innerBar_->rightAnimating_ = 0.0f;
+  innerBar_->leftAnimating_ = 0.0f;
 }
 
 void Player::Respawn() {

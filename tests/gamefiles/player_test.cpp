@@ -10,6 +10,7 @@
 #include "gamefiles/persistentmodedata.h"
 #include "gamefiles/unlockmodeswitch.h"
 #include "gamefiles/weapon.h"
+#include "ui/bosshpui.h"
 #include "objects/scenelist.h"
 #include "physics/physicsworld.h"
 #include "system/input.h"
@@ -360,6 +361,28 @@ TEST_F(PlayerTest, JumpAndWalkInOneStepStartsTheJumpThenPushesRightInTheAir) {
   currentKeys = savedCurrent;
   previousKeys = savedPrevious;
   inputHasFocus = hadFocus;
+}
+
+TEST_F(PlayerTest, HealthBarShowsTheBodysShareRightAndTheMasksLeft) {
+  GameObject* barObject = world.MakeObject("Inner Bar", "UI", {0, 0});
+  BossHPUI* bar = barObject->AddComponent<BossHPUI>();
+  MakeLevel();
+  player->hpLerpSpeed_ = 3.0f;
+  mask->hpLerpSpeed_ = 4.0f;
+  player->TakeDamage(25.0f, nullptr, true);
+  EXPECT_FLOAT_EQ(bar->fullPercentRight_, 0.75f);
+  EXPECT_FLOAT_EQ(bar->rightRate_, 3.0f);
+  EXPECT_FLOAT_EQ(bar->rightAnimating_, 1.0f);
+  mask->TakeDamage(10.0f, nullptr, true);
+  EXPECT_FLOAT_EQ(bar->fullPercentLeft_, 0.1f);
+  EXPECT_FLOAT_EQ(bar->leftRate_, 4.0f);
+
+  player->RestoreHealth();
+  EXPECT_FLOAT_EQ(player->HitPointsOfPool(), 100.0f);
+  EXPECT_FLOAT_EQ(bar->fullPercentRight_, 1.0f);
+  EXPECT_FLOAT_EQ(bar->partialPercentRight_, 1.0f);
+  EXPECT_FLOAT_EQ(bar->fullPercentLeft_, 0.0f);
+  EXPECT_FLOAT_EQ(bar->leftAnimating_, 0.0f);
 }
 
 }  // namespace
