@@ -11,6 +11,7 @@
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
+#include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
@@ -26,8 +27,6 @@
 #include "system/soundsystem.h"
 #include "components/triggeredarea.h"
 #include "components/camerafollow.h"
-
-std::vector<Player*> PlayerList;
 
 namespace {
 
@@ -460,6 +459,7 @@ void Player::Update() {
   defenceCooldownTimer_ -= dt;
 
   if (formChangeEffect_ != nullptr && !formChangeEffect_->playing) Rest(formChangeEffect_, 1);
+  UpdateDeathFade();
 
   if (animState_ == AnimRespawn && animator_ != nullptr && !animator_->playing && respawning_) {
     if (mask_ != nullptr) {
@@ -544,7 +544,8 @@ void Player::OnCollide(CollisionInfo& info) {
 
 void Player::SetAnimationState(int index) {
   if (index != AnimDeath) {
-    if (dead_ || animState_ == AnimRespawn && respawning_ && index != AnimRespawn) return;
+    if (dead_) return;
+    if (animState_ == AnimRespawn && animator_ != nullptr && animator_->playing) return;
     const int idle = currentForm_ * 5 + AnimIdle;
     const int walk = currentForm_ * 5 + AnimWalk;
     if (animChosenThisStep_ && (index == idle || index == walk)) return;
@@ -674,13 +675,26 @@ void Player::RestoreHealth() {
   innerBar_->leftAnimating_ = 0.0f;
 }
 
-void Player::Respawn() {
-  damageTaken_ = 0.0f;
-  dead_ = false;
-  respawning_ = true;
-  SetAnimationState(AnimRespawn);
-  if (mask_ != nullptr) mask_->Unmerge();
-  RestoreHealth();
+void Player::UpdateDeathFade() {
+  if (!dead_ || animState_ != AnimDeath || animator_ == nullptr || animator_->playing) return;
+  for (LevelFadeTransitor* fade : LevelFadeTransitorList) {
+    if (fade->state_ != FadeDeathFadeIn && fade->alpha_ < 1.0f) {
+      fade->state_ = FadeDeathFadeIn;
+      fade->owner->SetActive(true, true);
+      continue;
+    }
+    if (fade->alpha_ < 1.0f) continue;
+    fade->timer_ = 0.0f;
+    fade->alpha_ = 1.0f;
+    fade->state_ = FadeDeathHold;
+    damageTaken_ = 0.0f;
+    dead_ = false;
+    respawning_ = true;
+    SetAnimationState(AnimRespawn);
+    if (mask_ != nullptr) mask_->Unmerge();
+    // Moving to the checkpoint and the boss reset wait for the checkpoint's respawn data.
+    return;
+  }
 }
 
 void Player::PauseFootsteps() {

@@ -11,6 +11,8 @@
 #include "gamefiles/unlockmodeswitch.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
+#include "ui/levelfadetransitor.h"
+#include "components/animator.h"
 #include "objects/scenelist.h"
 #include "physics/physicsworld.h"
 #include "system/input.h"
@@ -383,6 +385,36 @@ TEST_F(PlayerTest, HealthBarShowsTheBodysShareRightAndTheMasksLeft) {
   EXPECT_FLOAT_EQ(bar->partialPercentRight_, 1.0f);
   EXPECT_FLOAT_EQ(bar->fullPercentLeft_, 0.0f);
   EXPECT_FLOAT_EQ(bar->leftAnimating_, 0.0f);
+}
+
+TEST_F(PlayerTest, DeathFadesTheLevelAndFullBlackBringsThePlayerBack) {
+  GameObject* fadeObject = world.MakeObject("Fade", "UI", {0, 0});
+  LevelFadeTransitor* fade = fadeObject->AddComponent<LevelFadeTransitor>();
+  LevelFadeTransitorList.push_back(fade);
+  Animator* animator = nullptr;
+  MakeLevel();
+  animator = playerObject->AddComponent<Animator>();
+  animator->SetUp(24, 1, 1, 0.02f);
+  player->animator_ = animator;
+  player->TakeDamage(200.0f, nullptr, true);
+  ASSERT_TRUE(player->dead_);
+  animator->playing = true;
+  player->Update();
+  EXPECT_NE(fade->state_, FadeDeathFadeIn);  // the death animation still plays
+
+  animator->playing = false;
+  player->Update();
+  EXPECT_EQ(fade->state_, FadeDeathFadeIn);
+  EXPECT_TRUE(player->dead_);
+
+  fade->alpha_ = 1.0f;
+  player->Update();
+  EXPECT_EQ(fade->state_, FadeDeathHold);
+  EXPECT_FALSE(player->dead_);
+  EXPECT_TRUE(player->respawning_);
+  EXPECT_FLOAT_EQ(player->damageTaken_, 0.0f);
+  EXPECT_EQ(player->animState_, Player::AnimRespawn);
+  LevelFadeTransitorList.clear();
 }
 
 }  // namespace
