@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "components/renderer.h"
@@ -415,6 +416,124 @@ TEST_F(PlayerTest, DeathFadesTheLevelAndFullBlackBringsThePlayerBack) {
   EXPECT_FLOAT_EQ(player->damageTaken_, 0.0f);
   EXPECT_EQ(player->animState_, Player::AnimRespawn);
   LevelFadeTransitorList.clear();
+}
+
+class EnemyBody : public ControllableCharacter {
+ public:
+  static constexpr const char* TypeName = "class EnemyBody";
+  void HandleControlInput() override {}
+  Component* Clone() override { return new EnemyBody(*this); }
+};
+
+// Key arrays of its own for one test, with the window focused.
+class KeyState {
+ public:
+  KeyState() : savedCurrent_(currentKeys), savedPrevious_(previousKeys), hadFocus_(inputHasFocus) {
+    currentKeys = now;
+    previousKeys = before;
+    inputHasFocus = true;
+  }
+  ~KeyState() {
+    currentKeys = savedCurrent_;
+    previousKeys = savedPrevious_;
+    inputHasFocus = hadFocus_;
+  }
+  // Moves to the next step with the key down or up.
+  void Step(uint8_t key, bool down) {
+    std::copy(now, now + 256, before);
+    now[key] = down ? 0x80 : 0;
+  }
+  uint8_t now[256] = {};
+  uint8_t before[256] = {};
+
+ private:
+  uint8_t* savedCurrent_;
+  uint8_t* savedPrevious_;
+  bool hadFocus_;
+};
+
+constexpr uint8_t kRightButton = 2;
+
+TEST_F(PlayerTest, HoldingOnAnotherHeadMergesAfterTheTimeAndAReleaseRestartsIt) {
+  MakeLevel();
+  mask->timeNeededToMerge_ = 0.05f;
+  GameObject* enemy = world.MakeBox("FacelessEnemy", "Enemy", {10, 0}, {2, 2});
+  GameObject* head = world.MakeBox("Head", "CharacterHead", {10, 1.5f}, {1, 1});
+  world.Parent(enemy, head);
+  world.AddBody(enemy, true, 1.0f, 0.0f, 0.0f, {100, 100});
+  EnemyBody* body = enemy->AddComponent<EnemyBody>();
+  body->Reset();
+  body->OnInit();
+  KeyState keys;
+  CollisionInfo touch;
+  touch.self = maskObject->collider;
+  touch.other = head->collider;
+
+  keys.Step(kRightButton, true);
+  keys.Step(kRightButton, true);  // held
+  mask->OnCollide(touch);
+  EXPECT_FLOAT_EQ(mask->mergeTimer_, kStep);
+  EXPECT_TRUE(mask->mergeHeld_);
+  mask->Update();
+  keys.Step(kRightButton, false);  // released before the time
+  mask->mergeHeld_ = true;
+  mask->mergeContact_ = true;
+  mask->Update();
+  EXPECT_FLOAT_EQ(mask->mergeTimer_, 0.0f);
+
+  keys.Step(kRightButton, true);
+  keys.Step(kRightButton, true);
+  for (int i = 0; i < 2; ++i) {
+    mask->OnCollide(touch);
+    EXPECT_FALSE(mask->merged_);
+  }
+  mask->OnCollide(touch);  // 0.05 s of holding
+  EXPECT_TRUE(mask->merged_);
+  EXPECT_EQ(mask->currentBodyControl_, body);
+  EXPECT_TRUE(body->faced_);
+  EXPECT_TRUE(body->controlled_);
+  EXPECT_FALSE(player->controlled_);
+  EXPECT_EQ(maskObject->transform.parent, &enemy->transform);
+
+  // The release that ends the merging press only arms the unmerge; the next one unmerges.
+  keys.Step(kRightButton, false);
+  mask->HandleInput();
+  EXPECT_TRUE(mask->merged_);
+  keys.Step(kRightButton, true);
+  mask->HandleInput();
+  keys.Step(kRightButton, false);
+  mask->HandleInput();
+  EXPECT_FALSE(mask->merged_);
+  EXPECT_TRUE(mask->justUnmerged_);
+  EXPECT_FALSE(body->faced_);
+  EXPECT_FALSE(body->controlled_);
+  EXPECT_TRUE(player->controlled_);
+  EXPECT_EQ(mask->currentBodyControl_, player);
+  EXPECT_EQ(maskObject->transform.parent, nullptr);
+}
+
+TEST_F(PlayerTest, PressingOnTheOwnHeadMergesAtOnce) {
+  MakeLevel();
+  GameObject* head = world.MakeBox("PlayerHead", "CharacterHead", {0, 2}, {1, 1});
+  world.Parent(playerObject, head);
+  KeyState keys;
+  CollisionInfo touch;
+  touch.self = maskObject->collider;
+  touch.other = head->collider;
+  mask->OnCollide(touch);  // no press: nothing
+  EXPECT_FALSE(mask->merged_);
+  keys.Step(kRightButton, true);
+  mask->OnCollide(touch);
+  EXPECT_TRUE(mask->merged_);
+  EXPECT_TRUE(player->faced_);
+  EXPECT_TRUE(player->controlled_);
+  EXPECT_FALSE(player->Faceless());
+  EXPECT_FLOAT_EQ(maskObject->transform.localPosition.x, head->transform.localPosition.x);
+  EXPECT_FLOAT_EQ(maskObject->transform.localPosition.y, head->transform.localPosition.y);
+  mask->Unmerge();  // back under no parent: the test world deletes roots only
+  EXPECT_EQ(maskObject->transform.parent, nullptr);
+  EXPECT_EQ(std::count(playerObject->transform.children.begin(), playerObject->transform.children.end(),
+                       &maskObject->transform), 0);
 }
 
 }  // namespace
