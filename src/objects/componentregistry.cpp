@@ -3,25 +3,16 @@
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
 //   DragTestComponent              8 editor
-//   Character                      5 characters and combat
-//   PlatformerCharacter            5 characters and combat
-//   ControllableCharacter          5 characters and combat
 //   Player                         5 characters and combat
 //   BasicEnemy                     5 characters and combat
 //   DivingEnemy                    5 characters and combat
 //   FriendAI                       5 characters and combat
 //   Boss                           5 characters and combat
 //   Mask                           5 characters and combat
-//   Weapon                         5 characters and combat
-//   Bullet                         5 characters and combat
-//   BulletManager                  5 characters and combat
 //   AILineOfSight                  5 characters and combat
 //   MaskReticle                    5 characters and combat
 //   MaskShield                     5 characters and combat
 //   CharacterAttackRegion          5 characters and combat
-//   MaskOffenceBullet              5 characters and combat
-//   PlayerOffenceBullet            5 characters and combat
-//   FlowerTurretBullet             5 characters and combat
 //   EnemySwingingHand              5 characters and combat
 //   UnlockModeSwitch               5 characters and combat
 //   HeadReticle                    5 characters and combat
