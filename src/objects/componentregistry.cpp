@@ -14,7 +14,6 @@
 //   TriggeredArea                  3 rendering
 //   TilemapRenderer                3 rendering
 //   ParticleEmitter                3 rendering
-//   DragTestComponent              8 editor
 //   SoundPlayer                    1 program shell and audio
 //   Character                      5 characters and combat
 //   PlatformerCharacter            5 characters and combat
