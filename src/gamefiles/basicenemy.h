@@ -10,4 +10,11 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+
+  // Both middle classes define these; the body's own behaviour replaces them.
+  void OnInit() override { ControllableCharacter::OnInit(); PlatformerCharacter::OnInit(); }
+  void Update() override { ControllableCharacter::Update(); PlatformerCharacter::Update(); }
+  void HandleControlInput() override {}
+  // Sends the enemy after the given object (a hit by the mask's utility shot).
+  void Provoke(GameObject* target) {}
 };
