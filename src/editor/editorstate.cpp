@@ -10,6 +10,7 @@
 #include "components/environment/tilemapmanager.h"
 #include "components/ikhandler.h"
 #include "components/renderer.h"
+#include "editor/animationeditorwindow.h"
 #include "editor/editorgizmo.h"
 #include "editor/editorhierarchywindow.h"
 #include "editor/editorhistory.h"
@@ -19,6 +20,7 @@
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "editor/inspectorobject.h"
+#include "editor/keyframerwindows.h"
 #include "editor/referencefields.h"
 #include "editor/smallwindows.h"
 #include "graphics/camera.h"
@@ -133,6 +135,9 @@ void InstallEditorHooks() {
   drawTextureField = DrawTextureField;
   inspectPrefabField = InspectPrefabHook;
   showEditorError = ShowErrorHook;
+  openAnimationEditorWindows = OpenAnimationEditorWindows;
+  openChildKeyFramerWindow = OpenChildKeyFramerWindow;
+  openIKKeyFramerWindow = OpenIKKeyFramerWindow;
   clearEditorSelection = EditorSelection::Clear;
   clearInspectorTarget = ClearInspectorHook;
   droppedFilePathHook = DroppedFileOnLastItem;
@@ -149,13 +154,13 @@ void CreateEditorWindows() {
   AddDockedWindow(new BackgroundWindow());
   AddPopupWindow(new EditorPreferenceWindow());
   AddPopupWindow(new EditorSceneManagerWindow());
-  AddPopupWindow(new ReservedPopupWindow("Animation editor", 0));
+  AddPopupWindow(new AnimationEditorWindow());
   AddPopupWindow(new EditorNewSceneWindow());
-  AddPopupWindow(new ReservedPopupWindow("Child keyframer", 0));
+  AddPopupWindow(new ChildKeyFramerWindow());
   AddPopupWindow(new ReservedPopupWindow("Sound identifiers editor", 0));
   AddPopupWindow(new ReservedPopupWindow("Behaviour Tree editor", kResizeWindowFlags));
   AddPopupWindow(new EditorHistoryWindow());
-  AddPopupWindow(new ReservedPopupWindow("IK keyframer", 0));
+  AddPopupWindow(new IKKeyFramerWindow());
   AddModalWindow(new EditorChoiceModalWindow());
   AddModalWindow(new EditorErrorModalWindow());
 }
