@@ -11,6 +11,7 @@
 #include "components/ikhandler.h"
 #include "components/renderer.h"
 #include "editor/animationeditorwindow.h"
+#include "editor/behaviourtreeeditor.h"
 #include "editor/editorgizmo.h"
 #include "editor/editorhierarchywindow.h"
 #include "editor/editorhistory.h"
@@ -23,6 +24,7 @@
 #include "editor/keyframerwindows.h"
 #include "editor/referencefields.h"
 #include "editor/smallwindows.h"
+#include "editor/soundidentifierswindow.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
@@ -60,12 +62,6 @@ namespace {
 
 constexpr const char* kEditorFontPath = "Resource Files\\Fonts\\Roboto-Medium.ttf";
 bool guiReady = false;
-
-// Tool windows that have no body yet keep their place (and their names) in the window lists.
-class ReservedPopupWindow : public EditorPopupWindow {
- public:
-  ReservedPopupWindow(const char* name, int flags) : EditorPopupWindow(name, true, flags) {}
-};
 
 void ToggleDocked(const char* name) {
   if (EditorWindow* window = FindEditorWindow(name)) window->isOpen_ = !window->isOpen_;
@@ -157,8 +153,8 @@ void CreateEditorWindows() {
   AddPopupWindow(new AnimationEditorWindow());
   AddPopupWindow(new EditorNewSceneWindow());
   AddPopupWindow(new ChildKeyFramerWindow());
-  AddPopupWindow(new ReservedPopupWindow("Sound identifiers editor", 0));
-  AddPopupWindow(new ReservedPopupWindow("Behaviour Tree editor", kResizeWindowFlags));
+  AddPopupWindow(new SoundIdentifiersWindow());
+  AddPopupWindow(new BehaviourTreeEditorWindow());
   AddPopupWindow(new EditorHistoryWindow());
   AddPopupWindow(new IKKeyFramerWindow());
   AddModalWindow(new EditorChoiceModalWindow());
@@ -220,10 +216,8 @@ void DrawEditorMenuBar() {
     if (ImGui::MenuItem("Preferences")) TogglePopup<EditorPreferenceWindow>();
     if (ImGui::MenuItem("Scene Config")) TogglePopup<EditorSceneManagerWindow>();
     if (ImGui::MenuItem("Tile Map")) SetInspectorTarget(new InspectorObject::Model<TilemapManagerTarget>(nullptr));
-    if (ImGui::MenuItem("Sound Identifiers")) {
-      if (EditorWindow* window = FindEditorWindow("Sound identifiers editor")) window->isOpen_ = true;
-    }
-    if (ImGui::MenuItem("Behaviour Tree")) ToggleDocked("Behaviour Tree editor");
+    if (ImGui::MenuItem("Sound Identifiers")) OpenPopup<SoundIdentifiersWindow>();
+    if (ImGui::MenuItem("Behaviour Tree")) TogglePopup<BehaviourTreeEditorWindow>();
     if (ImGui::MenuItem("History")) TogglePopup<EditorHistoryWindow>();
     ImGui::EndMenu();
   }

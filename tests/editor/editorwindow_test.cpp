@@ -135,6 +135,15 @@ TEST_F(EditorWindowTest, TheInspectorIsNamedAfterItsTarget) {
   EXPECT_NE(FindEditorWindow("Inspector"), nullptr);
 }
 
+TEST_F(EditorWindowTest, EveryWindowDrawsOpenWithoutATarget) {
+  for (EditorPopupWindow* window : PopupWindowList) window->isOpen_ = true;
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(EditorInputCaptured);  // the preference and tool popups hold the mouse
+  CloseAllPopups();
+  Frame();
+  EXPECT_FALSE(EditorInputCaptured);
+}
+
 TEST_F(EditorWindowTest, CloseAllPopupsLeavesTheModals) {
   for (EditorPopupWindow* window : PopupWindowList) window->isOpen_ = true;
   ChoiceModal->isOpen_ = true;
