@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -144,6 +145,9 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   size_t historyAtStart = 0;
   std::string inspectorTitle;
   std::string inspectorTitleAfterClick;
+  GameObject* picked = nullptr;
+  size_t historyAfterClick = 0, parked = 0;
+  bool parkedAway = false;
 
   script[2] = [] { PushFocus(); };
   script[4] = [] { nextState = Editor; };
@@ -157,13 +161,24 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
     inspectorTitle = InspectorTitle;
     SaveShot("editor");
   };
-  // Click the first child row of the scene's root in the hierarchy (below the root row).
-  script[24] = [] { PushMouse(60, 19 + 58, 0); };
-  script[26] = [] { PushMouse(60, 19 + 58, 1); };
-  script[28] = [] { PushMouse(60, 19 + 58, 2); };
-  script[34] = [&] {
+  // Press and release over the gold block in the scene view: it is selected.
+  script[24] = [] { PushMouse(400, 560, 0); };
+  script[26] = [] { PushMouse(400, 560, 1); };
+  script[28] = [] { PushMouse(400, 560, 2); };
+  script[32] = [&] {
     inspectorTitleAfterClick = InspectorTitle;
+    picked = EditorSelection::primary;
+    historyAfterClick = EditorHistory::entries.size();
     SaveShot("editor-selected");
+  };
+  // Delete parks the selected object: it leaves the tree and waits for the editor's free.
+  script[34] = [] { PushKey(SDLK_DELETE, true); };
+  script[36] = [] { PushKey(SDLK_DELETE, false); };
+  script[38] = [&] {
+    parkedAway = picked && picked->transform.parent &&
+                 std::find(picked->transform.parent->children.begin(), picked->transform.parent->children.end(),
+                           &picked->transform) == picked->transform.parent->children.end();
+    parked = PendingDeletionQueue.size();
   };
   script[40] = [] { PushKey(SDLK_F1, true); };
   script[42] = [] { PushKey(SDLK_F1, false); };
@@ -192,7 +207,12 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   // The windows are gone with the editor state.
   EXPECT_TRUE(DockedWindowList.empty());
   EXPECT_TRUE(EditorHistory::entries.empty());
-  (void)inspectorTitleAfterClick;
+  EXPECT_EQ(inspectorTitleAfterClick, "Inspector (GameObject)");
+  EXPECT_NE(picked, nullptr);
+  EXPECT_GE(historyAfterClick, 2u);  // at least the selection's transform entry
+  EXPECT_TRUE(parkedAway);
+  EXPECT_EQ(parked, 1u);
+  EXPECT_TRUE(PendingDeletionQueue.empty());  // destroyed when the editor state was freed
 }
 
 }  // namespace
