@@ -7,7 +7,9 @@
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskshield.h"
+#include "gamefiles/dialoguebox.h"
 #include "gamefiles/npc.h"
+#include "gamefiles/triggerableinterface.h"
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
@@ -141,7 +143,24 @@ void Player::Reset() {
   sortCharges_ = PlayerOperation::SortChargesForm0;
 }
 
+namespace {
+
+void FreezeForDialogue(Player* player) {
+  if (player != nullptr) player->Freeze(true);
+}
+
+void ReleaseAfterDialogue(Player* player, Mask* mask) {
+  if (mask != nullptr && currentSceneIndex != kTutorialSceneIndex) mask->frozen_ = false;
+  if (player == nullptr) return;
+  player->frozen_ = false;
+  player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
+}
+
+}  // namespace
+
 void Player::OnInit() {
+  dialogueFreezeCharacters = FreezeForDialogue;
+  dialogueReleaseCharacters = ReleaseAfterDialogue;
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
   collider_ = owner->GetComponent<Collider>();
   JoinPlatformerList();
@@ -373,8 +392,9 @@ void Player::EndHeldAction() {
   if (ironBodyAnimator_ != nullptr) ironBodyAnimator_->SwitchState(2);
 }
 
-// Talking to a touched NPC waits for the dialogue box's trigger interface.
-void Player::NoFormAction() {}
+void Player::NoFormAction() {
+  if (npc_ != nullptr && npc_->dialogue_ != nullptr) npc_->dialogue_->Trigger();
+}
 
 // ---- Input ----
 

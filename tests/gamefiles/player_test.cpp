@@ -23,6 +23,17 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
+class CountingBox : public Component, public TriggerableInterface {
+ public:
+  static constexpr const char* TypeName = "class CountingBox";
+  int opened = 0;
+  bool Trigger() override {
+    ++opened;
+    return true;
+  }
+  Component* Clone() override { return new CountingBox(*this); }
+};
+
 // A level's player body and mask, initialised in scene order (mask first, then player).
 class PlayerTest : public ::testing::Test {
  protected:
@@ -276,17 +287,15 @@ TEST_F(PlayerTest, PickupUnlocksItsModeFreezesAndOpensTheDialogueOnce) {
   MakeLevel(true);
   mask->SwitchToUtility();
   EXPECT_EQ(mask->mode_, MaskUtility);
-  world.MakeObject("Hint", "None", {0, 0});
+  GameObject* hint = world.MakeObject("Hint", "None", {0, 0});
+  CountingBox* box = hint->AddComponent<CountingBox>();
   GameObject* pickupObject = world.MakeBox("Pickup", "Pickup", {20, 0}, {1, 1});
   pickupObject->AddComponent<Renderer>();
   UnlockModeSwitch* pickup = pickupObject->AddComponent<UnlockModeSwitch>();
   pickup->modeToUnlock_ = MaskOffence;
   pickup->dialogueBoxName_ = "Hint";
   pickup->OnInit();
-  int opened = 0;
-  static int* openedCount = nullptr;
-  openedCount = &opened;
-  UnlockModeSwitch::openDialogue = [](GameObject*) { ++*openedCount; };
+  const int& opened = box->opened;
 
   EXPECT_TRUE(pickup->IsAtStart());
   EXPECT_TRUE(pickup->Trigger());
@@ -310,7 +319,6 @@ TEST_F(PlayerTest, PickupUnlocksItsModeFreezesAndOpensTheDialogueOnce) {
   EXPECT_FALSE(pickupObject->isActive);
   pickup->Update();
   EXPECT_EQ(opened, 1);
-  UnlockModeSwitch::openDialogue = nullptr;
 }
 
 TEST_F(PlayerTest, UtilityPickupLeavesTheModeAndFormAsTheyAre) {
