@@ -339,8 +339,8 @@ void Mask::Knockback(vec2 direction, float force, float duration) {
   forces[1].force = vec2{0.0f, direction.y * force};
   forces[1].elapsed = 0.0f;
   forces[1].duration = duration;
-  // Kept as the scene files expect: the aim takes the force's size on both axes.
-  if (force != 0.0f) aimDirection_ = vec2{force, force};
+  // The mask looks along the push.
+  if (force != 0.0f) aimDirection_ = vec2{direction.x * force, direction.y * force};
 }
 
 void Mask::SetGodMode(bool on) {

@@ -7,6 +7,7 @@
 
 #include "components/renderer.h"
 #include "gamefiles/mask.h"
+#include "gamefiles/maskreticle.h"
 #include "gamefiles/maskshield.h"
 #include "gamefiles/persistentmodedata.h"
 #include "gamefiles/unlockmodeswitch.h"
@@ -542,6 +543,64 @@ TEST_F(PlayerTest, PressingOnTheOwnHeadMergesAtOnce) {
   EXPECT_EQ(maskObject->transform.parent, nullptr);
   EXPECT_EQ(std::count(playerObject->transform.children.begin(), playerObject->transform.children.end(),
                        &maskObject->transform), 0);
+}
+
+TEST_F(PlayerTest, RaisedShieldTakesOneContactThenCoolsDown) {
+  MakeLevel();
+  GameObject* shieldObject = world.MakeBox("MaskShield", "Shield", {0, 3}, {1, 1});
+  MaskShield* shield = shieldObject->AddComponent<MaskShield>();
+  shield->shieldCooldown_ = 0.75f;
+  shield->OnInit();
+  EXPECT_EQ(mask->shield_, shield);
+  EXPECT_FALSE(shieldObject->isActive);
+
+  shield->Raise();
+  EXPECT_TRUE(shield->up_);
+  EXPECT_TRUE(shieldObject->isActive);
+  CollisionInfo hit;
+  shield->OnCollide(hit);
+  EXPECT_FALSE(shield->up_);
+  EXPECT_TRUE(shield->lowering_);
+  EXPECT_TRUE(shield->touchedThisStep_);
+  EXPECT_FLOAT_EQ(mask->shieldTimer_, 0.75f);
+  EXPECT_FLOAT_EQ(mask->shieldCooldownMax_, 0.75f);
+
+  // A second contact during the lowering changes nothing.
+  shield->touchedThisStep_ = false;
+  mask->shieldTimer_ = 0.5f;
+  shield->OnCollide(hit);
+  EXPECT_FALSE(shield->touchedThisStep_);
+  EXPECT_FLOAT_EQ(mask->shieldTimer_, 0.5f);
+}
+
+TEST_F(PlayerTest, ReticleFadesInOverTwentyStepsOfHoldingFireInUtility) {
+  MakeLevel();
+  GameObject* reticleObject = world.MakeObject("MaskReticle", "None", {0, 3});
+  GameObject* image = world.MakeObject("Image", "None", {0, 3});
+  world.Parent(reticleObject, image);
+  Renderer* imageRenderer = image->AddComponent<Renderer>();
+  imageRenderer->colour_.w = 0.0f;
+  MaskReticle* reticle = reticleObject->AddComponent<MaskReticle>();
+  reticle->OnInit();
+  ASSERT_EQ(reticle->image_, imageRenderer);
+  mask->SwitchToUtility();
+
+  KeyState keys;
+  keys.Step(1, true);
+  keys.Step(1, true);  // left button held
+  for (int i = 0; i < 19; ++i) reticle->Update();
+  EXPECT_LT(imageRenderer->colour_.w, 1.0f);
+  reticle->Update();
+  EXPECT_NEAR(imageRenderer->colour_.w, 1.0f, 1e-5f);
+  keys.Step(1, false);
+  keys.Step(1, false);
+  for (int i = 0; i < 20; ++i) reticle->Update();
+  EXPECT_NEAR(imageRenderer->colour_.w, 0.0f, 1e-5f);
+
+  mask->SwitchToDefence();
+  imageRenderer->colour_.w = 1.0f;
+  reticle->Update();
+  EXPECT_FLOAT_EQ(imageRenderer->colour_.w, 0.0f);
 }
 
 }  // namespace
