@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "components/animator.h"
+#include "components/childkeyframeanimator.h"
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskshield.h"
@@ -249,8 +250,13 @@ void Player::EnterForm(int form) {
       break;
   }
   if (weapon_ != nullptr) weapon_->weaponType_ = form == FormOffence ? WeaponPlayerOffence : WeaponNone;
-  SetAnimationState(IdleAnimation());
   SortCharges(form);
+  // The mask's head pose follows the form while it steers this body; otherwise the form's idle.
+  if (controlled_ && mask_ != nullptr && mask_->headKeyframer_ != nullptr) {
+    mask_->headKeyframer_->currentState = form;
+  } else {
+    SetAnimationState(IdleAnimation());
+  }
 }
 
 void Player::Run(PlayerOperation operation) {
