@@ -603,4 +603,34 @@ TEST_F(PlayerTest, ReticleFadesInOverTwentyStepsOfHoldingFireInUtility) {
   EXPECT_FLOAT_EQ(imageRenderer->colour_.w, 0.0f);
 }
 
+TEST_F(PlayerTest, MouseFlightStopsShortOfTheCursorAndHoldingFireInUtilityHovers) {
+  MakeLevel();
+  maskObject->transform.SetPosition(vec2{0.0f, 0.0f});
+  mask->approachRadius_ = 20.0f;
+  RigidBody2D* body = maskObject->GetComponent<RigidBody2D>();
+  body->movementSpeed = {2.0f, 2.0f};
+  KeyState keys;
+  const IntPoint savedCursor = cursorPosition;
+  // Without a window the cursor's world point is its pixel position.
+  cursorPosition = IntPoint{100, 0};
+  mask->Update();
+  EXPECT_FLOAT_EQ(body->velocity.x, 160.0f);  // (100 - 20) x "Movement Speed"
+  EXPECT_FLOAT_EQ(body->velocity.y, 0.0f);
+  EXPECT_FLOAT_EQ(mask->aimDirection_.x, 160.0f);
+
+  cursorPosition = IntPoint{-10, 5};  // within the radius: stop and only turn
+  mask->Update();
+  EXPECT_FLOAT_EQ(body->velocity.x, 0.0f);
+  EXPECT_FLOAT_EQ(mask->aimDirection_.x, -10.0f);
+  EXPECT_LT(maskObject->transform.globalScale.x, 0.0f);
+
+  mask->SwitchToUtility();
+  cursorPosition = IntPoint{100, 0};
+  keys.Step(1, true);
+  keys.Step(1, true);  // fire held
+  mask->Update();
+  EXPECT_FLOAT_EQ(body->velocity.x, 0.0f);
+  cursorPosition = savedCursor;
+}
+
 }  // namespace
