@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "components/renderer.h"
+#include "gamefiles/bullet.h"
+#include "gamefiles/bulletmanager.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskreticle.h"
 #include "gamefiles/maskshield.h"
@@ -631,6 +633,44 @@ TEST_F(PlayerTest, MouseFlightStopsShortOfTheCursorAndHoldingFireInUtilityHovers
   mask->Update();
   EXPECT_FLOAT_EQ(body->velocity.x, 0.0f);
   cursorPosition = savedCursor;
+}
+
+TEST_F(PlayerTest, OffenceFiresOnThePressUtilityOnTheReleaseBothAfterTheCooldown) {
+  MakeLevel();
+  mask->offenceCooldown_ = 0.5f;
+  BulletManager::componentPools.assign(2, {});
+  for (int type = 0; type < 2; ++type) {
+    GameObject* shot = world.MakeBox("Shot", "Bullet", {0, 0}, {1, 1});
+    world.AddBody(shot, false, 1.0f, 0.0f, 0.0f, {1000, 1000});
+    Bullet* bullet = shot->AddComponent<Bullet>();
+    bullet->range_ = -1.0f;
+    shot->SetActive(false, true);
+    BulletManager::componentPools[type].push_back(bullet);
+  }
+  GameObject* pulse = BulletManager::componentPools[0][0]->owner;
+  GameObject* utility = BulletManager::componentPools[1][0]->owner;
+  KeyState keys;
+
+  keys.Step(1, true);  // pressed
+  mask->HandleInput();
+  EXPECT_TRUE(pulse->isActive);
+  EXPECT_FLOAT_EQ(mask->shotTimer_, 0.5f);
+  pulse->SetActive(false, true);
+  keys.Step(1, false);
+  keys.Step(1, true);  // pressed again inside the cooldown
+  mask->HandleInput();
+  EXPECT_FALSE(pulse->isActive);
+
+  mask->shotTimer_ = 0.0f;
+  mask->SwitchToUtility();
+  keys.Step(1, false);
+  keys.Step(1, true);  // a press does not fire in Utility
+  mask->HandleInput();
+  EXPECT_FALSE(utility->isActive);
+  keys.Step(1, false);  // the release does
+  mask->HandleInput();
+  EXPECT_TRUE(utility->isActive);
+  BulletManager::componentPools.clear();
 }
 
 }  // namespace
