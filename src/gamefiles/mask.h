@@ -13,6 +13,8 @@ class Mask : public Character, public CanPlaySound {
   bool merged_ = false;
   ControllableCharacter* currentBodyControl_ = nullptr;
 
+  void Unmerge() {}
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
