@@ -20,7 +20,6 @@
 //   PlatformerCharacter            5 characters and combat
 //   ControllableCharacter          5 characters and combat
 //   Player                         5 characters and combat
-//   BasicEnemy                     5 characters and combat
 //   DivingEnemy                    5 characters and combat
 //   FriendAI                       5 characters and combat
 //   Boss                           5 characters and combat
@@ -28,10 +27,8 @@
 //   Weapon                         5 characters and combat
 //   Bullet                         5 characters and combat
 //   BulletManager                  5 characters and combat
-//   AILineOfSight                  5 characters and combat
 //   MaskReticle                    5 characters and combat
 //   MaskShield                     5 characters and combat
-//   CharacterAttackRegion          5 characters and combat
 //   MaskOffenceBullet              5 characters and combat
 //   PlayerOffenceBullet            5 characters and combat
 //   FlowerTurretBullet             5 characters and combat

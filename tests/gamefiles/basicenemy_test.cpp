@@ -29,9 +29,8 @@ TEST_F(BasicEnemyTest, TextRoundTripKeepsEveryValueInOrder) {
   const std::string text = enemy->Serialize();
   EXPECT_EQ(text.rfind("class BasicEnemy\n2\na\nb\n4.500000\n7.000000\n", 0), 0u);
 
-  GameObject other("Other");
-  other.AddComponent<RigidBody2D>();
-  BasicEnemy* copy = other.AddComponent<BasicEnemy>();
+  GameObject* other = new GameObject("Other");
+  BasicEnemy* copy = other->AddComponent<BasicEnemy>();
   std::istringstream in(text.substr(text.find('\n') + 1));
   EXPECT_TRUE(copy->Deserialize(in));
   EXPECT_EQ(copy->unusedStrings_, enemy->unusedStrings_);
@@ -45,8 +44,7 @@ TEST_F(BasicEnemyTest, TextRoundTripKeepsEveryValueInOrder) {
   EXPECT_FALSE(copy->playerFaceless_);
   EXPECT_FLOAT_EQ(copy->leftLimit_, -40.0f);
   EXPECT_FLOAT_EQ(copy->rightLimit_, 80.0f);
-  other.components.clear();
-  delete copy;
+  GameObject::DeleteTree(other);
 }
 
 TEST_F(BasicEnemyTest, BadLineKeepsTheValueAndStopsTheBlock) {
@@ -152,7 +150,8 @@ TEST_F(BasicEnemyTest, DirectDamageKillsWithoutTestingDeath) {
 
 TEST_F(BasicEnemyTest, SightingsChaseOnceAndIgnoreAMergedMask) {
   world.Init();
-  GameObject maskObject("Mask");
+  GameObject* maskHolder = new GameObject("Mask");
+  GameObject& maskObject = *maskHolder;
   Mask* mask = maskObject.AddComponent<Mask>();
   mask->merged_ = true;
   enemy->OnTargetSighted(&maskObject, "Mask");
@@ -164,6 +163,7 @@ TEST_F(BasicEnemyTest, SightingsChaseOnceAndIgnoreAMergedMask) {
   EXPECT_FLOAT_EQ(world.body->maxSpeed.x, 250.0f);
   enemy->OnTargetSighted(&maskObject, "Mask");  // not patrolling: ignored
   EXPECT_EQ(enemy->targetGO_, world.target);
+  GameObject::DeleteTree(maskHolder);
 }
 
 TEST_F(BasicEnemyTest, LandingAnimationOnlyAfterAFall) {
