@@ -38,7 +38,10 @@ void AILineOfSight::OnCollide(CollisionInfo& info) {
   GameObject* other = info.other->owner;
   for (const Tag& tag : *targets_) {
     if (other->tag.name == tag.name) {
-      parentCharacter_->OnTargetSighted(other, tag.name);
+      if (BasicEnemy* enemy = dynamic_cast<BasicEnemy*>(parentCharacter_))
+        enemy->OnTargetSighted(other, tag.name);
+      else
+        parentCharacter_->OnTargetSighted(tag.name);
       return;
     }
   }

@@ -99,10 +99,8 @@ Component* BasicEnemy::Clone() {
 }
 
 void BasicEnemy::Reset() {
-  animator_ = owner->GetComponent<Animator>();
-  rigidBody_ = owner->GetComponent<RigidBody2D>();
-  facing_ = 1.0f;
-  damageTaken_ = 0.0f;
+  ResetCharacter();
+  ridingPlatform_ = nullptr;
   platformContactTimer_ = 0.0f;
   grounded_ = true;
   DeleteStates();
@@ -120,7 +118,7 @@ void BasicEnemy::Reset() {
 void BasicEnemy::OnInit() {
   collider_ = owner->GetComponent<Collider>();
   ControllableCharacter::OnInit();
-  PlatformerCharacterList.push_back(this);
+  JoinPlatformerList();
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
   currentState_ = patrolState_;
   attackTimer_ = attackInterval_;
@@ -134,7 +132,7 @@ void BasicEnemy::OnInit() {
 }
 
 void BasicEnemy::OnFree() {
-  RemoveFirst(PlatformerCharacterList, static_cast<PlatformerCharacter*>(this));
+  LeavePlatformerList();
   RemoveFirst(BasicEnemyList, this);
 }
 
@@ -388,9 +386,9 @@ void BasicEnemy::OnCollide(CollisionInfo& info) {
 }
 
 void BasicEnemy::DrawInspector() {
-  bool changed = InspectFloat("Max Hp", maxHp_);
-  changed |= InspectFloat("Horizontal Move Force", moveForce_);
-  changed |= InspectFloat("Jump Force", jumpForce_);
+  Character::DrawInspector();
+  DrawPlatformerFields();
+  bool changed = false;
   ImGui::Text("Aggro Settings");
   ImGui::Separator();
   changed |= InspectFloat("Damage", damage_);

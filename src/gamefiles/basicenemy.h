@@ -87,7 +87,9 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
 
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
   void TakeDirectDamage(float amount) override;
-  void OnTargetSighted(GameObject* object, std::string tagName) override;
+  // The line of sight reports the sighted object with its tag name.
+  using Character::OnTargetSighted;
+  void OnTargetSighted(GameObject* object, std::string tagName);
 
   void HandleControlInput() override;
   void Possess() override;

@@ -14,4 +14,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void OnInit() override { ControllableCharacter::OnInit(); PlatformerCharacter::OnInit(); }
+  void Update() override { ControllableCharacter::Update(); PlatformerCharacter::Update(); }
+  void HandleControlInput() override {}
 };
