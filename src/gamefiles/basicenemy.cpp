@@ -14,6 +14,7 @@
 #include "gamefiles/mask.h"
 #include "gamefiles/triggeredmovingplatform.h"
 #include "gamefiles/vfxplayermanager.h"
+#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -104,6 +105,14 @@ void BasicEnemy::Reset() {
   platformContactTimer_ = 0.0f;
   grounded_ = true;
   DeleteStates();
+  externallyDriven_ = false;
+  // The states check for the body and end the program without one; an enemy added in the editor
+  // to an object that has no body yet must not take the editor down with it.
+  if (rigidBody_ == nullptr) {
+    LogDebugConsole("BasicEnemy on \"" + owner->name +
+                    "\" has no RigidBody2D: it gets no AI states");
+    return;
+  }
   aggroState_ = new EnemyAggroState(owner);
   patrolState_ = new EnemyPatrolState(owner);
   stunnedState_ = new EnemyStunnedState(owner);
@@ -112,7 +121,6 @@ void BasicEnemy::Reset() {
   patrolState_->Initialize();
   stunnedState_->Initialize();
   dyingState_->Initialize();
-  externallyDriven_ = false;
 }
 
 void BasicEnemy::OnInit() {

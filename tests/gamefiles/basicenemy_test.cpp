@@ -220,3 +220,20 @@ TEST_F(BasicEnemyTest, StartAttackArmsTheRegionAndBusiesTheEnemy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BasicEnemyWithoutBody, ResetSkipsTheStatesInsteadOfEndingTheProgram) {
+  GameObject* bare = new GameObject("Bare");
+  BasicEnemy* enemy = bare->AddComponent<BasicEnemy>();
+  enemy->Reset();
+  EXPECT_EQ(enemy->patrolState_, nullptr);
+  bare->Init();
+  EXPECT_EQ(enemy->currentState_, nullptr);
+  enemy->TakeDamage(100.0f, nullptr, false);
+  EXPECT_TRUE(enemy->dead_);
+  bare->Free();
+  GameObject::DeleteTree(bare);
+}
+
+}  // namespace
