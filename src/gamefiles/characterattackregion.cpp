@@ -2,6 +2,7 @@
 
 #include "gamefiles/basicenemy.h"
 #include "gamefiles/character.h"
+#include "gamefiles/divingenemy.h"
 #include "objects/gameobject.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
@@ -39,6 +40,10 @@ void CharacterAttackRegion::OnInit() {
   if (BasicEnemy* enemy = parent->GetComponent<BasicEnemy>()) {
     enemy->attackRegion_ = this;
     damage_ = enemy->damage_;
+  } else if (DivingEnemy* diver = parent->GetComponent<DivingEnemy>()) {
+    // The diving body's possessed attack arms its region too.
+    diver->attackRegion_ = this;
+    damage_ = diver->damage_;
   }
   parentCollider_->enabled = false;
   armed_ = false;
