@@ -90,6 +90,12 @@ bool CountsUsable(int columns, int rows, long long limit) {
   return columns >= 0 && rows >= 0 && static_cast<long long>(columns) * rows <= limit;
 }
 
+// A zero sheet axis is read as 1, so the limit holds for the corrected counts too.
+bool SheetCountsUsable(int columns, int rows) {
+  return CountsUsable(columns, rows, kMaxTileSprites) &&
+         CountsUsable(std::max(columns, 1), std::max(rows, 1), kMaxTileSprites);
+}
+
 // Reads one row line into `row` of the block; returns how many problems it found.
 int ReadRow(const std::string& line, int row, TileBlock& block, size_t lineNumber,
             std::vector<std::string>& problems, int& messagesLeft) {
@@ -179,7 +185,7 @@ bool ReadTileBlock(const std::vector<std::string>& lines, TileBlock& block,
 
   int spritesX = 0, spritesY = 0;
   if (!reader.Take(line) || !ParseCountPair(line, spritesX, spritesY) ||
-      !CountsUsable(spritesX, spritesY, kMaxTileSprites)) {
+      !SheetCountsUsable(spritesX, spritesY)) {
     problems.push_back("Tilemap block: the spritesheet line " + Quoted(line) +
                        " is not \"<columns>x<rows> spritesheet\" within the size limit; the "
                        "tilemap is left empty");
