@@ -4,7 +4,6 @@
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
 //   DragTestComponent              8 editor
 //   Player                         5 characters and combat
-//   FriendAI                       5 characters and combat
 //   Boss                           5 characters and combat
 //   Mask                           5 characters and combat
 //   MaskReticle                    5 characters and combat
