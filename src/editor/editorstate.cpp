@@ -79,6 +79,35 @@ void OpenPopup() {
 
 GameObject* SceneRoot() { return currentScene ? currentScene->root : nullptr; }
 
+// The tile brush is on while the tilemap's page is in the inspector.
+bool TileBrushActive() {
+  return dynamic_cast<InspectorObject::Model<TilemapManagerTarget>*>(InspectorTarget) != nullptr;
+}
+
+// One paint per frame the inspector arms (it allows the brush only while no window is hovered).
+void PaintTileAtCursor() {
+  if (!TileBrushActive()) return;
+  EditorInputCaptured = true;
+  if (!inputHasFocus || !Input::IsKeyHeld(Platform::kVkLeftButton) || !TilemapManager::brushAllowed) return;
+  TilemapManager::brushAllowed = false;
+  vec2 cursor{static_cast<float>(cursorPosition.x), static_cast<float>(cursorPosition.y)};
+  const vec2 world = Input::ScreenToWorld(cursor);
+  const vec2 offset = TilemapManager::offset;
+  const vec2 far = TilemapManager::farCorner;
+  const vec2 cell = TilemapManager::colliderSize;
+  if (world.x < offset.x || world.x > far.x || world.y < offset.y || world.y > far.y) return;
+  if (cell.x <= 0.0f || cell.y <= 0.0f) return;
+  const int column = static_cast<int>((world.x - offset.x) / cell.x);
+  const int row = static_cast<int>((world.y - offset.y) / cell.y);
+  // The far edge belongs to the grid's area but to no cell.
+  if (!TilemapManager::InGrid(column, row) || row >= static_cast<int>(TileGrid.size()) ||
+      column >= static_cast<int>(TileGrid[row].size()))
+    return;
+  Tile& tile = TileGrid[row][column];
+  tile.spriteIndex = TilemapManager::selectedSprite;
+  Tile::UpdateGeometry(tile, TilemapManager::spritesX, TilemapManager::spritesY, column, row, offset);
+}
+
 bool CtrlHeldInGui() { return ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl; }
 
 void ClearTheGlBuffer() {
@@ -277,6 +306,7 @@ void FixedStep() {
       Input::IsKeyPressed(Platform::VkFunctionKey(8)))
     showColliders = !showColliders;
   if (Input::IsKeyPressed(Platform::VkFunctionKey(7))) drawGrid = !drawGrid;
+  PaintTileAtCursor();
   AddTimeMark("Tilemap update");
   UpdateEditorObjects();
   SoundSystem::Update();
