@@ -47,6 +47,7 @@
 #include "system/levelstate.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
+#include "system/soundplayer.h"
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
@@ -151,6 +152,12 @@ std::string DroppedFileOnLastItem() {
   return file ? file->path : std::string();
 }
 void RefreshFolders() { FolderManager::Refresh(); }
+bool AcceptSoundDrop(std::string& path) {
+  const FileEntry* file = AcceptFileDropOnLastItem("");
+  if (!file || file->type != FileType::Sound) return false;
+  path = file->path;
+  return true;
+}
 
 }  // namespace
 
@@ -167,6 +174,7 @@ void InstallEditorHooks() {
   clearInspectorTarget = ClearInspectorHook;
   droppedFilePathHook = DroppedFileOnLastItem;
   materialSavedHook = RefreshFolders;
+  acceptSoundFileDrop = AcceptSoundDrop;
 }
 
 void CreateEditorWindows() {
