@@ -363,6 +363,17 @@ void Free() {
   EditorGizmo::Reset();
   pickPressedObject = nullptr;
   hierarchyPressedObject = nullptr;
+  pendingComponentDeletion = nullptr;
+  // Everything below points into the scene that is going away.
+  if (ClipboardMode != ClipboardCut) {
+    EditorClipboard.clear();
+    ClipboardMode = ClipboardIdle;
+  }
+  EditedAnimator = nullptr;
+  EditedChildKeyFrameAnimator = nullptr;
+  EditedIKHandler = nullptr;
+  KeyFramerAnimator = nullptr;
+  IKKeyFramerAnimator = nullptr;
   EditorSelection::Clear();
   SetInspectorTarget(nullptr);
   DestroyPendingDeletions();
