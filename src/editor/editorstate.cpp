@@ -206,14 +206,16 @@ bool InitEditorGui() {
     LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
     return false;
   }
-  if (mainWindow) Platform::StartImGuiBackends(mainWindow->hwnd, "#version 150");
+  // Without the back ends there is no frame to draw into: the windows still exist, unseen.
+  const bool backends = mainWindow && Platform::StartImGuiBackends(mainWindow->hwnd, "#version 150");
+  if (!backends) LogDebugConsole("The editor's ImGui back ends could not start on the main window");
   CreateEditorWindows();
   int width = 0, height = 0;
   if (mainWindow && Platform::GetClientSize(mainWindow->hwnd, width, height)) ResizeEditorWindows(width, height);
   LoadEditorLayout(kEditorLayoutPath);
   ChoiceModal = dynamic_cast<EditorChoiceModalWindow*>(FindEditorWindow("Choice"));
   ErrorModal = dynamic_cast<EditorErrorModalWindow*>(FindEditorWindow("Error"));
-  guiReady = true;
+  guiReady = backends;
   return true;
 }
 
