@@ -27,9 +27,6 @@ constexpr float kFlashToggleTime = 0.1f;
 constexpr float kNoChangePending = 0.1f;  // added to the delay so no change fires
 // More states than any sheet holds; a count beyond it comes from a broken file.
 constexpr int kMaxStateCount = 4096;
-// 256 x 256 cells of 64 pixels fill the largest texture; a grid beyond it comes from a broken
-// file, and its cell count would overflow the frame arithmetic and the key-frame tables.
-constexpr long long kMaxFrameCells = 65536;
 
 // The blank texture when it is already cached; loading waits for the first flash.
 Texture* CachedBlankTexture() {
@@ -300,7 +297,7 @@ bool Animator::Deserialize(std::istream& stream) {
     x = std::max(x, 1);
     y = std::max(y, 1);
   }
-  if (static_cast<long long>(x) * y > kMaxFrameCells) {
+  if (static_cast<long long>(x) * y > MaxFrameGridCells) {
     LogDebugConsole("Animator of " + (owner ? owner->name : std::string("?")) + ": a grid of " +
                     std::to_string(x) + " x " + std::to_string(y) + " frames was read as 1 x 1");
     x = 1;
