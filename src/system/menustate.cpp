@@ -81,11 +81,6 @@ bool AltEnterPressed() {
   return Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn);
 }
 
-void RenderOwn(GameObject* object) {
-  if (object->renderer && object->renderer->enabled) object->renderer->Render();
-  if (object->collider && object->collider->enabled) object->collider->Render();
-}
-
 }  // namespace
 
 bool BoxContains(const AABBCollider& box, vec2 point) {
@@ -154,7 +149,7 @@ void Draw() {
 
   for (GameObject* button : menuButtons) {
     if (!button || !button->isActive) continue;
-    RenderOwn(button);
+    RenderManager::RenderObject(button);
     // A text renderer joins no render layer, and this state draws none: the button shows its
     // own label.
     for (Transform* child : button->transform.children) {
