@@ -12,6 +12,7 @@
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
 #include "physics/collider.h"
+#include "physics/collisiontests.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/controller.h"
@@ -84,8 +85,7 @@ bool AltEnterPressed() {
 }  // namespace
 
 bool BoxContains(const AABBCollider& box, vec2 point) {
-  return box.worldMin.x <= point.x && point.x <= box.worldMax.x && box.worldMin.y <= point.y &&
-         point.y <= box.worldMax.y;
+  return PointInBox(point, Box{box.worldMin, box.worldMax});
 }
 
 namespace MenuState {
