@@ -673,4 +673,40 @@ TEST_F(PlayerTest, OffenceFiresOnThePressUtilityOnTheReleaseBothAfterTheCooldown
   BulletManager::componentPools.clear();
 }
 
+TEST_F(PlayerTest, GodModeKeyTogglesBothAndBringsTheSavedCooldownsBack) {
+  MakeLevel();
+  mask->offenceCooldown_ = 0.3f;
+  mask->savedOffenceCooldown_ = 0.3f;
+  mask->godModeDamageMultiplier_ = 5.0f;
+  player->attackCooldown_ = 0.4f;
+  player->dashCooldown_ = 0.8f;
+  player->godModeDamageMultiplier_ = 10.0f;
+  player->savedAttackCooldown_ = 0.4f;
+  player->savedDashCooldown_ = 0.8f;
+  KeyState keys;
+  keys.now[0x11] = keys.now[0x10] = 0x80;
+  keys.before[0x11] = keys.before[0x10] = 0x80;
+  keys.now['2'] = 0x80;
+  player->HandleControlInput();
+  EXPECT_TRUE(player->godMode_);
+  EXPECT_TRUE(mask->godMode_);
+  EXPECT_FLOAT_EQ(playerObject->GetComponent<Weapon>()->damageMultiplier_, 10.0f);
+  EXPECT_FLOAT_EQ(maskObject->GetComponent<Weapon>()->damageMultiplier_, 5.0f);
+  EXPECT_FLOAT_EQ(player->attackCooldown_, 0.0f);
+  EXPECT_FLOAT_EQ(mask->offenceCooldown_, 0.0f);
+  player->TakeDamage(50.0f, nullptr, true);
+  mask->TakeDamage(50.0f, nullptr, true);
+  EXPECT_FLOAT_EQ(player->HitPointsOfPool(), 100.0f);
+
+  keys.Step('2', false);
+  keys.Step('2', true);
+  player->HandleControlInput();
+  EXPECT_FALSE(player->godMode_);
+  EXPECT_FALSE(mask->godMode_);
+  EXPECT_FLOAT_EQ(playerObject->GetComponent<Weapon>()->damageMultiplier_, 1.0f);
+  EXPECT_FLOAT_EQ(player->attackCooldown_, 0.4f);
+  EXPECT_FLOAT_EQ(player->dashCooldown_, 0.8f);
+  EXPECT_FLOAT_EQ(mask->offenceCooldown_, 0.3f);
+}
+
 }  // namespace
