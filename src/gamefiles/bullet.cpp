@@ -40,11 +40,20 @@ bool Bullet::Deserialize(std::istream& stream) {
 
 Component* Bullet::Clone() {
   Bullet* copy = new Bullet(*this);
-  copy->Register();
+  copy->RegisterCopy();
   return copy;
 }
 
 void Bullet::Register() {
+  // A prefab's template never flies; listing it would let the tile pass end it and play its
+  // effect wherever the template sits. Its pooled copies register when they are cloned.
+  if (owner != nullptr && owner->uID >= kTemplateUID) return;
+  RegisterCopy();
+}
+
+// A fresh clone still points at its source's object until the copy adopts it, so the template
+// test above cannot apply to it.
+void Bullet::RegisterCopy() {
   if (!collideWithTiles_) return;
   // A block read twice must not list the bullet twice.
   if (std::find(BulletList.begin(), BulletList.end(), this) != BulletList.end()) return;

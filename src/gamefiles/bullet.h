@@ -42,6 +42,7 @@ class Bullet : public Component {
 
   virtual void Register();
   virtual void Launch(Transform* shooter, vec2 target, float damageMultiplier);
+  void RegisterCopy();  // Clone's registration
   void Unregister();
 
   // The Character of the object hit, or of its parent; none when neither has one.

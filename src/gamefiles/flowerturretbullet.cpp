@@ -37,7 +37,7 @@ bool FlowerTurretBullet::Deserialize(std::istream& stream) {
 Component* FlowerTurretBullet::Clone() {
   FlowerTurretBullet* copy = new FlowerTurretBullet(*this);
   copy->smokes_.clear();  // each shell makes its own puffs
-  copy->Register();
+  copy->RegisterCopy();
   return copy;
 }
 

@@ -20,7 +20,7 @@ std::string MaskOffenceBullet::Serialize() { return std::string(TypeName) + "\n"
 
 Component* MaskOffenceBullet::Clone() {
   MaskOffenceBullet* copy = new MaskOffenceBullet(*this);
-  copy->Register();
+  copy->RegisterCopy();
   return copy;
 }
 

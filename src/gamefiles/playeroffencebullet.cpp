@@ -10,7 +10,7 @@ std::string PlayerOffenceBullet::Serialize() { return std::string(TypeName) + "\
 
 Component* PlayerOffenceBullet::Clone() {
   PlayerOffenceBullet* copy = new PlayerOffenceBullet(*this);
-  copy->Register();
+  copy->RegisterCopy();
   return copy;
 }
 

@@ -325,4 +325,19 @@ TEST_F(BulletTest, ManagerWithAMissingPrefabBuildsAnEmptyPoolAndFiresNothing) {
   EXPECT_TRUE(BulletManager::componentPools.empty());
 }
 
+TEST_F(BulletTest, PrefabTemplatesStayOffTheTileListButTheirCopiesJoinIt) {
+  const size_t listed = BulletList.size();
+  GameObject* templateObject = new GameObject("Shell", "Bullet", kTemplateUID + 7, true, true, 0);
+  Bullet* bullet = templateObject->AddComponent<Bullet>();
+  std::istringstream in("100.0\n-1.0\n1.0\n0\n1\n");
+  bullet->Deserialize(in);
+  EXPECT_EQ(BulletList.size(), listed);
+  GameObject* copy = GameObject::Instantiate(templateObject);
+  EXPECT_EQ(BulletList.size(), listed + 1);
+  EXPECT_EQ(BulletList.back()->owner, copy);
+  GameObject::DeleteTree(copy);
+  GameObject::DeleteTree(templateObject);
+  EXPECT_EQ(BulletList.size(), listed);
+}
+
 }  // namespace
