@@ -2,8 +2,6 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   BossRock                       5 characters and combat
-//   BossFallingRock                5 characters and combat
 //   BackgroundScroller             6 level objects and ambience
 //   Switch                         6 level objects and ambience
 //   TriggeredMovingPlatform        6 level objects and ambience
