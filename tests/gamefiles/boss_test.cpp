@@ -8,11 +8,13 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "gamefiles/behaviours/bossstateattack.h"
+#include "gamefiles/behaviours/bossstatecontrolled.h"
 #include "gamefiles/behaviours/bossstatemove.h"
 #include "gamefiles/bossattackregion.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
+#include "physics/collisioninfo.h"
 #include "physics/forcemanager.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
@@ -265,6 +267,51 @@ TEST_F(BossTest, MoveStopsOnlyInsideTheFollowDistanceAndRespectsWalls) {
   move.Update();
   EXPECT_EQ(move.direction_, 0);
   EXPECT_FLOAT_EQ(boss->facing_, 1.0f);  // still turns toward the player
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossTest, ArmHittingTheBossStaggersItAndHurtsIt) {
+  boss->fightStarted_ = true;
+  boss->armDamage_ = 20.0f;
+  boss->staggerDuration_ = 1.0f;
+  boss->controlledState_->staggerTime_ = 1.0f;
+  boss->requestedStateId_ = BossStateControlledId;
+  GameObject* hitZone = new GameObject("Boss Hit Zone");
+  hitZone->AddComponent<AABBCollider>();
+  CollisionInfo info;
+  info.self = bossObject->collider;
+  info.other = hitZone->collider;
+  boss->OnCollide(info);
+  EXPECT_EQ(boss->controlledState_->step_, 2);
+  EXPECT_FLOAT_EQ(boss->controlledState_->timer_, 1.0f);
+  EXPECT_EQ(boss->bodyAnimation_, 10);
+  EXPECT_FLOAT_EQ(boss->damageTaken_, 20.0f);
+  info.other = bossObject->collider;  // anything else: nothing
+  boss->OnCollide(info);
+  EXPECT_FLOAT_EQ(boss->damageTaken_, 20.0f);
+  GameObject::DeleteTree(hitZone);
+}
+
+TEST_F(BossTest, GuardEndsAfterItsDurationAndTheEndAnimation) {
+  boss->fightStarted_ = true;
+  boss->requestedStateId_ = BossStateGuardId;
+  Step();
+  EXPECT_EQ(boss->bodyAnimation_, 7);
+  EXPECT_FALSE(boss->actionTimerRunning_);
+  int steps = 1;
+  while (boss->bodyAnimation_ != 11 && steps < 100) {
+    Step();
+    ++steps;
+  }
+  EXPECT_NEAR(steps * kStep, 0.5f, 1.5f * kStep);
+  animator->playing = false;
+  boss->Update();
+  EXPECT_EQ(boss->requestedStateId_, BossStateMoveId);
+  Step();
+  EXPECT_TRUE(boss->actionTimerRunning_);  // the guard's exit restarts the rest timer
 }
 
 }  // namespace
