@@ -2,6 +2,7 @@
 #include "objects/component.h"
 
 class Collider;
+class GameObject;
 class RigidBody2D;
 
 class Character : public Component {
@@ -16,4 +17,7 @@ class Character : public Component {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+
+  // Every hit enters here; source is none for hazards, forwardToMask passes it to a riding mask.
+  virtual void TakeDamage(float amount, GameObject* source, bool forwardToMask) {}
 };

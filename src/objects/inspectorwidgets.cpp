@@ -7,6 +7,7 @@
 std::string inspectorIdSuffix;
 bool guiItemActive = false;
 bool (*drawTextureField)(const char* label, Texture*& texture) = nullptr;
+bool (*drawPrefabField)(const char* label, Prefab*& prefab) = nullptr;
 
 // The text boxes edit a copy this large; longer texts get a buffer that holds them whole, so
 // showing a long dialogue line in the inspector never cuts it.
@@ -204,4 +205,9 @@ bool InspectTexture(const char* label, Texture*& texture) {
   if (inspectorIdSuffix.empty() || drawTextureField == nullptr) return false;
   drawTextureField(label, texture);
   return false;
+}
+
+bool InspectPrefab(const char* label, Prefab*& prefab) {
+  if (inspectorIdSuffix.empty() || drawPrefabField == nullptr) return false;
+  return drawPrefabField(label, prefab);
 }

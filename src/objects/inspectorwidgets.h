@@ -11,6 +11,7 @@
 // Number kinds: 0 drag field, 2 text box. Text kinds: 0 one line, 3 several lines.
 
 class Texture;
+class Prefab;
 
 // "##" + a name; the inspector sets it to "##" + the component's type name before each component.
 // While it is empty every Inspect* widget draws nothing and returns false.
@@ -34,6 +35,9 @@ bool InspectTagList(const char* label, std::vector<Tag>& tags);
 // the field changing in place.
 bool InspectTexture(const char* label, Texture*& texture);
 extern bool (*drawTextureField)(const char* label, Texture*& texture);
+// The prefab field likewise belongs to the editor (drawPrefabField); true when it changed.
+bool InspectPrefab(const char* label, Prefab*& prefab);
+extern bool (*drawPrefabField)(const char* label, Prefab*& prefab);
 
 // Row bodies without the empty-suffix check (list rows draw through these).
 bool DrawIntField(const char* label, int& value, int kind);
