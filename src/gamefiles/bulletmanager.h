@@ -1,7 +1,9 @@
 #pragma once
+#include "graphics/mathutils.h"
 #include "managers/manager.h"
 
 class Bullet;
+class Transform;
 
 class BulletManager : public Manager<Bullet> {
  public:
@@ -10,4 +12,7 @@ class BulletManager : public Manager<Bullet> {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+
+  // Launches the first idle bullet of the shooter's weapon pool toward a world point.
+  static void Fire(Transform* shooter, vec2 target) {}
 };

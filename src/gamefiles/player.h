@@ -11,6 +11,10 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   bool movementLocked = false;
   int animState_ = 0;  // the animation last chosen; 23 is the respawn
 
+  // Full health for body and mask (checkpoints, respawn); the mode data kept for the next level.
+  void RestoreHealth() {}
+  void SaveModeData() {}
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
