@@ -1,7 +1,6 @@
 #include "gamefiles/poison.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "gamefiles/poisoncloud.h"
 #include "objects/debugconsole.h"
@@ -10,6 +9,7 @@
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
+#include "platform/random.h"
 #include "system/programstate.h"
 
 namespace {
@@ -77,7 +77,7 @@ void Poison::BuildCloudGrid() {
       x += e;
     }
     // Half-cell stagger on about half of the rows.
-    x = static_cast<float>(std::rand()) / 32767.0f <= 0.5f ? e / 2.0f - 0.5f : e - 0.5f;
+    x = static_cast<float>(Platform::Random()) / 32767.0f <= 0.5f ? e / 2.0f - 0.5f : e - 0.5f;
     y += g;
   }
 }

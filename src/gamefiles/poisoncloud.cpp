@@ -1,12 +1,12 @@
 #include "gamefiles/poisoncloud.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "components/renderer.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
+#include "platform/random.h"
 #include "system/programstate.h"
 
 std::string PoisonCloud::Serialize() {
@@ -32,10 +32,10 @@ void PoisonCloud::OnInit() {
   fadingIn_ = true;
   fadingOut_ = false;
   lifeTimer_ = 0.0f;
-  alphaRising_ = static_cast<float>(std::rand()) / 32767.0f <= 0.5f;
+  alphaRising_ = static_cast<float>(Platform::Random()) / 32767.0f <= 0.5f;
   fadeOutTimer_ = fadeOutDuration_;
   SetAlpha(0.0f);
-  fadeInTarget_ = minAlpha_ + static_cast<float>(std::rand()) / 32767.0f * (maxAlpha_ - minAlpha_);
+  fadeInTarget_ = minAlpha_ + static_cast<float>(Platform::Random()) / 32767.0f * (maxAlpha_ - minAlpha_);
 }
 
 void PoisonCloud::Breathe() {

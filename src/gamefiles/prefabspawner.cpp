@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -14,6 +13,7 @@
 #include "physics/aabbcollider.h"
 #include "physics/circlecollider.h"
 #include "physics/collider.h"
+#include "platform/random.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 
@@ -97,8 +97,8 @@ void PrefabSpawner::SpawnBoxWave() {
 void PrefabSpawner::SpawnCircleWave() {
   if (prefab_ == nullptr || prefab_->root == nullptr) return;
   for (int i = 0; i < spawnCount_; ++i) {
-    const float a = static_cast<float>(std::rand());
-    const float b = static_cast<float>(std::rand());
+    const float a = static_cast<float>(Platform::Random());
+    const float b = static_cast<float>(Platform::Random());
     GameObject* copy = GameObject::Instantiate(prefab_->root);
     transform->AddChild(copy);
     copy->transform.SetPosition(transform->globalPosition + vec2{std::cos(a) * radius_, std::sin(b) * radius_});
