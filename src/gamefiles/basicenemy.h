@@ -10,4 +10,8 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+
+  // Set by the tutorial's enemy controller: no AI state, the enemy moves only when driven.
+  bool externallyDriven_ = false;
+  void StartAttack(int kind) {}  // 1 forward, 0 upward
 };

@@ -12,6 +12,10 @@ class PlatformerCharacter : public virtual Character {
   bool grounded_ = false;
   int state_ = 0;  // PlatformerState: 0 idle, 1 walk, 2 jump, 3 fall, 4 land, 5 action
   float airborneTime_ = 0.0f;  // seconds since the last landing
+
+  // One step's walk push; false while jumping or falling.
+  bool MoveLeft() { return false; }
+  bool MoveRight() { return false; }
 };
 
 // Every live platformer character in order of OnInit; the tile pass walks it.
