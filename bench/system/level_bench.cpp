@@ -46,7 +46,26 @@ std::string GeneratedSceneText(int objects, bool inView = false) {
   return text;
 }
 
+// The program's own start-up (window, GL context, resource caches) in a private Documents folder,
+// so that scenes import and draw with their materials and textures as in the game.
+bool StartProgramOnce() {
+  static int started = -1;
+  if (started < 0) {
+    char pattern[] = "/tmp/tamsel-bench-XXXXXX";
+    setenv("HOME", mkdtemp(pattern), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    started = Platform::StartVideo() ? 1 : 0;
+    if (started) {
+      System::Load();
+      System::Initialize();
+    }
+  }
+  return started == 1;
+}
+
 void BM_ImportScene(benchmark::State& state) {
+  StartProgramOnce();  // without a display the scene imports without its resources
   const std::string text = GeneratedSceneText(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn", text);
@@ -60,6 +79,8 @@ void BM_ImportScene(benchmark::State& state) {
 BENCHMARK(BM_ImportScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_LevelFixedStep(benchmark::State& state) {
+  StartProgramOnce();
+  // No focus: the step runs as in a window that has lost it (keys ignored, scene still steps).
   static Platform::WindowHandle noWindow = nullptr;
   Input::Load();
   Input::Initialize(&noWindow);
@@ -71,27 +92,15 @@ void BM_LevelFixedStep(benchmark::State& state) {
   state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   levelScene = nullptr;
   delete scene;
-  controllers.clear();
-  Input::Unload();
 }
 BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The level's draw (clear, layers, cursor, debug geometry, overlays, swap) in a real window and
 // GL context under Xvfb, after the program's own start-up; every object lies in the view.
 void BM_LevelDraw(benchmark::State& state) {
-  static bool started = false;
-  if (!started) {
-    char pattern[] = "/tmp/tamsel-bench-XXXXXX";
-    setenv("HOME", mkdtemp(pattern), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
-    unsetenv("XDG_CONFIG_HOME");
-    if (!Platform::StartVideo()) {
-      state.SkipWithError("no display: run under xvfb-run");
-      return;
-    }
-    System::Load();
-    System::Initialize();
-    started = true;
+  if (!StartProgramOnce()) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
   }
   Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn",
                                  GeneratedSceneText(static_cast<int>(state.range(0)), true));

@@ -43,25 +43,9 @@ AABBCollider* BodyBox(Character* body) {
   return box;
 }
 
-bool BoxesOverlap(const AABBCollider* a, const AABBCollider* b) {
-  return a->worldMin.x <= b->worldMax.x && a->worldMax.x >= b->worldMin.x &&
-         a->worldMin.y <= b->worldMax.y && a->worldMax.y >= b->worldMin.y;
-}
-
 // Box against box, edges included; both objects hear of the contact.
 bool BodyTouches(AABBCollider* area, AABBCollider* body) {
-  if (!body) return false;
-  if (BoxesOverlap(area, body)) {
-    CollisionInfo info;
-    info.self = area;
-    info.other = body;
-    info.overlap = true;
-    info.trigger = area->TriggerWith(body);
-    area->NotifyCollision(info);
-    return true;
-  }
-  if (area->movable || body->movable) return Collider::SweptBoxTest(area, body);
-  return false;
+  return body && CollideAABBAABB(area, body);
 }
 
 bool MaskTouches(AABBCollider* area) {

@@ -1,21 +1,54 @@
 #pragma once
-#include "gamefiles/character.h"
-
 #include <vector>
 
+#include "gamefiles/character.h"
+
+class TriggeredMovingPlatform;
+
+// PlatformerState values.
+enum PlatformerState : int {
+  PlatformerIdle = 0,
+  PlatformerWalk = 1,
+  PlatformerJump = 2,
+  PlatformerFall = 3,
+  PlatformerLand = 4,
+  PlatformerAction = 5,
+};
+
+// A character that walks and jumps on its RigidBody2D through one-step timed forces.
 class PlatformerCharacter : public virtual Character {
  public:
-  // Called on landing on tiles after more than 0.02 s in the air; empty in every class.
+  static constexpr const char* TypeName = "class PlatformerCharacter";
+
+  // Called on landing after more than 0.02 s in the air; empty in every class.
   virtual void OnLanded() {}
 
-  // What the tile pass writes on landing.
   bool grounded_ = false;
-  int state_ = 0;  // PlatformerState: 0 idle, 1 walk, 2 jump, 3 fall, 4 land, 5 action
-  float airborneTime_ = 0.0f;  // seconds since the last landing
+  float moveForce_ = 0.0f;  // "Horizontal Move Force"
+  float jumpForce_ = 0.0f;  // "Jump Force"
+  int state_ = 0;           // PlatformerState
+  TriggeredMovingPlatform* ridingPlatform_ = nullptr;
+  float platformContactTimer_ = 0.0f;  // seconds since the last landing on ridingPlatform_
+  float airborneTime_ = 0.0f;          // seconds since the last landing
 
-  // One step's walk push; false while jumping or falling.
-  bool MoveLeft() { return false; }
-  bool MoveRight() { return false; }
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void OnInit() override;
+  void OnFree() override;
+  void Update() override;
+  void OnCollide(CollisionInfo& info) override;
+  void DrawInspector() override;
+
+  void Jump();
+  bool MoveLeft();
+  bool MoveRight();
+  bool StopMoving();
+
+ protected:
+  void JoinPlatformerList();
+  void LeavePlatformerList();
+  void DrawPlatformerFields();
 };
 
 // Every live platformer character in order of OnInit; the tile pass walks it.

@@ -97,17 +97,6 @@ mat4 Mat4Ortho(float left, float right, float bottom, float top, float nearPlane
   return result;
 }
 
-mat3 Mat3Multiply(const mat3& a, const mat3& b) {
-  mat3 result;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      float sum = 0.0f;
-      for (int k = 0; k < 3; ++k) sum += a.m[i][k] * b.m[k][j];
-      result.m[i][j] = sum;
-    }
-  return result;
-}
-
 void Mat3MultiplyInPlace(mat3& self, const mat3& other) { self = Mat3Multiply(self, other); }
 
 void mat3::MultiplyInPlace(const mat3& other) { Mat3MultiplyInPlace(*this, other); }

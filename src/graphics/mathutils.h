@@ -61,7 +61,14 @@ mat4 Mat4Scale(const mat4& m, const vec3& v);
 vec4 Mat4MulVec4(const mat4& m, const vec4& v);
 mat4 Mat4Ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane);
 
-mat3 Mat3Multiply(const mat3& a, const mat3& b);
+// Inline: the world-matrix pass runs it for every object and ancestor each step.
+inline mat3 Mat3Multiply(const mat3& a, const mat3& b) {
+  mat3 result;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      result.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+  return result;
+}
 void Mat3MultiplyInPlace(mat3& self, const mat3& other);
 // (x, y, 1) through the matrix; returns (x', y').
 vec2 Mat3MulPoint(const mat3& m, const vec2& p);

@@ -152,38 +152,33 @@ int Shader::GetUniformLocation(const std::string& name) {
   return location;
 }
 
+// GL_CALL drains stale errors before the call, so the setters need no drain of their own.
 void Shader::SetUniform1i(const std::string& name, int value) {
-  DrainGLErrors();
   int location = GetUniformLocation(name);
   GL_CALL(glUniform1i(location, value));
 }
 
 void Shader::SetUniform1f(const std::string& name, float value) {
-  DrainGLErrors();
   int location = GetUniformLocation(name);
   GL_CALL(glUniform1f(location, value));
 }
 
 void Shader::SetUniform2f(const std::string& name, float v0, float v1) {
-  DrainGLErrors();
   int location = GetUniformLocation(name);
   GL_CALL(glUniform2f(location, v0, v1));
 }
 
 void Shader::SetUniform3f(const std::string& name, float v0, float v1, float v2) {
-  DrainGLErrors();
   int location = GetUniformLocation(name);
   GL_CALL(glUniform3f(location, v0, v1, v2));
 }
 
 void Shader::SetUniform4f(const std::string& name, float v0, float v1, float v2, float v3) {
-  DrainGLErrors();
   int location = GetUniformLocation(name);
   GL_CALL(glUniform4f(location, v0, v1, v2, v3));
 }
 
 void Shader::SetUniformMat4f(const std::string& name, const mat4& matrix) {
-  DrainGLErrors();
   int location = GetUniformLocation(name);
   GL_CALL(glUniformMatrix4fv(location, 1, GL_FALSE, &matrix.m[0][0]));
 }

@@ -2,42 +2,14 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   Renderer                       3 rendering
-//   PartialCircleRenderer          3 rendering
-//   FontRenderer                   3 rendering
-//   DebugLineHandler               3 rendering
-//   CameraObject                   3 rendering
-//   CameraPropertiesController     3 rendering
-//   CameraController               3 rendering
-//   LockedArea                     3 rendering
-//   LimitedArea                    3 rendering
-//   TriggeredArea                  3 rendering
-//   TilemapRenderer                3 rendering
-//   ParticleEmitter                3 rendering
 //   DragTestComponent              8 editor
-//   SoundPlayer                    1 program shell and audio
-//   Character                      5 characters and combat
-//   PlatformerCharacter            5 characters and combat
-//   ControllableCharacter          5 characters and combat
-//   Player                         5 characters and combat
 //   BasicEnemy                     5 characters and combat
 //   DivingEnemy                    5 characters and combat
 //   FriendAI                       5 characters and combat
 //   Boss                           5 characters and combat
-//   Mask                           5 characters and combat
-//   Weapon                         5 characters and combat
-//   Bullet                         5 characters and combat
-//   BulletManager                  5 characters and combat
 //   AILineOfSight                  5 characters and combat
-//   MaskReticle                    5 characters and combat
-//   MaskShield                     5 characters and combat
 //   CharacterAttackRegion          5 characters and combat
-//   MaskOffenceBullet              5 characters and combat
-//   PlayerOffenceBullet            5 characters and combat
-//   FlowerTurretBullet             5 characters and combat
 //   EnemySwingingHand              5 characters and combat
-//   UnlockModeSwitch               5 characters and combat
-//   HeadReticle                    5 characters and combat
 //   BossControls                   5 characters and combat
 //   BossRock                       5 characters and combat
 //   BossAttackRegion               5 characters and combat

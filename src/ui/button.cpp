@@ -1,7 +1,143 @@
 #include "ui/button.h"
 
-std::string Button::Serialize() { return std::string(TypeName) + "\n"; }
+#include <imgui.h>
 
-bool Button::Deserialize(std::istream& stream) { return true; }
+#include <cstring>
+
+#include "components/renderer.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/soundplayer.h"
+
+namespace {
+constexpr int kHoverSound = 0;
+constexpr int kClickSound = 1;
+}  // namespace
+
+std::string Button::Serialize() {
+  std::string text = std::string(TypeName) + "\n" +
+                     WriteFields(callbackIndex_, parameter_, defaultTexture_, hoveredTexture_, isDefaultSelected_);
+  for (const std::string& name : targetNames_) text += WriteField(name);
+  return text + InteractableUI::Serialize();
+}
+
+bool Button::Deserialize(std::istream& stream) { return DeserializeButtonFields(stream); }
+
+bool Button::DeserializeButtonFields(std::istream& stream) {
+  bool ok = ReadFields(stream, callbackIndex_, parameter_, defaultTexture_, hoveredTexture_, isDefaultSelected_,
+                       targetNames_[0], targetNames_[1], targetNames_[2], targetNames_[3], targetNames_[4]);
+  if (ok) ReadInteractableUILine(stream);
+  BindCallback();
+  isSelected_ = isDefaultSelected_;
+  if (isSelected_) ShowTexture(hoveredTexture_);
+  return ok;
+}
 
 Component* Button::Clone() { return new Button(*this); }
+
+void Button::BindCallback() { callback_ = ButtonCallbackAt(callbackIndex_); }
+
+void Button::OnInit() {
+  if (!owner) return;
+  soundPlayer_ = owner->GetComponent<SoundPlayer>();
+  if (!renderer_) renderer_ = owner->GetComponent<Renderer>();  // a renderer added after the button
+}
+
+void Button::ShowTexture(Texture* texture) {
+  if (renderer_) renderer_->texture_ = texture;
+}
+
+void Button::PlaySound(int index) {
+  if (soundPlayer_) soundPlayer_->Play(index);
+}
+
+void Button::OnNormal() {
+  isSelected_ = false;
+  if (defaultTexture_) ShowTexture(defaultTexture_);
+}
+
+void Button::OnClick() {
+  if (!callback_) return;
+  callback_(parameter_);
+  PlaySound(kClickSound);
+}
+
+void Button::OnHover() {
+  isSelected_ = true;
+  if (hoveredTexture_) ShowTexture(hoveredTexture_);
+}
+
+void Button::OnEnter() {
+  isSelected_ = true;
+  PlaySound(kHoverSound);
+}
+
+void Button::OnExit() { isSelected_ = false; }
+
+void Button::Select(bool selected) {
+  isSelected_ = selected;
+  ShowTexture(hoveredTexture_);
+}
+
+void Button::Navigate(int direction) {
+  if (direction < 0 || direction >= kTargetCount) return;
+  GameObject* target = GameObject::Find(targetNames_[direction]);
+  if (!target) return;
+  ShowTexture(defaultTexture_);
+  isSelected_ = false;
+  Button* next = target->GetComponent<Button>();
+  if (!next) return;
+  next->isSelected_ = true;
+  next->ShowTexture(next->hoveredTexture_);
+  next->PlaySound(kHoverSound);
+}
+
+void Button::DrawInspector() { DrawButtonInspector(); }
+
+void Button::DrawButtonInspector() {
+  if (inspectorIdSuffix.empty()) return;
+  bool changed = false;
+  if (!ButtonCallbackTable.empty()) {
+    const std::vector<const char*> names = GetButtonCallbackNames();
+    const bool inTable = callbackIndex_ >= 0 && static_cast<size_t>(callbackIndex_) < names.size();
+    ImGui::Text("Callback");
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(-1.0f);
+    if (ImGui::BeginCombo(("##Buttons" + inspectorIdSuffix).c_str(), inTable ? names[callbackIndex_] : nullptr)) {
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (ImGui::Selectable(names[i], static_cast<int>(i) == callbackIndex_)) {
+          callbackIndex_ = static_cast<int>(i);
+          BindCallback();
+        }
+      }
+      ImGui::EndCombo();
+    }
+  }
+  if (callbackIndex_ != 0) {
+    char buffer[50] = {};
+    std::strncpy(buffer, parameter_.c_str(), sizeof(buffer) - 1);
+    ImGui::Text("Value");
+    ImGui::SameLine();
+    ImGui::InputText(("##ButtonParam" + inspectorIdSuffix).c_str(), buffer, sizeof(buffer));
+    parameter_ = buffer;
+  }
+  changed |= InspectTexture("Default", defaultTexture_);
+  changed |= InspectTexture("Hovered", hoveredTexture_);
+  ImGui::NewLine();
+  ImGui::Text("Controller Settings");
+  ImGui::Separator();
+  bool selected = isSelected_;
+  if (InspectBool("Default selected", selected)) {
+    // Previews the live selection; the stored flag follows it so the choice is saved.
+    isSelected_ = selected;
+    isDefaultSelected_ = selected;
+    ShowTexture(selected ? hoveredTexture_ : defaultTexture_);
+    changed = true;
+  }
+  ImGui::NewLine();
+  ImGui::Text("Activate when pressed: ");
+  static const char* const kLabels[kTargetCount] = {"Up: ", "Right: ", "Down: ", "Left: ", "'A': "};
+  for (int i = 0; i < kTargetCount; ++i) changed |= InspectString(kLabels[i], targetNames_[i]);
+  if (changed) OnInspectorChanged();
+}

@@ -1,7 +1,82 @@
 #include "ui/cinematicbarshandler.h"
 
-std::string CinematicBarsHandler::Serialize() { return std::string(TypeName) + "\n"; }
+#include <cmath>
 
-bool CinematicBarsHandler::Deserialize(std::istream& stream) { return true; }
+#include "graphics/camera.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/programstate.h"
+
+namespace {
+constexpr float kArrivalTolerance = 0.001f;
+
+bool Arrived(const GameObject* bar, float percent, float target) {
+  return !bar || std::fabs(percent - target) <= kArrivalTolerance;
+}
+}  // namespace
+
+std::string CinematicBarsHandler::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(upperTargetPercent_, lowerTargetPercent_, upperRate_, lowerRate_);
+}
+
+bool CinematicBarsHandler::Deserialize(std::istream& stream) {
+  const bool ok = ReadFields(stream, upperTargetPercent_, lowerTargetPercent_, upperRate_, lowerRate_);
+  upperPercent_ = 0.0f;
+  lowerPercent_ = 0.0f;
+  upperBar_ = nullptr;
+  lowerBar_ = nullptr;
+  return ok;
+}
 
 Component* CinematicBarsHandler::Clone() { return new CinematicBarsHandler(*this); }
+
+void CinematicBarsHandler::OnInit() {
+  if (!transform) return;
+  const auto& children = transform->children;
+  if (children.size() >= 2 && children[1]) lowerBar_ = children[1]->owner;
+  if (!children.empty() && children[0]) upperBar_ = children[0]->owner;
+}
+
+void CinematicBarsHandler::Update() {
+  if (mode_ == BarsIdle || !transform) return;
+  const float h = Camera::kViewHeight / Camera::zoom;
+  const float w = Camera::kViewWidth / Camera::zoom;
+  const float dt = fixedDeltaTime;
+  if (mode_ == BarsMoveIn) {
+    upperPercent_ += dt * upperRate_;
+    if (upperPercent_ > upperTargetPercent_) {
+      upperPercent_ = upperTargetPercent_;
+      if (Arrived(lowerBar_, lowerPercent_, lowerTargetPercent_)) mode_ = BarsIdle;
+    }
+    lowerPercent_ += dt * lowerRate_;
+    if (lowerPercent_ > lowerTargetPercent_) {
+      lowerPercent_ = lowerTargetPercent_;
+      if (Arrived(upperBar_, upperPercent_, upperTargetPercent_)) mode_ = BarsIdle;
+    }
+    if (upperBar_) upperBar_->transform.SetScale(w, h);
+    if (lowerBar_) lowerBar_->transform.SetScale(w, h);
+  } else if (mode_ == BarsMoveOut) {
+    upperPercent_ -= dt * upperRate_;
+    if (upperPercent_ < 0.0f) {
+      upperPercent_ = 0.0f;
+      if (Arrived(lowerBar_, lowerPercent_, 0.0f)) mode_ = BarsIdle;
+    }
+    lowerPercent_ -= dt * lowerRate_;
+    if (lowerPercent_ < 0.0f) {
+      lowerPercent_ = 0.0f;
+      if (Arrived(upperBar_, upperPercent_, 0.0f)) mode_ = BarsIdle;
+    }
+  }
+  const vec2 centre = transform->globalPosition;
+  if (upperBar_) upperBar_->transform.SetPosition(centre.x, centre.y + h - h * upperPercent_ / 100.0f);
+  if (lowerBar_) lowerBar_->transform.SetPosition(centre.x, centre.y - h + h * lowerPercent_ / 100.0f);
+}
+
+void CinematicBarsHandler::DrawInspector() {
+  bool changed = InspectFloat("Upper bar percentage", upperTargetPercent_);
+  changed |= InspectFloat("Lower bar percentage", lowerTargetPercent_);
+  changed |= InspectFloat("Upper bar rate", upperRate_);
+  changed |= InspectFloat("Lower bar rate", lowerRate_);
+  if (changed) OnInspectorChanged();
+}

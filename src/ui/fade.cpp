@@ -1,7 +1,42 @@
 #include "ui/fade.h"
 
-std::string Fade::Serialize() { return std::string(TypeName) + "\n"; }
+#include "components/renderer.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/programstate.h"
 
-bool Fade::Deserialize(std::istream& stream) { return true; }
+std::string Fade::Serialize() { return std::string(TypeName) + "\n" + WriteFields(speed, inAlpha, outAlpha); }
+
+bool Fade::Deserialize(std::istream& stream) { return ReadFields(stream, speed, inAlpha, outAlpha); }
 
 Component* Fade::Clone() { return new Fade(*this); }
+
+void Fade::OnAttach() {
+  if (owner) renderer_ = owner->GetComponent<Renderer>();
+}
+
+void Fade::OnInit() {
+  if (!renderer_ && owner) renderer_ = owner->GetComponent<Renderer>();
+  if (!renderer_ || isFading_) return;
+  isFading_ = true;
+  currentAlpha_ = renderer_->GetColour().w;
+}
+
+void Fade::Update() {
+  if (!isFading_) return;
+  currentAlpha_ += speed * fixedDeltaTime;
+  const bool passed = speed >= 0.0f ? currentAlpha_ > outAlpha : currentAlpha_ < outAlpha;
+  if (passed) {
+    currentAlpha_ = outAlpha;
+    isFading_ = false;
+  }
+  if (renderer_) renderer_->SetAlpha(currentAlpha_);
+}
+
+void Fade::DrawInspector() {
+  bool changed = InspectFloat("speed", speed);
+  changed |= InspectFloat("inAlpha", inAlpha);
+  changed |= InspectFloat("outAlpha", outAlpha);
+  if (changed) OnInspectorChanged();
+}

@@ -1,7 +1,143 @@
 #include "ui/levelfadetransitor.h"
 
-std::string LevelFadeTransitor::Serialize() { return std::string(TypeName) + "\n"; }
+#include <algorithm>
 
-bool LevelFadeTransitor::Deserialize(std::istream& stream) { return true; }
+#include "components/animator.h"
+#include "components/renderer.h"
+#include "gamefiles/player.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/scenelist.h"
+#include "objects/serialization.h"
+#include "system/programstate.h"
+#include "ui/buttoncallbacks.h"
+
+namespace {
+
+constexpr int kRespawnAnimation = 23;
+
+void DefaultStartPlayerRespawn(Player* player) {
+  if (!player) return;
+  player->animState_ = kRespawnAnimation;
+  if (!player->owner) return;
+  if (Animator* animator = player->owner->GetComponent<Animator>()) {
+    animator->SwitchState(kRespawnAnimation);
+    animator->Play();
+  }
+}
+
+}  // namespace
+
+void (*startPlayerRespawn)(Player* player) = DefaultStartPlayerRespawn;
+
+std::string LevelFadeTransitor::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(startAlpha_, startSpeed_, endSpeed_, resetInSpeed_, resetOutSpeed_, startHoldTime_, endHoldTime_);
+}
+
+bool LevelFadeTransitor::Deserialize(std::istream& stream) {
+  const bool ok =
+      ReadFields(stream, startAlpha_, startSpeed_, endSpeed_, resetInSpeed_, resetOutSpeed_, startHoldTime_, endHoldTime_);
+  alpha_ = startAlpha_;
+  timer_ = 0.0f;
+  deathHoldTime_ = 1.0f;
+  return ok;
+}
 
 Component* LevelFadeTransitor::Clone() { return new LevelFadeTransitor(*this); }
+
+void LevelFadeTransitor::OnInit() {
+  if (!owner) return;
+  renderer_ = owner->GetComponent<Renderer>();
+  owner->SetActive(true, true);
+  if (std::find(LevelFadeTransitorList.begin(), LevelFadeTransitorList.end(), this) == LevelFadeTransitorList.end()) {
+    LevelFadeTransitorList.push_back(this);
+  }
+}
+
+void LevelFadeTransitor::OnFree() {
+  LevelFadeTransitorList.erase(std::remove(LevelFadeTransitorList.begin(), LevelFadeTransitorList.end(), this),
+                               LevelFadeTransitorList.end());
+}
+
+void LevelFadeTransitor::EndLevel(bool showWinScreen) {
+  for (LevelFadeTransitor* transitor : LevelFadeTransitorList) {
+    transitor->showWinScreen_ = showWinScreen;
+    transitor->state_ = FadeEndFadeIn;
+    if (transitor->owner) transitor->owner->SetActive(true, true);
+  }
+}
+
+void LevelFadeTransitor::Hide() {
+  if (owner) owner->SetActive(false, true);
+}
+
+void LevelFadeTransitor::StartPlayerRespawns() {
+  if (!startPlayerRespawn) return;
+  for (Player* player : ComponentUpdater<Player>::liveComponents) startPlayerRespawn(player);
+}
+
+void LevelFadeTransitor::Update() {
+  const float dt = fixedDeltaTime;
+  switch (state_) {
+    case FadeStartHold:
+      timer_ += dt;
+      if (timer_ >= startHoldTime_) {
+        state_ = FadeStartFade;
+        timer_ = 0.0f;
+      }
+      break;
+    case FadeStartFade:
+    case FadeDeathFadeOut:
+      alpha_ -= dt * (state_ == FadeStartFade ? startSpeed_ : resetOutSpeed_);
+      if (alpha_ <= 0.0f) {
+        alpha_ = 0.0f;
+        Hide();
+        state_ = FadeIdle;
+      }
+      break;
+    case FadeDeathFadeIn:
+      alpha_ += dt * resetInSpeed_;
+      break;
+    case FadeDeathHold:
+      timer_ += dt;
+      if (timer_ >= deathHoldTime_) {
+        timer_ = 0.0f;
+        StartPlayerRespawns();
+        state_ = FadeDeathFadeOut;
+      }
+      break;
+    case FadeEndFadeIn:
+      alpha_ += dt * endSpeed_;
+      if (alpha_ >= 1.0f) {
+        alpha_ = 1.0f;
+        state_ = FadeEndHold;
+      }
+      break;
+    case FadeEndHold:
+      timer_ += dt;
+      if (timer_ >= endHoldTime_) {
+        timer_ = 0.0f;
+        if (showWinScreen_) ShowWinScreen();
+        else GoToNextScene();
+      }
+      break;
+    case FadeFinalFadeIn:
+      alpha_ += dt * endSpeed_;
+      break;
+    default:
+      break;
+  }
+  if (renderer_) renderer_->SetAlpha(alpha_);
+}
+
+void LevelFadeTransitor::DrawInspector() {
+  bool changed = InspectFloat("Start hold time", startHoldTime_);
+  changed |= InspectFloat("Start alpha", startAlpha_);
+  changed |= InspectFloat("Alpha start speed", startSpeed_);
+  changed |= InspectFloat("Alpha reset in speed", resetInSpeed_);
+  changed |= InspectFloat("Alpha reset out speed", resetOutSpeed_);
+  changed |= InspectFloat("Alpha end speed", endSpeed_);
+  changed |= InspectFloat("End hold time", endHoldTime_);
+  if (changed) OnInspectorChanged();
+}

@@ -173,6 +173,15 @@ void ScriptedDispatch(const Platform::Message& message) {
 
 uint32_t FakeTicks() { return fakeTicks; }
 
+void RunScripted(int& exitCode) {
+  real = GameLoopPlatform();
+  MainLoopPlatform scripted = real;
+  scripted.peekMessage = ScriptedPeek;
+  scripted.dispatchMessage = ScriptedDispatch;
+  scripted.ticks = FakeTicks;
+  exitCode = RunProgram(scripted);
+}
+
 class WholeProgram : public testing::Test {
  protected:
   void SetUp() override {
@@ -261,12 +270,8 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     SDL_PushEvent(&quit);
   };
 
-  real = GameLoopPlatform();
-  MainLoopPlatform scripted = real;
-  scripted.peekMessage = ScriptedPeek;
-  scripted.dispatchMessage = ScriptedDispatch;
-  scripted.ticks = FakeTicks;
-  const int exitCode = RunProgram(scripted);
+  int exitCode = -1;
+  RunScripted(exitCode);
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_NE(firstScene, nullptr);
@@ -293,15 +298,6 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_TRUE(probeGoneAfterRestart);
   EXPECT_TRUE(stepModeKept);
   EXPECT_GE(frame, 80);
-}
-
-void RunScripted(int& exitCode) {
-  real = GameLoopPlatform();
-  MainLoopPlatform scripted = real;
-  scripted.peekMessage = ScriptedPeek;
-  scripted.dispatchMessage = ScriptedDispatch;
-  scripted.ticks = FakeTicks;
-  exitCode = RunProgram(scripted);
 }
 
 // The launcher menu, entered by request: its buttons draw on black, a release between the buttons

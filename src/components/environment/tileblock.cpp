@@ -1,5 +1,7 @@
 #include "components/environment/tileblock.h"
 
+#include "objects/serialization.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -21,9 +23,9 @@ std::string FormatFloat(float value) {
 
 std::string FormatVec2(const vec2& v) { return FormatFloat(v.x) + " " + FormatFloat(v.y); }
 
-// The leading decimal integer of text from `pos`, the way std::stoi reads it: blanks skipped,
-// optional sign, stops at the first non-digit; no digits or out of the int range fails.
-bool ParseInt(const std::string& text, size_t pos, int& value, size_t* end = nullptr) {
+// The next number of a row line from `pos` (blanks skipped, as the value readers do), and where
+// it ended. False when no number starts there or it is out of the int range.
+bool NextRowNumber(const std::string& text, size_t pos, int& value, size_t& end) {
   if (pos >= text.size()) return false;
   const char* start = text.c_str() + pos;
   char* stop = nullptr;
@@ -31,31 +33,14 @@ bool ParseInt(const std::string& text, size_t pos, int& value, size_t* end = nul
   const long parsed = std::strtol(start, &stop, 10);
   if (stop == start || errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) return false;
   value = static_cast<int>(parsed);
-  if (end) *end = pos + static_cast<size_t>(stop - start);
+  end = pos + static_cast<size_t>(stop - start);
   return true;
 }
 
-bool ParseFloat(const std::string& text, size_t pos, float& value) {
-  if (pos > text.size()) return false;
-  const char* start = text.c_str() + pos;
-  char* stop = nullptr;
-  errno = 0;
-  const float parsed = std::strtof(start, &stop);
-  if (stop == start || errno == ERANGE) return false;
-  value = parsed;
-  return true;
-}
-
-// "x y": x from the whole line, y from what follows the first blank (x again without one).
+// "x y" through the shared value reader; only finite numbers make a size or an offset.
 bool ParseVec2(const std::string& line, vec2& value) {
   vec2 parsed;
-  if (!ParseFloat(line, 0, parsed.x)) return false;
-  const size_t blank = line.find(' ');
-  if (blank == std::string::npos) {
-    parsed.y = parsed.x;
-  } else if (!ParseFloat(line, blank + 1, parsed.y)) {
-    return false;
-  }
+  if (!ParseVec2Text(line, parsed.x, parsed.y)) return false;
   if (!std::isfinite(parsed.x) || !std::isfinite(parsed.y)) return false;
   value = parsed;
   return true;
@@ -65,7 +50,7 @@ bool ParseVec2(const std::string& line, vec2& value) {
 bool ParseCountPair(const std::string& line, int& a, int& b) {
   const size_t x = line.find('x');
   int first = 0, second = 0;
-  if (x == std::string::npos || !ParseInt(line, 0, first) || !ParseInt(line, x + 1, second))
+  if (x == std::string::npos || !ParseInt(line, first) || !ParseInt(line.substr(x + 1), second))
     return false;
   a = first;
   b = second;
@@ -105,6 +90,12 @@ bool CountsUsable(int columns, int rows, long long limit) {
   return columns >= 0 && rows >= 0 && static_cast<long long>(columns) * rows <= limit;
 }
 
+// A zero sheet axis is read as 1, so the limit holds for the corrected counts too.
+bool SheetCountsUsable(int columns, int rows) {
+  return CountsUsable(columns, rows, kMaxTileSprites) &&
+         CountsUsable(std::max(columns, 1), std::max(rows, 1), kMaxTileSprites);
+}
+
 // Reads one row line into `row` of the block; returns how many problems it found.
 int ReadRow(const std::string& line, int row, TileBlock& block, size_t lineNumber,
             std::vector<std::string>& problems, int& messagesLeft) {
@@ -122,7 +113,7 @@ int ReadRow(const std::string& line, int row, TileBlock& block, size_t lineNumbe
   for (; column < block.tilesX; ++column) {
     int index = 0;
     size_t end = 0;
-    if (!ParseInt(line, pos, index, &end)) break;
+    if (!NextRowNumber(line, pos, index, end)) break;
     pos = end;
     if (pos < line.size() && line[pos] == ' ') ++pos;
     if (index < 0 || index >= spriteCount) {
@@ -194,7 +185,7 @@ bool ReadTileBlock(const std::vector<std::string>& lines, TileBlock& block,
 
   int spritesX = 0, spritesY = 0;
   if (!reader.Take(line) || !ParseCountPair(line, spritesX, spritesY) ||
-      !CountsUsable(spritesX, spritesY, kMaxTileSprites)) {
+      !SheetCountsUsable(spritesX, spritesY)) {
     problems.push_back("Tilemap block: the spritesheet line " + Quoted(line) +
                        " is not \"<columns>x<rows> spritesheet\" within the size limit; the "
                        "tilemap is left empty");
@@ -217,7 +208,7 @@ bool ReadTileBlock(const std::vector<std::string>& lines, TileBlock& block,
   block.passable.resize(static_cast<size_t>(spritesX) * spritesY, false);
   for (long long k = 0; k < flagCount; ++k) {
     int flag = 0;
-    if (!reader.Take(line) || !ParseInt(line, 0, flag)) {
+    if (!reader.Take(line) || !ParseInt(line, flag)) {
       problems.push_back("Tilemap block line " + std::to_string(reader.LineNumber() - 1) +
                          ": the passable flag " + Quoted(line) + " of sprite " +
                          std::to_string(k) + " is not a number; it stays " +

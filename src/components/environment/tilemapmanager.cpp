@@ -1,13 +1,12 @@
 #include "components/environment/tilemapmanager.h"
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <istream>
 
 #include "graphics/camera.h"
+#include "graphics/glcall.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/debugconsole.h"
@@ -214,7 +213,7 @@ void Apply(const TileBlock& block) {
   CreateSpriteMesh();
   // Before GL is loaded (tools, headless tests) no texture can be made; the path is kept.
   spritesheet =
-      glGenVertexArrays != nullptr ? RenderManager::GetTextureOrNone(spritesheetPath) : nullptr;
+      GLReady() ? RenderManager::GetTextureOrNone(spritesheetPath) : nullptr;
   shader = RenderManager::defaultShader;
 
   for (int row = 0; row < tilesY; ++row)

@@ -27,10 +27,6 @@ const char* const kKindNames[] = {"Homing", "Circle", "Trail"};
 constexpr size_t kReservedFloats = 75000;
 constexpr size_t kReservedIndices = 25000;
 
-// Headless programs (tools, most tests) never made a GL context: the emitter then has no GL
-// objects and draws nothing, but simulates, loads and saves as usual.
-bool GLAvailable() { return glGenVertexArrays != nullptr; }
-
 struct Attribute {
   GLuint index;
   GLint floats;
@@ -196,7 +192,9 @@ void ParticleEmitter::CreateBuffers() {
   renderInfo_.indices.reserve(kReservedIndices);
   trailRenderInfo_.vertices.reserve(kReservedFloats);
   trailRenderInfo_.indices.reserve(kReservedIndices);
-  if (!GLAvailable()) return;
+  // Headless programs (tools, most tests) never made a GL context: the emitter then has no GL
+  // objects and draws nothing, but simulates, loads and saves as usual.
+  if (!GLReady()) return;
   CreatePass(renderInfo_, {{0, 2, 0}, {1, 2, 2}, {2, 4, 4}});
   renderInfo_.shader = RenderManager::GetShader(kParticleShaderPath);
   CreatePass(trailRenderInfo_, {{0, 2, 0}, {1, 4, 2}, {2, 2, 6}});

@@ -121,6 +121,8 @@ TEST(TileBlock, UnreadableCountsLeaveAnEmptyMap) {
       {"-3x2 tiles"},
       {"100000x100000 tiles"},
       {"3x2 tiles", "64.000000 64.000000", "64.000000 64.000000", "four spritesheet"},
+      // A zero axis corrected to 1 must not carry the other past the limit.
+      {"3x2 tiles", "64.000000 64.000000", "64.000000 64.000000", "0x20000000 spritesheet"},
       {},
   };
   for (const auto& lines : blocks) {

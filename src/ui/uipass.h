@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "graphics/mathutils.h"
+
+class GameObject;
+class Transform;
+class ContentFitter;
+class InteractableUI;
+class PointCollider;
+
+// The screen-space UI of a level lives below the object tagged "UI Manager". Level init collects
+// its elements; every step the UI pass keeps the root on the camera and drives the elements from
+// the mouse or the pad, also while the game is paused.
+
+extern GameObject* uiManagerObject_;
+extern Transform* uiRoot_;
+extern vec2 uiRootScale_;                  // the root's scale at level init
+extern ContentFitter* uiContentFitter_;    // the UI root's fitter, the only one applied
+extern std::vector<InteractableUI*> InteractableUIList;  // depth-first; later entries lie on top
+extern PointCollider* cursorCollider_;     // the cursor's hit point, none without a cursor
+
+// Appends the first InteractableUI of every descendant (not the transform itself), pre-order.
+void CollectInteractableUI(Transform* transform);
+void FitUIToView();
+void UpdateInteractableUI();
+
+// True when p lies inside or on the polygon whose vertices run counter-clockwise; a polygon
+// without vertices contains every point.
+bool PointInCounterClockwisePolygon(const vec2& p, const std::vector<vec2>& vertices);
