@@ -44,6 +44,7 @@ void VfxPlayer::Update() {
     owner->SetActive(false, true);
     transform->SetScale(restScale_);
     transform->SetRotation(restRotation_);
+    return;  // asleep at its rest scale
   }
   if (followed_) transform->SetPosition(followed_->globalPosition);
   if (followCamScale_ && Camera::zoom != 0.0f)
