@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/renderer.h"
+#include "editor/referencefields.h"
 #include "gamefiles/displayatheightcomponent.h"
 #include "gamefiles/platformbloomingcontroller.h"
 #include "gamefiles/triggeredmovingplatform.h"

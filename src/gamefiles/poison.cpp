@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/referencefields.h"
 #include "gamefiles/poisoncloud.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "editor/referencefields.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"

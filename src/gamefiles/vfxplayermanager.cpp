@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "editor/referencefields.h"
 #include "gamefiles/vfxplayer.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"

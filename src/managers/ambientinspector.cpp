@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/referencefields.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"

@@ -1,5 +1,6 @@
 #include "managers/backgroundbutterfliesmanager.h"
 
+#include "editor/referencefields.h"
 #include "gamefiles/backgroundbutterflycomponent.h"
 #include "managers/ambientinspector.h"
 #include "managers/generationtick.h"

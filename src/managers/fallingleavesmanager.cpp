@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/referencefields.h"
 #include "gamefiles/fallingleafcomponent.h"
 #include "managers/ambientinspector.h"
 #include "managers/generationtick.h"

@@ -1,6 +1,7 @@
 #include "managers/risingwispsmanager.h"
 
 #include "components/renderer.h"
+#include "editor/referencefields.h"
 #include "gamefiles/risingwispcomponent.h"
 #include "graphics/renderlayer.h"
 #include "managers/ambientinspector.h"

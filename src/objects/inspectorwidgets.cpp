@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
+#include "objects/gameobject.h"
+
 std::string inspectorIdSuffix;
 bool guiItemActive = false;
 bool (*drawTextureField)(const char* label, Texture*& texture) = nullptr;
-bool (*drawPrefabField)(const char* label, Prefab*& prefab) = nullptr;
 
 // The text boxes edit a copy this large; longer texts get a buffer that holds them whole, so
 // showing a long dialogue line in the inspector never cuts it.
@@ -61,6 +62,14 @@ bool InspectUInt(const char* label, unsigned int& value) {
   if (inspectorIdSuffix.empty()) return false;
   DrawLabel(label);
   bool changed = ImGui::DragScalar(ItemId(label).c_str(), ImGuiDataType_U32, &value, 1.0f);
+  NoteItemActive();
+  return changed;
+}
+
+bool InspectUInt64(const char* label, uint64_t& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  bool changed = ImGui::DragScalar(ItemId(label).c_str(), ImGuiDataType_U64, &value, 1.0f);
   NoteItemActive();
   return changed;
 }
@@ -207,7 +216,24 @@ bool InspectTexture(const char* label, Texture*& texture) {
   return false;
 }
 
-bool InspectPrefab(const char* label, Prefab*& prefab) {
-  if (inspectorIdSuffix.empty() || drawPrefabField == nullptr) return false;
-  return drawPrefabField(label, prefab);
+bool InspectTransformReference(const char* label, Transform*& transform) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  GameObject* object = transform ? transform->owner : nullptr;
+  const std::string text = (object ? object->name : std::string("None(Transform)")) +
+                           inspectorIdSuffix;
+  ImGui::Button(text.c_str());
+  // Selecting the target in the inspector belongs to the editor; the drop target is ours.
+  if (ImGui::BeginDragDropTarget()) {
+    if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("GAMEOBJECT")) {
+      if (payload->DataSize == sizeof(GameObject*)) {
+        GameObject* dropped = *static_cast<GameObject* const*>(payload->Data);
+        if (dropped) transform = &dropped->transform;
+      }
+    }
+    ImGui::EndDragDropTarget();
+  }
+  ImGui::SameLine();
+  ImGui::Text("%s", label);
+  return false;
 }
