@@ -42,6 +42,7 @@ void TutorialEnemyController::OnInit() {
   enemy_ = be;
   if (enemy_ == nullptr) return;
   enemy_->externallyDriven_ = true;
+  enemy_->currentState_ = nullptr;
   enemyObj->SetActive(false, true);
 }
 
