@@ -12,6 +12,7 @@
 #include "gamefiles/mask.h"
 #include "gamefiles/poison.h"
 #include "gamefiles/poisoncloud.h"
+#include "gamefiles/smoketrail.h"
 #include "gamefiles/spike.h"
 #include "objects/prefab.h"
 #include "platform/random.h"
@@ -293,6 +294,23 @@ TEST_F(FlowerTurretTest, ZeroTimesFireOnEveryInRangeStep) {
     EXPECT_EQ(animator->currentState, 0);  // the barrel's firing state, at once
     LevelObjectWorld::Touch(turret->owner, target);
   }
+}
+
+TEST(SmokeTrail, HidesAtStartAndAgainWhenItsPuffEnds) {
+  LevelObjectWorld world;
+  GameObject* object = world.Make("Smoke");
+  Animator* animator = object->AddComponent<Animator>();
+  animator->SetUp(1, 1, 1, 0.0f);
+  animator->DefineState(0, 1, 1, 1.0f, AnimationStyleNoLoop);
+  object->AddComponent<SmokeTrail>();
+  world.InitAll();
+  EXPECT_FALSE(object->isActive);
+  object->SetActive(true, true);  // a bullet shows one puff
+  world.Step(1);
+  EXPECT_TRUE(object->isActive);
+  animator->playing = false;
+  object->GetComponent<SmokeTrail>()->Update();
+  EXPECT_FALSE(object->isActive);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "components/triggeredarea.h"
 #include "gamefiles/levelobjectworld.h"
 #include "gamefiles/playercollideswitch.h"
+#include "gamefiles/poisonswitch.h"
+#include "components/animator.h"
 #include "gamefiles/shootswitch.h"
 #include "gamefiles/switchtoplatformlinkglower.h"
 #include "gamefiles/timedswitch.h"
@@ -317,6 +319,48 @@ TEST(LinkGlower, RisesOnlyWhileTouchedAndIgnoresTouchesDuringATimedFade) {
   EXPECT_EQ(glower->mode_, SwitchToPlatformLinkGlower::Timed);
   world.Step(1);
   EXPECT_EQ(glower->mode_, SwitchToPlatformLinkGlower::FadeOut);
+}
+
+Animator* TwoStateAnimator(GameObject* object) {
+  Animator* animator = object->AddComponent<Animator>();
+  animator->SetUp(2, 2, 1, 0.0f);
+  animator->DefineState(0, 1, 1, 1.0f, AnimationStyleNoLoop);
+  animator->DefineState(1, 2, 2, 1.0f, AnimationStyleNoLoop);
+  return animator;
+}
+
+TEST(PoisonSwitch, StartsItsPoisonAndShowsTheEffectOnlyWhileThePoisonRuns) {
+  LevelObjectWorld world;
+  GameObject* poisonObject = world.Make("Poison");
+  CountingTarget* poison = poisonObject->AddComponent<CountingTarget>();
+  GameObject* switchObject = world.Make("Valve");
+  Animator* switchAnimator = TwoStateAnimator(switchObject);
+  auto* valve = AddSwitch<PoisonSwitch>(world, switchObject, {"Poison"});
+  GameObject* effect = world.MakeChild(switchObject, "Puff");
+  Animator* effectAnimator = TwoStateAnimator(effect);
+  world.InitAll();
+  ASSERT_EQ(valve->effectAnimator_, effectAnimator);
+
+  GameObject* anything = world.Make("Anything");
+  world.Box(anything);
+  CollisionInfo contact;  // a contact of any part counts
+  contact.other = anything->collider;
+  valve->OnCollide(contact);
+  EXPECT_EQ(poison->triggers, 1);
+  EXPECT_TRUE(effect->isActive);
+  EXPECT_EQ(effectAnimator->pendingState, 0);
+  EXPECT_EQ(switchAnimator->pendingState, 0);
+  valve->Update();  // poison running, effect still playing
+  EXPECT_TRUE(effect->isActive);
+  effectAnimator->playing = false;
+  valve->Update();
+  EXPECT_FALSE(effect->isActive);
+
+  poisonObject->SetActive(false, true);  // the poison ran out
+  valve->Update();
+  EXPECT_EQ(switchAnimator->pendingState, 1);
+  EXPECT_EQ(effectAnimator->pendingState, 1);
+  EXPECT_FALSE(effect->isActive);
 }
 
 }  // namespace
