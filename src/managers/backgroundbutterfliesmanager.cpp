@@ -56,8 +56,8 @@ void BackgroundButterfliesManager::Attempt() {
   for (BackgroundButterflyComponent* butterfly : pool) {
     if (butterfly == nullptr || butterfly->owner->isActive) continue;
     const vec2 p = transform->globalPosition;
-    const float offset = static_cast<float>(RandomRemainder(static_cast<int>(yDistance_)));
-    const float speed = static_cast<float>(minSpeed_ + RandomRemainder(maxSpeed_ - minSpeed_));
+    const float offset = static_cast<float>(RandomRemainder(WholePart(yDistance_)));
+    const float speed = static_cast<float>(RandomBetween(minSpeed_, maxSpeed_));
     const int side = Platform::Random();
     float targetX = 0.0f;
     if (side % 2 != 0) {

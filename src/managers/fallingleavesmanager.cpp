@@ -55,9 +55,9 @@ void FallingLeavesManager::Attempt() {
   for (FallingLeafComponent* leaf : componentPools[0]) {
     if (leaf == nullptr || leaf->owner->isActive) continue;
     const vec2 p = transform->globalPosition;
-    const float xOffset = static_cast<float>(RandomRemainder(static_cast<int>(xLength_)));
+    const float xOffset = static_cast<float>(RandomRemainder(WholePart(xLength_)));
     leaf->transform->SetPosition(p.x + xOffset, p.y);
-    leaf->speed_ = static_cast<float>(minFallSpeed_ + RandomRemainder(maxFallSpeed_ - minFallSpeed_));
+    leaf->speed_ = static_cast<float>(RandomBetween(minFallSpeed_, maxFallSpeed_));
     leaf->endHeight_ = p.y - yDistance_;
     const float theta = DegreesToRadians(static_cast<float>(RandomRemainder(90)) + 225.0f);
     leaf->direction_ = vec2{std::cos(theta), std::sin(theta)};

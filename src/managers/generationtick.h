@@ -10,5 +10,9 @@ void RunGenerationTicks(float& timer, float dt, float tick, int chance, const st
 
 // rand() % divisor, with the draw made even when the divisor is 0 (which then gives 0).
 int RandomRemainder(int divisor);
+// The whole part of a value read from a file, held within int (NaN gives 0).
+int WholePart(float value);
+// low + rand() % (high - low), computed without overflow for any pair read from a file.
+int RandomBetween(int low, int high);
 // rand() / 32767.
 float RandomFraction();

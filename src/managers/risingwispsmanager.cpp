@@ -88,12 +88,12 @@ void RisingWispsManager::Attempt() {
   for (RisingWispComponent* wisp : pool) {
     if (wisp == nullptr || wisp->owner->isActive) continue;
     const vec2 p = transform->globalPosition;
-    const float x = p.x + static_cast<float>(RandomRemainder(static_cast<int>(xLength_)));
+    const float x = p.x + static_cast<float>(RandomRemainder(WholePart(xLength_)));
     wisp->transform->SetPosition(x, p.y);
     wisp->targetHeight_ = p.y + (RandomFraction() * (maxYDistance_ - minYDistance_) + minYDistance_);
     wisp->speed_ = RandomFraction() * (maxSpeed_ - minSpeed_) + minSpeed_;
     const float fadeTime = RandomFraction() * (maxFadeTime_ - minFadeTime_) + minFadeTime_;
-    const int layer = minRenderLayer_ + RandomRemainder(maxRenderLayer_ - minRenderLayer_);
+    const int layer = RandomBetween(minRenderLayer_, maxRenderLayer_);
     wisp->phase_ = 0;
     wisp->direction_ = vec2{0.0f, 1.0f};
     wisp->renderer_ = wisp->owner->renderer;
