@@ -2,46 +2,6 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   BackgroundScroller             6 level objects and ambience
-//   Switch                         6 level objects and ambience
-//   TriggeredMovingPlatform        6 level objects and ambience
-//   Obstacle                       6 level objects and ambience
-//   WeightSwitch                   6 level objects and ambience
-//   ShootSwitch                    6 level objects and ambience
-//   Poison                         6 level objects and ambience
-//   PoisonSwitch                   6 level objects and ambience
-//   TimedSwitch                    6 level objects and ambience
-//   PlayerCollideSwitch            6 level objects and ambience
-//   DownwardPetalGenerator         6 level objects and ambience
-//   DisplayAtHeightComponent       6 level objects and ambience
-//   PlatformBloomingController     6 level objects and ambience
-//   FlowerMovingPlatform           6 level objects and ambience
-//   RandomAnimationStarter         6 level objects and ambience
-//   PoisonCloud                    6 level objects and ambience
-//   Checkpoint                     6 level objects and ambience
-//   BackgroundSoundPlayer          6 level objects and ambience
-//   BackgroundParallaxScroller     6 level objects and ambience
-//   VfxPlayer                      6 level objects and ambience
-//   VfxPlayerManager               6 level objects and ambience
-//   VineDoor                       6 level objects and ambience
-//   NextLevelArea                  6 level objects and ambience
-//   LogDoor                        6 level objects and ambience
-//   FallingLeafComponent           6 level objects and ambience
-//   BackgroundButterflyComponent   6 level objects and ambience
-//   RisingWispComponent            6 level objects and ambience
-//   Spike                          6 level objects and ambience
-//   FlowerTurret                   6 level objects and ambience
-//   SmokeTrail                     6 level objects and ambience
-//   WaypointData                   6 level objects and ambience
-//   TutorialCheckpoint             6 level objects and ambience
-//   TutorialEnemyController        6 level objects and ambience
-//   TutorialMask                   6 level objects and ambience
-//   SwitchToPlatformLinkGlower     6 level objects and ambience
-//   TransformAnimator              6 level objects and ambience
-//   PrefabSpawner                  6 level objects and ambience
-//   FallingLeavesManager           6 level objects and ambience
-//   BackgroundButterfliesManager   6 level objects and ambience
-//   RisingWispsManager             6 level objects and ambience
 //   TutorialManager                7 game UI, cutscenes and menus
 //   InteractableUI                 7 game UI, cutscenes and menus
 //   Button                         7 game UI, cutscenes and menus
