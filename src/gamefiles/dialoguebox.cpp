@@ -9,6 +9,7 @@
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/errorlog.h"
@@ -16,12 +17,10 @@
 #include "ui/advanceinput.h"
 #include "ui/text.h"
 
-void (*dialogueFreezeCharacters)(Player* player) = nullptr;
-void (*dialogueReleaseCharacters)(Player* player, Mask* mask) = nullptr;
-
 namespace {
 
 constexpr const char* kSource = "gamefiles\\dialoguebox";
+constexpr int kTutorialScene = 4;
 
 template <class T>
 T* ComponentOfObject(const char* name) {
@@ -99,7 +98,7 @@ bool DialogueBox::Trigger() {
   if (!renderer_->enabled) {
     if (isScreenSpace_) {
       PlaceOnScreen();
-      if (dialogueFreezeCharacters) dialogueFreezeCharacters(player_);
+      if (player_) player_->Freeze(true);
     } else {
       displayTimer_ = 0.0f;
     }
@@ -108,8 +107,17 @@ bool DialogueBox::Trigger() {
     return true;
   }
   ShowPieces(false);
-  if (isScreenSpace_ && dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
+  if (isScreenSpace_) ReleaseCharacters();
   return false;
+}
+
+void DialogueBox::ReleaseCharacters() {
+  if (mask_ && currentSceneIndex != kTutorialScene) mask_->frozen_ = false;
+  if (player_) {
+    player_->frozen_ = false;
+    // Keeps the closing press from acting as the body's own input in the same step.
+    player_->inputBlockedThisStep_ = true;
+  }
 }
 
 void DialogueBox::OnCollide(CollisionInfo&) {

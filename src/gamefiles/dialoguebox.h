@@ -53,11 +53,6 @@ class DialogueBox : public Component, public TriggerableInterface {
 
  private:
   void ShowPieces(bool shown);
+  // Screen space: the body, the mask and the enemies get back what opening froze.
+  void ReleaseCharacters();
 };
-
-// What a screen-space box asks of the characters: freezing the body, the mask and the enemies
-// while it opens (Player::Freeze with true), and on closing giving them back (the mask's stop
-// flag unless in scene 4, the player's frozen flag cleared and its second input block set, the
-// enemies' freeze flags). Installed by the characters; nothing happens while they are none.
-extern void (*dialogueFreezeCharacters)(Player* player);
-extern void (*dialogueReleaseCharacters)(Player* player, Mask* mask);

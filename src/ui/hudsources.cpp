@@ -3,20 +3,23 @@
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 
-// The body's form, charge slots and mask fields arrive with the characters module; until then
-// the HUD watches the shared pool only and its icons and charge row stay as built.
 PlayerHudSource HudSourceOf(Player* player) {
-  PlayerHudSource source;
-  if (!player) return source;
-  source.maxHp = &player->maxHp_;
-  source.damageTaken = &player->damageTaken_;
-  return source;
+  if (!player) return {};
+  return {&player->currentForm_, &player->charges_, &player->maxHp_, &player->damageTaken_};
 }
 
-MaskHudSource HudSourceOf(Mask*) { return {}; }
+MaskHudSource HudSourceOf(Mask* mask) {
+  if (!mask) return {};
+  return {&mask->mode_, &mask->maskDamage_, &mask->disableOffence_};
+}
 
-void GiveHud(Player*, UserInterface*) {}
+void GiveHud(Player* player, UserInterface* hud) {
+  if (player) player->userInterface_ = hud;
+}
 
-void GiveHud(Mask*, UserInterface*) {}
+void GiveHud(Mask* mask, UserInterface* hud) {
+  if (mask) mask->userInterface_ = hud;
+}
 
+// The pooled "SparkEffect" arrives with the effect pools.
 void PlayHudSpark(Transform*) {}
