@@ -45,6 +45,23 @@ void BM_ParticleStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticleStep)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The step in which a whole wave of 10,000 particles runs out at once.
+void BM_ParticleWaveEnds(benchmark::State& state) {
+  ParticleSystem::StepInput input;
+  input.emitterPosition = {640.0f, 360.0f};
+  for (auto _ : state) {
+    state.PauseTiming();
+    ParticleSystem system;
+    FillSystem(system, 10000, 0.0f);
+    for (Particle& particle : system.particles) particle.life = kDt / 2.0f;
+    state.ResumeTiming();
+    system.Step(input, kDt);
+    system.Step(input, kDt);
+    benchmark::DoNotOptimize(system.liveParticles.data());
+  }
+}
+BENCHMARK(BM_ParticleWaveEnds)->Unit(benchmark::kMicrosecond);
+
 void BM_ParticleBatchBuild(benchmark::State& state) {
   ParticleSystem system;
   FillSystem(system, 10000, 0.2f);

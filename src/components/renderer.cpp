@@ -84,8 +84,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::HasDrawableMaterial() const {
-  const std::string who = owner ? owner->name : std::string("?");
   if (!material_) {
+    const std::string who = owner ? owner->name : std::string("?");
     ReportRenderProblemOnce(this, "Renderer of " + who + " has no material; it is not drawn");
     return false;
   }

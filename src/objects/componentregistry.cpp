@@ -2,7 +2,6 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   DragTestComponent              8 editor
 //   BasicEnemy                     5 characters and combat
 //   DivingEnemy                    5 characters and combat
 //   FriendAI                       5 characters and combat

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "objects/gameobject.h"
+
 std::string inspectorIdSuffix;
 bool guiItemActive = false;
 bool (*drawTextureField)(const char* label, Texture*& texture) = nullptr;
@@ -60,6 +62,14 @@ bool InspectUInt(const char* label, unsigned int& value) {
   if (inspectorIdSuffix.empty()) return false;
   DrawLabel(label);
   bool changed = ImGui::DragScalar(ItemId(label).c_str(), ImGuiDataType_U32, &value, 1.0f);
+  NoteItemActive();
+  return changed;
+}
+
+bool InspectUInt64(const char* label, uint64_t& value) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  bool changed = ImGui::DragScalar(ItemId(label).c_str(), ImGuiDataType_U64, &value, 1.0f);
   NoteItemActive();
   return changed;
 }
@@ -203,5 +213,27 @@ bool InspectTagList(const char* label, std::vector<Tag>& tags) {
 bool InspectTexture(const char* label, Texture*& texture) {
   if (inspectorIdSuffix.empty() || drawTextureField == nullptr) return false;
   drawTextureField(label, texture);
+  return false;
+}
+
+bool InspectTransformReference(const char* label, Transform*& transform) {
+  if (inspectorIdSuffix.empty()) return false;
+  DrawLabel(label);
+  GameObject* object = transform ? transform->owner : nullptr;
+  const std::string text = (object ? object->name : std::string("None(Transform)")) +
+                           inspectorIdSuffix;
+  ImGui::Button(text.c_str());
+  // Selecting the target in the inspector belongs to the editor; the drop target is ours.
+  if (ImGui::BeginDragDropTarget()) {
+    if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("GAMEOBJECT")) {
+      if (payload->DataSize == sizeof(GameObject*)) {
+        GameObject* dropped = *static_cast<GameObject* const*>(payload->Data);
+        if (dropped) transform = &dropped->transform;
+      }
+    }
+    ImGui::EndDragDropTarget();
+  }
+  ImGui::SameLine();
+  ImGui::Text("%s", label);
   return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 // Number kinds: 0 drag field, 2 text box. Text kinds: 0 one line, 3 several lines.
 
 class Texture;
+class Transform;
 
 // "##" + a name; the inspector sets it to "##" + the component's type name before each component.
 // While it is empty every Inspect* widget draws nothing and returns false.
@@ -24,12 +26,16 @@ void SetInspectorIdSuffix(const std::string& name);
 bool InspectBool(const char* label, bool& flag);
 bool InspectInt(const char* label, int& value, int kind = 0);
 bool InspectUInt(const char* label, unsigned int& value);
+bool InspectUInt64(const char* label, uint64_t& value);
 bool InspectFloat(const char* label, float& value, int kind = 0);
 bool InspectVec2(const char* label, vec2& value);
 bool InspectColour(const char* label, vec4& value);
 bool InspectString(const char* label, std::string& text, int kind = 0);
 bool InspectStringList(const char* label, std::vector<std::string>& texts);
 bool InspectTagList(const char* label, std::vector<Tag>& tags);
+// The target object's name on a button that takes a dropped "GAMEOBJECT"; returns false always,
+// the reference changing in place.
+bool InspectTransformReference(const char* label, Transform*& transform);
 // The texture button belongs to the editor, which installs drawTextureField; returns false always,
 // the field changing in place.
 bool InspectTexture(const char* label, Texture*& texture);

@@ -121,9 +121,7 @@ int Draw() {
     GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tileIndexBuffer));
     GL_CALL(glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, TileIndices.size() * sizeof(uint32_t),
                             TileIndices.data()));
-    const uint32_t* indexStart = TileIndices.data();
-    const uint32_t* indexPtr = indexStart + TileIndices.size();
-    GL_CALL(glDrawElements(GL_TRIANGLES, unsigned((indexPtr - indexStart)), GL_UNSIGNED_INT, nullptr));
+    GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(TileIndices.size()), GL_UNSIGNED_INT, nullptr));
     ++drawCalls;
   }
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));

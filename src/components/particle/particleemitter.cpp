@@ -362,36 +362,3 @@ void ParticleEmitter::DrawInspector() {
   }
   if (changed) OnInspectorChanged();
 }
-
-bool InspectUInt64(const char* label, uint64_t& value) {
-  if (inspectorIdSuffix.empty()) return false;
-  ImGui::Text("%s", label);
-  ImGui::SameLine();
-  const bool changed =
-      ImGui::DragScalar((inspectorIdSuffix + label).c_str(), ImGuiDataType_U64, &value, 1.0f);
-  if (ImGui::IsItemActive()) guiItemActive = true;
-  return changed;
-}
-
-bool InspectTransformReference(const char* label, Transform*& transform) {
-  if (inspectorIdSuffix.empty()) return false;
-  ImGui::Text("%s", label);
-  ImGui::SameLine();
-  GameObject* object = transform ? transform->owner : nullptr;
-  const std::string text = (object ? object->name : std::string("None(Transform)")) +
-                           inspectorIdSuffix;
-  ImGui::Button(text.c_str());
-  // Selecting the target in the inspector belongs to the editor; the drop target is ours.
-  if (ImGui::BeginDragDropTarget()) {
-    if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("GAMEOBJECT")) {
-      if (payload->DataSize == sizeof(GameObject*)) {
-        GameObject* dropped = *static_cast<GameObject* const*>(payload->Data);
-        if (dropped) transform = &dropped->transform;
-      }
-    }
-    ImGui::EndDragDropTarget();
-  }
-  ImGui::SameLine();
-  ImGui::Text("%s", label);
-  return false;
-}

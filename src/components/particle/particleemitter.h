@@ -69,7 +69,3 @@ class ParticleEmitter : public Component, public ParticleSystem {
   // Uploads a pass's arrays, growing its buffers when they are too small.
   static void Upload(ParticleRenderInfo& info);
 };
-
-// Inspector rows of the emitter page.
-bool InspectUInt64(const char* label, uint64_t& value);
-bool InspectTransformReference(const char* label, Transform*& transform);

@@ -66,8 +66,11 @@ ParticleSystem::StepResult ParticleSystem::Step(const StepInput& input, float dt
   StepResult result;
   if (emitterType == Homing && input.hasTarget) SteerHoming(input.targetPosition, dt);
 
-  for (size_t slot = 0; slot < particles.size(); ++slot)
-    if (particles[slot].Update(dt)) Kill(static_cast<uint32_t>(slot));
+  bool anyEnded = false;
+  for (Particle& particle : particles) anyEnded |= particle.Update(dt);
+  // One pass for all that ended: a whole wave running out together stays linear.
+  if (anyEnded)
+    std::erase_if(liveParticles, [this](uint32_t slot) { return !particles[slot].active; });
 
   if (emitterType == Trail) {
     if (isEmitting) {
@@ -178,11 +181,6 @@ void ParticleSystem::MakeLive(Particle& p) {
   liveParticles.push_back(static_cast<uint32_t>(&p - particles.data()));
   p.trail.clear();
   p.active = true;
-}
-
-void ParticleSystem::Kill(uint32_t slot) {
-  const auto it = std::find(liveParticles.begin(), liveParticles.end(), slot);
-  if (it != liveParticles.end()) liveParticles.erase(it);
 }
 
 void ParticleSystem::SpawnTrailParticle(vec2 position) {

@@ -117,7 +117,6 @@ struct ParticleSystem {
   void RecordTrails(float dt);
   void SetRates(Particle& particle, bool withSpeedAndTurn) const;
   void MakeLive(Particle& particle);
-  void Kill(uint32_t slot);
 };
 
 // A pool larger than this is not grown further, whatever maxCount says.
