@@ -56,31 +56,6 @@
 //   FallingLeavesManager           6 level objects and ambience
 //   BackgroundButterfliesManager   6 level objects and ambience
 //   RisingWispsManager             6 level objects and ambience
-//   TutorialManager                7 game UI, cutscenes and menus
-//   InteractableUI                 7 game UI, cutscenes and menus
-//   Button                         7 game UI, cutscenes and menus
-//   FadingButton                   7 game UI, cutscenes and menus
-//   Image                          7 game UI, cutscenes and menus
-//   Text                           7 game UI, cutscenes and menus
-//   ContentFitter                  7 game UI, cutscenes and menus
-//   CustomCursor                   7 game UI, cutscenes and menus
-//   BossHPUI                       7 game UI, cutscenes and menus
-//   UserInterface                  7 game UI, cutscenes and menus
-//   HpUI                           7 game UI, cutscenes and menus
-//   ChargeUI                       7 game UI, cutscenes and menus
-//   MaskIconUI                     7 game UI, cutscenes and menus
-//   PlayerIconUI                   7 game UI, cutscenes and menus
-//   CinematicBarsHandler           7 game UI, cutscenes and menus
-//   Fade                           7 game UI, cutscenes and menus
-//   LevelFadeTransitor             7 game UI, cutscenes and menus
-//   LevelLocker                    7 game UI, cutscenes and menus
-//   FlashingControls               7 game UI, cutscenes and menus
-//   CutscenePage                   7 game UI, cutscenes and menus
-//   CreditsCutscenePage            7 game UI, cutscenes and menus
-//   DialogueBox                    7 game UI, cutscenes and menus
-//   NPC                            7 game UI, cutscenes and menus
-//   DataResetter                   7 game UI, cutscenes and menus
-//   CutsceneManager                7 game UI, cutscenes and menus
 
 #include <algorithm>
 #include <cstring>
