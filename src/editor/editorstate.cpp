@@ -47,6 +47,7 @@
 #include "system/levelstate.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
+#include "system/soundplayer.h"
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
@@ -78,6 +79,35 @@ void OpenPopup() {
 }
 
 GameObject* SceneRoot() { return currentScene ? currentScene->root : nullptr; }
+
+// The tile brush is on while the tilemap's page is in the inspector.
+bool TileBrushActive() {
+  return dynamic_cast<InspectorObject::Model<TilemapManagerTarget>*>(InspectorTarget) != nullptr;
+}
+
+// One paint per frame the inspector arms (it allows the brush only while no window is hovered).
+void PaintTileAtCursor() {
+  if (!TileBrushActive()) return;
+  EditorInputCaptured = true;
+  if (!inputHasFocus || !Input::IsKeyHeld(Platform::kVkLeftButton) || !TilemapManager::brushAllowed) return;
+  TilemapManager::brushAllowed = false;
+  vec2 cursor{static_cast<float>(cursorPosition.x), static_cast<float>(cursorPosition.y)};
+  const vec2 world = Input::ScreenToWorld(cursor);
+  const vec2 offset = TilemapManager::offset;
+  const vec2 far = TilemapManager::farCorner;
+  const vec2 cell = TilemapManager::colliderSize;
+  if (world.x < offset.x || world.x > far.x || world.y < offset.y || world.y > far.y) return;
+  if (cell.x <= 0.0f || cell.y <= 0.0f) return;
+  const int column = static_cast<int>((world.x - offset.x) / cell.x);
+  const int row = static_cast<int>((world.y - offset.y) / cell.y);
+  // The far edge belongs to the grid's area but to no cell.
+  if (!TilemapManager::InGrid(column, row) || row >= static_cast<int>(TileGrid.size()) ||
+      column >= static_cast<int>(TileGrid[row].size()))
+    return;
+  Tile& tile = TileGrid[row][column];
+  tile.spriteIndex = TilemapManager::selectedSprite;
+  Tile::UpdateGeometry(tile, TilemapManager::spritesX, TilemapManager::spritesY, column, row, offset);
+}
 
 bool CtrlHeldInGui() { return ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl; }
 
@@ -122,6 +152,12 @@ std::string DroppedFileOnLastItem() {
   return file ? file->path : std::string();
 }
 void RefreshFolders() { FolderManager::Refresh(); }
+bool AcceptSoundDrop(std::string& path) {
+  const FileEntry* file = AcceptFileDropOnLastItem("");
+  if (!file || file->type != FileType::Sound) return false;
+  path = file->path;
+  return true;
+}
 
 }  // namespace
 
@@ -138,6 +174,7 @@ void InstallEditorHooks() {
   clearInspectorTarget = ClearInspectorHook;
   droppedFilePathHook = DroppedFileOnLastItem;
   materialSavedHook = RefreshFolders;
+  acceptSoundFileDrop = AcceptSoundDrop;
 }
 
 void CreateEditorWindows() {
@@ -169,14 +206,16 @@ bool InitEditorGui() {
     LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
     return false;
   }
-  if (mainWindow) Platform::StartImGuiBackends(mainWindow->hwnd, "#version 150");
+  // Without the back ends there is no frame to draw into: the windows still exist, unseen.
+  const bool backends = mainWindow && Platform::StartImGuiBackends(mainWindow->hwnd, "#version 150");
+  if (!backends) LogDebugConsole("The editor's ImGui back ends could not start on the main window");
   CreateEditorWindows();
   int width = 0, height = 0;
   if (mainWindow && Platform::GetClientSize(mainWindow->hwnd, width, height)) ResizeEditorWindows(width, height);
   LoadEditorLayout(kEditorLayoutPath);
   ChoiceModal = dynamic_cast<EditorChoiceModalWindow*>(FindEditorWindow("Choice"));
   ErrorModal = dynamic_cast<EditorErrorModalWindow*>(FindEditorWindow("Error"));
-  guiReady = true;
+  guiReady = backends;
   return true;
 }
 
@@ -277,6 +316,7 @@ void FixedStep() {
       Input::IsKeyPressed(Platform::VkFunctionKey(8)))
     showColliders = !showColliders;
   if (Input::IsKeyPressed(Platform::VkFunctionKey(7))) drawGrid = !drawGrid;
+  PaintTileAtCursor();
   AddTimeMark("Tilemap update");
   UpdateEditorObjects();
   SoundSystem::Update();
@@ -325,6 +365,17 @@ void Free() {
   EditorGizmo::Reset();
   pickPressedObject = nullptr;
   hierarchyPressedObject = nullptr;
+  pendingComponentDeletion = nullptr;
+  // Everything below points into the scene that is going away.
+  if (ClipboardMode != ClipboardCut) {
+    EditorClipboard.clear();
+    ClipboardMode = ClipboardIdle;
+  }
+  EditedAnimator = nullptr;
+  EditedChildKeyFrameAnimator = nullptr;
+  EditedIKHandler = nullptr;
+  KeyFramerAnimator = nullptr;
+  IKKeyFramerAnimator = nullptr;
   EditorSelection::Clear();
   SetInspectorTarget(nullptr);
   DestroyPendingDeletions();

@@ -24,7 +24,7 @@ ViewInput FolderViewInput;
 ViewInput FileViewInput;
 float FileClickTimer = 0.0f;
 int PendingFolderDrop = 2;
-bool FileRenameDone = true, FileRenameStarted = false, FolderRenameStarted = false;
+bool FileRenameDone = true, FileRenameStarted = true, FolderRenameStarted = true;
 std::string DroppedFilePath, DroppedFileName;
 
 namespace {
@@ -40,16 +40,18 @@ void ClearClipboardItems() {
   FileClipboard.fileName.clear();
 }
 
+// Pointing the clipboard at the current folder keeps its file when it already points there.
 void ClipFolder(int mode) {
   FileClipboard.mode = mode;
-  FileClipboard.folderPath = currentFolderPath;
+  if (FileClipboard.folderPath == CurrentFolder()->path) return;
+  FileClipboard.folderPath = CurrentFolder()->path;
   FileClipboard.fileName.clear();
 }
 
 void ClipSelectedFile(int mode) {
   if (!SelectedFile()) return;
   FileClipboard.mode = mode;
-  FileClipboard.folderPath = currentFolderPath;
+  FileClipboard.folderPath = CurrentFolder()->path;
   FileClipboard.fileName = selectedFileName;
 }
 
@@ -530,6 +532,11 @@ void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry) {
 FolderViewWindow::FolderViewWindow() : EditorWindow("Folderview", true, true, kDockedWindowFlags) {
   FolderManager::Load(config.resourceFolder);
   SelectFolder(&RootFolder);
+}
+
+FolderViewWindow::~FolderViewWindow() {
+  FolderManager::Clear();
+  selectedFileName.clear();
 }
 
 void FolderViewWindow::Update() {

@@ -10,6 +10,7 @@
 class FolderViewWindow : public EditorWindow {
  public:
   FolderViewWindow();
+  ~FolderViewWindow() override;
   void Update() override;
   void Draw() override;
 };

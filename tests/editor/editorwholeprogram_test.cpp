@@ -148,6 +148,9 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   GameObject* picked = nullptr;
   size_t historyAfterClick = 0, parked = 0;
   bool parkedAway = false;
+  ProgramStateId afterRestart = None;
+  size_t parkedAfterRestart = 99, historyAfterRestart = 0;
+  bool sceneAfterRestart = false;
 
   script[2] = [] { PushFocus(); };
   script[4] = [] { nextState = Editor; };
@@ -180,10 +183,21 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
                            &picked->transform) == picked->transform.parent->children.end();
     parked = PendingDeletionQueue.size();
   };
-  script[40] = [] { PushKey(SDLK_F1, true); };
-  script[42] = [] { PushKey(SDLK_F1, false); };
-  script[50] = [&] { afterF1 = currentState; };
-  script[54] = [] {
+  // Opening a scene file restarts the editor on it: free (parked objects destroyed) and init.
+  script[40] = [] {
+    pendingScenePath = sceneList.empty() ? std::string() : sceneList[0];
+    nextState = Restart;
+  };
+  script[46] = [&] {
+    afterRestart = currentState;
+    parkedAfterRestart = PendingDeletionQueue.size();
+    historyAfterRestart = EditorHistory::entries.size();
+    sceneAfterRestart = currentScene != nullptr;
+  };
+  script[50] = [] { PushKey(SDLK_F1, true); };
+  script[52] = [] { PushKey(SDLK_F1, false); };
+  script[58] = [&] { afterF1 = currentState; };
+  script[62] = [] {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -212,7 +226,10 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_GE(historyAfterClick, 2u);  // at least the selection's transform entry
   EXPECT_TRUE(parkedAway);
   EXPECT_EQ(parked, 1u);
-  EXPECT_TRUE(PendingDeletionQueue.empty());  // destroyed when the editor state was freed
+  EXPECT_EQ(afterRestart, Editor);
+  EXPECT_EQ(parkedAfterRestart, 0u);  // destroyed when the editor state was freed
+  EXPECT_EQ(historyAfterRestart, 1u);
+  EXPECT_TRUE(sceneAfterRestart);
 }
 
 }  // namespace

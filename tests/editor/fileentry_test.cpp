@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "platform/files.h"
 
@@ -159,6 +160,29 @@ TEST_F(FileBrowserDisk, ViewActionsMoveFilesAndFoldersAndKeepTheViewsPointersVal
   SelectFolder(&RootFolder);
   FolderManager::DoFolderAction(4);
   EXPECT_TRUE(fs::exists(root));
+}
+
+TEST_F(FileBrowserDisk, DesktopDropsAskForUnsupportedKindsAndSkipNamesTheFolderHas) {
+  EditorChoiceModalWindow choice;
+  ChoiceModal = &choice;
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+  const std::string desktop = root + "/desktop";
+  fs::create_directories(desktop);
+  Write(desktop + "/holiday.png", "P");
+  Write(desktop + "/one.scn", "OTHER");
+  FileManager::CopyDroppedFile((desktop + "/one.scn").c_str());  // the folder has one.scn already
+  std::ifstream kept(root + "/scenes/one.scn");
+  std::string text;
+  kept >> text;
+  EXPECT_EQ(text, "S");
+  FileManager::CopyDroppedFile((desktop + "/holiday.png").c_str());
+  EXPECT_TRUE(choice.isOpen_);
+  EXPECT_FALSE(fs::exists(root + "/scenes/holiday.png"));
+  ASSERT_TRUE(choice.onYes_);
+  choice.onYes_();
+  EXPECT_TRUE(fs::exists(root + "/scenes/holiday.png"));
+  EXPECT_TRUE(CurrentFolder()->HasFile("holiday.png"));
+  ChoiceModal = nullptr;
 }
 
 }  // namespace
