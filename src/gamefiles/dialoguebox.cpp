@@ -4,6 +4,7 @@
 
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "gamefiles/basicenemy.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 #include "graphics/camera.h"
@@ -17,10 +18,12 @@
 #include "ui/advanceinput.h"
 #include "ui/text.h"
 
+void (*dialogueFreezeCharacters)(Player* player) = nullptr;
+void (*dialogueReleaseCharacters)(Player* player, Mask* mask) = nullptr;
+
 namespace {
 
 constexpr const char* kSource = "gamefiles\\dialoguebox";
-constexpr int kTutorialScene = 4;
 
 template <class T>
 T* ComponentOfObject(const char* name) {
@@ -98,7 +101,7 @@ bool DialogueBox::Trigger() {
   if (!renderer_->enabled) {
     if (isScreenSpace_) {
       PlaceOnScreen();
-      if (player_) player_->Freeze(true);
+      if (dialogueFreezeCharacters) dialogueFreezeCharacters(player_);
     } else {
       displayTimer_ = 0.0f;
     }
@@ -112,11 +115,9 @@ bool DialogueBox::Trigger() {
 }
 
 void DialogueBox::ReleaseCharacters() {
-  if (mask_ && currentSceneIndex != kTutorialScene) mask_->frozen_ = false;
-  if (player_) {
-    player_->frozen_ = false;
-    // Keeps the closing press from acting as the body's own input in the same step.
-    player_->inputBlockedThisStep_ = true;
+  if (dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
+  for (BasicEnemy* enemy : BasicEnemyList) {
+    if (enemy) enemy->frozen_ = false;
   }
 }
 

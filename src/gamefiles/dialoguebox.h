@@ -56,3 +56,10 @@ class DialogueBox : public Component, public TriggerableInterface {
   // Screen space: the body, the mask and the enemies get back what opening froze.
   void ReleaseCharacters();
 };
+
+// What a screen-space box asks of the body and the mask: freezing them as it opens
+// (Player::Freeze with true) and giving them back as it closes (the mask's stop flag unless in
+// scene 4, the player's frozen flag cleared and its input blocked for the step). The player
+// module installs both; the box itself releases the enemies.
+extern void (*dialogueFreezeCharacters)(Player* player);
+extern void (*dialogueReleaseCharacters)(Player* player, Mask* mask);
