@@ -56,3 +56,27 @@ TEST(TutorialManager, PhaseChangesWaitForTheLateUpdate) {
 }
 
 }  // namespace
+
+#include "gamefiles/waypointdata.h"
+#include "managers/tutorialsources.h"
+
+namespace {
+
+TEST(TutorialManager, FriendWalksOnTowardItsNextWaypoint) {
+  GameObject* friendObject = new GameObject("Friend", {100.0f, 0.0f});
+  FriendAI* friendAI = friendObject->AddComponent<FriendAI>();
+  GameObject* left = new GameObject("Left", {-50.0f, 0.0f});
+  GameObject* right = new GameObject("Right", {300.0f, 0.0f});
+  friendAI->waypoints_ = {left->AddComponent<WaypointData>(), right->AddComponent<WaypointData>(),
+                          left->GetComponent<WaypointData>()};
+  SendFriendToNextWaypoint(friendAI);
+  EXPECT_EQ(friendAI->waypointIndex_, 1);
+  EXPECT_EQ(friendAI->command_, FriendCommand::WalkRight);
+  SendFriendToNextWaypoint(friendAI);
+  EXPECT_EQ(friendAI->command_, FriendCommand::WalkLeft);
+  SendFriendToNextWaypoint(friendAI);  // past the route: no out-of-range read
+  EXPECT_EQ(friendAI->command_, FriendCommand::WalkLeft);
+  for (GameObject* object : {friendObject, left, right}) GameObject::DeleteTree(object);
+}
+
+}  // namespace
