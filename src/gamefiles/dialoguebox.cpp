@@ -4,7 +4,6 @@
 
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
-#include "gamefiles/basicenemy.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 #include "graphics/camera.h"
@@ -116,9 +115,6 @@ bool DialogueBox::Trigger() {
 
 void DialogueBox::ReleaseCharacters() {
   if (dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
-  for (BasicEnemy* enemy : BasicEnemyList) {
-    if (enemy) enemy->frozen_ = false;
-  }
 }
 
 void DialogueBox::OnCollide(CollisionInfo&) {

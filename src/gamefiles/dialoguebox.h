@@ -59,7 +59,7 @@ class DialogueBox : public Component, public TriggerableInterface {
 
 // What a screen-space box asks of the body and the mask: freezing them as it opens
 // (Player::Freeze with true) and giving them back as it closes (the mask's stop flag unless in
-// scene 4, the player's frozen flag cleared and its input blocked for the step). The player
-// module installs both; the box itself releases the enemies.
+// scene 4, the player's frozen flag cleared and its input blocked for the step, the enemies
+// unfrozen). The player module installs both.
 extern void (*dialogueFreezeCharacters)(Player* player);
 extern void (*dialogueReleaseCharacters)(Player* player, Mask* mask);
