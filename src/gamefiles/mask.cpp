@@ -305,6 +305,19 @@ void Mask::Vibrate() {
   }
 }
 
+void Mask::EaseBarLeft(float damage) {
+  if (innerBar_ == nullptr || player_ == nullptr || player_->maxHp_ <= 0.0f) return;
+  innerBar_->fullPercentLeft_ += damage / player_->maxHp_;
+  innerBar_->leftRate_ = hpLerpSpeed_;
+  innerBar_->leftAnimating_ = 1.0f;
+}
+
+void Mask::FillBarLeft() {
+  if (innerBar_ == nullptr) return;
+  innerBar_->fullPercentLeft_ = innerBar_->partialPercentLeft_ = 1.0f;
+  innerBar_->leftAnimating_ = 0.0f;
+}
+
 void Mask::Stop() {
   if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
   frozen_ = true;
@@ -326,8 +339,8 @@ void Mask::Knockback(vec2 direction, float force, float duration) {
   forces[1].force = vec2{0.0f, direction.y * force};
   forces[1].elapsed = 0.0f;
   forces[1].duration = duration;
-  // Kept as the scene files expect: the aim takes the force's size on both axes.
-  if (force != 0.0f) aimDirection_ = vec2{force, force};
+  // The mask looks along the push.
+  if (force != 0.0f) aimDirection_ = vec2{direction.x * force, direction.y * force};
 }
 
 void Mask::SetGodMode(bool on) {
@@ -859,6 +872,7 @@ void Mask::TakeDamage(float amount, GameObject* source, bool) {
   if (amount >= left) {
     PlaySound(SoundHit);
     maskDamage_ = player_ != nullptr ? player_->maxHp_ - player_->damageTaken_ : maskDamage_ + left;
+    FillBarLeft();
     Die(amount, true);
     Vibrate();
     return;
@@ -867,6 +881,7 @@ void Mask::TakeDamage(float amount, GameObject* source, bool) {
   PlaySound(SoundHit);
   VfxPlayerManager::PlayAt(amount >= kBigHit ? "HitEffect" : "SmallHitEffect", transform->globalPosition, 0);
   maskDamage_ += amount;
+  EaseBarLeft(amount);
   invulnerableTimer_ = invulnerableTime_;
   if (amount >= kBigHit) StartInvulnerability(invulnerableTime_);
   if (source != nullptr) {
@@ -885,9 +900,11 @@ void Mask::TakeDirectDamage(float amount) {
   const float left = HitPointsOfPool();
   if (amount >= left) {
     maskDamage_ += left;
+    EaseBarLeft(left);
     Die(amount, false);
   } else if (amount > 0.0f) {
     maskDamage_ += amount;
+    EaseBarLeft(amount);
   }
   Vibrate();
 }
@@ -897,6 +914,7 @@ void Mask::Kill() {
   VfxPlayerManager::PlayAt("HitEffect", transform->globalPosition, 0);
   VfxPlayerManager::PlayAt("MaskDieEffect1", transform->globalPosition, 0);
   if (player_ != nullptr) maskDamage_ = player_->maxHp_;
+  FillBarLeft();
   if (player_ != nullptr) {
     if (player_->animator_ != nullptr && player_->animator_->stateCount > Player::AnimDeath) {
       player_->animator_->SwitchState(Player::AnimDeath);

@@ -169,4 +169,6 @@ class Mask : public Character, public CanPlaySound {
   void ResolvePendingHit();
   void Die(float amount, bool playDeathSounds);
   void Vibrate();
+  void EaseBarLeft(float damage);
+  void FillBarLeft();
 };

@@ -7,10 +7,13 @@
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskshield.h"
+#include "gamefiles/dialoguebox.h"
 #include "gamefiles/npc.h"
+#include "gamefiles/triggerableinterface.h"
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
+#include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
@@ -26,8 +29,6 @@
 #include "system/soundsystem.h"
 #include "components/triggeredarea.h"
 #include "components/camerafollow.h"
-
-std::vector<Player*> PlayerList;
 
 namespace {
 
@@ -142,7 +143,24 @@ void Player::Reset() {
   sortCharges_ = PlayerOperation::SortChargesForm0;
 }
 
+namespace {
+
+void FreezeForDialogue(Player* player) {
+  if (player != nullptr) player->Freeze(true);
+}
+
+void ReleaseAfterDialogue(Player* player, Mask* mask) {
+  if (mask != nullptr && currentSceneIndex != kTutorialSceneIndex) mask->frozen_ = false;
+  if (player == nullptr) return;
+  player->frozen_ = false;
+  player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
+}
+
+}  // namespace
+
 void Player::OnInit() {
+  dialogueFreezeCharacters = FreezeForDialogue;
+  dialogueReleaseCharacters = ReleaseAfterDialogue;
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
   collider_ = owner->GetComponent<Collider>();
   JoinPlatformerList();
@@ -374,8 +392,9 @@ void Player::EndHeldAction() {
   if (ironBodyAnimator_ != nullptr) ironBodyAnimator_->SwitchState(2);
 }
 
-// Talking to a touched NPC waits for the dialogue box's trigger interface.
-void Player::NoFormAction() {}
+void Player::NoFormAction() {
+  if (npc_ != nullptr && npc_->dialogue_ != nullptr) npc_->dialogue_->Trigger();
+}
 
 // ---- Input ----
 
@@ -460,6 +479,7 @@ void Player::Update() {
   defenceCooldownTimer_ -= dt;
 
   if (formChangeEffect_ != nullptr && !formChangeEffect_->playing) Rest(formChangeEffect_, 1);
+  UpdateDeathFade();
 
   if (animState_ == AnimRespawn && animator_ != nullptr && !animator_->playing && respawning_) {
     if (mask_ != nullptr) {
@@ -544,7 +564,8 @@ void Player::OnCollide(CollisionInfo& info) {
 
 void Player::SetAnimationState(int index) {
   if (index != AnimDeath) {
-    if (dead_ || animState_ == AnimRespawn && respawning_ && index != AnimRespawn) return;
+    if (dead_) return;
+    if (animState_ == AnimRespawn && animator_ != nullptr && animator_->playing) return;
     const int idle = currentForm_ * 5 + AnimIdle;
     const int walk = currentForm_ * 5 + AnimWalk;
     if (animChosenThisStep_ && (index == idle || index == walk)) return;
@@ -572,7 +593,10 @@ float Player::HitPointsOfPool() const {
 
 void Player::ApplyDamage(float applied) {
   damageTaken_ += applied;
-  // The health bar's right side eases toward the new share once the HUD bar offers it.
+  if (innerBar_ == nullptr || maxHp_ <= 0.0f) return;  // no share of a zero pool
+  innerBar_->fullPercentRight_ -= applied / maxHp_;
+  innerBar_->rightRate_ = hpLerpSpeed_;
+  innerBar_->rightAnimating_ = 1.0f;
 }
 
 void Player::Die() {
@@ -664,15 +688,33 @@ void Player::Freeze(bool) {
 void Player::RestoreHealth() {
   damageTaken_ = 0.0f;
   if (mask_ != nullptr) mask_->RestoreHealth(-1.0f);
+  if (innerBar_ == nullptr) return;
+  innerBar_->fullPercentRight_ = innerBar_->partialPercentRight_ = 1.0f;
+  innerBar_->fullPercentLeft_ = innerBar_->partialPercentLeft_ = 0.0f;
+  innerBar_->rightAnimating_ = 0.0f;
+  innerBar_->leftAnimating_ = 0.0f;
 }
 
-void Player::Respawn() {
-  damageTaken_ = 0.0f;
-  dead_ = false;
-  respawning_ = true;
-  SetAnimationState(AnimRespawn);
-  if (mask_ != nullptr) mask_->Unmerge();
-  RestoreHealth();
+void Player::UpdateDeathFade() {
+  if (!dead_ || animState_ != AnimDeath || animator_ == nullptr || animator_->playing) return;
+  for (LevelFadeTransitor* fade : LevelFadeTransitorList) {
+    if (fade->state_ != FadeDeathFadeIn && fade->alpha_ < 1.0f) {
+      fade->state_ = FadeDeathFadeIn;
+      fade->owner->SetActive(true, true);
+      continue;
+    }
+    if (fade->alpha_ < 1.0f) continue;
+    fade->timer_ = 0.0f;
+    fade->alpha_ = 1.0f;
+    fade->state_ = FadeDeathHold;
+    damageTaken_ = 0.0f;
+    dead_ = false;
+    respawning_ = true;
+    SetAnimationState(AnimRespawn);
+    if (mask_ != nullptr) mask_->Unmerge();
+    // Moving to the checkpoint and the boss reset wait for the checkpoint's respawn data.
+    return;
+  }
 }
 
 void Player::PauseFootsteps() {

@@ -6,6 +6,7 @@
 #include "gamefiles/platformercharacter.h"
 #include "graphics/mathutils.h"
 #include "system/canplaysound.h"
+#include "ui/componentupdater.h"
 
 class Animator;
 class BossHPUI;
@@ -118,8 +119,9 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   void Freeze(bool alsoEnemies);
   void StartInvulnerability(float seconds);
   void PauseFootsteps();
-  // Called when the death fade has reached full black: health back, moved to the checkpoint.
-  void Respawn();
+  // Once the death animation has stopped: starts the level's death fade, and at full black
+  // brings the player back (health, checkpoint, respawn animation).
+  void UpdateDeathFade();
   void SaveModeData();
   void LoadModeData();
   static void ResetModeData();
@@ -139,5 +141,5 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   void HandleGodModeKey();
 };
 
-// Every live Player, in order of OnInit.
-extern std::vector<Player*> PlayerList;
+// Every live Player, in order of OnInit; the fade transitors walk it.
+inline std::vector<Player*>& PlayerList = ComponentUpdater<Player>::liveComponents;

@@ -6,6 +6,7 @@
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 #include "gamefiles/vfxplayermanager.h"
+#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -46,10 +47,10 @@ void UnlockModeSwitch::DrawInspector() {
 void UnlockModeSwitch::OnInit() {
   dialogueObject_ = GameObject::Find(dialogueBoxName_);
   dialogue_ = nullptr;
-  if (dialogueObject_ != nullptr) {
-    for (Component* component : dialogueObject_->components) {
-      if ((dialogue_ = dynamic_cast<TriggerableInterface*>(component))) break;
-    }
+  if (dialogueObject_ != nullptr) dialogue_ = dialogueObject_->GetComponent<TriggerableInterface>();
+  // A pickup whose box is missing still unlocks its mode; the player is then not frozen for good.
+  if (dialogue_ == nullptr) {
+    LogDebugConsole("UnlockModeSwitch: no dialogue box named \"" + dialogueBoxName_ + "\"");
   }
   GameObject* maskGo = GameObject::Find("Mask");
   LogCriticalError(maskGo != nullptr, "UnlockModeSwitch could not find Mask object in level", "maskGo", __FILE__, __LINE__);
@@ -89,7 +90,7 @@ bool UnlockModeSwitch::Trigger() {
     VfxPlayerManager::PlayAt("MaskInEffect", target->transform.globalPosition, state);
   }
   VfxPlayerManager::PlayAt("MaskOutEffect", here, state);
-  player_->Freeze(true);
+  if (dialogue_ != nullptr) player_->Freeze(true);
   triggered_ = true;
   timer_ = 0.0f;
   myRenderer_->enabled = false;
@@ -105,6 +106,6 @@ void UnlockModeSwitch::Update() {
     return;
   }
   dialogueOpened_ = true;
-  if (openDialogue != nullptr && dialogueObject_ != nullptr) openDialogue(dialogueObject_);
+  if (dialogue_ != nullptr) dialogue_->Trigger();
   owner->SetActive(false, true);
 }

@@ -33,9 +33,6 @@ class UnlockModeSwitch : public Component, public TriggerableInterface {
   void DrawInspector() override;
 
   // The trigger interface: false once taken.
-  bool Trigger();
-  bool IsAtStart() { return !triggered_; }
-
-  // Opens the dialogue box; the trigger interface's Trigger call reaches it once that exists.
-  static inline void (*openDialogue)(GameObject* dialogueObject) = nullptr;
+  bool Trigger() override;
+  bool IsAtStart() override { return !triggered_; }
 };

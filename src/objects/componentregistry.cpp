@@ -2,12 +2,7 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   BasicEnemy                     5 characters and combat
-//   DivingEnemy                    5 characters and combat
-//   FriendAI                       5 characters and combat
 //   Boss                           5 characters and combat
-//   AILineOfSight                  5 characters and combat
-//   CharacterAttackRegion          5 characters and combat
 //   EnemySwingingHand              5 characters and combat
 //   BossControls                   5 characters and combat
 //   BossRock                       5 characters and combat
