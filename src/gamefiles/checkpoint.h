@@ -1,11 +1,42 @@
 #pragma once
+#include "graphics/mathutils.h"
 #include "objects/component.h"
 
+class Animator;
+class Boss;
+class Mask;
+class Player;
+
+// Where the player comes back: the first touch records the respawn points, lights up and
+// restores full health. Its OnInit also publishes the level's player, mask and boss.
 class Checkpoint : public Component {
  public:
   static constexpr const char* TypeName = "class Checkpoint";
 
+  // Respawn data read by the player's respawn and the boss reset; cleared when a level is freed.
+  static inline Player* player = nullptr;
+  static inline Mask* mask = nullptr;
+  static inline Boss* boss = nullptr;
+  static inline vec2 playerRespawnPos{0.0f, 0.0f};
+  static inline vec2 maskRespawnPos{0.0f, 0.0f};
+
+  vec2 respawnOffset_{0.0f, 0.0f};  // "Respawn Offset"
+  bool activated_ = false;          // "Start Activated"
+  bool handled_ = false;
+  int floatSpeed_ = 0;              // "Float speed", stored only
+  float floatDistance_ = 0.0f;      // "Float distance", stored only
+  Animator* animator_ = nullptr;
+  bool fixedRespawnPos_ = false;    // "Fixed Respawn Pos"
+  vec2 playerPos_{0.0f, 0.0f};      // "Player Pos"
+  vec2 maskPos_{0.0f, 0.0f};        // "Mask Pos"
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void OnInit() override;
+  void Update() override;
+  void OnCollide(CollisionInfo& info) override;
+  void DrawInspector() override;
+
+  static void ClearStatics();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "gamefiles/switch.h"
 
+// Fires every target once, on the first touch of the level.
 class PlayerCollideSwitch : public Switch {
  public:
   static constexpr const char* TypeName = "class PlayerCollideSwitch";
@@ -8,4 +9,5 @@ class PlayerCollideSwitch : public Switch {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void OnCollide(CollisionInfo& info) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "objects/component.h"
 
+// Starts its object's animation at a random cell so identical sprites do not move in step.
 class RandomAnimationStarter : public Component {
  public:
   static constexpr const char* TypeName = "class RandomAnimationStarter";
@@ -8,4 +9,5 @@ class RandomAnimationStarter : public Component {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void OnInit() override;
 };

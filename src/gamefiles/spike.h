@@ -1,6 +1,7 @@
 #pragma once
 #include "gamefiles/obstacle.h"
 
+// Damages whatever touches it, once per "Time Between Damages" per object.
 class Spike : public Obstacle {
  public:
   static constexpr const char* TypeName = "class Spike";
@@ -8,4 +9,6 @@ class Spike : public Obstacle {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Update() override;
+  void OnCollide(CollisionInfo& info) override;
 };

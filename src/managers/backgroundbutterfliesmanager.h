@@ -1,13 +1,37 @@
 #pragma once
+#include <vector>
+
 #include "managers/manager.h"
 
 class BackgroundButterflyComponent;
+class Prefab;
 
+// Launches pooled butterflies across a span that starts at its position: "X length" wide and
+// "Y distance" deep below it.
 class BackgroundButterfliesManager : public Manager<BackgroundButterflyComponent> {
  public:
   static constexpr const char* TypeName = "class BackgroundButterfliesManager";
 
+  float xLength_ = 300.0f;       // "X length"
+  float yDistance_ = 200.0f;     // "Y distance"
+  std::vector<Prefab*> prefabs_; // "Prefabs"
+  int storageNumber_ = 250;      // "Storage number"
+  float generationTick_ = 0.2f;  // "Generation tick"
+  int generationChance_ = 25;    // "Generation chance (0-100)"
+  float tickTimer_ = 0.0f;
+  int maxSpeed_ = 500;           // "Max speed"
+  int minSpeed_ = 100;           // "Min speed"
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Reset() override;
+  void OnInit() override;
+  void OnFree() override;
+  void Update() override;
+  void EditorDraw() override;
+  void DrawInspector() override;
+
+ private:
+  void Attempt();
 };

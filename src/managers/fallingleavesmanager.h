@@ -2,12 +2,33 @@
 #include "managers/manager.h"
 
 class FallingLeafComponent;
+class Prefab;
 
+// Drops pooled leaves from a line "X length" wide at its position; they end "Y distance" below.
 class FallingLeavesManager : public Manager<FallingLeafComponent> {
  public:
   static constexpr const char* TypeName = "class FallingLeavesManager";
 
+  float xLength_ = 300.0f;       // "X length"
+  float yDistance_ = 200.0f;     // "Y distance"
+  Prefab* leafPrefab_ = nullptr; // "Leaf prefab"
+  int storageNumber_ = 500;      // "Storage number"
+  float generationTick_ = 0.2f;  // "Generation tick"
+  int generationChance_ = 25;    // "Generation chance (0-100)"
+  float tickTimer_ = 0.0f;
+  int maxFallSpeed_ = 500;       // "Max fall speed"
+  int minFallSpeed_ = 100;       // "Min fall speed"
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Reset() override;
+  void OnInit() override;
+  void OnFree() override;
+  void Update() override;
+  void EditorDraw() override;
+  void DrawInspector() override;
+
+ private:
+  void Attempt();
 };

@@ -1,7 +1,137 @@
 #include "managers/risingwispsmanager.h"
 
-std::string RisingWispsManager::Serialize() { return std::string(TypeName) + "\n"; }
+#include "components/renderer.h"
+#include "editor/referencefields.h"
+#include "gamefiles/risingwispcomponent.h"
+#include "graphics/renderlayer.h"
+#include "managers/ambientinspector.h"
+#include "managers/generationtick.h"
+#include "objects/debugconsole.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/prefab.h"
+#include "objects/serialization.h"
+#include "system/programstate.h"
 
-bool RisingWispsManager::Deserialize(std::istream& stream) { return true; }
+namespace {
+// A preload longer than this (in seconds) is a damaged number; it would stall level start.
+constexpr float kMaxPreloadTime = 600.0f;
+}  // namespace
+
+std::string RisingWispsManager::Serialize() {
+  std::vector<const Prefab*> prefabs(prefabs_.begin(), prefabs_.end());
+  return std::string(TypeName) + "\n" +
+         WriteFields(xLength_, maxYDistance_, minYDistance_, prefabs, storageNumber_, generationTick_,
+                     generationChance_, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_,
+                     minRenderLayer_, preloadTime_);
+}
+
+bool RisingWispsManager::Deserialize(std::istream& stream) {
+  ReadFields(stream, xLength_, maxYDistance_, minYDistance_, prefabs_, storageNumber_, generationTick_,
+             generationChance_, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_, minRenderLayer_,
+             preloadTime_);
+  storageNumber_ = CheckedStorageNumber(storageNumber_, TypeName);
+  if (!(preloadTime_ <= kMaxPreloadTime)) {
+    LogDebugConsole("RisingWispsManager: \"Preload time\" out of range; using 600");
+    preloadTime_ = kMaxPreloadTime;
+  }
+  return true;
+}
 
 Component* RisingWispsManager::Clone() { return new RisingWispsManager(*this); }
+
+void RisingWispsManager::Reset() {
+  xLength_ = 300.0f;
+  maxYDistance_ = 200.0f;
+  storageNumber_ = 100;
+  minYDistance_ = 100.0f;
+  generationTick_ = 0.2f;
+  generationChance_ = 25;
+  tickTimer_ = 0.0f;
+  maxSpeed_ = 500.0f;
+  minSpeed_ = 100.0f;
+  minFadeTime_ = 0.5f;
+  maxFadeTime_ = 1.0f;
+  maxRenderLayer_ = -5;
+  minRenderLayer_ = -10;
+  preloadTime_ = 0.0f;
+}
+
+void RisingWispsManager::OnInit() {
+  // An empty entry gets no pool; the pool index is drawn over the pools that exist.
+  for (Prefab* prefab : prefabs_)
+    if (prefab && prefab->root) CreatePool(storageNumber_, prefab->root);
+  CollectComponents();
+  Preload();
+}
+
+void RisingWispsManager::Preload() {
+  if (!(fixedDeltaTime > 0.0f)) return;
+  while (preloadTime_ > 0.0f) {
+    Update();
+    for (const std::vector<RisingWispComponent*>& pool : componentPools)
+      for (RisingWispComponent* wisp : pool)
+        if (wisp && wisp->owner->isActive) wisp->LateUpdate();
+    preloadTime_ -= fixedDeltaTime;
+  }
+}
+
+void RisingWispsManager::OnFree() { ClearPools(); }
+
+void RisingWispsManager::Update() {
+  RunGenerationTicks(tickTimer_, fixedDeltaTime, generationTick_, generationChance_, [this] { Attempt(); });
+}
+
+void RisingWispsManager::Attempt() {
+  if (componentPools.empty()) return;
+  const std::vector<RisingWispComponent*>& pool =
+      componentPools[RandomRemainder(static_cast<int>(componentPools.size()))];
+  for (RisingWispComponent* wisp : pool) {
+    if (wisp == nullptr || wisp->owner->isActive) continue;
+    const vec2 p = transform->globalPosition;
+    const float x = p.x + static_cast<float>(RandomRemainder(WholePart(xLength_)));
+    wisp->transform->SetPosition(x, p.y);
+    wisp->targetHeight_ = p.y + (RandomFraction() * (maxYDistance_ - minYDistance_) + minYDistance_);
+    wisp->speed_ = RandomFraction() * (maxSpeed_ - minSpeed_) + minSpeed_;
+    const float fadeTime = RandomFraction() * (maxFadeTime_ - minFadeTime_) + minFadeTime_;
+    const int layer = RandomBetween(minRenderLayer_, maxRenderLayer_);
+    wisp->phase_ = 0;
+    wisp->direction_ = vec2{0.0f, 1.0f};
+    wisp->renderer_ = wisp->owner->renderer;
+    wisp->alpha_ = wisp->renderer_ ? wisp->renderer_->GetColour().w : 1.0f;
+    wisp->restoreAlpha_ = wisp->alpha_;
+    // A zero fade time ends the wisp in its first fading step.
+    wisp->fadeRate_ = fadeTime > 0.0f ? wisp->alpha_ / fadeTime : 0.0f;
+    wisp->fadeTimeLeft_ = fadeTime;
+    GameObject* object = wisp->owner;
+    if (RenderLayer* current = RenderManager::FindLayer(object->layerID)) current->Remove(object);
+    RenderManager::AddObjectToLayer(object, layer);
+    object->layerID = layer;
+    object->SetActive(true, true);
+    return;
+  }
+}
+
+void RisingWispsManager::EditorDraw() {
+  if (!ShouldOutlineSpan(owner)) return;
+  const vec2 p = transform->globalPosition;
+  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + xLength_, p.y + maxYDistance_});
+  OutlineSpan(vec4{1, 0, 0, 1}, p, vec2{p.x + xLength_, p.y + minYDistance_});
+}
+
+void RisingWispsManager::DrawInspector() {
+  bool changed = InspectFloat("X length", xLength_);
+  changed |= InspectFloat("Max Y distance", maxYDistance_);
+  changed |= InspectFloat("Min Y distance", minYDistance_);
+  changed |= InspectFloat("Max fade time", maxFadeTime_);
+  changed |= InspectFloat("Min fade time", minFadeTime_);
+  changed |= InspectPrefabList("Prefabs", prefabs_);
+  changed |= InspectFloat("Generation tick", generationTick_);
+  changed |= InspectInt("Generation chance (0-100)", generationChance_);
+  changed |= InspectFloat("Max fall speed", maxSpeed_);
+  changed |= InspectFloat("Min fall speed", minSpeed_);
+  changed |= InspectInt("Max render layer", maxRenderLayer_);
+  changed |= InspectInt("Min render layer", minRenderLayer_);
+  changed |= InspectInt("Storage number", storageNumber_);
+  changed |= InspectFloat("Preload time", preloadTime_);
+  if (changed) OnInspectorChanged();
+}

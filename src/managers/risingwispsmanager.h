@@ -1,13 +1,44 @@
 #pragma once
+#include <vector>
+
 #include "managers/manager.h"
 
+class Prefab;
 class RisingWispComponent;
 
+// Sends pooled wisps up from a line "X length" wide at its position to a random height between
+// "Min Y distance" and "Max Y distance" above it, each in a random render layer.
 class RisingWispsManager : public Manager<RisingWispComponent> {
  public:
   static constexpr const char* TypeName = "class RisingWispsManager";
 
+  float xLength_ = 300.0f;        // "X length"
+  float maxYDistance_ = 200.0f;   // "Max Y distance"
+  std::vector<Prefab*> prefabs_;  // "Prefabs"
+  int storageNumber_ = 100;       // "Storage number"
+  float minYDistance_ = 100.0f;   // "Min Y distance"
+  float generationTick_ = 0.2f;   // "Generation tick"
+  int generationChance_ = 25;     // "Generation chance (0-100)"
+  float tickTimer_ = 0.0f;
+  float maxSpeed_ = 500.0f;       // "Max fall speed" (the rising speed)
+  float minSpeed_ = 100.0f;       // "Min fall speed"
+  float minFadeTime_ = 0.5f;      // "Min fade time"
+  float maxFadeTime_ = 1.0f;      // "Max fade time"
+  int maxRenderLayer_ = -5;       // "Max render layer" (never chosen itself)
+  int minRenderLayer_ = -10;      // "Min render layer"
+  float preloadTime_ = 0.0f;      // "Preload time", used up at level start
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Reset() override;
+  void OnInit() override;
+  void OnFree() override;
+  void Update() override;
+  void EditorDraw() override;
+  void DrawInspector() override;
+
+ private:
+  void Attempt();
+  void Preload();
 };

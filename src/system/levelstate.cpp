@@ -7,8 +7,10 @@
 #include "components/environment/tilepass.h"
 #include "components/renderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
+#include "gamefiles/checkpoint.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
+#include "gamefiles/switch.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
@@ -53,8 +55,8 @@ void TilemapResolveCollisions() { TilemapManager::ResolveCollisions(); }
 void UpdateCameraFollow() { ::UpdateCameraFollow(); }
 void SetCameraFollowTargets(Mask* mask, Player* player) { ::SetCameraFollowTargets(mask, player); }
 void ClearCameraFollow() { ::ClearCameraFollow(); }
-void ReleaseSwitchTargets() {}     // Switch::targetGroups released (level objects)
-void ClearCheckpointStatics() {}   // Checkpoint::player, ::mask and ::boss to none (level objects)
+void ReleaseSwitchTargets() { Switch::ReleaseTargetGroups(); }
+void ClearCheckpointStatics() { Checkpoint::ClearStatics(); }
 }  // namespace seam
 
 bool CtrlShiftHeld() {
