@@ -3,6 +3,7 @@
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
 #include "gamefiles/player.h"
+#include "gamefiles/vfxplayer.h"
 #include "objects/gameobject.h"
 
 namespace {
@@ -24,8 +25,10 @@ void HeadReticle::OnInit() {
 }
 
 void HeadReticle::LateUpdate() {
-  if (followed_ == nullptr || maskKeyframer_ == nullptr) return;
-  if (followed_->name == "PlayerHead") {
+  VfxPlayer* effect = owner->GetComponent<VfxPlayer>();
+  GameObject* followed = effect != nullptr && effect->followed_ != nullptr ? effect->followed_->owner : nullptr;
+  if (followed == nullptr || maskKeyframer_ == nullptr) return;
+  if (followed->name == "PlayerHead") {
     if (player_ == nullptr || playerAnimator_ == nullptr || !(player_->maxHp_ > player_->damageTaken_)) return;
     const vec2 offset = maskKeyframer_->GetKeyFramePosition(player_->currentForm_, playerAnimator_->currentFrame);
     const Transform& body = *player_->transform;
@@ -33,8 +36,8 @@ void HeadReticle::LateUpdate() {
                            body.globalPosition.y + body.globalScale.y * offset.y);
     return;
   }
-  if (followed_->name != "CharacterHead" || followed_->transform.parent == nullptr) return;
-  Transform& body = *followed_->transform.parent;
+  if (followed->name != "CharacterHead" || followed->transform.parent == nullptr) return;
+  Transform& body = *followed->transform.parent;
   vec2 offset{0.0f, 0.0f};
   Animator* bodyAnimator = body.owner->GetComponent<Animator>();
   if (maskKeyframer_->states.size() > kBodyHeadState && bodyAnimator != nullptr &&

@@ -13,8 +13,6 @@ class HeadReticle : public Component {
   ChildKeyFrameAnimator* maskKeyframer_ = nullptr;
   Player* player_ = nullptr;
   Animator* playerAnimator_ = nullptr;
-  // The object the effect follows; the effect player sets it when it plays on a transform.
-  GameObject* followed_ = nullptr;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;

@@ -19,6 +19,7 @@
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
+#include "ui/userinterface.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -239,6 +240,7 @@ void Mask::OnInit() {
       headKeyframer_->BindAnimator(playerObj);
       headKeyframer_->currentState = playerComp->currentForm_;
     }
+    if (userInterface_ != nullptr) userInterface_->SetMaskCooldown(0.0f);
   }
   if (GameObject* zoom = GameObject::Find("MaskMergeZoom")) {
     mergeZoomArea_ = zoom->GetComponent<TriggeredArea>();
@@ -294,6 +296,8 @@ bool Mask::TransformEffectShowing() const {
   return transformEffect_ != nullptr && transformEffect_->owner->isActive;
 }
 
+bool Mask::SwitchRefused() const { return TransformEffectShowing() || VfxPlayerManager::IsPlaying("MaskInEffect"); }
+
 bool Mask::OtherAreaActive() const {
   return activeTriggeredArea != nullptr && activeTriggeredArea != mergeZoomArea_;
 }
@@ -316,6 +320,19 @@ void Mask::FillBarLeft() {
   if (innerBar_ == nullptr) return;
   innerBar_->fullPercentLeft_ = innerBar_->partialPercentLeft_ = 1.0f;
   innerBar_->leftAnimating_ = 0.0f;
+}
+
+void Mask::HideHeadReticle() {
+  VfxPlayerManager* effects = VfxPlayerManager::instance;
+  if (effects == nullptr || headReticleSlot_ < 0) return;
+  for (size_t entry = 0; entry < effects->names_.size(); ++entry) {
+    if (effects->names_[entry] != "MaskReticle" || entry >= VfxPlayerManager::objectPools.size()) continue;
+    std::vector<GameObject*>& pool = VfxPlayerManager::objectPools[entry];
+    if (headReticleSlot_ < static_cast<int>(pool.size()) && pool[headReticleSlot_]->isActive) {
+      pool[headReticleSlot_]->SetActive(false, true);
+    }
+    return;
+  }
 }
 
 void Mask::Stop() {
@@ -384,7 +401,7 @@ void Mask::ApplyMode(int mode, int weaponType, MaskSwitch up, MaskSwitch down, c
 }
 
 void Mask::SwitchToOffence() {
-  if (TransformEffectShowing()) return;
+  if (SwitchRefused()) return;
   if (disableOffence_) {
     if (mode_ == MaskUtility && !disableDefence_) SwitchToDefence();
     else if (mode_ == MaskDefence && !disableUtility_) SwitchToUtility();
@@ -396,7 +413,7 @@ void Mask::SwitchToOffence() {
 
 void Mask::SwitchToUtility() {
   if (shield_ != nullptr && shield_->up_) shield_->Lower();
-  if (TransformEffectShowing()) return;
+  if (SwitchRefused()) return;
   if (disableUtility_) {
     if (mode_ == MaskDefence && !disableOffence_) SwitchToOffence();
     else if (mode_ == MaskOffence && !disableDefence_) SwitchToDefence();
@@ -407,7 +424,7 @@ void Mask::SwitchToUtility() {
 }
 
 void Mask::SwitchToDefence() {
-  if (TransformEffectShowing()) return;
+  if (SwitchRefused()) return;
   if (disableDefence_) {
     if (mode_ == MaskUtility && !disableOffence_) SwitchToOffence();
     else if (mode_ == MaskOffence && !disableUtility_) SwitchToUtility();
@@ -492,7 +509,7 @@ void Mask::Update() {
   if (merged_ && maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
   if (dead_) {
     if (shield_ != nullptr) shield_->Lower();
-    if (!dieEffect2Played_) {
+    if (!dieEffect2Played_ && !VfxPlayerManager::IsPlaying("MaskDieEffect1")) {
       dieEffect2Played_ = true;
       VfxPlayerManager::PlayAt("MaskDieEffect2", transform->globalPosition, 0);
     }
@@ -520,6 +537,7 @@ void Mask::Update() {
     if (headReticleShown_) {
       headReticleShown_ = false;
     } else {
+      HideHeadReticle();
       headReticleTarget_ = nullptr;
     }
   }
@@ -535,7 +553,7 @@ void Mask::Update() {
     transformEffect_->SwitchState(1);
     Hide(transformEffect_);
   }
-  if (dead_ || frozen_) return;
+  if (dead_ || frozen_ || VfxPlayerManager::IsPlaying("MaskInEffect")) return;
   if (OtherAreaActive()) {
     if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
     AimInPlace();
@@ -545,6 +563,14 @@ void Mask::Update() {
     AimInPlace();
   }
   mergeHeld_ = false;
+  if (userInterface_ == nullptr) return;
+  float fill = 0.0f;
+  if (mode_ == MaskDefence) {
+    fill = shieldTimer_ > 0.0f && shieldCooldownMax_ > 0.0f ? shieldTimer_ / shieldCooldownMax_ : 0.0f;
+  } else {
+    fill = shotTimer_ > 0.0f && offenceCooldown_ > 0.0f ? shotTimer_ / offenceCooldown_ : 0.0f;
+  }
+  userInterface_->SetMaskCooldown(fill);
 }
 
 // ---- Input ----
@@ -735,7 +761,7 @@ void Mask::OnCollide(CollisionInfo& info) {
     Character* character = body->GetComponent<Character>();
     if (character != nullptr && character->maxHp_ > character->damageTaken_) {
       headReticleShown_ = true;
-      headReticleSlot_ = VfxPlayerManager::PlayAt("MaskReticle", head->transform.globalPosition, 0);
+      headReticleSlot_ = VfxPlayerManager::PlayOn("MaskReticle", &head->transform, 0);
       headReticleTarget_ = head;
     }
   }

@@ -155,6 +155,7 @@ class Mask : public Character, public CanPlaySound {
   void ApplyMode(int mode, int weaponType, MaskSwitch up, MaskSwitch down, const vec4& colour);
   void SetTrailColours(const vec4& colour);
   bool TransformEffectShowing() const;
+  bool SwitchRefused() const;
   bool OtherAreaActive() const;
   vec2 CursorWorld() const;
   void FlyFree();
@@ -169,6 +170,7 @@ class Mask : public Character, public CanPlaySound {
   void ResolvePendingHit();
   void Die(float amount, bool playDeathSounds);
   void Vibrate();
+  void HideHeadReticle();
   void EaseBarLeft(float damage);
   void FillBarLeft();
 };

@@ -7,6 +7,7 @@
 #include "components/childkeyframeanimator.h"
 #include "gamefiles/basicenemy.h"
 #include "gamefiles/bulletmanager.h"
+#include "gamefiles/checkpoint.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskshield.h"
 #include "gamefiles/dialoguebox.h"
@@ -15,6 +16,7 @@
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
+#include "ui/userinterface.h"
 #include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -495,7 +497,7 @@ void Player::Update() {
       const bool allDisabled = mask_->disableOffence_ && mask_->disableUtility_ && mask_->disableDefence_;
       if (!allDisabled) {
         const int state = mask_->mode_ == MaskOffence ? 1 : mask_->mode_ == MaskUtility ? 2 : 0;
-        VfxPlayerManager::PlayAt("MaskInEffect", mask_->transform->globalPosition, state);
+        VfxPlayerManager::PlayOn("MaskInEffect", mask_->transform, state);
       }
       if (currentSceneIndex != kTutorialSceneIndex) mask_->frozen_ = false;
       mask_->dead_ = false;
@@ -539,6 +541,17 @@ void Player::Update() {
   if (invulnerableTimer_ > 0.0f) invulnerableTimer_ -= dt;
   npc_ = nullptr;
   inputBlockedThisStep_ = false;
+  if (userInterface_ != nullptr) userInterface_->SetPlayerCooldown(CooldownFill());
+}
+
+float Player::CooldownFill() const {
+  auto share = [](float timer, float maximum) { return timer > 0.0f && maximum > 0.0f ? timer / maximum : 0.0f; };
+  switch (currentForm_) {
+    case FormOffence: return share(attackTimer_, attackCooldownMax_);
+    case FormUtility: return share(dashCooldownTimer_, dashCooldownMax_);
+    case FormDefence: return share(defenceCooldownTimer_, defenceCooldownMax_);
+  }
+  return 0.0f;
 }
 
 void Player::LateUpdate() {
@@ -724,7 +737,11 @@ void Player::UpdateDeathFade() {
     respawning_ = true;
     SetAnimationState(AnimRespawn);
     if (mask_ != nullptr) mask_->Unmerge();
-    // Moving to the checkpoint and the boss reset wait for the checkpoint's respawn data.
+    if (Checkpoint::player != nullptr && Checkpoint::mask != nullptr) {
+      Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
+      Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
+      Checkpoint::player->RestoreHealth();
+    }
     return;
   }
 }

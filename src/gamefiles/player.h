@@ -128,6 +128,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   void RestoreHealth();  // full pool; by the checkpoint and on respawn
 
   float HitPointsOfPool() const;
+  float CooldownFill() const;  // the HUD's share of the form's cooldown left
   void PlaySound(int index);
   bool Faceless() const;
 

@@ -8,6 +8,7 @@
 #include "components/renderer.h"
 #include "gamefiles/bullet.h"
 #include "gamefiles/bulletmanager.h"
+#include "gamefiles/checkpoint.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskreticle.h"
 #include "gamefiles/maskshield.h"
@@ -427,6 +428,45 @@ TEST_F(PlayerTest, DeathFadesTheLevelAndFullBlackBringsThePlayerBack) {
   EXPECT_FLOAT_EQ(player->damageTaken_, 0.0f);
   EXPECT_EQ(player->animState_, Player::AnimRespawn);
   LevelFadeTransitorList.clear();
+}
+
+TEST_F(PlayerTest, FullBlackMovesBodyAndMaskToTheCheckpointWithAFullPool) {
+  GameObject* fadeObject = world.MakeObject("Fade", "UI", {0, 0});
+  LevelFadeTransitor* fade = fadeObject->AddComponent<LevelFadeTransitor>();
+  LevelFadeTransitorList.push_back(fade);
+  MakeLevel();
+  Animator* animator = playerObject->AddComponent<Animator>();
+  animator->SetUp(24, 1, 1, 0.02f);
+  player->animator_ = animator;
+  Checkpoint::player = player;
+  Checkpoint::mask = mask;
+  Checkpoint::playerRespawnPos = {40.0f, 5.0f};
+  Checkpoint::maskRespawnPos = {40.0f, 9.0f};
+  mask->maskDamage_ = 20.0f;
+  player->TakeDamage(200.0f, nullptr, true);
+  animator->playing = false;
+  fade->alpha_ = 1.0f;
+  player->Update();
+  EXPECT_FLOAT_EQ(playerObject->transform.globalPosition.x, 40.0f);
+  EXPECT_FLOAT_EQ(maskObject->transform.globalPosition.y, 9.0f);
+  EXPECT_FLOAT_EQ(player->HitPointsOfPool(), 100.0f);
+  Checkpoint::player = nullptr;
+  Checkpoint::mask = nullptr;
+  LevelFadeTransitorList.clear();
+}
+
+TEST_F(PlayerTest, CooldownFillIsTheShareOfTheFormsCooldownLeft) {
+  MakeLevel();
+  player->attackCooldown_ = 0.5f;
+  player->OffenceAttack();  // faceless: 1 s
+  EXPECT_FLOAT_EQ(player->CooldownFill(), 1.0f);
+  player->attackTimer_ = 0.25f;
+  EXPECT_FLOAT_EQ(player->CooldownFill(), 0.25f);
+  player->attackTimer_ = -0.1f;
+  EXPECT_FLOAT_EQ(player->CooldownFill(), 0.0f);
+  player->currentForm_ = FormNone;
+  player->attackTimer_ = 0.5f;
+  EXPECT_FLOAT_EQ(player->CooldownFill(), 0.0f);
 }
 
 class EnemyBody : public ControllableCharacter {
