@@ -185,6 +185,41 @@ Rgba LevelButton(int x, int y, int width, int height) {
   return ButtonFace(x, y, width, height, {60, 140, 70, 255});
 }
 
+// Editor gizmo handles: a red x arrow along the bottom, a green y arrow up the left and a blue
+// centre box (translate); a ring (rotate); square arrow ends (scale). Transparent elsewhere.
+Rgba HandlePixel(int x, int y, int width, int height, int kind) {
+  const float u = (x + 0.5f) / width, v = 1.0f - (y + 0.5f) / height;  // v up
+  if (kind == 1) {
+    const float du = u - 0.5f, dv = v - 0.5f, r = du * du + dv * dv;
+    return r > 0.16f && r < 0.2025f ? Rgba{240, 200, 40, 255} : Rgba{0, 0, 0, 0};
+  }
+  const bool xArm = v > 0.47f && v < 0.53f && u > 0.5f;
+  const bool yArm = u > 0.47f && u < 0.53f && v > 0.5f;
+  const bool end = kind == 2 && ((u > 0.9f && v > 0.44f && v < 0.56f) || (v > 0.9f && u > 0.44f && u < 0.56f));
+  if (xArm || (end && u > 0.9f)) return {230, 40, 40, 255};
+  if (yArm || (end && v > 0.9f)) return {40, 200, 40, 255};
+  if (u > 0.42f && u < 0.58f && v > 0.42f && v < 0.58f) return {40, 80, 230, 200};
+  return {0, 0, 0, 0};
+}
+Rgba TransformHandle(int x, int y, int w, int h) { return HandlePixel(x, y, w, h, 0); }
+Rgba RotateHandle(int x, int y, int w, int h) { return HandlePixel(x, y, w, h, 1); }
+Rgba ScaleHandle(int x, int y, int w, int h) { return HandlePixel(x, y, w, h, 2); }
+
+// File browser thumbnails: a page with a coloured band per file kind.
+Rgba Page(int x, int y, int width, int height, Rgba band) {
+  if (x < 8 || x >= width - 8) return {0, 0, 0, 0};
+  if (y > height / 3 && y < height / 2) return band;
+  return {235, 235, 235, 255};
+}
+Rgba TxtThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {120, 120, 120, 255}); }
+Rgba ScnThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {60, 140, 70, 255}); }
+Rgba ShaThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {150, 60, 160, 255}); }
+Rgba MtlThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {200, 120, 40, 255}); }
+Rgba PfbThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {60, 90, 160, 255}); }
+Rgba OggThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {200, 60, 60, 255}); }
+Rgba CppThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {40, 40, 40, 255}); }
+Rgba UnknownThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {235, 235, 235, 255}); }
+
 struct Output {
   const char* path;  // below "Resource Files"
   int width, height;
@@ -202,6 +237,17 @@ const Output outputs[] = {
     {"Textures/Test/quadrants_dxt5.dds", 256, 128, QuadrantsHalfAlpha, Format::DXT5},
     {"Textures/Test/sheet_4x2.dds", 128, 64, SheetCell, Format::DXT1},
     {"Textures/Tiles/tilesheet_4x2.dds", 128, 64, TileSheetCell, Format::DXT1},
+    {"EditorTextures/TransformHandle.dds", 64, 64, TransformHandle, Format::DXT5},
+    {"EditorTextures/RotateHandle.dds", 64, 64, RotateHandle, Format::DXT5},
+    {"EditorTextures/ScaleHandle.dds", 64, 64, ScaleHandle, Format::DXT5},
+    {"EditorTextures/txtThumbnail.dds", 64, 64, TxtThumb, Format::DXT5},
+    {"EditorTextures/scnThumbnail.dds", 64, 64, ScnThumb, Format::DXT5},
+    {"EditorTextures/shaThumbnail.dds", 64, 64, ShaThumb, Format::DXT5},
+    {"EditorTextures/mtlThumbnail.dds", 64, 64, MtlThumb, Format::DXT5},
+    {"EditorTextures/pfbThumbnail.dds", 64, 64, PfbThumb, Format::DXT5},
+    {"EditorTextures/oggThumbnail.dds", 64, 64, OggThumb, Format::DXT5},
+    {"EditorTextures/cppThumbnail.dds", 64, 64, CppThumb, Format::DXT5},
+    {"EditorTextures/unknownThumbnail.dds", 64, 64, UnknownThumb, Format::DXT5},
 };
 
 }  // namespace

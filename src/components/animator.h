@@ -114,8 +114,10 @@ class Animator : public Component {
   int ShowIKKeyFramerFrame(int selectedState, int n);
   int ShowChildKeyFramerFrame(int n);
 
- private:
+  // The state and frame counts (also drawn by the editor's animation window).
   bool DrawSizeFields();
+
+ private:
   void RestoreRendererLook();
 };
 

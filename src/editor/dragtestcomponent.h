@@ -1,6 +1,12 @@
 #pragma once
 #include "objects/component.h"
 
+class Material;
+class Mesh;
+class Shader;
+class Texture;
+
+// Exercises the inspector's reference fields; its references are not saved.
 class DragTestComponent : public Component {
  public:
   static constexpr const char* TypeName = "class DragTestComponent";
@@ -8,4 +14,10 @@ class DragTestComponent : public Component {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void DrawInspector() override;
+
+  Mesh* mesh = nullptr;
+  Shader* shader = nullptr;
+  Material* mat = nullptr;
+  Texture* tex = nullptr;
 };

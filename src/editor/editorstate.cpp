@@ -1,11 +1,404 @@
 #include "editor/editorstate.h"
 
-// The editor fills these in; until then entering the editor state does nothing.
+#include <GL/glew.h>
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "components/animator.h"
+#include "components/childkeyframeanimator.h"
+#include "components/environment/tilemapmanager.h"
+#include "components/ikhandler.h"
+#include "components/renderer.h"
+#include "editor/animationeditorwindow.h"
+#include "editor/behaviourtreeeditor.h"
+#include "editor/editorgizmo.h"
+#include "editor/editorhierarchywindow.h"
+#include "editor/editorhistory.h"
+#include "editor/editorinspectorwindow.h"
+#include "editor/editorpicking.h"
+#include "editor/editorselection.h"
+#include "editor/editorwindow.h"
+#include "editor/fileviews.h"
+#include "editor/inspectorobject.h"
+#include "editor/keyframerwindows.h"
+#include "editor/referencefields.h"
+#include "editor/smallwindows.h"
+#include "editor/soundidentifierswindow.h"
+#include "graphics/camera.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/glcall.h"
+#include "graphics/material.h"
+#include "graphics/renderlayer.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "objects/tag.h"
+#include "objects/traversal.h"
+#include "physics/collisionpass.h"
+#include "physics/forcemanager.h"
+#include "platform/files.h"
+#include "platform/imguibackend.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
+#include "system/input.h"
+#include "system/levelstate.h"
+#include "system/performancevisualizer.h"
+#include "system/programstate.h"
+#include "system/soundplayer.h"
+#include "system/soundsystem.h"
+#include "system/timemarks.h"
+#include "system/window.h"
+
+bool MenuBarOpen = false;
+bool EditorInputCaptured = false;
+bool& drawGrid = GeometryRenderer::drawGridPreference;
+vec2 gridCellSize{100.0f, 100.0f};
+vec4 gridColour{1.0f, 1.0f, 1.0f, 0.2f};
+std::vector<GameObject*> EditorHandleObjects;
+
+namespace {
+
+constexpr const char* kEditorFontPath = "Resource Files\\Fonts\\Roboto-Medium.ttf";
+bool guiReady = false;
+
+void ToggleDocked(const char* name) {
+  if (EditorWindow* window = FindEditorWindow(name)) window->isOpen_ = !window->isOpen_;
+}
+
+template <class T>
+void TogglePopup() {
+  if (T* window = FindPopupWindow<T>()) window->isOpen_ = !window->isOpen_;
+}
+
+template <class T>
+void OpenPopup() {
+  if (T* window = FindPopupWindow<T>()) window->isOpen_ = true;
+}
+
+GameObject* SceneRoot() { return currentScene ? currentScene->root : nullptr; }
+
+// The tile brush is on while the tilemap's page is in the inspector.
+bool TileBrushActive() {
+  return dynamic_cast<InspectorObject::Model<TilemapManagerTarget>*>(InspectorTarget) != nullptr;
+}
+
+// One paint per frame the inspector arms (it allows the brush only while no window is hovered).
+void PaintTileAtCursor() {
+  if (!TileBrushActive()) return;
+  EditorInputCaptured = true;
+  if (!inputHasFocus || !Input::IsKeyHeld(Platform::kVkLeftButton) || !TilemapManager::brushAllowed) return;
+  TilemapManager::brushAllowed = false;
+  vec2 cursor{static_cast<float>(cursorPosition.x), static_cast<float>(cursorPosition.y)};
+  const vec2 world = Input::ScreenToWorld(cursor);
+  const vec2 offset = TilemapManager::offset;
+  const vec2 far = TilemapManager::farCorner;
+  const vec2 cell = TilemapManager::colliderSize;
+  if (world.x < offset.x || world.x > far.x || world.y < offset.y || world.y > far.y) return;
+  if (cell.x <= 0.0f || cell.y <= 0.0f) return;
+  const int column = static_cast<int>((world.x - offset.x) / cell.x);
+  const int row = static_cast<int>((world.y - offset.y) / cell.y);
+  // The far edge belongs to the grid's area but to no cell.
+  if (!TilemapManager::InGrid(column, row) || row >= static_cast<int>(TileGrid.size()) ||
+      column >= static_cast<int>(TileGrid[row].size()))
+    return;
+  Tile& tile = TileGrid[row][column];
+  tile.spriteIndex = TilemapManager::selectedSprite;
+  Tile::UpdateGeometry(tile, TilemapManager::spritesX, TilemapManager::spritesY, column, row, offset);
+}
+
+bool CtrlHeldInGui() { return ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl; }
+
+void ClearTheGlBuffer() {
+  DrainGLErrors();
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", "editor\\editorstate", __LINE__))
+    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", "editor\\editorstate", __LINE__);
+}
+
+void ReadKeyRequests() {
+  if (guiItemActive || !inputHasFocus) return;
+  if (CtrlHeldInGui()) {
+    if (Input::IsKeyReleased('C')) copyRequested = true;
+    else if (Input::IsKeyReleased('X')) cutRequested = true;
+    else if (Input::IsKeyReleased('V')) pasteRequested = true;
+  }
+  if (Input::IsKeyReleased(Platform::kVkDelete)) deleteRequested = true;
+}
+
+void UpdateEditorObjects() {
+  for (GameObject* object : EditorHandleObjects) object->EditorUpdate();
+  for (GameObject* object : EditorHandleObjects) {
+    object->transform.UpdateWorldMatrix();
+    for (Transform* child : object->transform.children) child->owner->UpdateTransforms();
+  }
+  AddTimeMark("Editor objects update");
+}
+
+// Seams other modules left for the editor.
+bool InspectMaterialHook(const char* label, Material*& material) { return InspectMaterial(label, material); }
+bool InspectPrefabHook(const char* label, Prefab*& prefab) { return InspectPrefab(label, prefab); }
+void ShowErrorHook(const std::string& message, const std::string& button) {
+  ShowEditorError("Error", message, button);
+}
+void ClearInspectorHook() {
+  SetInspectorTarget(nullptr);
+  EditorSelection::primary = nullptr;
+}
+std::string DroppedFileOnLastItem() {
+  const FileEntry* file = AcceptFileDropOnLastItem("");
+  return file ? file->path : std::string();
+}
+void RefreshFolders() { FolderManager::Refresh(); }
+bool AcceptSoundDrop(std::string& path) {
+  const FileEntry* file = AcceptFileDropOnLastItem("");
+  if (!file || file->type != FileType::Sound) return false;
+  path = file->path;
+  return true;
+}
+
+}  // namespace
+
+void InstallEditorHooks() {
+  inspectMaterialField = InspectMaterialHook;
+  addEditorPickingCollider = AddEditorPickingCollider;
+  drawTextureField = DrawTextureField;
+  inspectPrefabField = InspectPrefabHook;
+  showEditorError = ShowErrorHook;
+  openAnimationEditorWindows = OpenAnimationEditorWindows;
+  openChildKeyFramerWindow = OpenChildKeyFramerWindow;
+  openIKKeyFramerWindow = OpenIKKeyFramerWindow;
+  clearEditorSelection = EditorSelection::Clear;
+  clearInspectorTarget = ClearInspectorHook;
+  droppedFilePathHook = DroppedFileOnLastItem;
+  materialSavedHook = RefreshFolders;
+  acceptSoundFileDrop = AcceptSoundDrop;
+}
+
+void CreateEditorWindows() {
+  AddDockedWindow(new EditorHierarchyWindow());
+  AddDockedWindow(new EditorInspectorWindow());
+  AddDockedWindow(new FolderViewWindow());
+  AddDockedWindow(new FileViewWindow());
+  AddDockedWindow(new EditorDebugWindow());
+  AddDockedWindow(new EditorSceneWindow());
+  AddDockedWindow(new BackgroundWindow());
+  AddPopupWindow(new EditorPreferenceWindow());
+  AddPopupWindow(new EditorSceneManagerWindow());
+  AddPopupWindow(new AnimationEditorWindow());
+  AddPopupWindow(new EditorNewSceneWindow());
+  AddPopupWindow(new ChildKeyFramerWindow());
+  AddPopupWindow(new SoundIdentifiersWindow());
+  AddPopupWindow(new BehaviourTreeEditorWindow());
+  AddPopupWindow(new EditorHistoryWindow());
+  AddPopupWindow(new IKKeyFramerWindow());
+  AddModalWindow(new EditorChoiceModalWindow());
+  AddModalWindow(new EditorErrorModalWindow());
+}
+
+bool InitEditorGui() {
+  if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  if (!Platform::FileExists(kEditorFontPath) ||
+      !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f)) {
+    LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
+    return false;
+  }
+  // Without the back ends there is no frame to draw into: the windows still exist, unseen.
+  const bool backends = mainWindow && Platform::StartImGuiBackends(mainWindow->hwnd, "#version 150");
+  if (!backends) LogDebugConsole("The editor's ImGui back ends could not start on the main window");
+  CreateEditorWindows();
+  int width = 0, height = 0;
+  if (mainWindow && Platform::GetClientSize(mainWindow->hwnd, width, height)) ResizeEditorWindows(width, height);
+  LoadEditorLayout(kEditorLayoutPath);
+  ChoiceModal = dynamic_cast<EditorChoiceModalWindow*>(FindEditorWindow("Choice"));
+  ErrorModal = dynamic_cast<EditorErrorModalWindow*>(FindEditorWindow("Error"));
+  guiReady = backends;
+  return true;
+}
+
+void DrawEditorMenuBar() {
+  if (!ImGui::BeginMainMenuBar()) return;
+  bool open = false;
+  if (ImGui::BeginMenu("File")) {
+    open = true;
+    if (ImGui::MenuItem("New scene")) OpenPopup<EditorNewSceneWindow>();
+    if (ImGui::MenuItem("Exit")) nextState = Level;
+    ImGui::EndMenu();
+  }
+  if (ImGui::BeginMenu("Edit")) {
+    open = true;
+    if (ImGui::MenuItem("Undo", "CTRL + Z", false, EditorHistory::current > 0)) EditorHistory::Undo();
+    if (ImGui::MenuItem("Redo", "CTRL + Y", false, EditorHistory::current < EditorHistory::last))
+      EditorHistory::Redo();
+    ImGui::Separator();
+    if (ImGui::MenuItem("Copy", "CTRL + C", false, CanCopySelection())) CopySelection();
+    if (ImGui::MenuItem("Cut", "CTRL + X", false, !EditorSelection::objects.empty())) CutSelection();
+    if (ImGui::MenuItem("Paste", "CTRL + V", false, !EditorClipboard.empty() && !EditorSelection::objects.empty()))
+      PasteClipboard();
+    ImGui::EndMenu();
+  }
+  if (ImGui::BeginMenu("View")) {
+    open = true;
+    const char* items[][2] = {{"Hierarchy", "Hierarchy"},         {"Inspector", "Inspector"},
+                              {"Scene", "Scene"},                 {"Folder view", "Folderview"},
+                              {"File view", "Fileview"},          {"Debug console", "Debug Console"},
+                              {"Background window", "Background"}};
+    for (const auto& item : items)
+      if (ImGui::MenuItem(item[0])) ToggleDocked(item[1]);
+    ImGui::EndMenu();
+  }
+  if (ImGui::BeginMenu("Window")) {
+    open = true;
+    if (ImGui::MenuItem("Preferences")) TogglePopup<EditorPreferenceWindow>();
+    if (ImGui::MenuItem("Scene Config")) TogglePopup<EditorSceneManagerWindow>();
+    if (ImGui::MenuItem("Tile Map")) SetInspectorTarget(new InspectorObject::Model<TilemapManagerTarget>(nullptr));
+    if (ImGui::MenuItem("Sound Identifiers")) OpenPopup<SoundIdentifiersWindow>();
+    if (ImGui::MenuItem("Behaviour Tree")) TogglePopup<BehaviourTreeEditorWindow>();
+    if (ImGui::MenuItem("History")) TogglePopup<EditorHistoryWindow>();
+    ImGui::EndMenu();
+  }
+  ImGui::EndMainMenuBar();
+  MenuBarOpen = open;
+}
+
 namespace EditorState {
-void Load() {}
-void Init() {}
-void Update() {}
-void Draw() {}
-void Free() {}
-void Unload() {}
+
+void Load() {
+  InstallEditorHooks();
+  InitEditorGui();
+  LoadSceneConfig();
+  EditorGizmo::Create();
+  if (!sceneList.empty()) {
+    if (Scene* scene = ImportScene(sceneList[0])) {
+      delete currentScene;
+      currentScene = scene;
+      currentSceneIndex = 0;
+    }
+  }
+}
+
+void Init() {
+  if (ImGui::GetCurrentContext()) ImGui::StyleColorsLight();
+  LoadPendingScene();
+  if (GameObject* root = SceneRoot()) root->EditorInit();
+  Camera::SetPosition(-250.0f, 80.0f, 5.0f);
+  Camera::UpdateView();
+  PerformanceVisualizer::MoveTo(-250.0f, 80.0f);
+  drawGrid = true;
+  gridCellSize = {100.0f, 100.0f};
+  RenderManager::SortLayers();
+  ComputeEditorPickArea(editorClientWidth, editorClientHeight);
+  EditorHistory::Push(new EditorHistoryInfo());
+  std::sort(knownTags.begin(), knownTags.end());
+}
+
+void FixedStep() {
+  Input::Update();
+  if (!guiItemActive && CtrlHeldInGui()) {
+    if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
+    if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
+  }
+  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreen();
+  if (Input::IsKeyReleased(Platform::kVkF1)) nextState = Level;
+  UpdateEditorWindows();
+  ReadKeyRequests();
+  EditorGizmo::Update();
+  if (GameObject* root = SceneRoot()) {
+    root->EditorUpdate();
+    root->UpdateTransforms();
+  }
+  AddTimeMark("Scene objects update");
+  Camera::Update();
+  if (Input::IsKeyHeld(Platform::kVkControl) && Input::IsKeyHeld(Platform::kVkShift) &&
+      Input::IsKeyPressed(Platform::VkFunctionKey(8)))
+    showColliders = !showColliders;
+  if (Input::IsKeyPressed(Platform::VkFunctionKey(7))) drawGrid = !drawGrid;
+  PaintTileAtCursor();
+  AddTimeMark("Tilemap update");
+  UpdateEditorObjects();
+  SoundSystem::Update();
+  PickObjectAtCursor();
+  TilemapManager::UpdateVisibleRange();
+  HandleDebugHotKeys();
+  mouseWheelDelta = 0;
+}
+
+void Update() {
+  for (int32_t step = 0; step < stepCount; ++step) FixedStep();
+}
+
+void Draw() {
+  if (!mainWindow) return;
+  ClearTheGlBuffer();
+  RenderManager::Render();
+  AddTimeMark("Scene objects render");
+  if (GameObject* root = SceneRoot()) root->EditorDraw();
+  const float width = 1280.0f / Camera::zoom, height = 720.0f / Camera::zoom;
+  GeometryRenderer::DrawGrid(gridColour, -width * 0.5f, -height * 0.5f, gridCellSize.x, gridCellSize.y, width,
+                             height, true, false);
+  GeometryRenderer::Render();
+  AddTimeMark("Editor objects render");
+  if (guiReady) {
+    Platform::ImGuiBackendsNewFrame();
+    ImGui::NewFrame();
+    DrawEditorMenuBar();
+    guiItemActive = false;
+    DrawEditorWindows();
+    glClearColor(0.45f, 0.55f, 0.6f, 1.0f);
+    ImGui::Render();
+    Platform::ImGuiBackendsRender();
+  } else {
+    glClearColor(0.45f, 0.55f, 0.6f, 1.0f);
+  }
+  AddTimeMark("Editor windows render");
+  PerformanceVisualizer::FollowCamera();
+  PerformanceVisualizer::Draw();
+  Platform::SwapBuffers(mainWindow->hwnd);
+}
+
+void Free() {
+  CloseAllPopups();
+  ClearCollisionTagPairs();
+  EditorGizmo::Reset();
+  pickPressedObject = nullptr;
+  hierarchyPressedObject = nullptr;
+  pendingComponentDeletion = nullptr;
+  // Everything below points into the scene that is going away.
+  if (ClipboardMode != ClipboardCut) {
+    EditorClipboard.clear();
+    ClipboardMode = ClipboardIdle;
+  }
+  EditedAnimator = nullptr;
+  EditedChildKeyFrameAnimator = nullptr;
+  EditedIKHandler = nullptr;
+  KeyFramerAnimator = nullptr;
+  IKKeyFramerAnimator = nullptr;
+  EditorSelection::Clear();
+  SetInspectorTarget(nullptr);
+  DestroyPendingDeletions();
+  EditorHistory::Clear();
+  CloseAllPopups();
+  if (GameObject* root = SceneRoot()) root->EditorFree();
+  UnloadScene();
+  Camera::SetPosition(0.0f, 0.0f, 5.0f);
+  Camera::UpdateView();
+  PerformanceVisualizer::MoveTo(0.0f, 0.0f);
+  ForceManager::Clear();
+}
+
+void Unload() {
+  Platform::StopImGuiBackends();
+  DeleteEditorWindows();
+  if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+  guiReady = false;
+  TileGrid.clear();
+  EditorGizmo::posHandle = nullptr;
+  for (GameObject* object : EditorHandleObjects) GameObject::Destroy(object);
+  EditorHandleObjects.clear();
+  RenderManager::DestroyLayers();
+}
+
 }  // namespace EditorState

@@ -1,11 +1,55 @@
 #pragma once
+#include <cstdint>
+
 #include "objects/component.h"
 
+class GameObject;
+class Text;
+
+// One page of a cutscene: its "Text" child typed out letter by letter and its "Image" child
+// faded in, then faded out when the player goes on (or by itself after "Wait Time").
 class CutscenePage : public Component {
  public:
   static constexpr const char* TypeName = "class CutscenePage";
 
+  GameObject* textObject_ = nullptr;
+  GameObject* imageObject_ = nullptr;
+  Text* text_ = nullptr;
+  int32_t shownChars_ = 0;
+  int32_t totalChars_ = 0;
+  float textSpeed_ = 0.0f;  // seconds per character
+  float charTimer_ = 0.0f;
+  bool finishing_ = false;
+  bool usePrevTexture_ = false;
+  bool dontFadeOut_ = false;
+  float fadeInSpeed_ = 0.0f;   // alpha per step
+  float fadeOutSpeed_ = 0.0f;  // alpha per step
+  bool autoChangePage_ = false;
+  float waitTime_ = 0.0f;
+  float waitTimer_ = 0.0f;
+  bool running_ = false;
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void OnInit() override;
+  void Update() override;
+  void DrawInspector() override;
+
+  virtual void StartPage();
+
+  bool TextComplete() const { return shownChars_ >= totalChars_; }
+
+ protected:
+  bool DrawPageInspector();
+  void ShowCharacters(int32_t count);
+  // The typewriter: as many characters as the timer allows.
+  void TypeCharacters();
+  void EndPage();
 };
+
+// Helpers shared by the pages.
+float AlphaOf(GameObject* object);
+void SetAlphaOf(GameObject* object, float alpha);
+void ShowObject(GameObject* object, bool shown);
+GameObject* FindDescendant(Transform* transform, const char* name);

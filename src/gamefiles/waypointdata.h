@@ -8,4 +8,6 @@ class WaypointData : public Component {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+
+  int action_ = 0;  // WaypointAction: 0 Walk, 1 Jump, 2 Stop, 3 Attack, 4 Turn around
 };

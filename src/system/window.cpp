@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/editorwindow.h"
+#include "editor/fileviews.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "system/programstate.h"
@@ -30,10 +32,7 @@ void DrawCurrentState() {
 
 void HandleDroppedFiles(uintptr_t drop) {
   if (currentState == Editor) {
-    for (const std::string& path : Platform::DragQueryFiles(drop)) {
-      (void)path;
-      // FileManager::CopyDroppedFile(path.c_str());  -- the editor's file browser
-    }
+    for (const std::string& path : Platform::DragQueryFiles(drop)) FileManager::CopyDroppedFile(path.c_str());
   }
   Platform::DragFinish(drop);
 }
@@ -63,7 +62,7 @@ Window* Window::Create(int x, int y, int width, int height, const std::string& t
   window->title = title;
   window->fullscreen = true;
   windows.push_back(window);
-  // ResizeEditorWindows(width, height);  -- the editor's docked layout
+  ResizeEditorWindows(width, height);
   // A zero width would make the ratio infinite; the sizing rule then keeps the default.
   if (width != 0) windowAspectRatio = static_cast<float>(height) / static_cast<float>(width);
   return window;
@@ -141,7 +140,7 @@ intptr_t WindowProc(Platform::WindowHandle hwnd, uint32_t message, uintptr_t wPa
       Platform::PostQuitMessage(0);
       return 0;
     case Platform::WM_SIZE:
-      // ResizeEditorWindows(Platform::LowWord(lParam), Platform::HighWord(lParam));  -- editor
+      ResizeEditorWindows(Platform::LowWord(lParam), Platform::HighWord(lParam));
       return 0;
     case Platform::WM_CLOSE:
       if (mainWindow) Platform::DestroyWindow(mainWindow->hwnd);

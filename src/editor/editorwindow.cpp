@@ -1,0 +1,283 @@
+#include "editor/editorwindow.h"
+
+#include <imgui.h>
+
+#include <cstdlib>
+
+#include "editor/editorstate.h"
+#include "objects/debugconsole.h"
+#include "platform/files.h"
+
+std::vector<EditorWindow*> DockedWindowList;
+std::vector<EditorPopupWindow*> PopupWindowList;
+std::vector<EditorModalWindow*> ModalWindowList;
+EditorChoiceModalWindow* ChoiceModal = nullptr;
+EditorErrorModalWindow* ErrorModal = nullptr;
+EditorLayoutValues EditorLayout;
+int editorClientWidth = 0;
+int editorClientHeight = 0;
+
+EditorWindow::EditorWindow(const std::string& name, bool open, bool fixedPlacement, int flags)
+    : isOpen_(open), fixedPlacement_(fixedPlacement), name_(name), windowFlags_(flags) {}
+
+std::string EditorWindow::GetName() const {
+  return nameIndex_ == 0 ? name_ : name_ + std::to_string(nameIndex_);
+}
+
+EditorPopupWindow::EditorPopupWindow(const std::string& name, bool capturesInput, int flags)
+    : EditorWindow(name, false, false, flags), capturesInput_(capturesInput) {}
+
+EditorChoiceModalWindow::EditorChoiceModalWindow()
+    : EditorModalWindow("Choice", true, kResizeWindowFlags) {}
+
+EditorErrorModalWindow::EditorErrorModalWindow()
+    : EditorModalWindow("Error", true, kResizeWindowFlags) {}
+
+void EditorChoiceModalWindow::Draw() {
+  ImGui::OpenPopup(popupId_.c_str());
+  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_)) return;
+  ImGui::TextUnformatted(message_.c_str());
+  ImGui::Separator();
+  if (ImGui::Button("Yes", ImVec2(120, 0))) {
+    // Copied first: the callback may ask the next question through this same window.
+    std::function<void()> callback = onYes_;
+    ImGui::CloseCurrentPopup();
+    isOpen_ = false;
+    if (callback) callback();
+  }
+  ImGui::SetItemDefaultFocus();
+  ImGui::SameLine();
+  if (ImGui::Button("No", ImVec2(120, 0))) {
+    std::function<void()> callback = onNo_;
+    ImGui::CloseCurrentPopup();
+    isOpen_ = false;
+    if (callback) callback();
+  }
+  ImGui::EndPopup();
+}
+
+void EditorErrorModalWindow::Draw() {
+  ImGui::OpenPopup(popupId_.c_str());
+  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_)) return;
+  ImGui::TextUnformatted(message_.c_str());
+  ImGui::Separator();
+  ImGui::SetItemDefaultFocus();
+  const float width = ImGui::GetWindowWidth();
+  ImGui::SetCursorPosX(width * 0.25f);
+  if (ImGui::Button(buttonLabel_.c_str(), ImVec2(width * 0.5f, 0))) {
+    ImGui::CloseCurrentPopup();
+    isOpen_ = false;
+  }
+  ImGui::EndPopup();
+}
+
+namespace {
+
+template <class List>
+uint8_t CountSameName(const List& list, const std::string& name) {
+  int count = 0;
+  for (auto* window : list)
+    if (window->name_ == name) ++count;
+  return static_cast<uint8_t>(count > 255 ? 255 : count);
+}
+
+WindowRect Absolute(const WindowRect& relative) {
+  const float w = static_cast<float>(editorClientWidth);
+  const float h = static_cast<float>(editorClientHeight);
+  return {relative.x * w, relative.y * h, relative.w * w, relative.h * h};
+}
+
+// The number starting at the column, as strtof reads it; false when there is none.
+bool ReadNumberAt(const std::string& line, size_t column, float& value) {
+  if (column >= line.size()) return false;
+  const char* start = line.c_str() + column;
+  char* end = nullptr;
+  value = std::strtof(start, &end);
+  return end != start;
+}
+
+bool ReadPairAt(const std::string& line, size_t column, float& first, float& second) {
+  if (!ReadNumberAt(line, column, first)) return false;
+  const size_t comma = line.find(',', column);
+  return comma != std::string::npos && ReadNumberAt(line, comma + 1, second);
+}
+
+void ReportLayout(const std::string& message) {
+  LogDebugConsole(std::string("EditorConfig.ini: ") + message);
+}
+
+// Position, Size and Show lines of one window block, taken by their place.
+void ApplyWindowBlock(EditorWindow* window, const std::vector<std::string>& lines) {
+  if (lines.size() < 3) {
+    ReportLayout("the block of \"" + window->name_ + "\" has fewer than three lines");
+    return;
+  }
+  WindowRect rect;
+  if (!ReadPairAt(lines[0], 14, rect.x, rect.y) || !ReadPairAt(lines[1], 10, rect.w, rect.h)) {
+    ReportLayout("the Position or Size of \"" + window->name_ + "\" is not a pair of numbers");
+    return;
+  }
+  window->relativeRect_ = rect;
+  window->absoluteRect_ = Absolute(rect);
+  window->isOpen_ = lines[2].size() > 9 && lines[2].substr(9) == "1";
+}
+
+}  // namespace
+
+void AddDockedWindow(EditorWindow* window) {
+  window->nameIndex_ = CountSameName(DockedWindowList, window->name_);
+  DockedWindowList.push_back(window);
+}
+
+void AddPopupWindow(EditorPopupWindow* window) {
+  window->nameIndex_ = CountSameName(PopupWindowList, window->name_);
+  PopupWindowList.push_back(window);
+}
+
+void AddModalWindow(EditorModalWindow* window) {
+  window->nameIndex_ = CountSameName(ModalWindowList, window->name_);
+  ModalWindowList.push_back(window);
+}
+
+void DeleteEditorWindows() {
+  for (EditorWindow* window : DockedWindowList) delete window;
+  for (EditorPopupWindow* window : PopupWindowList) delete window;
+  for (EditorModalWindow* window : ModalWindowList) delete window;
+  DockedWindowList.clear();
+  PopupWindowList.clear();
+  ModalWindowList.clear();
+  ChoiceModal = nullptr;
+  ErrorModal = nullptr;
+}
+
+void DrawEditorWindows() {
+  bool captured = false;
+  for (EditorWindow* window : DockedWindowList) {
+    if (!window->isOpen_) continue;
+    if (window->fixedPlacement_) {
+      const WindowRect& rect = window->absoluteRect_;
+      ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y + EditorLayout.menuOffset), ImGuiCond_Always);
+      ImGui::SetNextWindowSize(ImVec2(rect.w, rect.h), ImGuiCond_Always);
+    }
+    // The background lies over the whole scene view and takes no input: the scene shows through.
+    if (window->windowFlags_ == kBackgroundWindowFlags) ImGui::SetNextWindowBgAlpha(0.0f);
+    ImGui::Begin(window->GetName().c_str(), nullptr, window->windowFlags_);
+    window->Draw();
+    ImGui::End();
+  }
+  // Indexed: a window's Draw may open another one, but never adds to the lists.
+  for (size_t i = 0; i < PopupWindowList.size(); ++i) {
+    EditorPopupWindow* window = PopupWindowList[i];
+    if (!window->isOpen_) continue;
+    ImGui::Begin(window->GetName().c_str(), &window->isOpen_, window->windowFlags_);
+    window->Draw();
+    ImGui::End();
+    captured |= window->capturesInput_;
+  }
+  for (size_t i = 0; i < ModalWindowList.size(); ++i) {
+    EditorModalWindow* window = ModalWindowList[i];
+    if (!window->isOpen_) continue;
+    window->Draw();
+    captured |= window->capturesInput_;
+  }
+  EditorInputCaptured = captured;
+}
+
+void UpdateEditorWindows() {
+  for (size_t i = 0; i < DockedWindowList.size(); ++i)
+    if (DockedWindowList[i]->isOpen_) DockedWindowList[i]->Update();
+  for (size_t i = 0; i < PopupWindowList.size(); ++i)
+    if (PopupWindowList[i]->isOpen_) PopupWindowList[i]->Update();
+  for (size_t i = 0; i < ModalWindowList.size(); ++i)
+    if (ModalWindowList[i]->isOpen_) ModalWindowList[i]->Update();
+}
+
+EditorWindow* FindEditorWindow(const std::string& name) {
+  for (EditorWindow* window : DockedWindowList)
+    if (window->GetName() == name) return window;
+  for (EditorPopupWindow* window : PopupWindowList)
+    if (window->GetName() == name) return window;
+  for (EditorModalWindow* window : ModalWindowList)
+    if (window->GetName() == name) return window;
+  return nullptr;
+}
+
+void ResizeEditorWindows(int width, int height) {
+  editorClientWidth = width;
+  editorClientHeight = height;
+  for (EditorWindow* window : DockedWindowList) window->absoluteRect_ = Absolute(window->relativeRect_);
+}
+
+void CloseAllPopups() {
+  for (EditorPopupWindow* window : PopupWindowList) window->Close();
+}
+
+bool ApplyEditorLayoutText(const std::string& text) {
+  const std::vector<std::string> lines = Platform::SplitLines(text);
+  if (lines.size() < 3) {
+    ReportLayout("the three layout lines are missing");
+    return false;
+  }
+  float single = 0.0f, a = 0.0f, b = 0.0f;
+  if (ReadNumberAt(lines[0], 16, single)) EditorLayout.menuOffset = single;
+  else ReportLayout("\"Menu Offset\" is not a number");
+  if (ReadPairAt(lines[1], 18, a, b)) {
+    EditorLayout.sceneOffset[0] = a;
+    EditorLayout.sceneOffset[1] = b;
+  } else {
+    ReportLayout("\"Scene Offset\" is not a pair of numbers");
+  }
+  if (ReadPairAt(lines[2], 16, a, b)) {
+    EditorLayout.sceneSize[0] = a;
+    EditorLayout.sceneSize[1] = b;
+  } else {
+    ReportLayout("\"Scene Size\" is not a pair of numbers");
+  }
+  EditorWindow* current = nullptr;
+  std::vector<std::string> block;
+  for (size_t i = 3; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') {
+      const std::string name = line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+      current = FindEditorWindow(name);
+      if (!current) {
+        ReportLayout("no editor window is named \"" + name + "\"");
+        return false;
+      }
+      block.clear();
+    } else if (line.empty()) {
+      if (current) ApplyWindowBlock(current, block);
+      block.clear();
+    } else {
+      block.push_back(line);
+    }
+  }
+  return true;
+}
+
+bool LoadEditorLayout(const std::string& path) {
+  std::string text;
+  if (!Platform::ReadFile(path, text)) return false;
+  return ApplyEditorLayoutText(text);
+}
+
+void AskChoice(const std::string& title, const std::string& message, std::function<void()> onYes,
+               std::function<void()> onNo) {
+  if (!ChoiceModal) return;
+  ChoiceModal->isOpen_ = true;
+  ChoiceModal->onYes_ = std::move(onYes);
+  ChoiceModal->onNo_ = std::move(onNo);
+  ChoiceModal->message_ = message;
+  ChoiceModal->SetTitle(title);
+  ChoiceModal->yesLabel_ = "Yes";
+  ChoiceModal->noLabel_ = "No";
+}
+
+void ShowEditorError(const std::string& title, const std::string& message,
+                     const std::string& buttonLabel) {
+  if (!ErrorModal) return;
+  ErrorModal->isOpen_ = true;
+  ErrorModal->message_ = message;
+  ErrorModal->buttonLabel_ = buttonLabel;
+  ErrorModal->SetTitle(title);
+}

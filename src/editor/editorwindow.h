@@ -1,0 +1,112 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Every editor window: docked (fixed place, no close button), popup (floating, closable) or
+// modal (opens an ImGui modal popup itself).
+struct WindowRect {
+  float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+};
+
+class EditorWindow {
+ public:
+  EditorWindow(const std::string& name, bool open, bool fixedPlacement, int flags);
+  virtual ~EditorWindow() = default;
+  virtual void Update() {}
+  virtual void Draw() {}
+  virtual std::string GetName() const;
+
+  WindowRect relativeRect_;
+  WindowRect absoluteRect_;
+  bool isOpen_ = false;
+  bool fixedPlacement_ = false;
+  std::string name_;
+  uint8_t nameIndex_ = 0;
+  int windowFlags_ = 0;
+};
+
+class EditorPopupWindow : public EditorWindow {
+ public:
+  EditorPopupWindow(const std::string& name, bool capturesInput, int flags);
+  virtual void Close() { isOpen_ = false; }
+  bool capturesInput_ = true;
+};
+
+class EditorModalWindow : public EditorPopupWindow {
+ public:
+  using EditorPopupWindow::EditorPopupWindow;
+  void SetTitle(const std::string& title) { popupId_ = title + "##" + name_; }
+  std::string popupId_;
+};
+
+class EditorChoiceModalWindow : public EditorModalWindow {
+ public:
+  EditorChoiceModalWindow();
+  void Draw() override;
+  std::string message_ = "Are you sure?";
+  std::string yesLabel_ = "Yes";
+  std::string noLabel_ = "No";
+  std::function<void()> onYes_;
+  std::function<void()> onNo_;
+};
+
+class EditorErrorModalWindow : public EditorModalWindow {
+ public:
+  EditorErrorModalWindow();
+  void Draw() override;
+  std::string message_;
+  std::string buttonLabel_;
+};
+
+struct EditorLayoutValues {
+  float menuOffset = 0.0f;
+  float sceneOffset[2] = {0.0f, 0.0f};
+  float sceneSize[2] = {0.0f, 0.0f};
+};
+
+// ImGui window flag sets of the editor's windows.
+constexpr int kDockedWindowFlags = 0x3126;
+constexpr int kBackgroundWindowFlags = 0xC3226;
+constexpr int kResizeWindowFlags = 0x20000;
+
+extern std::vector<EditorWindow*> DockedWindowList;
+extern std::vector<EditorPopupWindow*> PopupWindowList;
+extern std::vector<EditorModalWindow*> ModalWindowList;
+extern EditorChoiceModalWindow* ChoiceModal;
+extern EditorErrorModalWindow* ErrorModal;
+extern EditorLayoutValues EditorLayout;
+extern int editorClientWidth;
+extern int editorClientHeight;
+
+constexpr const char* kEditorLayoutPath = "Resource Files\\Config\\EditorConfig.ini";
+
+// Appends the window to its list, numbering it after the windows of the same name there.
+void AddDockedWindow(EditorWindow* window);
+void AddPopupWindow(EditorPopupWindow* window);
+void AddModalWindow(EditorModalWindow* window);
+// The fixed set of windows, in their fixed order.
+void CreateEditorWindows();
+void DeleteEditorWindows();
+
+void DrawEditorWindows();
+void UpdateEditorWindows();
+EditorWindow* FindEditorWindow(const std::string& name);
+template <class T>
+T* FindPopupWindow() {
+  for (EditorPopupWindow* window : PopupWindowList)
+    if (T* found = dynamic_cast<T*>(window)) return found;
+  return nullptr;
+}
+void ResizeEditorWindows(int width, int height);
+void CloseAllPopups();
+bool LoadEditorLayout(const std::string& path);
+// The layout from the text of EditorConfig.ini (what LoadEditorLayout reads from the file).
+bool ApplyEditorLayoutText(const std::string& text);
+
+// The two shared questions: a yes/no choice and a message with one button.
+void AskChoice(const std::string& title, const std::string& message, std::function<void()> onYes,
+               std::function<void()> onNo = nullptr);
+void ShowEditorError(const std::string& title, const std::string& message,
+                     const std::string& buttonLabel);

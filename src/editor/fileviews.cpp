@@ -1,0 +1,588 @@
+#include "editor/fileviews.h"
+
+#include <imgui.h>
+
+#include <cstring>
+
+#include "editor/inspectorobject.h"
+#include "graphics/material.h"
+#include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
+#include "graphics/texture.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/prefab.h"
+#include "objects/scenelist.h"
+#include "platform/keyboard.h"
+#include "platform/shellopen.h"
+#include "system/config.h"
+#include "system/input.h"
+#include "system/programstate.h"
+
+BrowserClipboard FileClipboard;
+ViewInput FolderViewInput;
+ViewInput FileViewInput;
+float FileClickTimer = 0.0f;
+int PendingFolderDrop = 2;
+bool FileRenameDone = true, FileRenameStarted = true, FolderRenameStarted = true;
+std::string DroppedFilePath, DroppedFileName;
+
+namespace {
+
+std::string currentFolderPath;
+std::string selectedFileName;  // in the current folder; empty for none
+ImGuiTextFilter fileSearchFilter;
+char folderRenameBuffer[256] = {};
+char fileRenameBuffer[256] = {};
+
+void ClearClipboardItems() {
+  FileClipboard.folderPath.clear();
+  FileClipboard.fileName.clear();
+}
+
+// Pointing the clipboard at the current folder keeps its file when it already points there.
+void ClipFolder(int mode) {
+  FileClipboard.mode = mode;
+  if (FileClipboard.folderPath == CurrentFolder()->path) return;
+  FileClipboard.folderPath = CurrentFolder()->path;
+  FileClipboard.fileName.clear();
+}
+
+void ClipSelectedFile(int mode) {
+  if (!SelectedFile()) return;
+  FileClipboard.mode = mode;
+  FileClipboard.folderPath = CurrentFolder()->path;
+  FileClipboard.fileName = selectedFileName;
+}
+
+bool ClipboardHoldsFile() { return ClipboardFile() != nullptr; }
+
+void ReadViewInput(ViewInput& input) {
+  if (!inputHasFocus) {
+    input.menuChosen = false;
+    return;
+  }
+  if (Input::IsKeyReleased(Platform::kVkReturn)) input.enterReleased = true;
+  if (Input::IsKeyReleased(Platform::kVkLeftButton) && !input.menuChosen) input.leftReleased = true;
+  input.menuChosen = false;
+  if (Input::IsKeyReleased(Platform::kVkRightButton)) input.rightReleased = true;
+}
+
+void ClearReleases(ViewInput& input) {
+  input.leftReleased = input.rightReleased = input.enterReleased = false;
+}
+
+bool CtrlHeldInBoth() {
+  return Input::IsDown(currentKeys, Platform::kVkControl) && Input::IsDown(previousKeys, Platform::kVkControl);
+}
+
+bool KeyPressed(uint8_t key) {
+  return Input::IsDown(currentKeys, key) && !Input::IsDown(previousKeys, key);
+}
+
+void DrawFolderNode(FolderNode& node);
+
+void DrawFolderRenameField(FolderNode& node) {
+  if (!FolderRenameStarted) {
+    FolderRenameStarted = true;
+    std::strncpy(folderRenameBuffer, node.name.c_str(), sizeof folderRenameBuffer - 1);
+    folderRenameBuffer[sizeof folderRenameBuffer - 1] = '\0';
+    ImGui::SetKeyboardFocusHere();
+  }
+  ImGui::InputText("##FolderName", folderRenameBuffer, sizeof folderRenameBuffer);
+  if (ImGui::IsItemActive()) guiItemActive = true;
+  const bool hovered = ImGui::IsItemHovered();
+  const bool done = FolderViewInput.enterReleased ||
+                    ((FolderViewInput.leftReleased || FolderViewInput.rightReleased) && !hovered);
+  if (!done) return;
+  FileClipboard.mode = BrowserNone;
+  const bool wasCurrent = node.path == currentFolderPath;
+  const std::string parentPath = node.parentPath;
+  const std::string newName = folderRenameBuffer;
+  const std::string oldPath = node.path;
+  if (!node.Rename(newName)) return;
+  if (wasCurrent) {
+    FolderNode* parent = RootFolder.FindByPath(parentPath);
+    for (FolderNode& child : parent ? parent->children : RootFolder.children)
+      if (child.name == newName) SelectFolder(&child);
+  } else if (currentFolderPath.rfind(oldPath + "\\", 0) == 0) {
+    currentFolderPath = parentPath + "\\" + newName + currentFolderPath.substr(oldPath.size());
+  }
+}
+
+bool ShowsRenameField(const FolderNode& node) {
+  return FileClipboard.mode == BrowserRename && node.path == FileClipboard.folderPath;
+}
+
+void DrawFolderNode(FolderNode& node) {
+  if (ShowsRenameField(node)) {
+    DrawFolderRenameField(node);
+    return;
+  }
+  ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_OpenOnDoubleClick;
+  if (node.children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
+  if (node.selected) flags |= ImGuiTreeNodeFlags_Selected;
+  const bool open = ImGui::TreeNodeEx(node.path.c_str(), flags, "%s", node.name.c_str());
+  if ((FolderViewInput.leftReleased || FolderViewInput.rightReleased) && ImGui::IsItemHovered()) SelectFolder(&node);
+  if (ImGui::BeginDragDropSource()) {
+    if (!node.selected) SelectFolder(&node);
+    ClipFolder(BrowserCut);
+    ImGui::SetDragDropPayload("FolderAction", nullptr, 0);
+    ImGui::TextUnformatted(node.name.c_str());
+    ImGui::EndDragDropSource();
+  }
+  if (ImGui::BeginDragDropTarget()) {
+    const ImGuiPayload* folder = ImGui::AcceptDragDropPayload("FolderAction", ImGuiDragDropFlags_AcceptBeforeDelivery);
+    if (folder && folder->IsDelivery()) {
+      // Only the current folder changes; the clipboard still names what was dragged.
+      if (FolderNode* previous = CurrentFolder()) previous->selected = false;
+      node.selected = true;
+      currentFolderPath = node.path;
+      PendingFolderDrop = 0;
+    }
+    const ImGuiPayload* file = ImGui::AcceptDragDropPayload("FILE", ImGuiDragDropFlags_AcceptBeforeDelivery);
+    if (file && file->IsDelivery()) {
+      if (FolderNode* previous = CurrentFolder()) previous->selected = false;
+      node.selected = true;
+      currentFolderPath = node.path;
+      PendingFolderDrop = 1;
+    }
+    ImGui::EndDragDropTarget();
+  }
+  // Indexed: a rename in this frame re-sorts the children.
+  if (open) {
+    for (size_t i = 0; i < node.children.size(); ++i) DrawFolderNode(node.children[i]);
+    ImGui::TreePop();
+  } else {
+    for (size_t i = 0; i < node.children.size(); ++i)
+      if (ShowsRenameField(node.children[i])) DrawFolderRenameField(node.children[i]);
+  }
+}
+
+void DrawFolderMenu() {
+  if (!ImGui::BeginPopupContextWindow("Folder menu")) return;
+  auto item = [](const char* label) {
+    const bool chosen = ImGui::MenuItem(label);
+    if (chosen) FolderViewInput.menuChosen = true;
+    return chosen;
+  };
+  if (item("Create folder")) FolderManager::DoFolderAction(0);
+  if (item("Copy folder")) FolderManager::DoFolderAction(1);
+  if (item("Cut folder")) FolderManager::DoFolderAction(2);
+  if (item("Paste folder")) FolderManager::DoFolderAction(3);
+  if (item("Delete folder")) FolderManager::DoFolderAction(4);
+  if (item("Paste file")) FileManager::DoFileAction(3);
+  if (item("Rename folder")) FolderManager::DoFolderAction(5);
+  ImGui::EndPopup();
+}
+
+void DrawFileRenameField(FileEntry& entry, float iconX) {
+  if (!FileRenameStarted) {
+    FileRenameStarted = true;
+    std::strncpy(fileRenameBuffer, entry.name.c_str(), sizeof fileRenameBuffer - 1);
+    fileRenameBuffer[sizeof fileRenameBuffer - 1] = '\0';
+    ImGui::SetKeyboardFocusHere();
+  }
+  ImGui::SetCursorPosX(iconX);
+  ImGui::PushItemWidth(110.0f);
+  ImGui::InputText("##FileName", fileRenameBuffer, sizeof fileRenameBuffer);
+  ImGui::PopItemWidth();
+  if (ImGui::IsItemActive()) guiItemActive = true;
+  const bool hovered = ImGui::IsItemHovered();
+  if (FileViewInput.enterReleased || ((FileViewInput.leftReleased || FileViewInput.rightReleased) && !hovered)) {
+    FileRenameDone = true;
+    FileManager::ApplyRename(fileRenameBuffer);
+    if (FolderNode* folder = CurrentFolder()) folder->SortFiles();
+  }
+}
+
+void DrawFileGrid(FolderNode& folder) {
+  const int columns = std::max(1, static_cast<int>(ImGui::GetWindowWidth()) / 110);
+  const ImVec2 start = ImGui::GetCursorPos();
+  int i = 0;
+  // Indexed, and the entry looked up again: a click or rename may sort the entries.
+  for (size_t index = 0; index < folder.files.size(); ++index) {
+    FileEntry& entry = folder.files[index];
+    if (!fileSearchFilter.PassFilter(entry.name.c_str())) continue;
+    const float x = start.x + static_cast<float>(i % columns) * 110.0f;
+    const float y = start.y + static_cast<float>(i / columns) * 120.0f;
+    ImGui::SetCursorPos(ImVec2(x, y));
+    ImGui::PushID(i);
+    const ImTextureID image = reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(entry.thumbnail ? entry.thumbnail->GetID() : 0));
+    const ImVec4 tint = entry.selected ? ImVec4(0.5f, 0.5f, 1, 1) : ImVec4(1, 1, 1, 1);
+    ImGui::ImageButton(image, ImVec2(100, 100), ImVec2(0, 0), ImVec2(1, 1), -1, ImVec4(1, 1, 1, 0.7843f), tint);
+    ImGui::PopID();
+    const bool hovered = ImGui::IsItemHovered();
+    if (FileViewInput.leftReleased && hovered) FileManager::ClickFile(&entry, true);
+    else if (FileViewInput.rightReleased && hovered) FileManager::ClickFile(&entry, false);
+    FileEntry* shown = index < folder.files.size() ? &folder.files[index] : nullptr;
+    if (!shown) break;
+    if (ImGui::BeginDragDropSource()) {
+      FileEntry* pointer = shown;
+      ImGui::SetDragDropPayload("FILE", &pointer, sizeof pointer);
+      if (!shown->selected) SelectFile(shown);
+      FileManager::DoFileAction(2);
+      ImGui::TextUnformatted(shown->name.c_str());
+      ImGui::EndDragDropSource();
+    }
+    if (shown->type == FileType::Prefab && ImGui::BeginDragDropTarget()) {
+      const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("GAMEOBJECT", ImGuiDragDropFlags_AcceptBeforeDelivery);
+      if (payload && payload->IsDelivery())
+        OverwritePrefabFromObject(*static_cast<GameObject* const*>(payload->Data), *shown);
+      ImGui::EndDragDropTarget();
+    }
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - 5.0f);
+    if (FileRenameDone || !shown->selected) {
+      const std::string label = ShortFileLabel(shown->name);
+      ImGui::SetCursorPosX(x + 50.0f - ImGui::CalcTextSize(label.c_str()).x / 2.0f);
+      ImGui::TextUnformatted(label.c_str());
+    } else {
+      DrawFileRenameField(*shown, x);
+    }
+    ++i;
+  }
+}
+
+void DrawFileMenu() {
+  if (!ImGui::BeginPopupContextWindow("File menu")) return;
+  auto item = [](const char* label, int action) {
+    if (!ImGui::MenuItem(label)) return;
+    FileViewInput.menuChosen = true;
+    FileManager::DoFileAction(action);
+  };
+  if (SelectedFile()) {
+    item("Open file", 0);
+    item("Copy file", 1);
+    item("Cut file", 2);
+    item("Paste file", 3);
+    item("Create file", 6);
+    if (ImGui::MenuItem("Rename file")) {
+      FileViewInput.menuChosen = true;
+      FileRenameDone = FileRenameStarted = false;
+    }
+    item("Delete file", 4);
+  } else {
+    item("Paste file", 3);
+    item("Create file", 6);
+  }
+  ImGui::Separator();
+  item("Create Material", 7);
+  ImGui::Separator();
+  item("Create Prefab", 8);
+  ImGui::EndPopup();
+}
+
+}  // namespace
+
+std::string ShortFileLabel(const std::string& name) {
+  return name.size() > 10 ? name.substr(0, 10) + "..." : name;
+}
+
+FolderNode* CurrentFolder() {
+  FolderNode* folder = RootFolder.FindByPath(currentFolderPath);
+  return folder ? folder : &RootFolder;
+}
+
+FileEntry* SelectedFile() {
+  return selectedFileName.empty() ? nullptr : CurrentFolder()->FindFile(selectedFileName);
+}
+
+FolderNode* ClipboardFolder() {
+  return FileClipboard.folderPath.empty() ? nullptr : RootFolder.FindByPath(FileClipboard.folderPath);
+}
+
+FileEntry* ClipboardFile() {
+  FolderNode* folder = ClipboardFolder();
+  return folder && !FileClipboard.fileName.empty() ? folder->FindFile(FileClipboard.fileName) : nullptr;
+}
+
+void SelectFolder(FolderNode* folder) {
+  if (FolderNode* previous = RootFolder.FindByPath(currentFolderPath)) previous->selected = false;
+  if (FileEntry* file = SelectedFile()) file->selected = false;
+  folder = folder ? folder : &RootFolder;
+  folder->selected = true;
+  currentFolderPath = folder->path;
+  fileSearchFilter.Clear();
+  selectedFileName.clear();
+}
+
+void SelectFile(FileEntry* entry) {
+  if (FileEntry* previous = SelectedFile()) previous->selected = false;
+  selectedFileName = entry ? entry->name : std::string();
+  if (entry) entry->selected = true;
+}
+
+namespace FolderManager {
+
+void Refresh() {
+  const std::string remembered = currentFolderPath;
+  Clear();
+  Load(config.resourceFolder);
+  selectedFileName.clear();
+  ClearClipboardItems();
+  FolderNode* found = RootFolder.FindByPath(remembered);
+  SelectFolder(found ? found : &RootFolder);
+}
+
+void DoFolderAction(int action) {
+  FolderNode* current = CurrentFolder();
+  switch (action) {
+    case 0: {
+      FolderNode* created = CreateFolder(*current);
+      SelectFolder(created);
+      DoFolderAction(5);
+      return;
+    }
+    case 1: ClipFolder(BrowserCopy); return;
+    case 2: ClipFolder(BrowserCut); return;
+    case 3: {
+      if (ClipboardHoldsFile()) return;
+      FolderNode* source = ClipboardFolder();
+      if (FileClipboard.mode == BrowserCopy) {
+        if (source && !current->IsWithin(source) && current != source->parent) PasteFolderCopy(*source, *current);
+      } else if (FileClipboard.mode == BrowserCut) {
+        if (source && !current->IsWithin(source) && current != source->parent) {
+          const std::string remembered = currentFolderPath;
+          PasteFolderCopy(*source, *current);
+          // The paste may have moved the source node: find it again.
+          if (FolderNode* again = ClipboardFolder()) again->DeleteFromDisk();
+          ClearClipboardItems();
+          FolderNode* found = RootFolder.FindByPath(remembered);
+          currentFolderPath = found ? found->path : RootFolder.path;
+        }
+        FileClipboard.mode = BrowserNone;
+      }
+      return;
+    }
+    case 4: {
+      if (current == &RootFolder) {
+        FileClipboard.mode = BrowserNone;
+        return;
+      }
+      if (FolderNode* clip = ClipboardFolder(); clip && clip->IsWithin(current)) ClearClipboardItems();
+      selectedFileName.clear();
+      const std::string parentPath = current->parentPath;
+      current->DeleteFromDisk();
+      SelectFolder(RootFolder.FindByPath(parentPath));
+      FileClipboard.mode = BrowserNone;
+      return;
+    }
+    case 5:
+      if (current == &RootFolder) return;
+      FolderRenameStarted = false;
+      ClipFolder(BrowserRename);
+      return;
+    default: FileClipboard.mode = BrowserNone; return;
+  }
+}
+
+}  // namespace FolderManager
+
+namespace FileManager {
+
+void ClickFile(FileEntry* entry, bool leftClick) {
+  if (!entry) return;
+  const std::string path = entry->path;
+  const FileType type = entry->type;
+  if (leftClick) {
+    const bool again = SelectedFile() == entry && FileClickTimer < 0.5f;
+    FileClickTimer = 0.0f;
+    if (again) {
+      DoFileAction(0);
+      return;
+    }
+  }
+  SelectFile(entry);
+  if (!leftClick) return;
+  switch (type) {
+    case FileType::Source:
+    case FileType::Scene:
+    case FileType::Shader: SetInspectorTarget(nullptr); break;
+    case FileType::Texture:
+      if (Texture* texture = RenderManager::GetTextureOrNone(path))
+        SetInspectorTarget(new InspectorObject::Model<Texture>(texture));
+      break;
+    case FileType::Material: {
+      Material* material = RenderManager::GetMaterial(path);
+      if (!material) material = RenderManager::LoadMaterial(path);
+      if (material) SetInspectorTarget(new InspectorObject::Model<Material>(material));
+      break;
+    }
+    case FileType::Prefab:
+      if (Prefab* prefab = GameObjectUtility::GetPrefab(path))
+        SetInspectorTarget(new InspectorObject::Model<Prefab>(prefab));
+      break;
+    default: break;
+  }
+}
+
+void DoFileAction(int action) {
+  FolderNode* current = CurrentFolder();
+  FileEntry* selected = SelectedFile();
+  switch (action) {
+    case 0:
+      if (!selected) return;
+      if (selected->type == FileType::Scene) {
+        pendingScenePath = selected->path;
+        nextState = Restart;
+      } else {
+        Platform::OpenWithAssociatedProgram(selected->path);
+      }
+      return;
+    case 1: ClipSelectedFile(BrowserCopy); return;
+    case 2: ClipSelectedFile(BrowserCut); return;
+    case 3: {
+      FolderNode* sourceFolder = ClipboardFolder();
+      FileEntry* file = ClipboardFile();
+      if (FileClipboard.mode == BrowserCopy) {
+        if (!file) return;
+        const FileEntry copy = *file;
+        PasteFileCopy(*sourceFolder, copy, *current);
+        current->SortFiles();
+      } else if (FileClipboard.mode == BrowserCut) {
+        if (file && !current->HasFile(file->name)) {
+          const FileEntry moved = *file;
+          PasteFileCopy(*sourceFolder, moved, *current);
+          FolderNode* from = ClipboardFolder();
+          if (from == current || selectedFileName == moved.name) selectedFileName.clear();
+          from->DeleteFile(moved.name);
+          from->SortFiles();
+          current->SortFiles();
+          ClearClipboardItems();
+        }
+        FileClipboard.mode = BrowserNone;
+      }
+      return;
+    }
+    case 4:
+      if (selected) {
+        const std::string name = selected->name;
+        if (FileClipboard.folderPath == current->path && FileClipboard.fileName == name) FileClipboard.fileName.clear();
+        selectedFileName.clear();
+        current->DeleteFile(name);
+      }
+      FileClipboard.mode = BrowserNone;
+      return;
+    case 5:
+      if (selected) {
+        FileClipboard.folderPath = current->path;
+        FileClipboard.fileName = selected->name;
+      }
+      return;
+    case 6:
+    case 7:
+    case 8: {
+      FileEntry* created = action == 6 ? CreateTextFile(*current)
+                           : action == 7 ? CreateMaterialFile(*current)
+                                         : CreatePrefabFile(*current);
+      SelectFile(created);
+      FileRenameDone = FileRenameStarted = false;
+      return;
+    }
+    default: FileClipboard.mode = BrowserNone; return;
+  }
+}
+
+bool ApplyRename(const std::string& newName) {
+  FileEntry* selected = SelectedFile();
+  FolderNode* folder = CurrentFolder();
+  if (!selected || newName == selected->name) return false;
+  // A new name is one plain file name inside this folder, never one an entry already has.
+  if (DroppedFileNameOf(newName) != newName || newName.empty() || folder->HasFile(newName)) return false;
+  if (!BrowserDisk::Rename(folder->path + "\\" + selected->name, folder->path + "\\" + newName)) return false;
+  selected->SetFile(newName, folder->path);
+  selectedFileName = newName;
+  return true;
+}
+
+void CopyDroppedFileAnyway() {
+  FolderNode* folder = CurrentFolder();
+  if (!folder->HasFile(DroppedFileName)) CopyFileIn(DroppedFilePath, DroppedFileName, *folder);
+}
+
+void CopyDroppedFile(const char* path) {
+  if (!path) return;
+  DroppedFilePath = path;
+  DroppedFileName = DroppedFileNameOf(DroppedFilePath);
+  if (DroppedFileName.empty() || DroppedFileName.size() == DroppedFilePath.size()) return;
+  const std::string& p = DroppedFilePath;
+  const std::string ending = p.size() > 4 ? p.substr(p.size() - 4) : std::string();
+  if (ending == ".mp3" || ending == ".png" || ending == ".jpg") {
+    AskChoice("Choice", "mp3, png and jpg are not supported. Do you want to copy anyway?",
+              CopyDroppedFileAnyway);
+    return;
+  }
+  CopyDroppedFileAnyway();
+}
+
+}  // namespace FileManager
+
+void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry) {
+  if (!object) return;
+  Prefab* prefab = GameObjectUtility::GetPrefab(entry.path);
+  if (!prefab) return;
+  auto* copy = new GameObject(*object, true, false);
+  copy->transform.parent = nullptr;
+  RenderManager::RemoveHierarchy(&copy->transform);
+  GameObject::DeleteTree(prefab->root);
+  prefab->root = copy;
+  prefab->Save();
+}
+
+FolderViewWindow::FolderViewWindow() : EditorWindow("Folderview", true, true, kDockedWindowFlags) {
+  FolderManager::Load(config.resourceFolder);
+  SelectFolder(&RootFolder);
+}
+
+FolderViewWindow::~FolderViewWindow() {
+  FolderManager::Clear();
+  selectedFileName.clear();
+}
+
+void FolderViewWindow::Update() {
+  FileClickTimer += fixedDeltaTime;
+  ReadViewInput(FolderViewInput);
+}
+
+void FolderViewWindow::Draw() {
+  if (ImGui::Button("Refresh")) FolderManager::Refresh();
+  DrawFolderNode(RootFolder);
+  DrawFolderMenu();
+  if (ImGui::IsWindowFocused() && inputHasFocus && CtrlHeldInBoth()) {
+    if (KeyPressed('C')) {
+      ClipFolder(BrowserCopy);
+    } else if (KeyPressed('V')) {
+      if (ClipboardHoldsFile()) FileManager::DoFileAction(3);
+      else FolderManager::DoFolderAction(3);
+    } else if (KeyPressed('X')) {
+      ClipFolder(BrowserCut);
+    } else if (KeyPressed('R')) {
+      FolderManager::Refresh();
+    }
+  }
+  if (PendingFolderDrop == 0) FolderManager::DoFolderAction(3);
+  else if (PendingFolderDrop == 1) FileManager::DoFileAction(3);
+  PendingFolderDrop = 2;
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 100.0f);
+  ClearReleases(FolderViewInput);
+}
+
+FileViewWindow::FileViewWindow() : EditorWindow("Fileview", true, true, kDockedWindowFlags) {}
+
+void FileViewWindow::Update() { ReadViewInput(FileViewInput); }
+
+void FileViewWindow::Draw() {
+  ImGui::Text("Search:");
+  ImGui::SameLine();
+  fileSearchFilter.Draw("##FileSearch");
+  if (ImGui::IsItemActive()) guiItemActive = true;
+  DrawFileGrid(*CurrentFolder());
+  DrawFileMenu();
+  if (ImGui::IsWindowFocused() && inputHasFocus && ImGui::GetIO().KeyCtrl) {
+    if (KeyPressed('C') && SelectedFile()) FileManager::DoFileAction(1);
+    else if (KeyPressed('V') && ClipboardHoldsFile()) FileManager::DoFileAction(3);
+    else if (KeyPressed('X') && SelectedFile()) FileManager::DoFileAction(2);
+  }
+  ClearReleases(FileViewInput);
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 100.0f);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+
+#include "editor/editorwindow.h"
+#include "editor/fileentry.h"
+
+// The docked folder tree ("Folderview") and file grid ("Fileview") over RootFolder. The views keep
+// their current folder, selected file and clipboard by path and name, looked up again on use, so
+// no view ever holds a pointer into a vector that a paste or delete has moved.
+class FolderViewWindow : public EditorWindow {
+ public:
+  FolderViewWindow();
+  ~FolderViewWindow() override;
+  void Update() override;
+  void Draw() override;
+};
+
+class FileViewWindow : public EditorWindow {
+ public:
+  FileViewWindow();
+  void Update() override;
+  void Draw() override;
+};
+
+// Clipboard modes of the browser: 0 copy, 1 cut, 2 folder rename, 3 none.
+enum BrowserClipboardMode { BrowserCopy = 0, BrowserCut = 1, BrowserRename = 2, BrowserNone = 3 };
+
+struct BrowserClipboard {
+  int mode = BrowserNone;
+  std::string folderPath;  // the clipboard's folder (also the folder of its file)
+  std::string fileName;    // empty: the clipboard holds a folder, or nothing
+};
+
+struct ViewInput {
+  bool leftReleased = false, rightReleased = false, enterReleased = false, menuChosen = false;
+};
+
+extern BrowserClipboard FileClipboard;
+extern ViewInput FolderViewInput;
+extern ViewInput FileViewInput;
+extern float FileClickTimer;
+extern int PendingFolderDrop;  // 0 folder paste, 1 file paste, 2 none
+extern bool FileRenameDone, FileRenameStarted, FolderRenameStarted;
+extern std::string DroppedFilePath, DroppedFileName;
+
+FolderNode* CurrentFolder();
+FileEntry* SelectedFile();
+void SelectFolder(FolderNode* folder);
+void SelectFile(FileEntry* entry);
+FolderNode* ClipboardFolder();
+FileEntry* ClipboardFile();
+
+namespace FolderManager {
+void Refresh();
+void DoFolderAction(int action);
+}  // namespace FolderManager
+
+namespace FileManager {
+void DoFileAction(int action);
+void ClickFile(FileEntry* entry, bool leftClick);
+bool ApplyRename(const std::string& newName);
+void CopyDroppedFile(const char* path);
+void CopyDroppedFileAnyway();
+}  // namespace FileManager
+
+class GameObject;
+void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry);
+// "abcdefghijk" -> "abcdefghij..."
+std::string ShortFileLabel(const std::string& name);

@@ -1,0 +1,189 @@
+#include "editor/smallwindows.h"
+
+#include <imgui.h>
+
+#include <cstring>
+
+#include "editor/editorhistory.h"
+#include "editor/editorselection.h"
+#include "editor/editorstate.h"
+#include "editor/fileentry.h"
+#include "editor/inspectorobject.h"
+#include "editor/referencefields.h"
+#include "graphics/camera.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/prefab.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "objects/traversal.h"
+#include "platform/keyboard.h"
+#include "system/input.h"
+
+namespace {
+char newSceneNameBuffer[1024] = {};
+
+float ClientWidth() { return editorClientWidth > 0 ? static_cast<float>(editorClientWidth) : 1280.0f; }
+float ClientHeight() { return editorClientHeight > 0 ? static_cast<float>(editorClientHeight) : 720.0f; }
+
+bool IsScenePath(const FileEntry& file) { return file.path.find(".scn") != std::string::npos; }
+
+const FileEntry* SceneDrop() { return AcceptFileDropOnLastItem(""); }
+
+void InstantiateDroppedPrefab() {
+  const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("FILE", ImGuiDragDropFlags_AcceptBeforeDelivery);
+  if (!payload || payload->DataSize != sizeof(FileEntry*)) return;
+  const FileEntry* file = *static_cast<FileEntry* const*>(payload->Data);
+  if (!file || file->type != FileType::Prefab || !currentScene || !currentScene->root) return;
+  Prefab* prefab = GameObjectUtility::GetPrefab(file->path);
+  if (!prefab || !prefab->root) return;
+  GameObject* copy = GameObject::Instantiate(prefab->root);
+  currentScene->root->transform.AddChild(copy);
+  EditorSelection::Select(copy);
+  EditorSelection::primary = copy;
+  SetInspectorTarget(new InspectorObject::Model<GameObject>(copy));
+  RecordCreation(copy);
+}
+
+}  // namespace
+
+BackgroundWindow::BackgroundWindow() : EditorWindow("Background", true, true, kBackgroundWindowFlags) {}
+
+void BackgroundWindow::Update() {
+  if (!inputHasFocus || !Input::IsDown(currentKeys, Platform::kVkMiddleButton) ||
+      !Input::IsDown(previousKeys, Platform::kVkMiddleButton))
+    return;
+  panDelta_ = {static_cast<float>(cursorPosition.x - previousCursorPosition.x) / ClientWidth() * 1280.0f,
+               static_cast<float>(cursorPosition.y - previousCursorPosition.y) / ClientHeight() * 720.0f};
+  Camera::SetPosition(Camera::position.x + panDelta_.x / Camera::zoom,
+                      Camera::position.y - panDelta_.y / Camera::zoom, Camera::position.z);
+}
+
+void BackgroundWindow::Draw() {
+  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow)) return;
+  const ImGuiIO& io = ImGui::GetIO();
+  if (io.MouseWheel != 0.0f) Camera::Zoom(Camera::zoom / 5.0f * io.MouseWheel);
+  if (io.MouseReleased[0] && ImGui::GetDragDropPayload() != nullptr) InstantiateDroppedPrefab();
+}
+
+EditorDebugWindow::EditorDebugWindow() : EditorWindow("Debug Console", true, true, kDockedWindowFlags) {}
+
+void EditorDebugWindow::Draw() {
+  for (const std::string& line : debugConsoleLog) ImGui::TextUnformatted(line.c_str());
+  if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 20.0f) ImGui::SetScrollHereY(1.0f);
+}
+
+EditorSceneWindow::EditorSceneWindow() : EditorWindow("Scene", true, true, kDockedWindowFlags) {}
+
+EditorPreferenceWindow::EditorPreferenceWindow() : EditorPopupWindow("Preferences", true, kResizeWindowFlags) {}
+
+void EditorPreferenceWindow::Draw() {
+  if (ImGui::TreeNode("Camera Preferences")) {
+    float position[2] = {Camera::position.x, Camera::position.y};
+    if (ImGui::DragFloat2("Position", position, 1.0f))
+      Camera::SetPosition(position[0], position[1], Camera::position.z);
+    ImGui::DragFloat("Rotation", &Camera::roll, 0.01f, 0.0f, 6.2831855f, "%.3f");
+    zoomEdit_ = Camera::zoom;
+    ImGui::DragFloat("Zoom", &zoomEdit_, 0.01f, 0.1f, 5.0f, "%.3f");
+    if (zoomEdit_ != 0.0f) Camera::zoom = zoomEdit_;
+    ImGui::TreePop();
+  }
+  Camera::Update();
+  if (ImGui::TreeNode("Grid Preferences")) {
+    ImGui::Checkbox("Draw Grid", &drawGrid);
+    ImGui::SameLine();
+    ImGui::ColorEdit4("Grid Colour", &gridColour.x, ImGuiColorEditFlags_NoInputs);
+    ImGui::Text("Grid Size");
+    ImGui::DragFloat("X", &gridCellSize.x, 8.0f, 8.0f, 512.0f, "%.3f");
+    ImGui::DragFloat("Y", &gridCellSize.y, 8.0f, 8.0f, 512.0f, "%.3f");
+    ImGui::TreePop();
+  }
+  if (ImGui::TreeNode("Debug Preferences")) {
+    ImGui::Checkbox("Show Colliders", &showColliders);
+    ImGui::TreePop();
+  }
+}
+
+EditorNewSceneWindow::EditorNewSceneWindow() : EditorPopupWindow("New Scene Window", true, kResizeWindowFlags) {}
+
+void EditorNewSceneWindow::Draw() {
+  std::strncpy(newSceneNameBuffer, sceneName_.c_str(), sizeof newSceneNameBuffer - 1);
+  newSceneNameBuffer[sizeof newSceneNameBuffer - 1] = '\0';
+  ImGui::Text("Input Scene Name");
+  ImGui::PushItemWidth(-1);
+  ImGui::InputText("##namefield", newSceneNameBuffer, sizeof newSceneNameBuffer);
+  ImGui::PopItemWidth();
+  sceneName_ = newSceneNameBuffer;
+  const float width = ImGui::GetWindowWidth() * 0.4f;
+  if (ImGui::Button("OK", ImVec2(width, 0))) {
+    NewScene(sceneName_);
+    sceneName_.clear();
+    Close();
+  }
+  ImGui::SameLine();
+  if (ImGui::Button("CANCEL", ImVec2(width, 0))) Close();
+}
+
+bool InsertSceneAtTop(const FileEntry& file) {
+  if (!IsScenePath(file)) return false;
+  editorSceneList.insert(editorSceneList.begin(), file.path);
+  return true;
+}
+
+bool InsertSceneAfter(const FileEntry& file, int index) {
+  if (!IsScenePath(file) || index < 0 || static_cast<size_t>(index) >= editorSceneList.size()) return false;
+  editorSceneList.insert(editorSceneList.begin() + index + 1, file.path);
+  return true;
+}
+
+bool AppendScene(const FileEntry& file) {
+  if (!IsScenePath(file)) return false;
+  editorSceneList.push_back(file.path);
+  return true;
+}
+
+void ExportSceneConfigCallback() {
+  ExportSceneConfig();
+  ShowEditorError("", "Scene Configuration Exported!", "Close");
+}
+
+EditorSceneManagerWindow::EditorSceneManagerWindow()
+    : EditorPopupWindow("Scene Manager", true, kResizeWindowFlags) {}
+
+void EditorSceneManagerWindow::Draw() {
+  const float width = ImGui::GetWindowWidth() * 0.9f;
+  if (editorSceneList.empty()) ImGui::Text("Drag and drop scene file here!");
+  else ImGui::InvisibleButton("##SceneManagerGapTop", ImVec2(width, 5));
+  if (const FileEntry* file = SceneDrop()) InsertSceneAtTop(*file);
+  for (size_t i = 0; i < editorSceneList.size(); ++i) {
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(1, 0, 0, 1));
+    const bool erase = ImGui::Button(("X##Delete Scene" + std::to_string(i)).c_str());
+    ImGui::PopStyleColor();
+    if (erase) {
+      editorSceneList.erase(editorSceneList.begin() + static_cast<long>(i));
+      if (i >= editorSceneList.size()) break;
+    }
+    ImGui::SameLine();
+    ImGui::Text("%zu) ", i);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(editorSceneList[i].c_str());
+    ImGui::InvisibleButton(("##SceneManagerGap" + std::to_string(i)).c_str(), ImVec2(width, 5));
+    if (const FileEntry* file = SceneDrop()) InsertSceneAfter(*file, static_cast<int>(i));
+  }
+  const float bottom = ImGui::GetWindowHeight() * 0.7f - 30.0f * static_cast<float>(editorSceneList.size());
+  if (bottom > 0.0f) {
+    ImGui::InvisibleButton("##SceneManagerBottom", ImVec2(width, bottom));
+    if (const FileEntry* file = SceneDrop()) AppendScene(*file);
+  }
+  if (ImGui::Button("Export##SceneManager", ImVec2(ImGui::GetWindowWidth(), 0)))
+    AskChoice("Export Scene Configuration", "Are you sure you want to export?", ExportSceneConfigCallback);
+}
+
+EditorHistoryWindow::EditorHistoryWindow() : EditorPopupWindow("History", false, kResizeWindowFlags) {}
+
+void EditorHistoryWindow::Draw() {
+  ImGui::TextUnformatted(HistoryDoneText().c_str());
+  ImGui::PushStyleColor(ImGuiCol_Text, 0xFF808080);
+  ImGui::TextUnformatted(HistoryRedoText().c_str());
+  ImGui::PopStyleColor();
+}

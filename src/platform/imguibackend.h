@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/window.h"
+
+// Dear ImGui's SDL2 and OpenGL 3 back ends on one of our windows. The SDL events reach ImGui
+// through the message pump's observer seam, so nothing above this layer sees SDL.
+namespace Platform {
+
+// Starts both back ends on the window's GL context; false when the window has none.
+bool StartImGuiBackends(WindowHandle window, const char* glslVersion);
+void ImGuiBackendsNewFrame();
+// Draws ImGui's draw data when there is any.
+void ImGuiBackendsRender();
+void StopImGuiBackends();
+
+}  // namespace Platform

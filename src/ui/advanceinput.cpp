@@ -1,0 +1,27 @@
+#include "ui/advanceinput.h"
+
+#include "platform/keyboard.h"
+#include "system/controller.h"
+#include "system/input.h"
+
+namespace {
+
+bool ShiftDown(const uint8_t* keys) { return Input::IsDown(keys, Platform::kVkShift); }
+
+bool PadFlag(const int32_t (Controller::*flags)[ControllerInput::Count]) {
+  return !controllers.empty() && (controllers[0].*flags)[ControllerInput::LeftTrigger] != 0;
+}
+
+}  // namespace
+
+bool AdvancePressed() {
+  return (inputHasFocus && !ShiftDown(previousKeys) && ShiftDown(currentKeys)) || PadFlag(&Controller::pressed);
+}
+
+bool AdvanceReleased() {
+  return (inputHasFocus && ShiftDown(previousKeys) && !ShiftDown(currentKeys)) || PadFlag(&Controller::released);
+}
+
+bool AdvanceHeld() {
+  return (inputHasFocus && ShiftDown(previousKeys) && ShiftDown(currentKeys)) || PadFlag(&Controller::held);
+}

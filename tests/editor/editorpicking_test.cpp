@@ -1,0 +1,96 @@
+#include "editor/editorpicking.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/editorcollider.h"
+#include "editor/editorgizmo.h"
+#include "editor/editorwindow.h"
+
+#include <cmath>
+#include "objects/gameobject.h"
+
+namespace {
+
+const std::vector<vec2> kSquare = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};  // counter-clockwise
+
+TEST(EditorPicking, PointInPolygonCountsTheEdgesAsInside) {
+  struct Case {
+    vec2 point;
+    bool inside;
+  } cases[] = {{{0, 0}, true}, {{1, 1}, true}, {{1, 0}, true}, {{1.01f, 0}, false}, {{0, -2}, false}};
+  for (const Case& c : cases) EXPECT_EQ(PointInPolygon(kSquare, c.point), c.inside) << c.point.x << "," << c.point.y;
+  EXPECT_TRUE(PointInPolygon({}, {1000, 1000}));  // no vertices hold every point
+}
+
+TEST(EditorPicking, TheLastPickableObjectUnderThePointWins) {
+  auto* back = new GameObject("Back");
+  auto* front = new GameObject("Front");
+  auto* bare = new GameObject("Bare");  // no editor collider: never hit
+  for (GameObject* object : {back, front}) {
+    EditorCollider* collider = object->AddEditorComponent<EditorCollider>();
+    ASSERT_NE(collider, nullptr);
+    collider->worldVertices = kSquare;
+  }
+  EXPECT_EQ(FindPickedObject({back, front, bare}, {0, 0}), front);
+  EXPECT_EQ(FindPickedObject({front, back}, {0, 0}), back);
+  EXPECT_EQ(FindPickedObject({back, front}, {5, 5}), nullptr);
+  EXPECT_EQ(FindPickedObject({bare}, {0, 0}), nullptr);
+  EXPECT_EQ(back->AddEditorComponent<EditorCollider>(), nullptr);  // one per object
+  for (GameObject* object : {back, front, bare}) GameObject::DeleteTree(object);
+}
+
+TEST(EditorGizmoMath, AxisProjectionFollowsTheObjectsRotation) {
+  // An object turned by 90 degrees: its x axis points along world y.
+  const float theta = -90.0f * 3.1415927f / 180.0f;
+  const vec2 axis{std::cos(theta), std::sin(theta)};
+  const vec2 moved = GizmoMath::ProjectOntoAxis({0.0f, 10.0f}, axis);
+  EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(moved.y, 10.0f, 1e-4f);
+  const vec2 across = GizmoMath::ProjectOntoAxis({10.0f, 0.0f}, axis);
+  EXPECT_NEAR(across.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(across.y, 0.0f, 1e-4f);
+  const vec2 none = GizmoMath::ProjectOntoAxis({0.0f, 0.0f}, axis);
+  EXPECT_EQ(none.x, 0.0f);
+}
+
+TEST(EditorGizmoMath, RotationSnapsToMultiplesOf45OnlyNearThem) {
+  struct Case {
+    float angle;
+    bool snap;
+    float expected;
+  } cases[] = {{43.0f, true, 45.0f},  {38.0f, true, 38.0f},   {92.0f, true, 90.0f},
+               {-134.0f, true, -135.0f}, {43.0f, false, 43.0f}, {190.0f, false, -170.0f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(GizmoMath::RotationAngle(c.angle, 0.0f, 0.0f, c.snap), c.expected, 1e-3f) << c.angle;
+  // The grab keeps the handle's rotation at the start and adds the cursor's turn since then.
+  EXPECT_NEAR(GizmoMath::RotationAngle(30.0f, 10.0f, 20.0f, false), 20.0f, 1e-3f);
+  EXPECT_EQ(GizmoMath::Nearest(2.5f), 3.0f);
+  EXPECT_EQ(GizmoMath::Nearest(-2.5f), -3.0f);
+}
+
+TEST(EditorGizmoMath, HandleSitsAtThePivot) {
+  GameObject object("Target", {100.0f, 50.0f}, 0.0f, {20.0f, 10.0f});
+  const vec2 centre = EditorGizmo::HandlePosition(object.transform, {0.5f, 0.5f});
+  EXPECT_FLOAT_EQ(centre.x, 100.0f);
+  const vec2 corner = EditorGizmo::HandlePosition(object.transform, {0.0f, 1.0f});
+  EXPECT_FLOAT_EQ(corner.x, 90.0f);
+  EXPECT_FLOAT_EQ(corner.y, 55.0f);
+}
+
+TEST(EditorPicking, PickAreaFollowsTheLayout) {
+  EditorLayoutValues saved = EditorLayout;
+  EditorLayout.menuOffset = 19.0f;
+  EditorLayout.sceneOffset[0] = 0.15f;
+  EditorLayout.sceneOffset[1] = 0.0f;
+  EditorLayout.sceneSize[0] = 0.65f;
+  EditorLayout.sceneSize[1] = 0.7f;
+  ComputeEditorPickArea(1000, 1000);
+  EXPECT_FLOAT_EQ(EditorPickArea.min.x, 150.0f);
+  EXPECT_FLOAT_EQ(EditorPickArea.min.y, 19.0f);
+  EXPECT_NEAR(EditorPickArea.max.x, 800.0f, 1e-3f);
+  EXPECT_TRUE(EditorPickArea.Contains({799.0f, 699.0f}));
+  EXPECT_FALSE(EditorPickArea.Contains({100.0f, 100.0f}));
+  EditorLayout = saved;
+}
+
+}  // namespace

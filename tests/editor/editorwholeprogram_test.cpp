@@ -1,0 +1,235 @@
+// The real program under Xvfb enters the editor (state 3), draws its windows over the scene,
+// takes a click in the hierarchy and goes back to the level with F1.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+#include <map>
+#include <string>
+
+#include "editor/editorhistory.h"
+#include "editor/editorselection.h"
+#include "editor/editorwindow.h"
+#include "editor/inspectorobject.h"
+#include "objects/gameobject.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "system/mainloop.h"
+#include "system/program.h"
+#include "system/programstate.h"
+
+namespace {
+
+uint32_t fakeTicks = 1000;
+int frame = 0;
+std::map<int, std::function<void()>> script;
+MainLoopPlatform real;
+constexpr Sint32 kScriptTag = 0x7A5E;
+
+uint32_t MainWindowId() {
+  for (uint32_t id = 1; id < 64; ++id)
+    if (SDL_GetWindowFromID(id)) return id;
+  return 0;
+}
+
+int DropUntaggedEvents(void*, SDL_Event* event) {
+  switch (event->type) {
+    case SDL_WINDOWEVENT:
+      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE)
+        return event->window.data1 == kScriptTag;
+      return 1;
+    case SDL_MOUSEMOTION: return event->motion.which == static_cast<Uint32>(kScriptTag);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event->button.which == static_cast<Uint32>(kScriptTag);
+    default: return 1;
+  }
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = MainWindowId();
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+void PushMouse(int x, int y, int kind) {  // 0 move, 1 down, 2 up
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = MainWindowId();
+  motion.motion.which = kScriptTag;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  if (kind == 0) return;
+  SDL_Event button{};
+  button.type = kind == 1 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  button.button.windowID = MainWindowId();
+  button.button.which = kScriptTag;
+  button.button.button = SDL_BUTTON_LEFT;
+  button.button.state = kind == 1 ? SDL_PRESSED : SDL_RELEASED;
+  button.button.x = x;
+  button.button.y = y;
+  SDL_PushEvent(&button);
+}
+
+void PushFocus() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = MainWindowId();
+  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  event.window.data1 = kScriptTag;
+  SDL_PushEvent(&event);
+}
+
+bool ScriptedPeek(Platform::Message& message) {
+  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
+  auto step = script.find(frame);
+  if (step != script.end()) step->second();
+  return real.peekMessage(message);
+}
+
+void ScriptedDispatch(const Platform::Message& message) {
+  fakeTicks += 17;
+  real.dispatchMessage(message);
+}
+
+uint32_t FakeTicks() { return fakeTicks; }
+
+// Pixels of the light editor style's window background (nearly white grey) along a row.
+int LightPixelsInRow(int y, int x0, int x1) {
+  int count = 0;
+  for (int x = x0; x < x1; x += 4) {
+    unsigned char p[4] = {};
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    if (p[0] > 225 && p[1] > 225 && p[2] > 225) ++count;
+  }
+  return count;
+}
+
+// With TAMSEL_SHOT set to a folder, the last picture goes there as a PPM file, for a look.
+void SaveShot(const std::string& name) {
+  const char* folder = std::getenv("TAMSEL_SHOT");
+  if (!folder) return;
+  std::vector<unsigned char> pixels(1920 * 1080 * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6 1920 1080 255\n");
+  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
+  std::fclose(file);
+}
+
+TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
+  frame = 0;
+  script.clear();
+  char pattern[] = "/tmp/tamsel-home-XXXXXX";
+  setenv("HOME", mkdtemp(pattern), 1);
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+
+  ProgramStateId inEditor = None, afterF1 = None;
+  bool hierarchyFound = false, choiceFound = false;
+  int panelPixels = -1;
+  size_t historyAtStart = 0;
+  std::string inspectorTitle;
+  std::string inspectorTitleAfterClick;
+  GameObject* picked = nullptr;
+  size_t historyAfterClick = 0, parked = 0;
+  bool parkedAway = false;
+  ProgramStateId afterRestart = None;
+  size_t parkedAfterRestart = 99, historyAfterRestart = 0;
+  bool sceneAfterRestart = false;
+
+  script[2] = [] { PushFocus(); };
+  script[4] = [] { nextState = Editor; };
+  script[20] = [&] {
+    inEditor = currentState;
+    hierarchyFound = FindEditorWindow("Hierarchy") != nullptr;
+    choiceFound = ChoiceModal != nullptr && ErrorModal != nullptr;
+    historyAtStart = EditorHistory::entries.size();
+    // The hierarchy panel covers the left edge below the menu bar (GL rows count from the bottom).
+    panelPixels = LightPixelsInRow(1080 - 300, 0, 280);
+    inspectorTitle = InspectorTitle;
+    SaveShot("editor");
+  };
+  // Press and release over the gold block in the scene view: it is selected.
+  script[24] = [] { PushMouse(400, 560, 0); };
+  script[26] = [] { PushMouse(400, 560, 1); };
+  script[28] = [] { PushMouse(400, 560, 2); };
+  script[32] = [&] {
+    inspectorTitleAfterClick = InspectorTitle;
+    picked = EditorSelection::primary;
+    historyAfterClick = EditorHistory::entries.size();
+    SaveShot("editor-selected");
+  };
+  // Delete parks the selected object: it leaves the tree and waits for the editor's free.
+  script[34] = [] { PushKey(SDLK_DELETE, true); };
+  script[36] = [] { PushKey(SDLK_DELETE, false); };
+  script[38] = [&] {
+    parkedAway = picked && picked->transform.parent &&
+                 std::find(picked->transform.parent->children.begin(), picked->transform.parent->children.end(),
+                           &picked->transform) == picked->transform.parent->children.end();
+    parked = PendingDeletionQueue.size();
+  };
+  // Opening a scene file restarts the editor on it: free (parked objects destroyed) and init.
+  script[40] = [] {
+    pendingScenePath = sceneList.empty() ? std::string() : sceneList[0];
+    nextState = Restart;
+  };
+  script[46] = [&] {
+    afterRestart = currentState;
+    parkedAfterRestart = PendingDeletionQueue.size();
+    historyAfterRestart = EditorHistory::entries.size();
+    sceneAfterRestart = currentScene != nullptr;
+  };
+  script[50] = [] { PushKey(SDLK_F1, true); };
+  script[52] = [] { PushKey(SDLK_F1, false); };
+  script[58] = [&] { afterF1 = currentState; };
+  script[62] = [] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+
+  real = GameLoopPlatform();
+  MainLoopPlatform scripted = real;
+  scripted.peekMessage = ScriptedPeek;
+  scripted.dispatchMessage = ScriptedDispatch;
+  scripted.ticks = FakeTicks;
+  const int exitCode = RunProgram(scripted);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(inEditor, Editor);
+  EXPECT_TRUE(hierarchyFound);
+  EXPECT_TRUE(choiceFound);
+  EXPECT_EQ(historyAtStart, 1u);  // the default entry
+  EXPECT_GT(panelPixels, 20);
+  EXPECT_EQ(inspectorTitle, "Inspector");
+  EXPECT_EQ(afterF1, Level);
+  // The windows are gone with the editor state.
+  EXPECT_TRUE(DockedWindowList.empty());
+  EXPECT_TRUE(EditorHistory::entries.empty());
+  EXPECT_EQ(inspectorTitleAfterClick, "Inspector (GameObject)");
+  EXPECT_NE(picked, nullptr);
+  EXPECT_GE(historyAfterClick, 2u);  // at least the selection's transform entry
+  EXPECT_TRUE(parkedAway);
+  EXPECT_EQ(parked, 1u);
+  EXPECT_EQ(afterRestart, Editor);
+  EXPECT_EQ(parkedAfterRestart, 0u);  // destroyed when the editor state was freed
+  EXPECT_EQ(historyAfterRestart, 1u);
+  EXPECT_TRUE(sceneAfterRestart);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "editor/fileentry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/editorwindow.h"
+#include "editor/fileviews.h"
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileEntryModel, TypeComesFromTheExactFourCharacterExtension) {
+  struct Case {
+    const char* name;
+    FileType type;
+  } cases[] = {{"Animator.cpp", FileType::Source}, {"a.txt", FileType::Text}, {"b.dds", FileType::Texture},
+               {"c.scn", FileType::Scene},        {"d.sha", FileType::Shader}, {"e.mtl", FileType::Material},
+               {"f.pfb", FileType::Prefab},       {"g.ogg", FileType::Sound}, {"h.ttf", FileType::Font},
+               {"i.DDS", FileType::Unknown},      {"j.jpeg", FileType::Unknown}, {"noext", FileType::Unknown}};
+  for (const Case& c : cases) EXPECT_EQ(FileTypeOfName(c.name), c.type) << c.name;
+  EXPECT_EQ(ThumbnailPath(FileType::Texture, "X\\b.dds"), "X\\b.dds");
+  EXPECT_EQ(ThumbnailPath(FileType::Font, "h.ttf"), "Resource Files\\EditorTextures\\unknownThumbnail.dds");
+}
+
+TEST(FileEntryModel, NamesSortIgnoringCaseAndCopiesGetNumberedNames) {
+  EXPECT_TRUE(NameLessIgnoringCase("abc", "ABD"));
+  EXPECT_TRUE(NameLessIgnoringCase("ab", "ABC"));
+  EXPECT_FALSE(NameLessIgnoringCase("b", "A"));
+  FolderNode folder("Textures", "Resource Files");
+  EXPECT_EQ(folder.path, "Resource Files\\Textures");
+  EXPECT_EQ(MakeUniqueCopyName(folder, "tex.dds"), "tex.dds");
+  folder.AddFile("tex.dds");
+  EXPECT_EQ(MakeUniqueCopyName(folder, "tex.dds"), "tex Copy 1.dds");
+  folder.AddFile("tex Copy 1.dds");
+  EXPECT_EQ(MakeUniqueCopyName(folder, "tex.dds"), "tex Copy 2.dds");
+  EXPECT_EQ(MakeUniqueCopyName(folder, "tex Copy 1.dds"), "tex Copy 1 Copy 1.dds");
+  EXPECT_EQ(folder.files[0].path, "Resource Files\\Textures\\tex.dds");
+}
+
+TEST(FileEntryModel, DroppedPathsGiveOnlyPlainNames) {
+  EXPECT_EQ(DroppedFileNameOf("/home/me/holiday.png"), "holiday.png");
+  EXPECT_EQ(DroppedFileNameOf("C:\\Users\\me\\a.txt"), "a.txt");
+  EXPECT_EQ(DroppedFileNameOf("/home/me/.."), "");
+  EXPECT_EQ(DroppedFileNameOf("/home/me/"), "");
+  EXPECT_EQ(ShortFileLabel("abcdefghijk.txt"), "abcdefghij...");
+  EXPECT_EQ(ShortFileLabel("short.txt"), "short.txt");
+}
+
+// A scratch resource tree on the disk.
+class FileBrowserDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tamsel-browser-XXXXXX";
+    root = mkdtemp(pattern);
+    fs::create_directories(root + "/Textures/Sub");
+    fs::create_directories(root + "/scenes");
+    Write(root + "/Textures/a.dds", "A");
+    Write(root + "/Textures/Sub/b.txt", "B");
+    Write(root + "/scenes/one.scn", "S");
+    Write(root + "/.hidden.txt", "H");
+    FolderManager::Clear();
+    FolderManager::Load(root);
+  }
+  void TearDown() override {
+    FolderManager::Clear();
+    fs::remove_all(root);
+  }
+  static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+  std::string root;
+};
+
+TEST_F(FileBrowserDisk, ScanBuildsTheSortedTreeWithLinkedParents) {
+  ASSERT_EQ(RootFolder.children.size(), 2u);
+  EXPECT_EQ(RootFolder.children[0].name, "scenes");  // before "Textures" ignoring case
+  FolderNode* textures = RootFolder.FindByPath(root + "\\Textures");
+  ASSERT_NE(textures, nullptr);
+  EXPECT_EQ(textures->parent, &RootFolder);
+  EXPECT_TRUE(textures->HasFile("a.dds"));
+  EXPECT_EQ(textures->children[0].parent, textures);
+  EXPECT_TRUE(RootFolder.files.empty());  // the hidden file is skipped
+}
+
+TEST_F(FileBrowserDisk, FolderCopiesAreDeepAndRenamesKeepEveryPath) {
+  FolderNode* textures = RootFolder.FindByPath(root + "\\Textures");
+  FolderNode* scenes = RootFolder.FindByPath(root + "\\scenes");
+  FolderManager::PasteFolderCopy(*textures, *scenes);
+  EXPECT_TRUE(fs::exists(root + "/scenes/Textures/Sub/b.txt"));
+  FolderNode* copy = RootFolder.FindByPath(root + "\\scenes\\Textures\\Sub");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->files[0].path, root + "\\scenes\\Textures\\Sub\\b.txt");
+  FolderManager::PasteFolderCopy(*RootFolder.FindByPath(root + "\\Textures"), *RootFolder.FindByPath(root + "\\scenes"));
+  EXPECT_NE(RootFolder.FindByPath(root + "\\scenes\\Textures Copy 1"), nullptr);
+
+  ASSERT_TRUE(RootFolder.FindByPath(root + "\\scenes\\Textures")->Rename("Art"));
+  FolderNode* renamed = RootFolder.FindByPath(root + "\\scenes\\Art\\Sub");
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_EQ(renamed->parentPath, root + "\\scenes\\Art");
+  EXPECT_EQ(renamed->files[0].path, root + "\\scenes\\Art\\Sub\\b.txt");
+  EXPECT_TRUE(fs::exists(root + "/scenes/Art/Sub/b.txt"));
+  EXPECT_FALSE(RootFolder.FindByPath(root + "\\scenes\\Art")->Rename("../escape"));
+}
+
+TEST_F(FileBrowserDisk, CopiedInFilesNeverOverwriteAndCreatedFilesGetUniqueNames) {
+  FolderNode* textures = RootFolder.FindByPath(root + "\\Textures");
+  const std::string outside = root + "/outside.dds";
+  Write(outside, "NEW");
+  FileEntry* copied = FileManager::CopyFileIn(outside, "a.dds", *textures);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->name, "a Copy 1.dds");
+  std::ifstream original(root + "/Textures/a.dds");
+  std::string text;
+  original >> text;
+  EXPECT_EQ(text, "A");
+  EXPECT_EQ(FileManager::CopyFileIn(outside, "../a.dds", *textures), nullptr);
+
+  FileEntry* first = FileManager::CreateTextFile(*textures);
+  EXPECT_EQ(first->name, "newfile.txt");
+  FileEntry* second = FileManager::CreateTextFile(*textures);
+  EXPECT_EQ(second->name, "newfile Copy 1.txt");
+  EXPECT_TRUE(fs::exists(root + "/Textures/newfile Copy 1.txt"));
+  EXPECT_EQ(textures->files.back().name, "newfile Copy 1.txt");  // appended, not sorted
+
+  textures->DeleteFile("newfile.txt");
+  EXPECT_FALSE(textures->HasFile("newfile.txt"));
+  EXPECT_FALSE(fs::exists(root + "/Textures/newfile.txt"));
+}
+
+TEST_F(FileBrowserDisk, ViewActionsMoveFilesAndFoldersAndKeepTheViewsPointersValid) {
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  SelectFile(CurrentFolder()->FindFile("a.dds"));
+  FileManager::DoFileAction(2);  // cut
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+  FileManager::DoFileAction(3);  // paste moves it
+  EXPECT_TRUE(fs::exists(root + "/scenes/a.dds"));
+  EXPECT_FALSE(fs::exists(root + "/Textures/a.dds"));
+  EXPECT_EQ(FileClipboard.mode, BrowserNone);
+
+  // A folder cannot be pasted into itself or its parent; elsewhere a cut folder moves.
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  FolderManager::DoFolderAction(1);
+  FolderManager::DoFolderAction(3);
+  FolderManager::DoFolderAction(2);
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+  FolderManager::DoFolderAction(3);
+  EXPECT_TRUE(fs::exists(root + "/scenes/Textures/Sub/b.txt"));
+  EXPECT_FALSE(fs::exists(root + "/Textures"));
+  EXPECT_EQ(RootFolder.FindByPath(root + "\\Textures"), nullptr);
+  EXPECT_EQ(CurrentFolder()->path, root + "\\scenes");
+
+  // Deleting the current folder selects its parent; the root is never deleted.
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes\\Textures"));
+  FolderManager::DoFolderAction(4);
+  EXPECT_EQ(CurrentFolder()->path, root + "\\scenes");
+  SelectFolder(&RootFolder);
+  FolderManager::DoFolderAction(4);
+  EXPECT_TRUE(fs::exists(root));
+}
+
+TEST_F(FileBrowserDisk, DesktopDropsAskForUnsupportedKindsAndSkipNamesTheFolderHas) {
+  EditorChoiceModalWindow choice;
+  ChoiceModal = &choice;
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+  const std::string desktop = root + "/desktop";
+  fs::create_directories(desktop);
+  Write(desktop + "/holiday.png", "P");
+  Write(desktop + "/one.scn", "OTHER");
+  FileManager::CopyDroppedFile((desktop + "/one.scn").c_str());  // the folder has one.scn already
+  std::ifstream kept(root + "/scenes/one.scn");
+  std::string text;
+  kept >> text;
+  EXPECT_EQ(text, "S");
+  FileManager::CopyDroppedFile((desktop + "/holiday.png").c_str());
+  EXPECT_TRUE(choice.isOpen_);
+  EXPECT_FALSE(fs::exists(root + "/scenes/holiday.png"));
+  ASSERT_TRUE(choice.onYes_);
+  choice.onYes_();
+  EXPECT_TRUE(fs::exists(root + "/scenes/holiday.png"));
+  EXPECT_TRUE(CurrentFolder()->HasFile("holiday.png"));
+  ChoiceModal = nullptr;
+}
+
+}  // namespace
