@@ -6,6 +6,7 @@
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
 #include "gamefiles/basicenemy.h"
+#include "gamefiles/boss.h"
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/checkpoint.h"
 #include "gamefiles/mask.h"
@@ -741,6 +742,7 @@ void Player::UpdateDeathFade() {
       Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
       Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
       Checkpoint::player->RestoreHealth();
+      if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
     }
     return;
   }
