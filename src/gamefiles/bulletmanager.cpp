@@ -15,20 +15,6 @@ namespace {
 // A pool larger than this is a damaged line rather than a level's wish.
 constexpr int kMaxPoolSize = 4096;
 
-void BuildPool(GameObject* templateObject, int size, std::vector<GameObject*>& objects,
-               std::vector<Bullet*>& bullets) {
-  for (int i = 0; i < size; ++i) {
-    GameObject* copy = GameObject::Instantiate(templateObject);
-    if (currentScene != nullptr && currentScene->rootTransform != nullptr) {
-      currentScene->rootTransform->AddChild(copy);
-    }
-    copy->Init();
-    copy->SetActive(false, true);
-    objects.push_back(copy);
-    bullets.push_back(copy->GetComponent<Bullet>());
-  }
-}
-
 }  // namespace
 
 std::string BulletManager::Serialize() {
@@ -44,35 +30,26 @@ bool BulletManager::Deserialize(std::istream& stream) {
 Component* BulletManager::Clone() { return new BulletManager(*this); }
 
 void BulletManager::OnInit() {
-  objectPools.clear();
-  componentPools.clear();
-  objectPools.resize(prefabPaths_.size());
-  componentPools.resize(prefabPaths_.size());
+  ClearPools();
   for (size_t i = 0; i < prefabPaths_.size(); ++i) {
     Prefab* prefab = GameObjectUtility::GetPrefab(prefabPaths_[i]);
+    int size = i < poolSizes_.size() ? poolSizes_[i] : 0;
     if (prefab == nullptr || prefab->root == nullptr) {
-      LogDebugConsole("BulletManager: no prefab \"" + prefabPaths_[i] + "\" for pool " +
-                      std::to_string(i));
-      continue;
-    }
-    if (i >= poolSizes_.size()) {
+      LogDebugConsole("BulletManager: no prefab \"" + prefabPaths_[i] + "\" for pool " + std::to_string(i));
+    } else if (i >= poolSizes_.size()) {
       LogDebugConsole("BulletManager: no pool size for \"" + prefabPaths_[i] + "\"");
-      continue;
-    }
-    int size = poolSizes_[i];
-    if (size < 0 || size > kMaxPoolSize) {
-      LogDebugConsole("BulletManager: pool size " + std::to_string(size) + " of \"" +
-                      prefabPaths_[i] + "\" is out of range");
+    } else if (size < 0 || size > kMaxPoolSize) {
+      LogDebugConsole("BulletManager: pool size " + std::to_string(size) + " of \"" + prefabPaths_[i] +
+                      "\" is out of range");
       size = size < 0 ? 0 : kMaxPoolSize;
     }
-    BuildPool(prefab->root, size, objectPools[i], componentPools[i]);
+    // An empty pool keeps the later pools at their weapon type's index.
+    CreatePool(size, prefab != nullptr ? prefab->root : nullptr);
   }
+  CollectComponents();
 }
 
-void BulletManager::OnFree() {
-  objectPools.clear();
-  componentPools.clear();
-}
+void BulletManager::OnFree() { ClearPools(); }
 
 void BulletManager::Fire(Transform* shooter, vec2 target) {
   if (shooter == nullptr || shooter->owner == nullptr) return;
