@@ -12,6 +12,7 @@
 #include "gamefiles/maskoffencebullet.h"
 #include "gamefiles/playeroffencebullet.h"
 #include "gamefiles/weapon.h"
+#include "objects/prefab.h"
 #include "physics/physicsworld.h"
 #include "system/programstate.h"
 
@@ -338,6 +339,40 @@ TEST_F(BulletTest, PrefabTemplatesStayOffTheTileListButTheirCopiesJoinIt) {
   GameObject::DeleteTree(copy);
   GameObject::DeleteTree(templateObject);
   EXPECT_EQ(BulletList.size(), listed);
+}
+
+TEST_F(BulletTest, ManagerBuildsEveryPoolFromItsPrefabAtLevelInit) {
+  GameObject* root = new GameObject("Shot", "Bullet", kTemplateUID + 1, true, true, 0);
+  root->AddComponent<AABBCollider>();
+  root->AddComponent<RigidBody2D>();
+  root->AddComponent<Bullet>()->speed_ = 50.0f;
+  Prefab* prefab = new Prefab("Resource Files\\Prefabs\\TestShot.pfb", root, 1);
+  prefabStorage.push_back(prefab);
+
+  GameObject* holder = world.MakeObject("Bullets", "None", {0, 0});
+  BulletManager* manager = holder->AddComponent<BulletManager>();
+  manager->numberOfPrefabs_ = 2;
+  manager->prefabPaths_ = {"Resource Files\\Prefabs\\TestShot.pfb", "Resource Files\\Prefabs\\TestShot.pfb"};
+  manager->poolSizes_ = {0, 3};
+  manager->OnInit();
+  ASSERT_EQ(BulletManager::componentPools.size(), 2u);
+  EXPECT_TRUE(BulletManager::componentPools[0].empty());
+  ASSERT_EQ(BulletManager::componentPools[1].size(), 3u);
+  for (Bullet* bullet : BulletManager::componentPools[1]) {
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_FALSE(bullet->owner->isActive);
+    EXPECT_NE(bullet->owner, root);
+  }
+  GameObject* shooter = MakeShooter({0, 0}, 1, 1.0f);
+  for (int i = 0; i < 4; ++i) BulletManager::Fire(&shooter->transform, {1, 0});
+  int flying = 0;
+  for (Bullet* bullet : BulletManager::componentPools[1]) flying += bullet->owner->isActive ? 1 : 0;
+  EXPECT_EQ(flying, 3);
+
+  for (GameObject* copy : BulletManager::objectPools[1]) GameObject::DeleteTree(copy);
+  manager->OnFree();
+  prefabStorage.pop_back();
+  delete prefab;
 }
 
 }  // namespace
