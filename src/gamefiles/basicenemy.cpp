@@ -274,11 +274,12 @@ void BasicEnemy::Release() {
     ownCollider_->Update();
     collider_ = ownCollider_;
   }
-  SwitchState(aggro_ ? aggroState_ : stunnedState_);
+  // The mask leaves a dead body too (its own Update unmerges it); that body stays dying.
+  if (!dead_) SwitchState(aggro_ ? aggroState_ : stunnedState_);
   state_ = 0;
   busy_ = false;
   airborneAttack_ = false;
-  canAttack_ = true;
+  canAttack_ = !dead_;
   if (facedCollider_ != nullptr) facedCollider_->enabled = false;
   if (ownCollider_ != nullptr) ownCollider_->enabled = true;
 }

@@ -144,6 +144,18 @@ bool EditActionList(const char* label, std::vector<BossActionData>& list) {
 
 }  // namespace
 
+void TriggerArenaSwitchTargets(ShootSwitch* arenaSwitch, bool atStart) {
+  if (arenaSwitch == nullptr) return;
+  bool last = false;
+  bool any = false;
+  for (TriggerableInterface* target : arenaSwitch->triggerables_) {
+    if (target == nullptr || target->IsAtStart() != atStart) continue;
+    last = target->Trigger();
+    any = true;
+  }
+  if (any && last) arenaSwitch->NotifyGroup();
+}
+
 float DamageTakenInWindow(const std::deque<float>& damageSamples, int32_t samples) {
   float sum = 0.0f;
   int32_t taken = 0;
@@ -530,7 +542,7 @@ void Boss::ResetFight(Boss* boss) {
 }
 
 void Boss::ResetFight() {
-  // The arena switch's targets go back to their start (the switch model drives the group).
+  TriggerArenaSwitchTargets(shootSwitch_, true);
   Camera::StopShake();
   if (isDead_) return;
   toPlayer_ = toMask_ = vec2{0.0f, 0.0f};

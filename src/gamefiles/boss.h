@@ -144,5 +144,9 @@ class Boss : public PlatformerCharacter, public CanPlaySound, public Triggerable
 // Every live boss; OnInit appends, OnFree removes.
 extern std::vector<Boss*> BossList;
 
+// Triggers every target of the arena switch whose IsAtStart equals atStart; when the last of
+// those calls succeeded, the switches of the first target's group hear of it.
+void TriggerArenaSwitchTargets(ShootSwitch* arenaSwitch, bool atStart);
+
 // Damage summed over the last `samples` entries of a guard's damage samples.
 float DamageTakenInWindow(const std::deque<float>& damageSamples, int32_t samples);

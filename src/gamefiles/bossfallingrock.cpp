@@ -32,8 +32,8 @@ void BossFallingRock::Update() {
   wasLanded_ = landed_;
 }
 
-// The fall itself stops once the transform animator's velocity can be reached from here.
 void BossFallingRock::OnCollide(CollisionInfo& info) {
+  if (transformAnimator_ != nullptr) transformAnimator_->initialVelocity_ = vec2{0.0f, 0.0f};
   if (animator_ != nullptr) animator_->SwitchState(1);
   landed_ = true;
 }

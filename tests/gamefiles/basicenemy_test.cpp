@@ -200,6 +200,16 @@ TEST_F(BasicEnemyTest, PossessAndReleaseChooseTheNextState) {
   EXPECT_EQ(enemy->currentState_, enemy->aggroState_);
 }
 
+TEST_F(BasicEnemyTest, ReleasedDeadBodyKeepsDying) {
+  world.Init();
+  enemy->Possess();
+  enemy->aggro_ = true;
+  enemy->TakeDamage(30.0f, nullptr, false);
+  enemy->Release();
+  EXPECT_EQ(enemy->currentState_, enemy->dyingState_);
+  EXPECT_FALSE(enemy->canAttack_);
+}
+
 TEST_F(BasicEnemyTest, StartAttackArmsTheRegionAndBusiesTheEnemy) {
   world.Init();
   enemy->StartAttack(0);

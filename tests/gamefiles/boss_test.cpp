@@ -315,3 +315,39 @@ TEST_F(BossTest, GuardEndsAfterItsDurationAndTheEndAnimation) {
 }
 
 }  // namespace
+
+#include "gamefiles/shootswitch.h"
+
+namespace {
+
+// A switch target that reports where it stands and flips on each trigger.
+class FakeTarget : public TriggerableInterface {
+ public:
+  explicit FakeTarget(bool atStart) : atStart(atStart) {}
+  bool Trigger() override {
+    atStart = !atStart;
+    ++triggers;
+    return true;
+  }
+  bool IsAtStart() override { return atStart; }
+  bool atStart;
+  int triggers = 0;
+};
+
+TEST(BossArenaSwitch, RoarReturnsMovedTargetsAndResetTriggersTheOthers) {
+  GameObject* switchObject = new GameObject("Arena Switch");
+  ShootSwitch* arenaSwitch = switchObject->AddComponent<ShootSwitch>();
+  FakeTarget moved(false);
+  FakeTarget resting(true);
+  arenaSwitch->triggerables_ = {&moved, &resting};
+  TriggerArenaSwitchTargets(arenaSwitch, false);  // the roar
+  EXPECT_EQ(moved.triggers, 1);
+  EXPECT_EQ(resting.triggers, 0);
+  TriggerArenaSwitchTargets(arenaSwitch, true);  // the fight reset
+  EXPECT_EQ(moved.triggers, 2);
+  EXPECT_EQ(resting.triggers, 1);
+  arenaSwitch->triggerables_.clear();
+  GameObject::DeleteTree(switchObject);
+}
+
+}  // namespace

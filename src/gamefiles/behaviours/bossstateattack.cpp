@@ -7,6 +7,7 @@
 #include "gamefiles/boss.h"
 #include "gamefiles/bossattackregion.h"
 #include "gamefiles/bossrockthrower.h"
+#include "gamefiles/prefabspawner.h"
 #include "gamefiles/shootswitch.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
@@ -96,14 +97,25 @@ void FacingRoarWindUp(BossStateAttack& attack) {
   FaceLeft(attack);
   Animate(attack, 5);
 }
+void SetFallingRocks(BossStateAttack& attack, bool on) {
+  if (attack.fallingRocks_ != nullptr) attack.fallingRocks_->defaultOn_ = on;
+}
 void RoarStrike(BossStateAttack& attack) {
   Animate(attack, 6);
+  attack.boss_->PlaySound(BossSound::Roar);
+  RoarShake(attack);
+}
+void ArenaRoarStrike(BossStateAttack& attack) {
+  Animate(attack, 6);
+  SetFallingRocks(attack, true);
+  TriggerArenaSwitchTargets(attack.shootSwitch_, false);
   attack.boss_->PlaySound(BossSound::Roar);
   RoarShake(attack);
 }
 void RoarRecover(BossStateAttack& attack) {
   Animate(attack, 8);
   Camera::StopShake();
+  SetFallingRocks(attack, false);
 }
 void PhaseChangeRecover(BossStateAttack& attack) {
   Animate(attack, 8);
@@ -139,14 +151,14 @@ void BossStateAttack::Initialize() {
   stepTable_.reserve(8);
   stepTable_[BossForwardSwing] = {SwingWindUp, SwingStrike, TimedWindUp, SwingRecover};
   stepTable_[BossThrowRock] = {ThrowWindUp, ThrowStrike, TimedWindUp, ThrowRecover};
-  stepTable_[BossRoar] = {RoarWindUp, RoarStrike, BodyStopped, RoarRecover};
+  stepTable_[BossRoar] = {RoarWindUp, ArenaRoarStrike, BodyStopped, RoarRecover};
   stepTable_[BossPhaseChangeRoar] = {RoarWindUp, RoarStrike, BodyStopped, PhaseChangeRecover};
   stepTable_[BossIntroRoar] = {FacingRoarWindUp, RoarStrike, BodyStopped, IntroRecover};
   stepTable_[BossRestartRoar] = {FacingRoarWindUp, RestartStrike, BodyStopped, RestartRecover};
   steps_ = stepTable_[BossForwardSwing];
   if (boss_ == nullptr) boss_ = parentObj_->GetComponent<Boss>();
   bossAnimator_ = boss_ != nullptr ? boss_->animator_ : nullptr;
-  fallingRocks_ = nullptr;  // the falling-rock spawner joins once the spawner model is in
+  fallingRocks_ = FirstOfTagged<PrefabSpawner>("FallingRocksSpawner");
   rockThrower_ = FirstOfTagged<BossRockThrower>("ThrownRocksSpawner");
   shootSwitch_ = FirstOfTagged<ShootSwitch>("ShootSwitch");
   GameObject* thrower = GameObject::Find("ThrownRocksSpawner");
