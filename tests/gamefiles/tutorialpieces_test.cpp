@@ -2,7 +2,12 @@
 
 #include <sstream>
 
+#include "components/animator.h"
+#include "components/childkeyframeanimator.h"
+#include "components/renderer.h"
 #include "gamefiles/basicenemy.h"
+#include "gamefiles/player.h"
+#include "gamefiles/tutorialmask.h"
 #include "gamefiles/levelobjectworld.h"
 #include "gamefiles/tutorialcheckpoint.h"
 #include "gamefiles/tutorialenemycontroller.h"
@@ -128,6 +133,28 @@ TEST(TutorialCheckpoint, OnlyPlayerTaggedObjectsMarkIt) {
   EXPECT_TRUE(checkpoint->reached_);
   world.Step(2);
   EXPECT_FALSE(checkpoint->reached_);
+}
+
+TEST(TutorialMask, FollowsItsCharactersAnimatorPosedForTheCharactersForm) {
+  LevelObjectWorld world;
+  GameObject* body = world.Make("Body");
+  body->AddComponent<Renderer>();
+  Animator* bodyAnimator = body->AddComponent<Animator>();
+  Player* player = body->AddComponent<Player>();
+  player->currentForm_ = 2;
+  GameObject* mask = world.MakeChild(body, "TutorialMaskSprite");
+  mask->AddComponent<Renderer>();
+  auto* keyFrames = mask->AddComponent<ChildKeyFrameAnimator>();
+  keyFrames->Reset();
+  keyFrames->SetStateCount(4);
+  mask->AddComponent<TutorialMask>()->OnInit();
+  EXPECT_EQ(keyFrames->boundAnimator, bodyAnimator);
+  EXPECT_TRUE(keyFrames->enabled);
+  EXPECT_EQ(keyFrames->currentState, 2);
+  // A form the key frames do not cover keeps the current state.
+  player->currentForm_ = 9;
+  mask->GetComponent<TutorialMask>()->OnInit();
+  EXPECT_EQ(keyFrames->currentState, 2);
 }
 
 }  // namespace
