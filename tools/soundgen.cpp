@@ -17,6 +17,12 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 
+// A failed write sets the file's error flag, which WriteOgg checks before it closes the file.
+void WritePage(FILE* file, const ogg_page& page) {
+  std::fwrite(page.header, 1, page.header_len, file);
+  std::fwrite(page.body, 1, page.body_len, file);
+}
+
 bool WriteOgg(const std::string& path, const std::vector<float>& samples) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
@@ -44,8 +50,7 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples) {
   ogg_stream_packetin(&stream, &headerCode);
   ogg_page page;
   while (ogg_stream_flush(&stream, &page) != 0) {
-    std::fwrite(page.header, 1, page.header_len, file);
-    std::fwrite(page.body, 1, page.body_len, file);
+    WritePage(file, page);
   }
 
   const size_t chunk = 1024;
@@ -68,8 +73,7 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples) {
       while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
         ogg_stream_packetin(&stream, &packet);
         while (ogg_stream_pageout(&stream, &page) != 0) {
-          std::fwrite(page.header, 1, page.header_len, file);
-          std::fwrite(page.body, 1, page.body_len, file);
+          WritePage(file, page);
           if (ogg_page_eos(&page)) finished = true;
         }
       }
@@ -77,8 +81,7 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples) {
     if (count == 0) finished = true;
   }
   while (ogg_stream_flush(&stream, &page) != 0) {
-    std::fwrite(page.header, 1, page.header_len, file);
-    std::fwrite(page.body, 1, page.body_len, file);
+    WritePage(file, page);
   }
 
   ogg_stream_clear(&stream);
@@ -86,7 +89,8 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples) {
   vorbis_dsp_clear(&dsp);
   vorbis_comment_clear(&comment);
   vorbis_info_clear(&info);
-  return std::fclose(file) == 0;
+  const bool writeFailed = std::ferror(file) != 0;
+  return std::fclose(file) == 0 && !writeFailed;
 }
 
 std::vector<float> Render(double seconds, const std::function<float(double)>& wave) {

@@ -297,6 +297,12 @@ bool Animator::Deserialize(std::istream& stream) {
     x = std::max(x, 1);
     y = std::max(y, 1);
   }
+  if (static_cast<long long>(x) * y > MaxFrameGridCells) {
+    LogDebugConsole("Animator of " + (owner ? owner->name : std::string("?")) + ": a grid of " +
+                    std::to_string(x) + " x " + std::to_string(y) + " frames was read as 1 x 1");
+    x = 1;
+    y = 1;
+  }
   if (count > kMaxStateCount) {
     LogDebugConsole("Animator: " + std::to_string(count) + " states cut to " +
                     std::to_string(kMaxStateCount));

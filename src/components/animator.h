@@ -47,6 +47,9 @@ struct EditorAnimatorState {
 
 constexpr const char* BlankTexturePath = "Resource Files\\Textures\\blank.dds";
 constexpr const char* AnimationStateFolder = "Resource Files\\AnimationStateText\\";
+// 256 x 256 cells of 64 pixels fill the largest texture; a frame grid beyond it comes from a
+// broken file, and its cell count would overflow the frame arithmetic and the key-frame tables.
+constexpr long long MaxFrameGridCells = 65536;
 
 class Animator : public Component {
  public:

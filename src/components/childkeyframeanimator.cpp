@@ -131,6 +131,13 @@ bool ChildKeyFrameAnimator::Deserialize(std::istream& stream) {
   bool ok = ReadFields(stream, framesX, framesY) && ReadListCount(stream, stateTotal);
   framesX = std::max(framesX, 1);
   framesY = std::max(framesY, 1);
+  if (static_cast<long long>(framesX) * framesY > MaxFrameGridCells) {
+    LogDebugConsole("ChildKeyFrameAnimator of " + (owner ? owner->name : std::string("?")) +
+                    ": a grid of " + std::to_string(framesX) + " x " + std::to_string(framesY) +
+                    " frames was read as 1 x 1");
+    framesX = 1;
+    framesY = 1;
+  }
   if (ok) SetStateCount(stateTotal);
   for (size_t i = 0; ok && i < states.size(); ++i) {
     size_t frameTotal = 0;

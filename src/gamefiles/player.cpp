@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "components/animator.h"
+#include "components/childkeyframeanimator.h"
+#include "gamefiles/basicenemy.h"
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskshield.h"
@@ -154,6 +156,7 @@ void ReleaseAfterDialogue(Player* player, Mask* mask) {
   if (player == nullptr) return;
   player->frozen_ = false;
   player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
+  for (BasicEnemy* enemy : BasicEnemyList) enemy->frozen_ = false;
 }
 
 }  // namespace
@@ -249,8 +252,13 @@ void Player::EnterForm(int form) {
       break;
   }
   if (weapon_ != nullptr) weapon_->weaponType_ = form == FormOffence ? WeaponPlayerOffence : WeaponNone;
-  SetAnimationState(IdleAnimation());
   SortCharges(form);
+  // The mask's head pose follows the form while it steers this body; otherwise the form's idle.
+  if (controlled_ && mask_ != nullptr && mask_->headKeyframer_ != nullptr) {
+    mask_->headKeyframer_->currentState = form;
+  } else {
+    SetAnimationState(IdleAnimation());
+  }
 }
 
 void Player::Run(PlayerOperation operation) {
@@ -677,12 +685,16 @@ void Player::StartInvulnerability(float seconds) {
   invulnerableTimer_ = seconds;
 }
 
-void Player::Freeze(bool) {
+void Player::Freeze(bool alsoEnemies) {
   ClearSlot(rigidBody_, 0);
   SetAnimationState(IdleAnimation());
   frozen_ = true;
   if (mask_ != nullptr) mask_->Stop();
-  // Freezing the enemies waits for the enemy AI's freeze entry.
+  if (!alsoEnemies) return;
+  for (BasicEnemy* enemy : BasicEnemyList) {
+    enemy->frozen_ = true;
+    if (enemy->patrolState_ != nullptr && !enemy->externallyDriven_) enemy->SwitchState(enemy->patrolState_);
+  }
 }
 
 void Player::RestoreHealth() {

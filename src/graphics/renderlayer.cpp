@@ -187,4 +187,10 @@ void Render() {
   }
 }
 
+void RenderObject(GameObject* object) {
+  if (!object) return;
+  if (object->renderer && object->renderer->enabled) object->renderer->Render();
+  if (object->collider && object->collider->enabled) object->collider->Render();
+}
+
 }  // namespace RenderManager

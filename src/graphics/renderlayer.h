@@ -51,5 +51,8 @@ void ClearLayerObjectsForSceneSwitch();
 void DestroyLayers();
 // Draws every layer in list order.
 void Render();
+// Draws one object's own renderer and collider, each when enabled: for objects kept out of the
+// layers (menu buttons, performance lines).
+void RenderObject(GameObject* object);
 
 }  // namespace RenderManager

@@ -2,15 +2,6 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   Boss                           5 characters and combat
-//   EnemySwingingHand              5 characters and combat
-//   BossControls                   5 characters and combat
-//   BossRock                       5 characters and combat
-//   BossAttackRegion               5 characters and combat
-//   BossRockThrower                5 characters and combat
-//   BossDoorTrigger                5 characters and combat
-//   BossCore                       5 characters and combat
-//   BossFallingRock                5 characters and combat
 //   TutorialManager                7 game UI, cutscenes and menus
 //   InteractableUI                 7 game UI, cutscenes and menus
 //   Button                         7 game UI, cutscenes and menus

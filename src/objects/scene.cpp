@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "components/environment/tilemapmanager.h"
+#include "graphics/resourcestem.h"
 #include "objects/blocktext.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -22,13 +23,8 @@ Scene::~Scene() {
   GameObject::Destroy(root);
 }
 
-std::string GetFileStem(const std::string& path) {
-  size_t backslash = path.rfind('\\');
-  size_t start = backslash == std::string::npos ? 0 : backslash + 1;
-  size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < start) return path.substr(start);
-  return path.substr(start, dot - start);
-}
+// Scenes and prefabs are named as every other resource is.
+std::string GetFileStem(const std::string& path) { return ResourceStem(path); }
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
 #include "physics/collider.h"
+#include "physics/collisiontests.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/controller.h"
@@ -81,16 +82,10 @@ bool AltEnterPressed() {
   return Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn);
 }
 
-void RenderOwn(GameObject* object) {
-  if (object->renderer && object->renderer->enabled) object->renderer->Render();
-  if (object->collider && object->collider->enabled) object->collider->Render();
-}
-
 }  // namespace
 
 bool BoxContains(const AABBCollider& box, vec2 point) {
-  return box.worldMin.x <= point.x && point.x <= box.worldMax.x && box.worldMin.y <= point.y &&
-         point.y <= box.worldMax.y;
+  return PointInBox(point, Box{box.worldMin, box.worldMax});
 }
 
 namespace MenuState {
@@ -154,7 +149,7 @@ void Draw() {
 
   for (GameObject* button : menuButtons) {
     if (!button || !button->isActive) continue;
-    RenderOwn(button);
+    RenderManager::RenderObject(button);
     // A text renderer joins no render layer, and this state draws none: the button shows its
     // own label.
     for (Transform* child : button->transform.children) {

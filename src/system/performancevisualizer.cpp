@@ -4,8 +4,8 @@
 
 #include "components/fontrenderer.h"
 #include "graphics/camera.h"
+#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
-#include "physics/collider.h"
 #include "system/programstate.h"
 
 namespace {
@@ -47,11 +47,6 @@ void SetLineText(GameObject* line, const std::string& text) {
   if (FontRenderer* font = line->GetComponent<FontRenderer>()) font->SetPlainText(text);
 }
 
-void RenderOwn(GameObject* object) {
-  if (object->renderer && object->renderer->enabled) object->renderer->Render();
-  if (object->collider && object->collider->enabled) object->collider->Render();
-}
-
 }  // namespace
 
 namespace PerformanceVisualizer {
@@ -88,7 +83,7 @@ void Draw() {
   if (!showPerformance || !performanceParent) return;
   for (GameObject* line : performanceLines) {
     if (!line->isActive) break;
-    RenderOwn(line);
+    RenderManager::RenderObject(line);
   }
 }
 

@@ -171,6 +171,13 @@ TEST_F(AnimatorTest, TextBlockRoundTripAndZeroCountsFromAFile) {
   broken->playing = true;
   broken->Update();  // no division by zero, the one cell stays
   EXPECT_FLOAT_EQ(renderer->uvOffset_.y, 1.0f);
+
+  // A grid no sheet can hold (its cell count overflows an int) is read as one cell too.
+  std::istringstream huge("1\n0.020000\n100000\n100000\nNone\n1\nNone\n1\n1\n0.1\n0\n0\n");
+  broken->Deserialize(huge);
+  EXPECT_EQ(broken->framesX, 1);
+  EXPECT_EQ(broken->framesY, 1);
+  EXPECT_EQ(broken->ShowChildKeyFramerFrame(5), 0);
 }
 
 TEST_F(AnimatorTest, InspectorKeepsTheDelayUnlessTheGridChanges) {

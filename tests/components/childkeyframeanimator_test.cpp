@@ -87,6 +87,12 @@ TEST_F(ChildKeyFrames, TextBlockRoundTrip) {
   ASSERT_TRUE(copy->Deserialize(in));
   EXPECT_EQ(copy->Serialize(), text);
   EXPECT_FLOAT_EQ(copy->states[0].keyFrames[2].localRotation, 45.0f);
+
+  // A grid no sheet can hold would make the frame picker loop over billions of cells.
+  std::istringstream huge("100000\n100000\n0\n");
+  copy->Deserialize(huge);
+  EXPECT_EQ(copy->framesX, 1);
+  EXPECT_EQ(copy->framesY, 1);
   delete copy;
 }
 

@@ -7,6 +7,8 @@
 
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/controllablecharacter.h"
+#include "gamefiles/flowerturretbullet.h"
+#include "gamefiles/mask.h"
 #include "gamefiles/maskoffencebullet.h"
 #include "gamefiles/playeroffencebullet.h"
 #include "gamefiles/weapon.h"
@@ -277,6 +279,50 @@ TEST_F(BulletTest, ManagerBlockKeepsEachListWithItsOwnCount) {
   EXPECT_TRUE(read.Deserialize(in));
   EXPECT_EQ(read.prefabPaths_.size(), 2u);
   EXPECT_EQ(read.poolSizes_, (std::vector<int>{8, 3}));
+}
+
+TEST_F(BulletTest, TurretShellExplodesOnTheShieldUnharmedAndPassesTheMergedMask) {
+  FlowerTurretBullet* shell = MakeBullet<FlowerTurretBullet>("Shell", 300.0f, -1.0f, 7.0f);
+  GameObject* turret = MakeShooter({0, 0}, 3, 1.0f);
+  GameObject* shield = world.MakeBox("MaskShield", "Shield", {4, 0}, {1, 1});
+  Target* shieldCharacter = shield->AddComponent<Target>();  // even a character there is spared
+  GameObject* maskObject = world.MakeCircle("Mask", "Mask", {8, 0}, 1.0f);
+  Mask* mask = maskObject->AddComponent<Mask>();
+  GameObject* targetObject = world.MakeBox("Walker", "Enemy", {12, 0}, {1, 1});
+  Target* target = targetObject->AddComponent<Target>();
+
+  shell->Launch(&turret->transform, {1, 0}, 1.0f);
+  CollisionInfo onShield = Contact(shell->owner, shield);
+  shell->OnCollide(onShield);
+  EXPECT_TRUE(shieldCharacter->hits.empty());
+  EXPECT_FALSE(shell->owner->isActive);
+
+  shell->Launch(&turret->transform, {1, 0}, 1.0f);
+  mask->merged_ = true;
+  CollisionInfo onMask = Contact(shell->owner, maskObject);
+  shell->OnCollide(onMask);
+  EXPECT_TRUE(shell->owner->isActive);  // passes silently
+
+  CollisionInfo onTarget = Contact(shell->owner, targetObject);
+  shell->OnCollide(onTarget);
+  ASSERT_EQ(target->hits.size(), 1u);
+  EXPECT_FLOAT_EQ(target->hits[0], 7.0f);
+  EXPECT_FALSE(shell->owner->isActive);
+}
+
+TEST_F(BulletTest, ManagerWithAMissingPrefabBuildsAnEmptyPoolAndFiresNothing) {
+  GameObject* holder = world.MakeObject("Bullets", "None", {0, 0});
+  BulletManager* manager = holder->AddComponent<BulletManager>();
+  manager->numberOfPrefabs_ = 2;
+  manager->prefabPaths_ = {"Resource Files\\Prefabs\\NoSuchBullet.pfb", "None"};
+  manager->poolSizes_ = {4};
+  manager->OnInit();
+  ASSERT_EQ(BulletManager::componentPools.size(), 2u);
+  EXPECT_TRUE(BulletManager::componentPools[0].empty());
+  GameObject* shooter = MakeShooter({0, 0}, 1, 1.0f);
+  BulletManager::Fire(&shooter->transform, {1, 0});  // type without bullets: nothing
+  manager->OnFree();
+  EXPECT_TRUE(BulletManager::componentPools.empty());
 }
 
 }  // namespace

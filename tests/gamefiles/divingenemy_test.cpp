@@ -8,6 +8,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "gamefiles/characterattackregion.h"
+#include "gamefiles/player.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
 #include "physics/forcemanager.h"
@@ -103,6 +104,21 @@ TEST_F(DivingEnemyTest, FadeEndsByDeactivating) {
   }
   EXPECT_FALSE(object->isActive);
   EXPECT_FALSE(object->GetComponent<AABBCollider>()->enabled);
+}
+
+TEST_F(DivingEnemyTest, PlayerSightingCountsByTheFacedSettings) {
+  GameObject* playerObject = new GameObject("Player");
+  Player* player = playerObject->AddComponent<Player>();
+  diver->playerFaceless_ = false;
+  diver->playerFaced_ = true;
+  player->faced_ = false;
+  diver->OnTargetSighted(playerObject, "Player");
+  EXPECT_FALSE(diver->aggro_);
+  player->faced_ = true;
+  diver->OnTargetSighted(playerObject, "Player");
+  EXPECT_TRUE(diver->aggro_);
+  EXPECT_EQ(diver->targetGO_, playerObject);
+  GameObject::DeleteTree(playerObject);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "components/renderer.h"
+#include "gamefiles/bullet.h"
+#include "gamefiles/bulletmanager.h"
 #include "gamefiles/mask.h"
 #include "gamefiles/maskreticle.h"
 #include "gamefiles/maskshield.h"
@@ -601,6 +603,110 @@ TEST_F(PlayerTest, ReticleFadesInOverTwentyStepsOfHoldingFireInUtility) {
   imageRenderer->colour_.w = 1.0f;
   reticle->Update();
   EXPECT_FLOAT_EQ(imageRenderer->colour_.w, 0.0f);
+}
+
+TEST_F(PlayerTest, MouseFlightStopsShortOfTheCursorAndHoldingFireInUtilityHovers) {
+  MakeLevel();
+  maskObject->transform.SetPosition(vec2{0.0f, 0.0f});
+  mask->approachRadius_ = 20.0f;
+  RigidBody2D* body = maskObject->GetComponent<RigidBody2D>();
+  body->movementSpeed = {2.0f, 2.0f};
+  KeyState keys;
+  const IntPoint savedCursor = cursorPosition;
+  // Without a window the cursor's world point is its pixel position.
+  cursorPosition = IntPoint{100, 0};
+  mask->Update();
+  EXPECT_FLOAT_EQ(body->velocity.x, 160.0f);  // (100 - 20) x "Movement Speed"
+  EXPECT_FLOAT_EQ(body->velocity.y, 0.0f);
+  EXPECT_FLOAT_EQ(mask->aimDirection_.x, 160.0f);
+
+  cursorPosition = IntPoint{-10, 5};  // within the radius: stop and only turn
+  mask->Update();
+  EXPECT_FLOAT_EQ(body->velocity.x, 0.0f);
+  EXPECT_FLOAT_EQ(mask->aimDirection_.x, -10.0f);
+  EXPECT_LT(maskObject->transform.globalScale.x, 0.0f);
+
+  mask->SwitchToUtility();
+  cursorPosition = IntPoint{100, 0};
+  keys.Step(1, true);
+  keys.Step(1, true);  // fire held
+  mask->Update();
+  EXPECT_FLOAT_EQ(body->velocity.x, 0.0f);
+  cursorPosition = savedCursor;
+}
+
+TEST_F(PlayerTest, OffenceFiresOnThePressUtilityOnTheReleaseBothAfterTheCooldown) {
+  MakeLevel();
+  mask->offenceCooldown_ = 0.5f;
+  BulletManager::componentPools.assign(2, {});
+  for (int type = 0; type < 2; ++type) {
+    GameObject* shot = world.MakeBox("Shot", "Bullet", {0, 0}, {1, 1});
+    world.AddBody(shot, false, 1.0f, 0.0f, 0.0f, {1000, 1000});
+    Bullet* bullet = shot->AddComponent<Bullet>();
+    bullet->range_ = -1.0f;
+    shot->SetActive(false, true);
+    BulletManager::componentPools[type].push_back(bullet);
+  }
+  GameObject* pulse = BulletManager::componentPools[0][0]->owner;
+  GameObject* utility = BulletManager::componentPools[1][0]->owner;
+  KeyState keys;
+
+  keys.Step(1, true);  // pressed
+  mask->HandleInput();
+  EXPECT_TRUE(pulse->isActive);
+  EXPECT_FLOAT_EQ(mask->shotTimer_, 0.5f);
+  pulse->SetActive(false, true);
+  keys.Step(1, false);
+  keys.Step(1, true);  // pressed again inside the cooldown
+  mask->HandleInput();
+  EXPECT_FALSE(pulse->isActive);
+
+  mask->shotTimer_ = 0.0f;
+  mask->SwitchToUtility();
+  keys.Step(1, false);
+  keys.Step(1, true);  // a press does not fire in Utility
+  mask->HandleInput();
+  EXPECT_FALSE(utility->isActive);
+  keys.Step(1, false);  // the release does
+  mask->HandleInput();
+  EXPECT_TRUE(utility->isActive);
+  BulletManager::componentPools.clear();
+}
+
+TEST_F(PlayerTest, GodModeKeyTogglesBothAndBringsTheSavedCooldownsBack) {
+  MakeLevel();
+  mask->offenceCooldown_ = 0.3f;
+  mask->savedOffenceCooldown_ = 0.3f;
+  mask->godModeDamageMultiplier_ = 5.0f;
+  player->attackCooldown_ = 0.4f;
+  player->dashCooldown_ = 0.8f;
+  player->godModeDamageMultiplier_ = 10.0f;
+  player->savedAttackCooldown_ = 0.4f;
+  player->savedDashCooldown_ = 0.8f;
+  KeyState keys;
+  keys.now[0x11] = keys.now[0x10] = 0x80;
+  keys.before[0x11] = keys.before[0x10] = 0x80;
+  keys.now['2'] = 0x80;
+  player->HandleControlInput();
+  EXPECT_TRUE(player->godMode_);
+  EXPECT_TRUE(mask->godMode_);
+  EXPECT_FLOAT_EQ(playerObject->GetComponent<Weapon>()->damageMultiplier_, 10.0f);
+  EXPECT_FLOAT_EQ(maskObject->GetComponent<Weapon>()->damageMultiplier_, 5.0f);
+  EXPECT_FLOAT_EQ(player->attackCooldown_, 0.0f);
+  EXPECT_FLOAT_EQ(mask->offenceCooldown_, 0.0f);
+  player->TakeDamage(50.0f, nullptr, true);
+  mask->TakeDamage(50.0f, nullptr, true);
+  EXPECT_FLOAT_EQ(player->HitPointsOfPool(), 100.0f);
+
+  keys.Step('2', false);
+  keys.Step('2', true);
+  player->HandleControlInput();
+  EXPECT_FALSE(player->godMode_);
+  EXPECT_FALSE(mask->godMode_);
+  EXPECT_FLOAT_EQ(playerObject->GetComponent<Weapon>()->damageMultiplier_, 1.0f);
+  EXPECT_FLOAT_EQ(player->attackCooldown_, 0.4f);
+  EXPECT_FLOAT_EQ(player->dashCooldown_, 0.8f);
+  EXPECT_FLOAT_EQ(mask->offenceCooldown_, 0.3f);
 }
 
 }  // namespace

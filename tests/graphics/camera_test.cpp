@@ -89,7 +89,7 @@ TEST_F(CameraTest, RollTurnsTheViewAndResetKeepsIt) {
   EXPECT_FLOAT_EQ(Camera::roll, 3.1415927f / 2.0f);
 }
 
-TEST_F(CameraTest, ShakeReplacesItsOffsetAndEndsAsSpecified) {
+TEST_F(CameraTest, ShakeReplacesItsOffsetAndEndsWithItsDuration) {
   Platform::SeedRandom(1);  // rand: 41, 18467, 6334, ...
   Camera::Shake(5.0f, 0.5f, Timed);
   EXPECT_FLOAT_EQ(Camera::shakeAngle, 41.0f);

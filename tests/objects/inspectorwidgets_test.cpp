@@ -6,20 +6,15 @@
 
 #include <functional>
 
+#include "support/headlessimgui.h"
+
 namespace {
 
 // A headless ImGui context: no window, no GL; frames are built and thrown away.
 class InspectorWidgets : public ::testing::Test {
  protected:
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    io.IniFilename = nullptr;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    CreateHeadlessImGuiContext();
     inspectorIdSuffix.clear();
     guiItemActive = false;
   }

@@ -10,6 +10,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "recording_audio.h"
+#include "support/headlessimgui.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
 #include "system/soundplayer.h"
@@ -208,13 +209,7 @@ TEST_F(SoundPlayerTest, ExitPausesAndRewindsKeptChannels) {
 
 // The inspector in a headless ImGui frame: it always shows one row per identifier.
 TEST_F(SoundPlayerTest, InspectorGrowsEntriesToTheIdentifierList) {
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = ImVec2(800, 600);
-  io.IniFilename = nullptr;
-  unsigned char* pixels = nullptr;
-  int width = 0, height = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  CreateHeadlessImGuiContext();
   SetInspectorIdSuffix("class SoundPlayer");
 
   player->entries_.resize(1);

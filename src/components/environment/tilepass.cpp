@@ -1,6 +1,8 @@
 #include "components/environment/tilepass.h"
 
 #include "components/environment/tilecollisions.h"
+#include "gamefiles/basicenemy.h"
+#include "gamefiles/behaviours/enemypatrolstate.h"
 #include "gamefiles/boss.h"
 #include "gamefiles/bossrock.h"
 #include "gamefiles/bullet.h"
@@ -63,8 +65,13 @@ void ResolveCharacters(float dt) {
     if (object->name == "Boss") {
       if (Boss* boss = object->GetComponent<Boss>()) boss->tileContacts_ = ProbeAhead(object);
     }
-    // "FacedEnemy" and "FacelessEnemy" turn at ledges and walls through their patrol state;
-    // that branch joins when the enemy AI states exist.
+    // "FacedEnemy" and "FacelessEnemy" turn at ledges and walls through their patrol state.
+    if (object->name == "FacedEnemy" || object->name == "FacelessEnemy") {
+      BasicEnemy* enemy = object->GetComponent<BasicEnemy>();
+      if (enemy && enemy->patrolState_ && enemy->currentState_ == enemy->patrolState_ &&
+          ProbeAhead(object) != 0)
+        static_cast<EnemyPatrolState*>(enemy->patrolState_)->TurnAround();
+    }
   }
 }
 

@@ -155,10 +155,8 @@ void ParticleEmitter::OnInit() {
   if (playOnAwake) isEmitting = true;
 }
 
-void ParticleEmitter::EditorInit() {
-  ResolveTarget();
-  if (playOnAwake) isEmitting = true;
-}
+// The editor starts an emitter as the level does, so it plays in the scene view.
+void ParticleEmitter::EditorInit() { OnInit(); }
 
 void ParticleEmitter::OnAttach() {
   CreateBuffers();

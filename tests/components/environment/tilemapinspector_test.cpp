@@ -7,6 +7,7 @@
 
 #include "components/environment/tilemapmanager.h"
 #include "objects/inspectorwidgets.h"
+#include "support/headlessimgui.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ void DrawPageOnce() {
 class TilemapInspector : public ::testing::Test {
  protected:
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    io.IniFilename = nullptr;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    CreateHeadlessImGuiContext();
     std::istringstream rows("1 0 \n");
     TilemapManager::Load(2, 1, 2, 1, "None", {}, rows);
   }
