@@ -9,6 +9,7 @@
 #include "graphics/fontatlas.h"
 #include "graphics/renderlog.h"
 #include "graphics/textlayout.h"
+#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/serialization.h"
 #include "system/errorlog.h"
@@ -53,7 +54,15 @@ FontRenderer::FontRenderer(float r, float g, float b, float a, int alignment, co
 }
 
 void FontRenderer::UseFont(const std::string& name) {
-  fontAtlas = name.empty() ? nullptr : &Fonts[name];
+  fontAtlas = nullptr;
+  if (name.empty()) return;
+  // A name from a file that no atlas carries draws nothing; it must not add an empty atlas.
+  auto found = Fonts.find(name);
+  if (found == Fonts.end()) {
+    LogDebugConsole("FontRenderer: unknown font \"" + name + "\"");
+    return;
+  }
+  fontAtlas = &found->second;
 }
 
 Component* FontRenderer::Clone() { return new FontRenderer(*this); }

@@ -9,6 +9,7 @@
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/errorlog.h"
@@ -108,8 +109,12 @@ bool DialogueBox::Trigger() {
     return true;
   }
   ShowPieces(false);
-  if (isScreenSpace_ && dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
+  if (isScreenSpace_) ReleaseCharacters();
   return false;
+}
+
+void DialogueBox::ReleaseCharacters() {
+  if (dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
 }
 
 void DialogueBox::OnCollide(CollisionInfo&) {

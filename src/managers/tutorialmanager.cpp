@@ -1,7 +1,186 @@
 #include "managers/tutorialmanager.h"
 
-std::string TutorialManager::Serialize() { return std::string(TypeName) + "\n"; }
+#include "gamefiles/dialoguebox.h"
+#include "gamefiles/friendai.h"
+#include "gamefiles/player.h"
+#include "gamefiles/tutorialenemycontroller.h"
+#include "gamefiles/waypointdata.h"
+#include "managers/tutorialsources.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/errorlog.h"
+#include "system/programstate.h"
+#include "ui/cinematicbarshandler.h"
+#include "ui/levelfadetransitor.h"
 
-bool TutorialManager::Deserialize(std::istream& stream) { return true; }
+namespace {
+
+constexpr const char* kSource = "managers\\tutorialmanager";
+
+template <class T>
+void FindAll(const std::vector<std::string>& names, std::vector<T*>& found, const char* noObject,
+             const char* noComponent) {
+  found.clear();
+  for (const std::string& name : names) {
+    GameObject* object = GameObject::Find(name);
+    LogCriticalError(object != nullptr, noObject, "object", kSource);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    LogCriticalError(component != nullptr, noComponent, "component", kSource);
+    found.push_back(component);
+  }
+}
+
+}  // namespace
+
+std::string TutorialManager::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(endDelayTime_, friendName_, waypointNames_, dialogueNames_, controllerNames_, friendTalkTime_,
+                     friendHeadstartTime_, barsName_);
+}
+
+bool TutorialManager::Deserialize(std::istream& stream) {
+  const bool ok = ReadFields(stream, endDelayTime_, friendName_, waypointNames_, dialogueNames_, controllerNames_,
+                             friendTalkTime_, friendHeadstartTime_, barsName_);
+  waypointIndex_ = 0;
+  dialogueIndex_ = 0;
+  controllerIndex_ = 0;
+  phase_ = TutorialWaitForFriend;
+  phaseTimer_ = 0.0f;
+  stepGate_ = false;
+  return ok;
+}
 
 Component* TutorialManager::Clone() { return new TutorialManager(*this); }
+
+void TutorialManager::OnInit() {
+  GameObject* friendObject = GameObject::Find(friendName_);
+  LogCriticalError(friendObject != nullptr, "TutorialManager was given invalid name for friendAI", "friendObject", kSource);
+  friend_ = friendObject ? friendObject->GetComponent<FriendAI>() : nullptr;
+  LogCriticalError(friend_ != nullptr, "TutorialManager was given friend with no FriendAI", "friend_", kSource);
+  GameObject* playerObject = GameObject::FindWithTag("Player");
+  LogCriticalError(playerObject != nullptr, "No object tagged as Player in scene", "playerObject", kSource);
+  player_ = playerObject ? playerObject->GetComponent<Player>() : nullptr;
+  LogCriticalError(player_ != nullptr, "Object tagged as Player has no Player component", "player_", kSource);
+  FindAll(waypointNames_, waypoints_, "TutorialManager was given invalid name for checkpoint",
+          "TutorialManager was given waypoint with no WaypointData");
+  FindAll(dialogueNames_, dialogues_, "TutorialManager was given invalid name for dialogue",
+          "TutorialManager was given dailogue with no DialogueBox");
+  FindAll(controllerNames_, controllers_, "TutorialManager was given invalid name for controller",
+          "TutorialManager was given controller with no TutorialEnemyController");
+  GameObject* barsObject = GameObject::Find(barsName_);
+  LogCriticalError(barsObject != nullptr, "TutorialManager was given invalid name for cinematic object", "barsObject",
+                   kSource);
+  bars_ = barsObject ? barsObject->GetComponent<CinematicBarsHandler>() : nullptr;
+  LogCriticalError(bars_ != nullptr, "TutorialManager was given cinematic object with no cinematic component", "bars_",
+                   kSource);
+  HasScriptData();
+}
+
+bool TutorialManager::HasScriptData() const {
+  if (waypoints_.size() >= 2 && !dialogues_.empty() && !controllers_.empty()) return true;
+  LogDebugConsole("TutorialManager needs at least two waypoints, one dialogue and one controller; the tutorial stays idle");
+  return false;
+}
+
+void TutorialManager::EnterPhase(int32_t phase) {
+  phase_ = phase;
+  stepGate_ = true;
+}
+
+bool TutorialManager::PlayerReachedWaypoint() {
+  if (waypointIndex_ >= waypoints_.size() || !player_) return false;
+  return WaypointReachedBy(waypoints_[waypointIndex_], player_->owner);
+}
+
+void TutorialManager::StopPlayer() {
+  player_->StopMoving();
+  player_->SetAnimationState(player_->currentForm_ * 5 + Player::AnimIdle);
+  player_->PauseFootsteps();
+}
+
+void TutorialManager::WalkPlayerRight() {
+  player_->SetAnimationState(player_->currentForm_ * 5 + Player::AnimWalk);
+  if (player_->MoveRight()) player_->PlaySound(Player::SoundFootsteps);
+  else player_->PauseFootsteps();
+}
+
+void TutorialManager::Update() {
+  if (stepGate_ || !friend_ || !player_) return;
+  // Indexes are checked here too: data with too few entries leaves the script idle, not crashing.
+  switch (phase_) {
+    case TutorialWaitForFriend:
+      if (FriendIsIdle(friend_)) EnterPhase(TutorialWaitForPlayer);
+      break;
+    case TutorialWaitForPlayer:
+      if (PlayerReachedWaypoint()) {
+        if (dialogueIndex_ >= dialogues_.size()) return;
+        player_->Freeze(false);
+        if (dialogues_[dialogueIndex_]) dialogues_[dialogueIndex_]->Trigger();
+        if (bars_) bars_->mode_ = BarsMoveIn;
+        EnterPhase(TutorialFriendTalk);
+      } else if (!FriendIsIdle(friend_)) {
+        EnterPhase(TutorialWaitForFriend);
+      }
+      break;
+    case TutorialFriendTalk:
+      if (phaseTimer_ <= friendTalkTime_) {
+        phaseTimer_ += fixedDeltaTime;
+        player_->SetAnimationState(0);
+        player_->StopMoving();
+      } else {
+        ++waypointIndex_;
+        ++dialogueIndex_;
+        SendFriendToNextWaypoint(friend_);
+        phaseTimer_ = 0.0f;
+        EnterPhase(TutorialFriendHeadStart);
+      }
+      break;
+    case TutorialFriendHeadStart:
+      if (phaseTimer_ <= friendHeadstartTime_) {
+        phaseTimer_ += fixedDeltaTime;
+      } else {
+        phaseTimer_ = 0.0f;
+        EnterPhase(TutorialWalkPlayer);
+      }
+      break;
+    case TutorialWalkPlayer:
+      if (PlayerReachedWaypoint()) {
+        if (controllerIndex_ >= controllers_.size()) return;
+        ActivateController(controllers_[controllerIndex_]);
+        StopPlayer();
+        EnterPhase(TutorialRunEnemies);
+      } else {
+        WalkPlayerRight();
+      }
+      break;
+    case TutorialRunEnemies:
+      if (controllerIndex_ < controllers_.size() && ControllerDone(controllers_[controllerIndex_])) {
+        ++controllerIndex_;
+        if (controllerIndex_ < controllers_.size()) ActivateController(controllers_[controllerIndex_]);
+        else EnterPhase(TutorialEndDelay);
+      }
+      break;
+    case TutorialEndDelay:
+      if (phaseTimer_ <= endDelayTime_) phaseTimer_ += fixedDeltaTime;
+      else LevelFadeTransitor::EndLevel(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void TutorialManager::LateUpdate() { stepGate_ = false; }
+
+void TutorialManager::DrawInspector() {
+  bool changed = InspectString("Friend AI object", friendName_);
+  changed |= InspectStringList("Waypoint names", waypointNames_);
+  changed |= InspectStringList("Dialogue names", dialogueNames_);
+  changed |= InspectStringList("Controller names", controllerNames_);
+  changed |= InspectString("Cinematic object name", barsName_);
+  changed |= InspectFloat("Friend talk time", friendTalkTime_);
+  changed |= InspectFloat("Friend headstart time", friendHeadstartTime_);
+  changed |= InspectFloat("End delay time", endDelayTime_);
+  if (changed) OnInspectorChanged();
+}

@@ -1,11 +1,68 @@
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "objects/component.h"
 
+class CinematicBarsHandler;
+class DialogueBox;
+class FriendAI;
+class Player;
+class TutorialEnemyController;
+class WaypointData;
+
+enum TutorialPhase : int32_t {
+  TutorialWaitForFriend = 0,
+  TutorialWaitForPlayer = 1,
+  TutorialFriendTalk = 2,
+  TutorialFriendHeadStart = 3,
+  TutorialWalkPlayer = 4,
+  TutorialRunEnemies = 5,
+  TutorialEndDelay = 6,
+};
+
+// Scripts the tutorial level: the friend leads to a waypoint, talks when the player catches up,
+// walks on with a head start, the player is walked to the next waypoint, the tutorial enemies
+// wake one after another, and the level fades out after the last one.
 class TutorialManager : public Component {
  public:
   static constexpr const char* TypeName = "class TutorialManager";
 
+  FriendAI* friend_ = nullptr;
+  std::string friendName_;
+  std::vector<WaypointData*> waypoints_;
+  std::vector<std::string> waypointNames_;
+  std::vector<DialogueBox*> dialogues_;
+  std::vector<std::string> dialogueNames_;
+  std::vector<TutorialEnemyController*> controllers_;
+  std::vector<std::string> controllerNames_;
+  CinematicBarsHandler* bars_ = nullptr;
+  std::string barsName_;
+  Player* player_ = nullptr;
+  uint32_t waypointIndex_ = 0;
+  uint32_t dialogueIndex_ = 0;
+  uint32_t controllerIndex_ = 0;
+  int32_t phase_ = TutorialWaitForFriend;
+  float phaseTimer_ = 0.0f;
+  float friendTalkTime_ = 0.0f;
+  float friendHeadstartTime_ = 0.0f;
+  float endDelayTime_ = 0.0f;
+  bool stepGate_ = false;
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void OnInit() override;
+  void Update() override;
+  void LateUpdate() override;
+  void DrawInspector() override;
+
+ private:
+  void EnterPhase(int32_t phase);
+  bool PlayerReachedWaypoint();
+  void WalkPlayerRight();
+  void StopPlayer();
+  // False (with a debug-console message) when the script's lists are too short for it.
+  bool HasScriptData() const;
 };

@@ -2,31 +2,6 @@
 
 // Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
 // its base classes, type name, class line and Clone; strike a line when its class is filled in.
-//   TutorialManager                7 game UI, cutscenes and menus
-//   InteractableUI                 7 game UI, cutscenes and menus
-//   Button                         7 game UI, cutscenes and menus
-//   FadingButton                   7 game UI, cutscenes and menus
-//   Image                          7 game UI, cutscenes and menus
-//   Text                           7 game UI, cutscenes and menus
-//   ContentFitter                  7 game UI, cutscenes and menus
-//   CustomCursor                   7 game UI, cutscenes and menus
-//   BossHPUI                       7 game UI, cutscenes and menus
-//   UserInterface                  7 game UI, cutscenes and menus
-//   HpUI                           7 game UI, cutscenes and menus
-//   ChargeUI                       7 game UI, cutscenes and menus
-//   MaskIconUI                     7 game UI, cutscenes and menus
-//   PlayerIconUI                   7 game UI, cutscenes and menus
-//   CinematicBarsHandler           7 game UI, cutscenes and menus
-//   Fade                           7 game UI, cutscenes and menus
-//   LevelFadeTransitor             7 game UI, cutscenes and menus
-//   LevelLocker                    7 game UI, cutscenes and menus
-//   FlashingControls               7 game UI, cutscenes and menus
-//   CutscenePage                   7 game UI, cutscenes and menus
-//   CreditsCutscenePage            7 game UI, cutscenes and menus
-//   DialogueBox                    7 game UI, cutscenes and menus
-//   NPC                            7 game UI, cutscenes and menus
-//   DataResetter                   7 game UI, cutscenes and menus
-//   CutsceneManager                7 game UI, cutscenes and menus
 
 #include <algorithm>
 #include <cstring>

@@ -10,8 +10,7 @@ void AddToLayer(GameObject* object, int layerId) {
 }
 
 void RemoveFromLayer(GameObject* object, int layerId) {
-  // The first layer with that ID only.
-  if (RenderLayer* layer = RenderManager::FindLayer(layerId)) layer->Remove(object);
+  RenderManager::RemoveObjectFromLayer(object, layerId);
 }
 
 void DrawRect(vec4 colour, vec2 a, vec2 b, vec2 c, vec2 d) {

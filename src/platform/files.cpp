@@ -1,12 +1,13 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
 
 namespace Platform {
 
@@ -67,11 +68,23 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath) {
 }
 
 bool ReadFile(const std::string& windowsPath, std::string& contents) {
-  std::ifstream file(NativePath(windowsPath), std::ios::binary);
-  if (!file) return false;
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  contents = buffer.str();
+  const int file = open(NativePath(windowsPath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  // Read errors count: a folder opens but cannot be read, and must not pass for an empty file.
+  std::string text;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = read(file, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      close(file);
+      return false;
+    }
+    text.append(chunk, static_cast<size_t>(got));
+  }
+  close(file);
+  contents = std::move(text);
   return true;
 }
 

@@ -24,7 +24,7 @@ struct DirectoryEntry {
 // Entries of a folder sorted by name, as NTFS lists them; "." and ".." are left out.
 std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath);
 
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole file; false when it cannot be opened or read (a folder, say), leaving contents.
 bool ReadFile(const std::string& windowsPath, std::string& contents);
 // Splits text into lines, accepting LF and CRLF (a trailing '\r' is dropped).
 std::vector<std::string> SplitLines(const std::string& text);

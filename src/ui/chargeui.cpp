@@ -1,7 +1,53 @@
 #include "ui/chargeui.h"
 
-std::string ChargeUI::Serialize() { return std::string(TypeName) + "\n"; }
+#include "components/animator.h"
+#include "components/renderer.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
 
-bool ChargeUI::Deserialize(std::istream& stream) { return true; }
+std::string ChargeUI::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(emptyTexture_, offenceTexture_, utilityTexture_, defenceTexture_, iconDistance_);
+}
+
+bool ChargeUI::Deserialize(std::istream& stream) {
+  return ReadFields(stream, emptyTexture_, offenceTexture_, utilityTexture_, defenceTexture_, iconDistance_);
+}
 
 Component* ChargeUI::Clone() { return new ChargeUI(*this); }
+
+void ChargeUI::Show(int state) {
+  Texture* textures[] = {offenceTexture_, utilityTexture_, defenceTexture_};
+  GameObject* child = childAnimator_ ? childAnimator_->owner : nullptr;
+  if (state >= 0 && state <= 2) {
+    if (renderer_) renderer_->texture_ = textures[state];
+    if (child) child->SetActive(false, true);
+  } else if (state == 3) {
+    if (renderer_) renderer_->texture_ = emptyTexture_;
+    if (child) child->SetActive(false, true);
+  } else if (state >= 4 && state <= 6) {
+    if (renderer_) renderer_->texture_ = textures[state - 4];
+    if (child) child->SetActive(true, true);
+    if (childAnimator_ && childAnimator_->pendingState != 0) {
+      childAnimator_->pendingState = 0;
+      childAnimator_->playing = true;
+      childAnimator_->delayTimer = 0.0f;
+    }
+  }
+}
+
+void ChargeUI::Update() {
+  if (!slot_ || *slot_ == shownState_) return;
+  shownState_ = *slot_;
+  Show(shownState_);
+}
+
+void ChargeUI::DrawInspector() {
+  bool changed = InspectTexture("Empty Charge Texture", emptyTexture_);
+  changed |= InspectTexture("Offence Charge Texture", offenceTexture_);
+  changed |= InspectTexture("Utility Charge Texture", utilityTexture_);
+  changed |= InspectTexture("Defence Charge Texture", defenceTexture_);
+  changed |= InspectFloat("Distance Between Icons", iconDistance_);
+  if (changed) OnInspectorChanged();
+}

@@ -1,7 +1,60 @@
 #include "ui/hpui.h"
 
+#include "gamefiles/mask.h"
+#include "gamefiles/player.h"
+#include "objects/gameobject.h"
+#include "system/errorlog.h"
+
+namespace {
+constexpr const char* kSource = "gamefiles\\hpui";
+
+template <class T>
+T* ComponentOfObject(const char* name) {
+  GameObject* object = GameObject::Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void HpCoverShape(int side, float damage, float maxHp, float margin, float& width, float& x) {
+  // A pool of 0 would divide by zero; such a bar shows no cover.
+  width = maxHp != 0.0f ? damage * (1.0f - 2.0f * margin) / maxHp : 0.0f;
+  x = side == 1 ? 0.5f * width - 0.5f + margin : 0.5f - 0.5f * width - margin;
+}
+
 std::string HpUI::Serialize() { return std::string(TypeName) + "\n"; }
 
-bool HpUI::Deserialize(std::istream& stream) { return true; }
+bool HpUI::Deserialize(std::istream&) { return true; }
 
 Component* HpUI::Clone() { return new HpUI(*this); }
+
+void HpUI::FindCharacters(unsigned maskLine, unsigned playerLine) {
+  mask_ = ComponentOfObject<Mask>("Mask");
+  LogCriticalError(mask_ != nullptr, "No mask was found for user interface", "mask_", kSource, maskLine);
+  player_ = ComponentOfObject<Player>("Player");
+  LogCriticalError(player_ != nullptr, "No player was found for user interface", "player_", kSource, playerLine);
+}
+
+void HpUI::Setup(int side) {
+  side_ = side;
+  FindCharacters(__LINE__, __LINE__);
+}
+
+void HpUI::OnInit() { FindCharacters(50, 56); }
+
+void HpUI::Update() {
+  if (!player_ || !transform) return;
+  const PlayerHudSource body = HudSourceOf(player_);
+  if (!body.maxHp) return;
+  float damage = 0.0f;
+  if (side_ == 1) {
+    const MaskHudSource face = HudSourceOf(mask_);
+    if (face.damage) damage = *face.damage;
+  } else if (body.damageTaken) {
+    damage = *body.damageTaken;
+  }
+  float width = 0.0f;
+  float x = 0.0f;
+  HpCoverShape(side_, damage, *body.maxHp, margin_, width, x);
+  transform->SetLocalScale(width, transform->localScale.y);
+  transform->SetLocalPosition(x, transform->localPosition.y);
+}

@@ -12,23 +12,6 @@
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
 
-namespace {
-
-constexpr int kRespawnAnimation = 23;
-
-void DefaultStartPlayerRespawn(Player* player) {
-  if (!player) return;
-  player->animState_ = kRespawnAnimation;
-  if (!player->owner) return;
-  if (Animator* animator = player->owner->GetComponent<Animator>()) {
-    animator->SwitchState(kRespawnAnimation);
-    animator->Play();
-  }
-}
-
-}  // namespace
-
-void (*startPlayerRespawn)(Player* player) = DefaultStartPlayerRespawn;
 
 std::string LevelFadeTransitor::Serialize() {
   return std::string(TypeName) + "\n" +
@@ -73,8 +56,12 @@ void LevelFadeTransitor::Hide() {
 }
 
 void LevelFadeTransitor::StartPlayerRespawns() {
-  if (!startPlayerRespawn) return;
-  for (Player* player : ComponentUpdater<Player>::liveComponents) startPlayerRespawn(player);
+  for (Player* player : PlayerList) {
+    if (!player) continue;
+    player->respawning_ = true;  // its control input is ignored until the animation ends
+    player->SetAnimationState(Player::AnimRespawn);
+    if (player->animator_) player->animator_->Play();
+  }
 }
 
 void LevelFadeTransitor::Update() {

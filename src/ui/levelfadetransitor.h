@@ -60,8 +60,3 @@ class LevelFadeTransitor : public Component,
 
 // The live transitors, in registration order.
 inline std::vector<LevelFadeTransitor*>& LevelFadeTransitorList = ComponentUpdater<LevelFadeTransitor>::liveComponents;
-
-// What the end of the death hold does to each live Player: its respawn flag, animation state 23
-// and a playing animator. The default sets the animation through the Player's object; the player
-// module may install its own.
-extern void (*startPlayerRespawn)(Player* player);

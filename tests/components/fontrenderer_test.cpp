@@ -10,6 +10,7 @@
 #include "graphics/fontatlas.h"
 #include "graphics/renderlayer.h"
 #include "graphics/textlayout.h"
+#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "support/renderscene.h"
 
@@ -172,6 +173,17 @@ TEST_F(FontRendererTest, SerialisesFontAlignmentAndTheRendererBlock) {
   EXPECT_EQ(loaded->alignment, Right);
   EXPECT_EQ(loaded->fontAtlas, text->fontAtlas);
   EXPECT_EQ(loaded->material_, text->material_);
+}
+
+TEST_F(FontRendererTest, UnknownFontFromFileDrawsNothingAndAddsNoAtlas) {
+  const size_t atlases = Fonts.size();
+  const size_t logged = debugConsoleLog.size();
+  std::istringstream in("NoSuchFont\n0\n");
+  text->Deserialize(in);
+  EXPECT_EQ(text->fontAtlas, nullptr);
+  EXPECT_EQ(Fonts.size(), atlases);
+  EXPECT_GT(debugConsoleLog.size(), logged);
+  EXPECT_TRUE(text->BuildVertices().empty());
 }
 
 TEST(FontRendererWithoutFonts, DrawsNothingAndMeasuresLines) {

@@ -12,7 +12,7 @@ namespace {
 class AnimationPicking : public ::testing::Test {
  protected:
   void SetUp() override {
-    animator = object.AddComponent<Animator>();
+    animator = object->AddComponent<Animator>();
     ASSERT_NE(animator, nullptr);
     animator->SetUp(2, 4, 2, 0.0f);
     EditedAnimator = animator;
@@ -20,8 +20,11 @@ class AnimationPicking : public ::testing::Test {
     FramePickPhase = 0;
     FrameOrderError = false;
   }
-  void TearDown() override { EditedAnimator = nullptr; }
-  GameObject object{"Sheet"};
+  void TearDown() override {
+    EditedAnimator = nullptr;
+    GameObject::DeleteTree(object);
+  }
+  GameObject* object = new GameObject("Sheet");
   Animator* animator = nullptr;
 };
 
@@ -49,18 +52,17 @@ TEST_F(AnimationPicking, AReversedStateStartsAtItsNewEnd) {
 TEST(KeyFramerWindows, FrameGridAndTheFollowedAnimator) {
   EXPECT_EQ(FrameGridColumns(200.0f), 4);
   EXPECT_EQ(FrameGridColumns(10.0f), 1);
-  GameObject grandparent("Body"), parent("Arm"), child("Hand");
-  grandparent.AddComponent<Animator>();
-  grandparent.transform.AddChild(&parent);
-  parent.transform.AddChild(&child);
-  EXPECT_EQ(FindKeyFramerAnimator(&child), nullptr);  // the parent has no animator
-  Animator* own = parent.AddComponent<Animator>();
-  EXPECT_EQ(FindKeyFramerAnimator(&child), own);
-  EXPECT_EQ(FindKeyFramerAnimator(&grandparent), nullptr);
-  parent.transform.RemoveChild(&child.transform);
-  grandparent.transform.RemoveChild(&parent.transform);
-  child.transform.parent = nullptr;
-  parent.transform.parent = nullptr;
+  auto* grandparent = new GameObject("Body");
+  auto* parent = new GameObject("Arm");
+  auto* child = new GameObject("Hand");
+  grandparent->AddComponent<Animator>();
+  grandparent->transform.AddChild(parent);
+  parent->transform.AddChild(child);
+  EXPECT_EQ(FindKeyFramerAnimator(child), nullptr);  // the parent has no animator
+  Animator* own = parent->AddComponent<Animator>();
+  EXPECT_EQ(FindKeyFramerAnimator(child), own);
+  EXPECT_EQ(FindKeyFramerAnimator(grandparent), nullptr);
+  GameObject::DeleteTree(grandparent);
 }
 
 }  // namespace

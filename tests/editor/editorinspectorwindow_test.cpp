@@ -37,25 +37,28 @@ class InspectorTest : public ::testing::Test {
 };
 
 TEST_F(InspectorTest, LongNamesAreCutAndComponentsDrawUnderTheirOwnSuffix) {
-  GameObject object(std::string(60, 'n'));
-  object.AddComponent<Renderer>();
-  Frame(&object);
-  EXPECT_EQ(object.name.size(), 49u);
+  // Heap objects: components go with DeleteTree, which also takes the renderer out of its layer.
+  auto* object = new GameObject(std::string(60, 'n'));
+  object->AddComponent<Renderer>();
+  Frame(object);
+  EXPECT_EQ(object->name.size(), 49u);
+  GameObject::DeleteTree(object);
   EXPECT_TRUE(inspectorIdSuffix.empty());  // emptied after each component
   EXPECT_EQ(ComponentHeaderText("class Animator"), "Animator");
 }
 
 TEST_F(InspectorTest, DeleteCallbackRemovesThePendingComponentOnly) {
-  GameObject object("Target");
-  Renderer* renderer = object.AddComponent<Renderer>();
+  auto* object = new GameObject("Target");
+  Renderer* renderer = object->AddComponent<Renderer>();
   ASSERT_NE(renderer, nullptr);
   DeleteComponentCallback();  // nothing pending: nothing happens
-  EXPECT_EQ(object.components.size(), 1u);
+  EXPECT_EQ(object->components.size(), 1u);
   pendingComponentDeletion = renderer;
   DeleteComponentCallback();
-  EXPECT_TRUE(object.components.empty());
+  EXPECT_TRUE(object->components.empty());
   EXPECT_EQ(pendingComponentDeletion, nullptr);
-  Frame(&object);
+  Frame(object);
+  GameObject::DeleteTree(object);
 }
 
 }  // namespace

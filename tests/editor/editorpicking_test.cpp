@@ -69,10 +69,11 @@ TEST(EditorGizmoMath, RotationSnapsToMultiplesOf45OnlyNearThem) {
 }
 
 TEST(EditorGizmoMath, HandleSitsAtThePivot) {
-  GameObject object("Target", {100.0f, 50.0f}, 0.0f, {20.0f, 10.0f});
-  const vec2 centre = EditorGizmo::HandlePosition(object.transform, {0.5f, 0.5f});
+  auto* object = new GameObject("Target", {100.0f, 50.0f}, 0.0f, {20.0f, 10.0f});
+  const vec2 centre = EditorGizmo::HandlePosition(object->transform, {0.5f, 0.5f});
   EXPECT_FLOAT_EQ(centre.x, 100.0f);
-  const vec2 corner = EditorGizmo::HandlePosition(object.transform, {0.0f, 1.0f});
+  const vec2 corner = EditorGizmo::HandlePosition(object->transform, {0.0f, 1.0f});
+  GameObject::DeleteTree(object);
   EXPECT_FLOAT_EQ(corner.x, 90.0f);
   EXPECT_FLOAT_EQ(corner.y, 55.0f);
 }

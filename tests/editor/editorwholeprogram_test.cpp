@@ -16,6 +16,7 @@
 #include "editor/editorhistory.h"
 #include "editor/editorselection.h"
 #include "editor/editorwindow.h"
+#include "editor/fileentry.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -151,6 +152,8 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   ProgramStateId afterRestart = None;
   size_t parkedAfterRestart = 99, historyAfterRestart = 0;
   bool sceneAfterRestart = false;
+  size_t windowsAfterF1 = 99, secondWindows = 0, secondFolders = 0, firstFolders = 0;
+  ProgramStateId secondVisit = None;
 
   script[2] = [] { PushFocus(); };
   script[4] = [] { nextState = Editor; };
@@ -162,6 +165,7 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
     // The hierarchy panel covers the left edge below the menu bar (GL rows count from the bottom).
     panelPixels = LightPixelsInRow(1080 - 300, 0, 280);
     inspectorTitle = InspectorTitle;
+    firstFolders = RootFolder.children.size();
     SaveShot("editor");
   };
   // Press and release over the gold block in the scene view: it is selected.
@@ -196,8 +200,18 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   };
   script[50] = [] { PushKey(SDLK_F1, true); };
   script[52] = [] { PushKey(SDLK_F1, false); };
-  script[58] = [&] { afterF1 = currentState; };
-  script[62] = [] {
+  script[58] = [&] {
+    afterF1 = currentState;
+    windowsAfterF1 = DockedWindowList.size();
+  };
+  // A second visit builds the editor again from scratch.
+  script[60] = [] { nextState = Editor; };
+  script[70] = [&] {
+    secondVisit = currentState;
+    secondWindows = DockedWindowList.size();
+    secondFolders = RootFolder.children.size();
+  };
+  script[74] = [] {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -218,8 +232,11 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_GT(panelPixels, 20);
   EXPECT_EQ(inspectorTitle, "Inspector");
   EXPECT_EQ(afterF1, Level);
-  // The windows are gone with the editor state.
-  EXPECT_TRUE(DockedWindowList.empty());
+  EXPECT_EQ(windowsAfterF1, 0u);  // the windows went with the editor state
+  EXPECT_EQ(secondVisit, Editor);
+  EXPECT_EQ(secondWindows, 7u);
+  EXPECT_GT(firstFolders, 0u);
+  EXPECT_EQ(secondFolders, firstFolders);
   EXPECT_TRUE(EditorHistory::entries.empty());
   EXPECT_EQ(inspectorTitleAfterClick, "Inspector (GameObject)");
   EXPECT_NE(picked, nullptr);

@@ -126,13 +126,14 @@ TEST_F(EditorWindowTest, ChoiceRunsTheCallbackOfTheAnswerAndCapturesInputWhileOp
 
 TEST_F(EditorWindowTest, TheInspectorIsNamedAfterItsTarget) {
   EXPECT_NE(FindEditorWindow("Inspector"), nullptr);
-  GameObject object("Target");
-  SetInspectorTarget(new InspectorObject::Model<GameObject>(&object));
+  auto* object = new GameObject("Target");
+  SetInspectorTarget(new InspectorObject::Model<GameObject>(object));
   EXPECT_EQ(FindEditorWindow("Inspector"), nullptr);
   EXPECT_NE(FindEditorWindow("Inspector (GameObject)"), nullptr);
   Frame();  // draws the object's inspector
   SetInspectorTarget(nullptr);
   EXPECT_NE(FindEditorWindow("Inspector"), nullptr);
+  GameObject::DeleteTree(object);
 }
 
 TEST_F(EditorWindowTest, EveryWindowDrawsOpenWithoutATarget) {

@@ -36,6 +36,10 @@ TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
   EXPECT_EQ(contents, "x\r\ny\r\n");
   ASSERT_TRUE(Platform::ReadFile(dir + "\\a.txt", contents));
   EXPECT_EQ(contents, "z\r\n");
+  // A folder opens but cannot be read: that is a failure, not an empty file.
+  contents = "kept";
+  EXPECT_FALSE(Platform::ReadFile(dir + "\\c", contents));
+  EXPECT_EQ(contents, "kept");
   auto entries = Platform::ListDirectory(dir);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].name, "a.txt");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "components/renderer.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -218,6 +220,29 @@ TEST_F(ButtonCallbacksTest, ResumeHidesThePauseAndResetsItsFadingButtons) {
   EXPECT_FALSE(pausePage_->isActive);
   EXPECT_FALSE(fading->isFading_);
   EXPECT_FLOAT_EQ(fading->fadedRenderer_->colour_.w, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonCallbacksTest, ClickingTheResumeButtonOnThePausePageUnpauses) {
+  Button* resume = scene.AddElement<Button>("Resume", 0.0f, 0.0f, pausePage_);
+  std::istringstream in("4\nNone\nNone\nNone\n0\nNone\nNone\nNone\nNone\nNone\nclass InteractableUI\n");
+  ASSERT_TRUE(resume->Deserialize(in));
+  scene.Collect();
+  currentSceneIndex = 7;
+  EscapeStep(true);
+  EscapeStep(false);
+  ASSERT_FALSE(isGameRunning_);
+  ASSERT_TRUE(resume->owner->isActive);
+  scene.MouseStep(0.0f, 0.0f, true);
+  scene.MouseStep(0.0f, 0.0f, false);
+  EXPECT_TRUE(isGameRunning_);
+  EXPECT_FALSE(pausePage_->isActive);
+  scene.MouseStep(0.0f, 0.0f, true);  // hidden with its page: no longer hit
+  scene.MouseStep(0.0f, 0.0f, false);
+  EXPECT_TRUE(isGameRunning_);
 }
 
 }  // namespace

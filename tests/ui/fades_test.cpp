@@ -107,22 +107,21 @@ TEST_F(FadeStepTest, EndLevelResumesFromTheCurrentAlphaThenMovesOn) {
 
 TEST_F(FadeStepTest, DeathHoldRespawnsEveryPlayerAfterOneSecond) {
   LevelFadeTransitor* fade = MakeTransitor("0\n0\n0\n4\n2\n0\n0\n");
-  Player player;
-  ComponentUpdater<Player>::liveComponents.push_back(&player);
-  static int respawns = 0;
-  void (*savedRespawn)(Player*) = startPlayerRespawn;
-  startPlayerRespawn = [](Player*) { ++respawns; };
+  GameObject* body = new GameObject("Player");
+  Player* player = body->AddComponent<Player>();
+  PlayerList.push_back(player);
   fade->state_ = FadeDeathHold;
   fade->alpha_ = 1.0f;
   for (int i = 0; i < 3; ++i) fade->Update();
-  EXPECT_EQ(respawns, 0);
+  EXPECT_FALSE(player->respawning_);
   fade->Update();
-  EXPECT_EQ(respawns, 1);
+  EXPECT_TRUE(player->respawning_);
+  EXPECT_EQ(player->animState_, Player::AnimRespawn);
   EXPECT_EQ(fade->state_, FadeDeathFadeOut);
   fade->Update();
   EXPECT_FLOAT_EQ(fade->alpha_, 0.5f);
-  startPlayerRespawn = savedRespawn;
-  ComponentUpdater<Player>::liveComponents.clear();
+  PlayerList.clear();
+  GameObject::DeleteTree(body);
 }
 
 TEST_F(FadeStepTest, FadeEndsOncePastItsTarget) {

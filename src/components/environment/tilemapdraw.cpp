@@ -20,6 +20,7 @@ uint32_t tileIndexBuffer = 0;
 
 bool CreateBuffers() {
   if (tileVertexArray != 0) return true;
+  DrainGLErrors();  // the check below is about these calls only
   glGenVertexArrays(1, &tileVertexArray);
   glBindVertexArray(tileVertexArray);
   glGenBuffers(1, &tileVertexBuffer);

@@ -1,0 +1,25 @@
+#include "ui/hudsources.h"
+
+#include "gamefiles/mask.h"
+#include "gamefiles/player.h"
+
+PlayerHudSource HudSourceOf(Player* player) {
+  if (!player) return {};
+  return {&player->currentForm_, &player->charges_, &player->maxHp_, &player->damageTaken_};
+}
+
+MaskHudSource HudSourceOf(Mask* mask) {
+  if (!mask) return {};
+  return {&mask->mode_, &mask->maskDamage_, &mask->disableOffence_};
+}
+
+void GiveHud(Player* player, UserInterface* hud) {
+  if (player) player->userInterface_ = hud;
+}
+
+void GiveHud(Mask* mask, UserInterface* hud) {
+  if (mask) mask->userInterface_ = hud;
+}
+
+// The pooled "SparkEffect" arrives with the effect pools.
+void PlayHudSpark(Transform*) {}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "gamefiles/friendai.h"
+#include "gamefiles/player.h"
+#include "managers/tutorialmanager.h"
+#include "objects/gameobject.h"
+
+namespace {
+
+TEST(TutorialManager, BlockReadsInOrderAndStartsTheScriptAtTheBeginning) {
+  TutorialManager manager;
+  manager.phase_ = TutorialRunEnemies;
+  manager.waypointIndex_ = 3;
+  std::istringstream in("2.5\nFriend\n2\nW1\nW2\n1\nD1\n1\nC1\n1.0\n0.5\nBars\n");
+  EXPECT_TRUE(manager.Deserialize(in));
+  EXPECT_FLOAT_EQ(manager.endDelayTime_, 2.5f);
+  EXPECT_EQ(manager.friendName_, "Friend");
+  ASSERT_EQ(manager.waypointNames_.size(), 2u);
+  EXPECT_EQ(manager.waypointNames_[1], "W2");
+  EXPECT_EQ(manager.controllerNames_[0], "C1");
+  EXPECT_FLOAT_EQ(manager.friendHeadstartTime_, 0.5f);
+  EXPECT_EQ(manager.barsName_, "Bars");
+  EXPECT_EQ(manager.phase_, TutorialWaitForFriend);
+  EXPECT_EQ(manager.waypointIndex_, 0u);
+
+  TutorialManager copy;
+  std::istringstream again(manager.Serialize().substr(manager.Serialize().find('\n') + 1));
+  EXPECT_TRUE(copy.Deserialize(again));
+  EXPECT_EQ(copy.dialogueNames_, manager.dialogueNames_);
+}
+
+TEST(TutorialManager, PhaseChangesWaitForTheLateUpdate) {
+  GameObject* friendObject = new GameObject("Friend");
+  FriendAI* friendAI = friendObject->AddComponent<FriendAI>();
+  GameObject* playerObject = new GameObject("Player");
+  Player* player = playerObject->AddComponent<Player>();
+  TutorialManager manager;
+  manager.friend_ = friendAI;
+  manager.player_ = player;
+  friendAI->state_ = 1;  // still walking
+  manager.Update();
+  EXPECT_EQ(manager.phase_, TutorialWaitForFriend);
+  friendAI->state_ = 0;
+  manager.Update();
+  EXPECT_EQ(manager.phase_, TutorialWaitForPlayer);
+  friendAI->state_ = 1;
+  manager.Update();  // gated until LateUpdate
+  EXPECT_EQ(manager.phase_, TutorialWaitForPlayer);
+  manager.LateUpdate();
+  manager.Update();  // the friend moved off before the player arrived
+  EXPECT_EQ(manager.phase_, TutorialWaitForFriend);
+  GameObject::DeleteTree(friendObject);
+  GameObject::DeleteTree(playerObject);
+}
+
+}  // namespace
+
+#include "gamefiles/waypointdata.h"
+#include "managers/tutorialsources.h"
+
+namespace {
+
+TEST(TutorialManager, FriendWalksOnTowardItsNextWaypoint) {
+  GameObject* friendObject = new GameObject("Friend", {100.0f, 0.0f});
+  FriendAI* friendAI = friendObject->AddComponent<FriendAI>();
+  GameObject* left = new GameObject("Left", {-50.0f, 0.0f});
+  GameObject* right = new GameObject("Right", {300.0f, 0.0f});
+  friendAI->waypoints_ = {left->AddComponent<WaypointData>(), right->AddComponent<WaypointData>(),
+                          left->GetComponent<WaypointData>()};
+  SendFriendToNextWaypoint(friendAI);
+  EXPECT_EQ(friendAI->waypointIndex_, 1);
+  EXPECT_EQ(friendAI->command_, FriendCommand::WalkRight);
+  SendFriendToNextWaypoint(friendAI);
+  EXPECT_EQ(friendAI->command_, FriendCommand::WalkLeft);
+  SendFriendToNextWaypoint(friendAI);  // past the route: no out-of-range read
+  EXPECT_EQ(friendAI->command_, FriendCommand::WalkLeft);
+  for (GameObject* object : {friendObject, left, right}) GameObject::DeleteTree(object);
+}
+
+}  // namespace
