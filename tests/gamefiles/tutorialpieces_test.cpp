@@ -12,6 +12,7 @@
 #include "gamefiles/tutorialcheckpoint.h"
 #include "gamefiles/tutorialenemycontroller.h"
 #include "gamefiles/waypointdata.h"
+#include "managers/tutorialsources.h"
 #include "physics/rigidbody2d.h"
 #include "system/errorlog.h"
 
@@ -104,6 +105,23 @@ TEST_F(TutorialEnemyTest, AnEnemyRightOfItsWaypointWalksLeft) {
   EXPECT_TRUE(controller->walkLeft_);
   controller->Update();
   EXPECT_FLOAT_EQ(enemy->facing_, -1.0f);
+}
+
+TEST_F(TutorialEnemyTest, TheTutorialScriptDrivesControllersAndWaypointsThroughItsSources) {
+  controller->OnInit();
+  WaypointData* waypoint = controller->waypoints_[1];
+  EXPECT_FALSE(WaypointReachedBy(waypoint, enemyObject));
+  EXPECT_EQ(waypoint->awaitedObject_, enemyObject);
+  LevelObjectWorld::Touch(waypoint->owner, enemyObject);
+  EXPECT_TRUE(WaypointReachedBy(waypoint, enemyObject));
+  EXPECT_FALSE(WaypointReachedBy(nullptr, enemyObject));
+
+  EXPECT_FALSE(ControllerDone(controller));
+  ActivateController(controller);
+  EXPECT_EQ(controller->state_, TutorialEnemyController::Walking);
+  controller->state_ = TutorialEnemyController::Done;
+  EXPECT_TRUE(ControllerDone(controller));
+  EXPECT_FALSE(ControllerDone(nullptr));
 }
 
 TEST(TutorialEnemyDeathTest, AnUnknownWaypointEndsTheProgram) {
