@@ -2,11 +2,17 @@
 
 #include <sstream>
 
+#include "components/animator.h"
+#include "components/childkeyframeanimator.h"
+#include "components/renderer.h"
 #include "gamefiles/basicenemy.h"
+#include "gamefiles/player.h"
+#include "gamefiles/tutorialmask.h"
 #include "gamefiles/levelobjectworld.h"
 #include "gamefiles/tutorialcheckpoint.h"
 #include "gamefiles/tutorialenemycontroller.h"
 #include "gamefiles/waypointdata.h"
+#include "managers/tutorialsources.h"
 #include "physics/rigidbody2d.h"
 #include "system/errorlog.h"
 
@@ -101,6 +107,23 @@ TEST_F(TutorialEnemyTest, AnEnemyRightOfItsWaypointWalksLeft) {
   EXPECT_FLOAT_EQ(enemy->facing_, -1.0f);
 }
 
+TEST_F(TutorialEnemyTest, TheTutorialScriptDrivesControllersAndWaypointsThroughItsSources) {
+  controller->OnInit();
+  WaypointData* waypoint = controller->waypoints_[1];
+  EXPECT_FALSE(WaypointReachedBy(waypoint, enemyObject));
+  EXPECT_EQ(waypoint->awaitedObject_, enemyObject);
+  LevelObjectWorld::Touch(waypoint->owner, enemyObject);
+  EXPECT_TRUE(WaypointReachedBy(waypoint, enemyObject));
+  EXPECT_FALSE(WaypointReachedBy(nullptr, enemyObject));
+
+  EXPECT_FALSE(ControllerDone(controller));
+  ActivateController(controller);
+  EXPECT_EQ(controller->state_, TutorialEnemyController::Walking);
+  controller->state_ = TutorialEnemyController::Done;
+  EXPECT_TRUE(ControllerDone(controller));
+  EXPECT_FALSE(ControllerDone(nullptr));
+}
+
 TEST(TutorialEnemyDeathTest, AnUnknownWaypointEndsTheProgram) {
   EXPECT_EXIT(
       {
@@ -128,6 +151,28 @@ TEST(TutorialCheckpoint, OnlyPlayerTaggedObjectsMarkIt) {
   EXPECT_TRUE(checkpoint->reached_);
   world.Step(2);
   EXPECT_FALSE(checkpoint->reached_);
+}
+
+TEST(TutorialMask, FollowsItsCharactersAnimatorPosedForTheCharactersForm) {
+  LevelObjectWorld world;
+  GameObject* body = world.Make("Body");
+  body->AddComponent<Renderer>();
+  Animator* bodyAnimator = body->AddComponent<Animator>();
+  Player* player = body->AddComponent<Player>();
+  player->currentForm_ = 2;
+  GameObject* mask = world.MakeChild(body, "TutorialMaskSprite");
+  mask->AddComponent<Renderer>();
+  auto* keyFrames = mask->AddComponent<ChildKeyFrameAnimator>();
+  keyFrames->Reset();
+  keyFrames->SetStateCount(4);
+  mask->AddComponent<TutorialMask>()->OnInit();
+  EXPECT_EQ(keyFrames->boundAnimator, bodyAnimator);
+  EXPECT_TRUE(keyFrames->enabled);
+  EXPECT_EQ(keyFrames->currentState, 2);
+  // A form the key frames do not cover keeps the current state.
+  player->currentForm_ = 9;
+  mask->GetComponent<TutorialMask>()->OnInit();
+  EXPECT_EQ(keyFrames->currentState, 2);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "gamefiles/checkpoint.h"
+#include "gamefiles/shootswitch.h"
+#include "gamefiles/switch.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
@@ -191,6 +194,22 @@ TEST_F(LevelStateTest, InitRunsWithoutCursorWhenItsPrefabIsMissing) {
   LevelState::Init();
   EXPECT_EQ(cursorRoot, nullptr);
   LevelState::Free();
+  currentScene = nullptr;
+}
+
+TEST_F(LevelStateTest, FreeReleasesTheSwitchGroupsAndTheCheckpointStatics) {
+  GameObject* lever = new GameObject("Lever");
+  levelScene->root->transform.AddChild(lever);
+  lever->AddComponent<ShootSwitch>()->targetNames_ = {"Door"};
+  currentScene = levelScene;
+  LevelState::Init();
+  EXPECT_EQ(Switch::targetGroups.size(), 1u);
+  Checkpoint::player = reinterpret_cast<Player*>(0x10);
+  Checkpoint::mask = reinterpret_cast<Mask*>(0x20);
+  LevelState::Free();
+  EXPECT_TRUE(Switch::targetGroups.empty());
+  EXPECT_EQ(Checkpoint::player, nullptr);
+  EXPECT_EQ(Checkpoint::mask, nullptr);
   currentScene = nullptr;
 }
 
