@@ -14,10 +14,16 @@ void SendFriendToNextWaypoint(FriendAI* friendAI) {
   friendAI->command_ = command == FriendCommand::Stand ? FriendCommand::WalkLeft : command;
 }
 
-// The waypoints' reached flags and the controllers' states arrive with the tutorial pieces; until
-// then nothing is reached, so the script waits for the player.
-bool WaypointReachedBy(WaypointData*, GameObject*) { return false; }
+bool WaypointReachedBy(WaypointData* waypoint, GameObject* awaited) {
+  if (!waypoint) return false;
+  waypoint->awaitedObject_ = awaited;
+  return waypoint->reached_;
+}
 
-void ActivateController(TutorialEnemyController*) {}
+void ActivateController(TutorialEnemyController* controller) {
+  if (controller) controller->Activate();
+}
 
-bool ControllerDone(TutorialEnemyController*) { return false; }
+bool ControllerDone(TutorialEnemyController* controller) {
+  return controller && controller->state_ == TutorialEnemyController::Done;
+}
