@@ -2,6 +2,7 @@
 
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
+#include "gamefiles/vfxplayermanager.h"
 
 PlayerHudSource HudSourceOf(Player* player) {
   if (!player) return {};
@@ -21,5 +22,4 @@ void GiveHud(Mask* mask, UserInterface* hud) {
   if (mask) mask->userInterface_ = hud;
 }
 
-// The pooled "SparkEffect" arrives with the effect pools.
-void PlayHudSpark(Transform*) {}
+void PlayHudSpark(Transform* icon) { VfxPlayerManager::PlayOn("SparkEffect", icon, 0); }

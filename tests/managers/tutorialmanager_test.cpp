@@ -80,3 +80,78 @@ TEST(TutorialManager, FriendWalksOnTowardItsNextWaypoint) {
 }
 
 }  // namespace
+
+#include "components/renderer.h"
+#include "gamefiles/dialoguebox.h"
+#include "gamefiles/tutorialenemycontroller.h"
+#include "system/programstate.h"
+#include "ui/cinematicbarshandler.h"
+
+namespace {
+
+TEST(TutorialManager, ScriptRunsFromTheMeetingToTheEnemies) {
+  const float savedStep = fixedDeltaTime;
+  fixedDeltaTime = 0.5f;
+  GameObject* level = new GameObject("Tutorial");
+  auto add = [level](const char* name) {
+    GameObject* object = new GameObject(name);
+    level->transform.AddChild(object);
+    return object;
+  };
+  FriendAI* friendAI = add("Friend")->AddComponent<FriendAI>();
+  Player* player = add("Player")->AddComponent<Player>();
+  WaypointData* meeting = add("Meeting")->AddComponent<WaypointData>();
+  WaypointData* next = add("Next")->AddComponent<WaypointData>();
+  GameObject* boxObject = add("Talk");
+  boxObject->AddComponent<Renderer>();
+  DialogueBox* box = boxObject->AddComponent<DialogueBox>();
+  box->OnInit();
+  CinematicBarsHandler* bars = add("Bars")->AddComponent<CinematicBarsHandler>();
+  TutorialEnemyController* controller = add("Wake")->AddComponent<TutorialEnemyController>();
+
+  TutorialManager manager;
+  manager.friend_ = friendAI;
+  manager.player_ = player;
+  manager.waypoints_ = {meeting, next};
+  manager.dialogues_ = {box};
+  manager.controllers_ = {controller};
+  manager.bars_ = bars;
+  manager.friendTalkTime_ = 0.0f;
+  manager.friendHeadstartTime_ = 0.5f;
+  auto step = [&manager] {
+    manager.Update();
+    manager.LateUpdate();
+  };
+
+  step();  // the friend stands: wait for the player
+  EXPECT_EQ(manager.phase_, TutorialWaitForPlayer);
+  step();
+  EXPECT_EQ(meeting->awaitedObject_, player->owner);
+  meeting->reached_ = true;
+  step();
+  EXPECT_EQ(manager.phase_, TutorialFriendTalk);
+  EXPECT_TRUE(player->frozen_);
+  EXPECT_TRUE(box->IsOpen());
+  EXPECT_EQ(bars->mode_, BarsMoveIn);
+  step();  // a talk time of 0 still keeps the player one step
+  EXPECT_EQ(manager.phase_, TutorialFriendTalk);
+  step();
+  EXPECT_EQ(manager.phase_, TutorialFriendHeadStart);
+  EXPECT_EQ(manager.waypointIndex_, 1u);
+  EXPECT_EQ(friendAI->waypointIndex_, 1);
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_EQ(manager.phase_, TutorialWalkPlayer);
+  EXPECT_FLOAT_EQ(manager.phaseTimer_, 0.0f);
+  step();
+  EXPECT_EQ(player->state_, 1);  // walked right
+  next->reached_ = true;
+  step();
+  EXPECT_EQ(manager.phase_, TutorialRunEnemies);
+  controller->state_ = TutorialEnemyController::Done;
+  step();
+  EXPECT_EQ(manager.phase_, TutorialEndDelay);
+  fixedDeltaTime = savedStep;
+  GameObject::DeleteTree(level);
+}
+
+}  // namespace
