@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "components/partialcirclerenderer.h"
 #include "components/renderer.h"
+#include "gamefiles/boss.h"
 #include "gamefiles/bullet.h"
 #include "gamefiles/bulletmanager.h"
 #include "gamefiles/checkpoint.h"
@@ -17,6 +19,7 @@
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
 #include "ui/levelfadetransitor.h"
+#include "ui/userinterface.h"
 #include "components/animator.h"
 #include "objects/scenelist.h"
 #include "physics/physicsworld.h"
@@ -430,7 +433,7 @@ TEST_F(PlayerTest, DeathFadesTheLevelAndFullBlackBringsThePlayerBack) {
   LevelFadeTransitorList.clear();
 }
 
-TEST_F(PlayerTest, FullBlackMovesBodyAndMaskToTheCheckpointWithAFullPool) {
+TEST_F(PlayerTest, FullBlackMovesBodyAndMaskToTheCheckpointAndRestartsTheBossFight) {
   GameObject* fadeObject = world.MakeObject("Fade", "UI", {0, 0});
   LevelFadeTransitor* fade = fadeObject->AddComponent<LevelFadeTransitor>();
   LevelFadeTransitorList.push_back(fade);
@@ -442,6 +445,12 @@ TEST_F(PlayerTest, FullBlackMovesBodyAndMaskToTheCheckpointWithAFullPool) {
   Checkpoint::mask = mask;
   Checkpoint::playerRespawnPos = {40.0f, 5.0f};
   Checkpoint::maskRespawnPos = {40.0f, 9.0f};
+  GameObject* bossObject = world.MakeObject("Boss", "Boss", {900, 0});
+  Boss* boss = bossObject->AddComponent<Boss>();
+  boss->maxHp_ = 100.0f;
+  boss->damageTaken_ = 30.0f;
+  boss->startPosition_ = {500.0f, 0.0f};
+  Checkpoint::boss = boss;
   mask->maskDamage_ = 20.0f;
   player->TakeDamage(200.0f, nullptr, true);
   animator->playing = false;
@@ -450,9 +459,35 @@ TEST_F(PlayerTest, FullBlackMovesBodyAndMaskToTheCheckpointWithAFullPool) {
   EXPECT_FLOAT_EQ(playerObject->transform.globalPosition.x, 40.0f);
   EXPECT_FLOAT_EQ(maskObject->transform.globalPosition.y, 9.0f);
   EXPECT_FLOAT_EQ(player->HitPointsOfPool(), 100.0f);
+  EXPECT_FLOAT_EQ(bossObject->transform.globalPosition.x, 500.0f);
+  EXPECT_FLOAT_EQ(boss->HitPoints(), 100.0f);
+  EXPECT_TRUE(boss->scriptedActionRunning_);  // the restart roar
   Checkpoint::player = nullptr;
   Checkpoint::mask = nullptr;
+  Checkpoint::boss = nullptr;
   LevelFadeTransitorList.clear();
+}
+
+TEST_F(PlayerTest, EachStepShowsTheBodyAndMaskCooldownsOnTheHud) {
+  MakeLevel();
+  GameObject* hud = world.MakeObject("HUD", "UI", {0, 0});
+  UserInterface* ui = hud->AddComponent<UserInterface>();
+  ui->playerCooldownCircle_ = world.MakeObject("PlayerCooldown", "UI", {0, 0})->AddComponent<PartialCircleRenderer>();
+  ui->maskCooldownCircle_ = world.MakeObject("MaskCooldown", "UI", {0, 0})->AddComponent<PartialCircleRenderer>();
+  player->userInterface_ = ui;
+  mask->userInterface_ = ui;
+
+  player->currentForm_ = FormOffence;
+  player->attackTimer_ = 0.5f + kStep;
+  player->attackCooldownMax_ = 1.0f;
+  player->Update();
+  EXPECT_FLOAT_EQ(ui->playerCooldownCircle_->amountFilled_, 0.5f);
+
+  mask->mode_ = MaskOffence;
+  mask->offenceCooldown_ = 1.0f;
+  mask->shotTimer_ = 0.25f + kStep;
+  mask->Update();
+  EXPECT_FLOAT_EQ(ui->maskCooldownCircle_->amountFilled_, 0.25f);
 }
 
 TEST_F(PlayerTest, CooldownFillIsTheShareOfTheFormsCooldownLeft) {
