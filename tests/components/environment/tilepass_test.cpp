@@ -6,6 +6,7 @@
 #include <string>
 
 #include "components/environment/tilemapmanager.h"
+#include "gamefiles/boss.h"
 #include "gamefiles/bossrock.h"
 #include "gamefiles/bullet.h"
 #include "gamefiles/platformercharacter.h"
@@ -106,6 +107,24 @@ TEST_F(TilePass, BulletsEndOnSolidTilesAndRocksBreak) {
   EXPECT_FALSE(spark->isActive);
   EXPECT_TRUE(rock->isActive);
   EXPECT_TRUE(rockPart->broken_);
+}
+
+TEST_F(TilePass, TheObjectNamedBossGetsItsWallContacts) {
+  GameObject* named = Body({340.0f, 128.5f}, {0.0f, 0.0f});  // right edge 4 short of the wall
+  named->name = "Boss";
+  GameObject* other = Body({340.0f, 128.5f}, {0.0f, 0.0f});
+  other->name = "Boss Copy";
+  other->tag = Tag("Boss");
+  Boss* bosses[2] = {named->AddComponent<Boss>(), other->AddComponent<Boss>()};
+  for (Boss* boss : bosses) {
+    boss->collider_ = boss->owner->collider;
+    boss->facing_ = 1.0f;
+    boss->tileContacts_ = 0;
+    PlatformerCharacterList.push_back(boss);
+  }
+  TilemapManager::ResolveCollisions();
+  EXPECT_EQ(bosses[0]->tileContacts_, 4);
+  EXPECT_EQ(bosses[1]->tileContacts_, 0);  // the tag alone does not count
 }
 
 TEST_F(TilePass, ProbeAndRayCastGoThroughTheObjects) {
