@@ -223,8 +223,10 @@ Rgba UnknownThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {235, 23
 // The in-game cursors: a pointer whose tip is the top-left corner, light in its first cell and
 // pressed-in (darker, amber) in its second; a crosshair ring for levels. Transparent elsewhere.
 Rgba PointerPixel(int x, int y, int size, Rgba fill) {
+  // Column 0 stays clear so that filtering does not bleed the next cell's outline in.
   const int length = size * 3 / 4;
-  if (y >= length || x > y * 2 / 3) return {0, 0, 0, 0};
+  x -= 1;
+  if (x < 0 || y >= length || x > y * 2 / 3) return {0, 0, 0, 0};
   const bool edge = x == 0 || y == length - 1 || x >= y * 2 / 3 - 1;
   return edge ? Rgba{20, 20, 20, 255} : fill;
 }
