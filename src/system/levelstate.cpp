@@ -63,12 +63,6 @@ bool CtrlShiftHeld() {
   return Input::IsKeyHeld(Platform::kVkControl) && Input::IsKeyHeld(Platform::kVkShift);
 }
 
-void RenderOwn(GameObject* object) {
-  if (!object) return;
-  if (object->renderer && object->renderer->enabled) object->renderer->Render();
-  if (object->collider && object->collider->enabled) object->collider->Render();
-}
-
 // An instance of a stored prefab, or none when the prefab is missing or empty.
 GameObject* InstantiatePrefab(const char* path) {
   Prefab* prefab = GameObjectUtility::GetPrefab(path);
@@ -258,7 +252,7 @@ void Draw() {
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();
-  if (cursorRoot && cursorRoot->isActive) RenderOwn(cursorRoot);
+  if (cursorRoot && cursorRoot->isActive) RenderManager::RenderObject(cursorRoot);
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
