@@ -220,6 +220,29 @@ Rgba OggThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {200, 60, 60
 Rgba CppThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {40, 40, 40, 255}); }
 Rgba UnknownThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {235, 235, 235, 255}); }
 
+// The in-game cursors: a pointer whose tip is the top-left corner, light in its first cell and
+// pressed-in (darker, amber) in its second; a crosshair ring for levels. Transparent elsewhere.
+Rgba PointerPixel(int x, int y, int size, Rgba fill) {
+  // Column 0 stays clear so that filtering does not bleed the next cell's outline in.
+  const int length = size * 3 / 4;
+  x -= 1;
+  if (x < 0 || y >= length || x > y * 2 / 3) return {0, 0, 0, 0};
+  const bool edge = x == 0 || y == length - 1 || x >= y * 2 / 3 - 1;
+  return edge ? Rgba{20, 20, 20, 255} : fill;
+}
+Rgba MenuCursor(int x, int y, int width, int height) {
+  const int cell = width / 2;
+  const Rgba fill = x < cell ? Rgba{245, 245, 245, 255} : Rgba{230, 170, 50, 255};
+  return PointerPixel(x % cell, y, height, fill);
+}
+Rgba LevelCursor(int x, int y, int width, int height) {
+  const float du = (x + 0.5f) / width - 0.5f, dv = (y + 0.5f) / height - 0.5f;
+  const float r = du * du + dv * dv;
+  if (r > 0.1225f && r < 0.2025f) return {245, 245, 245, 255};
+  if (r < 0.0064f) return {230, 60, 40, 255};
+  return {0, 0, 0, 0};
+}
+
 struct Output {
   const char* path;  // below "Resource Files"
   int width, height;
@@ -248,6 +271,8 @@ const Output outputs[] = {
     {"EditorTextures/oggThumbnail.dds", 64, 64, OggThumb, Format::DXT5},
     {"EditorTextures/cppThumbnail.dds", 64, 64, CppThumb, Format::DXT5},
     {"EditorTextures/unknownThumbnail.dds", 64, 64, UnknownThumb, Format::DXT5},
+    {"Textures/Cursor/menuCursor.dds", 64, 32, MenuCursor, Format::DXT5},
+    {"Textures/Cursor/levelCursor.dds", 32, 32, LevelCursor, Format::DXT5},
 };
 
 }  // namespace

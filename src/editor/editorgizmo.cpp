@@ -5,7 +5,7 @@
 #include "components/renderer.h"
 #include "editor/editorcollider.h"
 #include "editor/editorhistory.h"
-#include "editor/editorinspectorwindow.h"
+#include "editor/inspectorwindow.h"
 #include "editor/editorpicking.h"
 #include "editor/editorselection.h"
 #include "editor/editorstate.h"

@@ -15,7 +15,7 @@
 #include "editor/editorgizmo.h"
 #include "editor/editorhierarchywindow.h"
 #include "editor/editorhistory.h"
-#include "editor/editorinspectorwindow.h"
+#include "editor/inspectorwindow.h"
 #include "editor/editorpicking.h"
 #include "editor/editorselection.h"
 #include "editor/editorwindow.h"

@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include "components/environment/tilemapinspector.h"
+#include "components/environment/tilemapeditor.h"
 #include "components/environment/tilemapmanager.h"
-#include "editor/editorinspectorwindow.h"
+#include "editor/inspectorwindow.h"
 #include "graphics/material.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"

@@ -2,7 +2,7 @@
 
 #include "editor/referencefields.h"
 #include "gamefiles/backgroundbutterflycomponent.h"
-#include "managers/ambientinspector.h"
+#include "managers/ambientfields.h"
 #include "managers/generationtick.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

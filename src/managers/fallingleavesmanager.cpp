@@ -4,7 +4,7 @@
 
 #include "editor/referencefields.h"
 #include "gamefiles/fallingleafcomponent.h"
-#include "managers/ambientinspector.h"
+#include "managers/ambientfields.h"
 #include "managers/generationtick.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

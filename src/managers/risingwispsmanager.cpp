@@ -4,7 +4,7 @@
 #include "editor/referencefields.h"
 #include "gamefiles/risingwispcomponent.h"
 #include "graphics/renderlayer.h"
-#include "managers/ambientinspector.h"
+#include "managers/ambientfields.h"
 #include "managers/generationtick.h"
 #include "objects/debugconsole.h"
 #include "objects/inspectorwidgets.h"

@@ -8,6 +8,7 @@
 #include "components/fontrenderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "graphics/camera.h"
+#include "graphics/fontatlas.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/mathutils.h"
 #include "graphics/rendermanager.h"
@@ -134,6 +135,9 @@ void System::Initialize() {
 void System::Unload() {
   // Meshes and textures newest first, then shaders and materials oldest first.
   RenderManager::Unload();
+  // The text atlases and their shared buffers belong to this GL context: a later start-up in the
+  // same process builds them anew instead of drawing through stale names.
+  FreeFontAtlases();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());

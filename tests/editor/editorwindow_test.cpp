@@ -6,7 +6,7 @@
 
 #include "editor/editorstate.h"
 
-#include "editor/editorinspectorwindow.h"
+#include "editor/inspectorwindow.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
 

@@ -190,11 +190,15 @@ TEST_F(LevelStateTest, PauseKeyTogglesOnlyInPausableScenes) {
 }
 
 TEST_F(LevelStateTest, InitRunsWithoutCursorWhenItsPrefabIsMissing) {
+  // A file that cannot be read is stored as a prefab without root.
+  prefabStorage.push_back(new Prefab(kCursorParentPrefab, nullptr, 0));
   currentScene = levelScene;
   LevelState::Init();
   EXPECT_EQ(cursorRoot, nullptr);
   LevelState::Free();
   currentScene = nullptr;
+  delete prefabStorage.back();
+  prefabStorage.pop_back();
 }
 
 TEST_F(LevelStateTest, FreeReleasesTheSwitchGroupsAndTheCheckpointStatics) {

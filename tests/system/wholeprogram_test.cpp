@@ -21,6 +21,8 @@
 #include "system/performancevisualizer.h"
 #include "system/program.h"
 #include "system/programstate.h"
+#include "ui/text.h"
+#include "ui/uipass.h"
 
 namespace {
 
@@ -118,6 +120,19 @@ void KeyAt(int at, SDL_Keycode key, bool down) {
   script[at] = [=] { PushKey(key, down); };
 }
 
+// Pixels of the demo scene's caption colour, near the top-left corner where it stands.
+int CaptionPixels() {
+  const int x0 = 40, width = 360, y0 = 960, height = 100;  // GL rows count from the bottom
+  std::vector<unsigned char> pixels(width * height * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int count = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    if (pixels[i] > 200 && pixels[i + 1] > 190 && pixels[i + 2] > 120 && pixels[i + 2] < 220) ++count;
+  }
+  return count;
+}
+
 // Light grey text pixels (the performance lines) in the top strip of the view, right of centre.
 int TextPixelsAtTop() {
   const int x0 = 840, width = 500, y0 = 980, height = 100;  // GL rows count from the bottom
@@ -207,6 +222,10 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   Calls atRestart{};
   bool probeGoneAfterRestart = false;
   bool stepModeKept = false;
+  bool cursorMade = false, cursorHitPoint = false;
+  size_t cursorChildren = 0;
+  std::string captionText;
+  int captionPixels = 0;
 
   script[1] = [&] {
     ProgramState& level = programStates[Level];
@@ -218,6 +237,12 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   };
   script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
   script[6] = [&] {
+    cursorMade = cursorRoot != nullptr;
+    cursorChildren = cursorRoot ? cursorRoot->transform.children.size() : 0;
+    cursorHitPoint = cursorCollider_ != nullptr;
+    GameObject* caption = GameObject::Find("Caption");
+    captionText = caption && caption->GetComponent<Text>() ? caption->GetComponent<Text>()->value_ : "";
+    captionPixels = CaptionPixels();
     centre = LastPicturePixel(960, 540);
     backdrop = LastPicturePixel(100, 540);
     textBefore = TextPixelsAtTop();
@@ -281,6 +306,12 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_NEAR(centre.b, 51, 3);
   EXPECT_NEAR(backdrop.r, 46, 3);
   EXPECT_NEAR(backdrop.b, 77, 3);
+  // The level's cursor from its prefabs, and the caption drawn in its text colour.
+  EXPECT_TRUE(cursorMade);
+  EXPECT_EQ(cursorChildren, 2u);
+  EXPECT_TRUE(cursorHitPoint);
+  EXPECT_EQ(captionText, "Tamsel");
+  EXPECT_GT(captionPixels, 300);
   EXPECT_EQ(textBefore, 0);
   EXPECT_GT(textAfter, 200);
   EXPECT_TRUE(performanceShown);

@@ -1,4 +1,4 @@
-#include "managers/ambientinspector.h"
+#include "managers/ambientfields.h"
 
 #include <imgui.h>
 

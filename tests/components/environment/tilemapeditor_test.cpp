@@ -1,4 +1,4 @@
-#include "components/environment/tilemapinspector.h"
+#include "components/environment/tilemapeditor.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -1,4 +1,4 @@
-#include "editor/editorinspectorwindow.h"
+#include "editor/inspectorwindow.h"
 
 #include <imgui.h>
 
