@@ -587,7 +587,9 @@ void Player::OnCollide(CollisionInfo& info) {
 void Player::SetAnimationState(int index) {
   if (index != AnimDeath) {
     if (dead_) return;
-    if (animState_ == AnimRespawn && animator_ != nullptr && animator_->playing) return;
+    // Held until the respawn end takes it over: the blocked-input idle would otherwise replace it
+    // the step it stops, and the respawn would never end.
+    if (animState_ == AnimRespawn && (respawning_ || (animator_ != nullptr && animator_->playing))) return;
     const int idle = currentForm_ * 5 + AnimIdle;
     const int walk = currentForm_ * 5 + AnimWalk;
     if (animChosenThisStep_ && (index == idle || index == walk)) return;

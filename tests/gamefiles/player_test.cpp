@@ -15,7 +15,10 @@
 #include "gamefiles/maskreticle.h"
 #include "gamefiles/maskshield.h"
 #include "gamefiles/persistentmodedata.h"
+#include "gamefiles/prefabcopy.h"
 #include "gamefiles/unlockmodeswitch.h"
+#include "gamefiles/vfxplayer.h"
+#include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/weapon.h"
 #include "ui/bosshpui.h"
 #include "ui/levelfadetransitor.h"
@@ -466,6 +469,38 @@ TEST_F(PlayerTest, FullBlackMovesBodyAndMaskToTheCheckpointAndRestartsTheBossFig
   Checkpoint::mask = nullptr;
   Checkpoint::boss = nullptr;
   LevelFadeTransitorList.clear();
+}
+
+TEST_F(PlayerTest, RespawnEndShowsTheMaskWithAnEffectThatFollowsIt) {
+  PoolScene scene;
+  GameObject* source = new GameObject("MaskInEffect");
+  source->AddComponent<Animator>()->SetUp(3, 3, 1, 0.0f);
+  source->AddComponent<VfxPlayer>();
+  Prefab* effect = MakePrefabFrom(source, "Resource Files\\Prefabs\\MaskInEffect.pfb");
+  VfxPlayerManager* effects = world.MakeObject("Effects", "Untagged", {0, 0})->AddComponent<VfxPlayerManager>();
+  effects->prefabCount_ = 1;
+  effects->prefabs_ = {effect};
+  effects->quantities_ = {1};
+  effects->names_ = {"MaskInEffect"};
+  effects->OnInit();
+  MakeLevel();
+  Animator* animator = playerObject->AddComponent<Animator>();
+  animator->SetUp(24, 1, 1, 0.02f);
+  player->animator_ = animator;
+  player->respawning_ = true;
+  player->animState_ = Player::AnimRespawn;
+  animator->playing = false;
+  mask->dead_ = true;
+  mask->mode_ = MaskOffence;
+  player->Update();  // the blocked input asks for idle first; the respawn end still runs
+  EXPECT_FALSE(player->respawning_);
+  EXPECT_FALSE(mask->dead_);
+  GameObject* copy = VfxPlayerManager::objectPools[0][0];
+  EXPECT_TRUE(copy->isActive);
+  EXPECT_EQ(copy->GetComponent<VfxPlayer>()->followed_, &maskObject->transform);
+  EXPECT_EQ(copy->GetComponent<Animator>()->currentState, 1);  // Offence
+  effects->OnFree();
+  delete effect;
 }
 
 TEST_F(PlayerTest, EachStepShowsTheBodyAndMaskCooldownsOnTheHud) {
