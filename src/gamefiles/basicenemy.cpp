@@ -337,6 +337,18 @@ void BasicEnemy::FollowOneShotAnimations() {
   if (attackTimer_ > attackInterval_ && !frozen_) canAttack_ = true;
 }
 
+int EnemyAnimation::ForMovement(int platformerState, int previousAnimation, int attackKind) {
+  switch (platformerState) {
+    case 0: return Idle;
+    case 1: return Walk;
+    case 2: return Jump;
+    case 3: return Fall;
+    case 4: return previousAnimation == Fall ? Land : -1;
+    case 5: return attackKind == 1 ? ForwardAttack : UpwardAttack;
+    default: return -1;
+  }
+}
+
 void BasicEnemy::ChooseAnimation() {
   if (airborneAttack_) {
     airborneAttack_ = !busy_;
@@ -346,20 +358,8 @@ void BasicEnemy::ChooseAnimation() {
     SetAnimationState(EnemyAnimation::Death);
     return;
   }
-  switch (state_) {
-    case 0: SetAnimationState(EnemyAnimation::Idle); break;
-    case 1: SetAnimationState(EnemyAnimation::Walk); break;
-    case 2: SetAnimationState(EnemyAnimation::Jump); break;
-    case 3: SetAnimationState(EnemyAnimation::Fall); break;
-    case 4:
-      if (previousAnimation_ == EnemyAnimation::Fall) SetAnimationState(EnemyAnimation::Land);
-      break;
-    case 5:
-      SetAnimationState(attackKind_ == 1 ? EnemyAnimation::ForwardAttack
-                                         : EnemyAnimation::UpwardAttack);
-      break;
-    default: break;
-  }
+  const int animation = EnemyAnimation::ForMovement(state_, previousAnimation_, attackKind_);
+  if (animation >= 0) SetAnimationState(animation);
 }
 
 void BasicEnemy::Update() {

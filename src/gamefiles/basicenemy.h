@@ -17,6 +17,8 @@ class SoundPlayer;
 // Animator states of the walking enemies.
 namespace EnemyAnimation {
 enum : int { Idle = 0, Walk, Death, ForwardAttack, UpwardAttack, Jump, Fall, Land };
+// The animation a walking enemy's movement state asks for, or -1 to keep the current one.
+int ForMovement(int platformerState, int previousAnimation, int attackKind);
 }
 
 // Sound slots of BasicEnemy.

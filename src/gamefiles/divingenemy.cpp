@@ -227,20 +227,8 @@ void DivingEnemy::ChooseAnimation() {
     SetAnimationState(EnemyAnimation::Death);
     return;
   }
-  switch (state_) {
-    case 0: SetAnimationState(EnemyAnimation::Idle); break;
-    case 1: SetAnimationState(EnemyAnimation::Walk); break;
-    case 2: SetAnimationState(EnemyAnimation::Jump); break;
-    case 3: SetAnimationState(EnemyAnimation::Fall); break;
-    case 4:
-      if (previousAnimation_ == EnemyAnimation::Fall) SetAnimationState(EnemyAnimation::Land);
-      break;
-    case 5:
-      SetAnimationState(attackKind_ == 1 ? EnemyAnimation::ForwardAttack
-                                         : EnemyAnimation::UpwardAttack);
-      break;
-    default: break;
-  }
+  const int animation = EnemyAnimation::ForMovement(state_, previousAnimation_, attackKind_);
+  if (animation >= 0) SetAnimationState(animation);
 }
 
 void DivingEnemy::Update() {
