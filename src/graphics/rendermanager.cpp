@@ -7,6 +7,7 @@
 #include "graphics/renderlog.h"
 #include "graphics/resourcefile.h"
 #include "graphics/shader.h"
+#include "graphics/spritebatch.h"
 #include "graphics/texture.h"
 #include "graphics/renderlayer.h"
 #include "objects/scenelist.h"
@@ -160,6 +161,7 @@ Mesh* GetMesh(vec2 uv) {
 }
 
 void Unload() {
+  SpriteBatch::Release();
   for (auto it = MeshCache.rbegin(); it != MeshCache.rend(); ++it) delete *it;
   for (auto it = TextureCache.rbegin(); it != TextureCache.rend(); ++it) delete *it;
   for (Shader* shader : ShaderCache) delete shader;
