@@ -1,5 +1,6 @@
 #include "graphics/spritebatch.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,17 +34,19 @@ const char* const kBatchVertexStage =
     "#version 330 core\n"
     "layout(location = 0) in vec2 a_Position;\n"
     "layout(location = 1) in vec2 a_TexCoord;\n"
-    "layout(location = 2) in vec4 a_MVP0;\n"
-    "layout(location = 3) in vec4 a_MVP1;\n"
-    "layout(location = 4) in vec4 a_MVP2;\n"
-    "layout(location = 5) in vec4 a_MVP3;\n"
-    "layout(location = 6) in vec4 a_Color;\n"
-    "layout(location = 7) in vec2 a_UVOffset;\n"
+    "layout(location = 2) in vec3 a_MVP0;\n"
+    "layout(location = 3) in vec3 a_MVP1;\n"
+    "layout(location = 4) in vec3 a_MVP3;\n"
+    "layout(location = 5) in vec4 a_Color;\n"
+    "layout(location = 6) in vec2 a_UVOffset;\n"
+    "uniform vec4 u_MVP2;\n"
+    "uniform vec3 u_MVPW;\n"
     "out vec2 v_TexCoord;\n"
     "flat out vec4 u_Color;\n"
     "void main()\n"
     "{\n"
-    "    mat4 u_MVP = mat4(a_MVP0, a_MVP1, a_MVP2, a_MVP3);\n"
+    "    mat4 u_MVP = mat4(vec4(a_MVP0, u_MVPW.x), vec4(a_MVP1, u_MVPW.y), u_MVP2,\n"
+    "                      vec4(a_MVP3, u_MVPW.z));\n"
     "    float u_Offset = a_UVOffset.x;\n"
     "    float v_Offset = a_UVOffset.y;\n"
     "    gl_Position = u_MVP * vec4(a_Position, 0.0, 1.0);\n"
@@ -53,20 +56,37 @@ const char* const kBatchVertexStage =
 
 const char* const kColourUniform = "uniform vec4 u_Color;";
 
-constexpr int kFloatsPerVertex = 26;  // position 2, texture coordinate 2, matrix 16, colour 4, offset 2
+// Position 2, texture coordinate 2, matrix columns 0, 1 and 3 without their w (9), colour 4,
+// offset 2. The matrix's third column and the three w values are the same for every sprite of
+// a batch (a sprite whose differ starts a new one), so they are uniforms: the shader gets the
+// very same matrix values either way.
+constexpr int kFloatsPerVertex = 19;
 
 struct BatchProgram {
   uint32_t program = 0;  // 0: the shader is not batched
   int textureLocation = -1;
+  int column2Location = -1;
+  int wLocation = -1;
 };
+
+// What the sprites of a batch share besides shader, mesh and texture.
+struct SharedColumns {
+  float column2[4];
+  float w[3];
+};
+
+SharedColumns SharedOf(const mat4& mvp) {
+  return SharedColumns{{mvp.m[2][0], mvp.m[2][1], mvp.m[2][2], mvp.m[2][3]},
+                       {mvp.m[0][3], mvp.m[1][3], mvp.m[3][3]}};
+}
 
 std::unordered_map<const Shader*, BatchProgram> programs;
 
 const Shader* currentShader = nullptr;
 const Mesh* currentMesh = nullptr;
 const Texture* currentTexture = nullptr;
-uint32_t currentProgram = 0;
-int currentTextureLocation = -1;
+BatchProgram current;
+SharedColumns currentShared;
 int pending = 0;
 std::vector<float> vertices;
 
@@ -151,7 +171,11 @@ const BatchProgram& ProgramOf(Shader* shader) {
   BatchProgram entry;
   if (shader->IsUsable() && GLReady()) {
     entry.program = BuildProgram(*shader);
-    if (entry.program != 0) entry.textureLocation = glGetUniformLocation(entry.program, "u_Texture");
+    if (entry.program != 0) {
+      entry.textureLocation = glGetUniformLocation(entry.program, "u_Texture");
+      entry.column2Location = glGetUniformLocation(entry.program, "u_MVP2");
+      entry.wLocation = glGetUniformLocation(entry.program, "u_MVPW");
+    }
   }
   return programs[shader] = entry;
 }
@@ -163,9 +187,9 @@ void CreateBuffers() {
   GLState::BindVertexArray(vertexArray);
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer));
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer));
-  const int sizes[8] = {2, 2, 4, 4, 4, 4, 4, 2};
+  const int sizes[7] = {2, 2, 3, 3, 3, 4, 2};
   uintptr_t offset = 0;
-  for (uint32_t i = 0; i < 8; ++i) {
+  for (uint32_t i = 0; i < 7; ++i) {
     GL_CALL(glEnableVertexAttribArray(i));
     GL_CALL(glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
                                   reinterpret_cast<const void*>(offset)));
@@ -203,18 +227,20 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
   if (!shader || !mesh || !texture) return false;
   const BatchProgram& program = ProgramOf(shader);
   if (program.program == 0) return false;
-  if (pending > 0 && (shader != currentShader || mesh != currentMesh || texture != currentTexture))
+  const SharedColumns shared = SharedOf(mvp);
+  // Compared bit for bit: a -0 is not a 0 here.
+  if (pending > 0 && (shader != currentShader || mesh != currentMesh || texture != currentTexture ||
+                      std::memcmp(&shared, &currentShared, sizeof shared) != 0))
     Flush();
   currentShader = shader;
   currentMesh = mesh;
   currentTexture = texture;
-  currentProgram = program.program;
-  currentTextureLocation = program.textureLocation;
+  current = program;
+  currentShared = shared;
   for (const MeshVertex& v : mesh->GetVertices()) {
     const float values[kFloatsPerVertex] = {
         v.x,         v.y,         v.u,         v.v,         mvp.m[0][0], mvp.m[0][1], mvp.m[0][2],
-        mvp.m[0][3], mvp.m[1][0], mvp.m[1][1], mvp.m[1][2], mvp.m[1][3], mvp.m[2][0], mvp.m[2][1],
-        mvp.m[2][2], mvp.m[2][3], mvp.m[3][0], mvp.m[3][1], mvp.m[3][2], mvp.m[3][3], colour.x,
+        mvp.m[1][0], mvp.m[1][1], mvp.m[1][2], mvp.m[3][0], mvp.m[3][1], mvp.m[3][2], colour.x,
         colour.y,    colour.z,    colour.w,    uvOffset.x,  uvOffset.y};
     vertices.insert(vertices.end(), values, values + kFloatsPerVertex);
   }
@@ -232,8 +258,10 @@ void Flush() {
     return;
   }
   if (vertexArray == 0) CreateBuffers();
-  GLState::UseProgram(currentProgram);
-  GL_CALL(glUniform1i(currentTextureLocation, 0));
+  GLState::UseProgram(current.program);
+  GL_CALL(glUniform1i(current.textureLocation, 0));
+  GL_CALL(glUniform4fv(current.column2Location, 1, currentShared.column2));
+  GL_CALL(glUniform3fv(current.wLocation, 1, currentShared.w));
   currentTexture->Bind(0);
   GLState::BindVertexArray(vertexArray);
   PrepareIndices(*currentMesh, size_t(sprites));
