@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "gamefiles/checkpoint.h"
-#include "gamefiles/shootswitch.h"
-#include "gamefiles/switch.h"
+#include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/levelobjects/shootswitch.h"
+#include "gamefiles/levelobjects/switch.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
