@@ -1,8 +1,5 @@
 #include "objects/componentregistry.h"
 
-// Classes whose behaviour is still to come, with the subsystem each waits for. Each exists with
-// its base classes, type name, class line and Clone; strike a line when its class is filled in.
-
 #include <algorithm>
 #include <cstring>
 

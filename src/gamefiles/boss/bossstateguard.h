@@ -18,7 +18,7 @@ class BossStateGuard : public BehaviourBaseState {
   void Exit() override;
   void Update() override;
 
-  std::deque<float> damageSamples_;  // nothing fills it yet
+  std::deque<float> damageSamples_;  // never filled: only the debug line reads it (0)
   float elapsed_ = 0.0f;
   bool ending_ = false;
   Animator* bossAnimator_ = nullptr;
