@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <string>
 
@@ -158,6 +159,10 @@ void BM_SpriteSceneDraw(benchmark::State& state) {
     glFinish();
   }
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  // The process's peak so far (the driver's frame data included): it must not grow with draws.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak MB"] = double(usage.ru_maxrss) / 1024.0;
   levelScene = nullptr;
   delete scene;
 }

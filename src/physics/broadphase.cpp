@@ -81,19 +81,23 @@ void BroadPhaseIndex::Build(const std::vector<GameObject*>& list, size_t count) 
   everywhere_.clear();
   count = std::min(count, list.size());
   entries_.resize(count);
-  double extent = 0.0;
-  size_t boxed = 0;
+  extents_.clear();
   for (size_t i = 0; i < count; ++i) {
     Entry& entry = entries_[i];
     entry.bounded = SweptBroadBox(FirstColliderOf(list[i]), entry.box);
     entry.gridBox = entry.box;
     if (!entry.bounded) continue;
-    extent += std::max(entry.box.max.x - entry.box.min.x, entry.box.max.y - entry.box.min.y);
-    ++boxed;
+    extents_.push_back(std::max(entry.box.max.x - entry.box.min.x, entry.box.max.y - entry.box.min.y));
   }
-  // Cells about the size of an average box: most boxes land in one to four cells.
-  const double average = boxed > 0 ? extent / double(boxed) : 1.0;
-  cellSize_ = float(std::isfinite(average) && average > 1.0e-3 ? average : 1.0);
+  // Cells the size of the median box: most boxes land in one to four cells, and a few huge ones
+  // (a level-wide floor) do not coarsen the grid for everything else.
+  float median = 1.0f;
+  if (!extents_.empty()) {
+    auto middle = extents_.begin() + long(extents_.size() / 2);
+    std::nth_element(extents_.begin(), middle, extents_.end());
+    median = *middle;
+  }
+  cellSize_ = std::isfinite(median) && median > 1.0e-3f ? median : 1.0f;
   for (size_t i = 0; i < count; ++i) File(uint32_t(i));
   // A counting sort into hash buckets: linear, and each bucket keeps the entries in list order.
   size_t buckets = 16;

@@ -59,6 +59,7 @@ class BroadPhaseIndex {
   std::vector<CellItem> items_;
   std::vector<uint32_t> starts_;
   std::vector<uint32_t> everywhere_;  // unbounded, too large for the grid, or out of it
+  std::vector<float> extents_;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
   float cellSize_ = 1.0f;
