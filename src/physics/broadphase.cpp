@@ -76,16 +76,18 @@ bool SweptBroadBox(const Collider* collider, BroadBox& box) {
 }
 
 void BroadPhaseIndex::Build(const std::vector<GameObject*>& list, size_t count) {
+  list_ = &list;
   entries_.clear();
+  bodies_.clear();
+  bodiesChanged_ = false;
   filed_.clear();
   everywhere_.clear();
   count = std::min(count, list.size());
-  entries_.resize(count);
+  entries_.reserve(count);
   extents_.clear();
   for (size_t i = 0; i < count; ++i) {
-    Entry& entry = entries_[i];
-    entry.bounded = SweptBroadBox(FirstColliderOf(list[i]), entry.box);
-    entry.gridBox = entry.box;
+    Add(uint32_t(i));
+    const Entry& entry = entries_[i];
     if (!entry.bounded) continue;
     extents_.push_back(std::max(entry.box.max.x - entry.box.min.x, entry.box.max.y - entry.box.min.y));
   }
@@ -112,29 +114,37 @@ void BroadPhaseIndex::Build(const std::vector<GameObject*>& list, size_t count) 
   stamps_.assign(count, stamp_);
 }
 
+void BroadPhaseIndex::Add(uint32_t index) {
+  const Collider* collider = FirstColliderOf((*list_)[index]);
+  Entry entry;
+  entry.bounded = SweptBroadBox(collider, entry.box);
+  entry.gridBox = entry.box;
+  entries_.push_back(entry);
+  if (collider != nullptr && collider->movable != nullptr) bodies_.push_back(index);
+}
+
 void BroadPhaseIndex::Extend(const std::vector<GameObject*>& list, size_t count) {
+  if (&list != list_) return;
   count = std::min(count, list.size());
   while (entries_.size() < count) {
     const uint32_t index = uint32_t(entries_.size());
-    Entry entry;
-    entry.bounded = SweptBroadBox(FirstColliderOf(list[index]), entry.box);
-    entry.gridBox = entry.box;
-    entries_.push_back(entry);
+    Add(index);
     stamps_.push_back(stamp_);
-    // Late joiners are not filed in the sorted grid.
+    // Late joiners are not filed in the grid.
+    entries_[index].everywhere = true;
     everywhere_.push_back(index);
   }
 }
 
-void BroadPhaseIndex::Refresh(const std::vector<GameObject*>& list, size_t index) {
-  if (index >= entries_.size() || index >= list.size()) return;
+void BroadPhaseIndex::Refresh(uint32_t index) {
+  if (index >= entries_.size() || index >= list_->size()) return;
   Entry& entry = entries_[index];
   const bool wasBounded = entry.bounded;
-  entry.bounded = SweptBroadBox(FirstColliderOf(list[index]), entry.box);
+  entry.bounded = SweptBroadBox(FirstColliderOf((*list_)[index]), entry.box);
   // Grown past where the grid filed it: found through the list of everywhere-entries instead.
-  if (wasBounded && (!entry.bounded || !Holds(entry.gridBox, entry.box))) {
-    if (std::find(everywhere_.begin(), everywhere_.end(), uint32_t(index)) == everywhere_.end())
-      everywhere_.push_back(uint32_t(index));
+  if (wasBounded && !entry.everywhere && (!entry.bounded || !Holds(entry.gridBox, entry.box))) {
+    entry.everywhere = true;
+    everywhere_.push_back(index);
   }
 }
 
@@ -159,10 +169,11 @@ size_t BroadPhaseIndex::BucketOf(int64_t key) const {
 }
 
 void BroadPhaseIndex::File(uint32_t index) {
-  const Entry& entry = entries_[index];
+  Entry& entry = entries_[index];
   int64_t x0, y0, x1, y1;
   if (!entry.bounded || !CellRange(entry.gridBox, x0, y0, x1, y1) ||
       (x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
+    entry.everywhere = true;
     everywhere_.push_back(index);
     return;
   }
@@ -179,6 +190,10 @@ void BroadPhaseIndex::Take(uint32_t index, size_t first, std::vector<uint32_t>& 
 void BroadPhaseIndex::Query(bool bounded, const BroadBox& box, size_t first,
                             std::vector<uint32_t>& out) {
   out.clear();
+  if (bodiesChanged_) {
+    bodiesChanged_ = false;
+    for (uint32_t index : bodies_) Refresh(index);
+  }
   if (first >= entries_.size()) return;
   if (++stamp_ == 0) {
     std::fill(stamps_.begin(), stamps_.end(), 0u);

@@ -29,8 +29,9 @@ class BroadPhaseIndex {
   void Build(const std::vector<GameObject*>& list, size_t count);
   // Adds list[indexed .. count), for objects that joined the list during the pass.
   void Extend(const std::vector<GameObject*>& list, size_t count);
-  // Reads the entry's collider again after its velocity may have changed.
-  void Refresh(const std::vector<GameObject*>& list, size_t entry);
+  // A handler ran: any body's velocity may have changed, so the next query reads the boxes of
+  // every entry with a body again.
+  void MarkBodiesChanged() { bodiesChanged_ = true; }
   size_t Size() const { return entries_.size(); }
 
   // Entries from `first` on whose box meets the given one (every entry when unbounded),
@@ -42,6 +43,7 @@ class BroadPhaseIndex {
     BroadBox box;       // now
     BroadBox gridBox;   // where the grid filed it
     bool bounded = false;
+    bool everywhere = false;  // listed in everywhere_
   };
   struct CellItem {
     int64_t key;
@@ -52,8 +54,13 @@ class BroadPhaseIndex {
   size_t BucketOf(int64_t key) const;
   bool CellRange(const BroadBox& box, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1) const;
   void Take(uint32_t entry, size_t first, std::vector<uint32_t>& out);
+  void Add(uint32_t entry);
+  void Refresh(uint32_t entry);
 
+  const std::vector<GameObject*>* list_ = nullptr;
   std::vector<Entry> entries_;
+  std::vector<uint32_t> bodies_;  // entries whose collider has a body (a Movable)
+  bool bodiesChanged_ = false;
   // Cell items grouped by a hash of their key: bucket b holds items[starts[b] .. starts[b + 1]).
   std::vector<CellItem> filed_;
   std::vector<CellItem> items_;

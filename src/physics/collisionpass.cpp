@@ -65,8 +65,9 @@ namespace {
 
 // One row of the all-pairs loop: `first` against list[from .. end), where end is read afresh
 // before each test (fixedEnd caps it for pair groups). Only the entries the broad phase finds
-// are tested; after a test that reached a handler, velocities may have changed, so both sides
-// are read again and the rest of the row is asked anew.
+// are tested; after a test that reached a handler, any body's velocity may have changed and the
+// list may have grown, so the boxes of bodies are read again and the rest of the row is asked
+// anew.
 void TestRow(Collider* first, std::vector<GameObject*>& list, BroadPhaseIndex& index, size_t from,
              size_t fixedEnd, std::vector<uint32_t>& candidates) {
   BroadBox box;
@@ -80,7 +81,7 @@ void TestRow(Collider* first, std::vector<GameObject*>& list, BroadPhaseIndex& i
     const uint64_t before = Collider::notificationCount;
     first->CheckCollision(second);
     if (Collider::notificationCount == before) continue;
-    index.Refresh(list, b);
+    index.MarkBodiesChanged();
     index.Extend(list, std::min(fixedEnd, list.size()));
     index.Query(SweptBroadBox(first, box), box, b + 1, candidates);
     k = size_t(-1);  // the loop's ++k starts the new answer at 0

@@ -151,17 +151,40 @@ std::vector<std::string> RunScene(unsigned seed, int count, void (*pass)()) {
   return seen;
 }
 
-// Sends its body off sideways at the first record about its own collider.
+// Sends a body (its own unless told another) off sideways at the first record about its own
+// collider.
 class Kicker : public Component {
  public:
   Component* Clone() override { return new Kicker(*this); }
   void OnCollide(CollisionInfo& info) override {
     if (kicked || info.self != owner->collider) return;
     kicked = true;
-    owner->GetComponent<RigidBody2D>()->velocity = vec2{3000.0f, 0.0f};
+    GameObject* who = target != nullptr ? target : owner;
+    who->GetComponent<RigidBody2D>()->velocity = vec2{3000.0f, 0.0f};
   }
   bool kicked = false;
+  GameObject* target = nullptr;
 };
+
+// Two runners; the first one's touch kicks a body of the other group towards the second runner.
+std::vector<std::string> KickedThirdBody(void (*pass)()) {
+  PhysicsWorld world;
+  GameObject* first = world.MakeBox("First", "Runner", {0, 0}, {10, 10}, {"Post"});
+  world.MakeBox("Second", "Runner", {100, 300}, {10, 10}, {"Post"});
+  world.MakeBox("Touching", "Post", {8, 0}, {10, 10});
+  GameObject* kicked = world.MakeBox("Kicked", "Post", {55, 300}, {10, 10});
+  world.AddBody(kicked, false, 1.0f, 0.0f, 0.0f, vec2{10000.0f, 10000.0f});
+  auto* kicker = new Kicker();
+  kicker->target = kicked;
+  kicker->Attach(first, "class Kicker");
+  first->components.push_back(kicker);
+  for (GameObject* root : world.roots) world.AddRecorder(root);
+  world.InitAll();
+  pass();
+  std::vector<std::string> seen;
+  for (const CollisionRecorder::Entry& entry : CollisionRecorder::log) seen.push_back(Describe(entry));
+  return seen;
+}
 
 std::vector<std::string> KickedRow(void (*pass)()) {
   PhysicsWorld world;
@@ -186,6 +209,12 @@ TEST(BroadPhase, AVelocityChangedByAHandlerReachesTheRestOfTheRow) {
   const std::vector<std::string> expected = KickedRow(AllPairsPass);
   ASSERT_EQ(expected.size(), 4u);  // both sides of the touch, then both sides of the swept hit
   EXPECT_EQ(KickedRow(CollisionPass), expected);
+}
+
+TEST(BroadPhase, AVelocityAHandlerGaveAnotherBodyReachesTheRowsAfter) {
+  const std::vector<std::string> expected = KickedThirdBody(AllPairsPass);
+  ASSERT_EQ(expected.size(), 4u);  // the touch, then the kicked body's swept hit on Second
+  EXPECT_EQ(KickedThirdBody(CollisionPass), expected);
 }
 
 TEST(BroadPhase, RandomScenesGiveTheRecordsAndOrderOfTheAllPairsPass) {
