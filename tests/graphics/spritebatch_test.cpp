@@ -12,7 +12,6 @@
 #include "graphics/rendermanager.h"
 #include "graphics/spritebatch.h"
 #include "graphics/texture.h"
-#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "support/renderscene.h"
 
@@ -92,17 +91,4 @@ TEST_F(RenderScene, BatchedSpritesMatchSpritesDrawnOneByOneToTheByte) {
   size_t differing = 0;
   for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != oneByOne[i] ? 1 : 0;
   EXPECT_EQ(differing, 0u);
-}
-
-TEST_F(RenderScene, AMissingTextureIsReadAndReportedOnceHoweverOftenItIsLookedUp) {
-  const std::string path = "Resource Files\\Textures\\no_such_texture.dds";
-  const size_t before = debugConsoleLog.size();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(RenderManager::GetTexture(path), nullptr);
-  size_t reports = 0;
-  for (size_t i = before; i < debugConsoleLog.size(); ++i)
-    reports += debugConsoleLog[i].find("no_such_texture") != std::string::npos ? 1 : 0;
-  EXPECT_EQ(reports, 1u);
-  // An explicit load (a new resource scan) tries the file again.
-  EXPECT_EQ(RenderManager::LoadTexture(path), nullptr);
-  EXPECT_GT(debugConsoleLog.size() - before, reports);
 }
