@@ -1,10 +1,20 @@
 #include "objects/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "objects/gameobject.h"
 
-Transform::Transform(GameObject* owner) : owner(owner) {}
+namespace {
+
+uint64_t matrixStamp = 0;
+
+uint64_t NextStamp() { return ++matrixStamp; }
+
+}  // namespace
+
+Transform::Transform(GameObject* owner)
+    : owner(owner), localStamp_(NextStamp()), chainStamp_(localStamp_) {}
 
 Transform::Transform(const Transform& source, GameObject* newOwner)
     : globalPosition(source.globalPosition),
@@ -16,7 +26,9 @@ Transform::Transform(const Transform& source, GameObject* newOwner)
       localMatrix(source.localMatrix),
       worldMatrix(source.worldMatrix),
       owner(newOwner),
-      parent(source.parent) {}
+      parent(source.parent),
+      localStamp_(NextStamp()),
+      chainStamp_(localStamp_) {}
 
 namespace {
 
@@ -38,6 +50,7 @@ void Transform::SetPosition(const vec2& position) {
     localPosition = position;
   }
   translationMatrix = Mat3Translation(localPosition);
+  localInputsChanged_ = true;
   PropagatePosition();
 }
 
@@ -53,6 +66,7 @@ void Transform::SetRotation(float degrees) {
   globalRotation = degrees;
   localRotation = parent ? degrees - parent->globalRotation : degrees;
   rotationMatrix = Mat3Rotation(localRotation);
+  localInputsChanged_ = true;
   PropagateRotation();
 }
 
@@ -73,6 +87,7 @@ void Transform::SetScale(const vec2& scale) {
     localScale = scale;
   }
   scaleMatrix = Mat3Scale(localScale);
+  localInputsChanged_ = true;
   PropagateScale();
 }
 
@@ -87,16 +102,19 @@ void Transform::SetLocalScale(const vec2& scale) {
 void Transform::DerivePositionFromParent() {
   globalPosition = parent ? localPosition * parent->globalScale + parent->globalPosition : localPosition;
   translationMatrix = Mat3Translation(localPosition);
+  localInputsChanged_ = true;
 }
 
 void Transform::DeriveRotationFromParent() {
   globalRotation = parent ? localRotation + parent->globalRotation : localRotation;
   rotationMatrix = Mat3Rotation(localRotation);
+  localInputsChanged_ = true;
 }
 
 void Transform::DeriveScaleFromParent() {
   globalScale = parent ? localScale * parent->globalScale : localScale;
   scaleMatrix = Mat3Scale(localScale);
+  localInputsChanged_ = true;
 }
 
 void Transform::PropagatePosition() {
@@ -125,13 +143,38 @@ void Transform::RebuildMatrices() {
   translationMatrix = Mat3Translation(localPosition);
   rotationMatrix = Mat3Rotation(localRotation);
   scaleMatrix = Mat3Scale(localScale);
+  localInputsChanged_ = true;
+}
+
+bool Transform::ObserveChain() {
+  // Parent links are public and may be set by hand: whoever computes first sees a changed link
+  // and stamps it, so every world matrix computed over the old chain is out of date.
+  bool current = worldStamp_ != 0;
+  for (Transform* link = this; link; link = link->parent) {
+    if (link->parent != link->computedParent_) {
+      link->computedParent_ = link->parent;
+      link->chainStamp_ = NextStamp();
+    }
+    if (link->localStamp_ > worldStamp_ || link->chainStamp_ > worldStamp_) current = false;
+  }
+  return current;
 }
 
 void Transform::UpdateWorldMatrix() {
-  localMatrix = Mat3Multiply(Mat3Multiply(translationMatrix, rotationMatrix), scaleMatrix);
+  if (localInputsChanged_) {
+    localInputsChanged_ = false;
+    const mat3 local = Mat3Multiply(Mat3Multiply(translationMatrix, rotationMatrix), scaleMatrix);
+    // Bit for bit: a NaN that stays a NaN is no change, a -0 that becomes a 0 is one.
+    if (std::memcmp(&local, &localMatrix, sizeof local) != 0) {
+      localMatrix = local;
+      localStamp_ = NextStamp();
+    }
+  }
+  if (ObserveChain()) return;
   worldMatrix = localMatrix;
   for (Transform* ancestor = parent; ancestor; ancestor = ancestor->parent)
     worldMatrix = Mat3Multiply(ancestor->localMatrix, worldMatrix);
+  worldStamp_ = NextStamp();
 }
 
 bool Transform::Attach(Transform* child, size_t index) {

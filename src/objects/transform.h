@@ -50,6 +50,9 @@ class Transform {
   void PropagateScale();
 
   void RebuildMatrices();
+  // Recomputes the local matrix and the world matrix. The result is kept while neither this
+  // transform's matrices nor any ancestor's local matrix nor the chain of parents changed, so
+  // an unchanged object costs a walk up its chain and no products.
   void UpdateWorldMatrix();
 
   bool AddChildTransform(Transform* child);
@@ -61,6 +64,18 @@ class Transform {
   Transform* FindByName(const std::string& name);
 
  private:
+  // Cache stamps, all from one counter that only grows. A local matrix that changes value gets
+  // a new localStamp_; a parent link found different from the one last seen gets a new
+  // chainStamp_; worldStamp_ is the counter when worldMatrix was last computed.
+  bool localInputsChanged_ = true;
+  uint64_t localStamp_;
+  uint64_t chainStamp_;
+  uint64_t worldStamp_ = 0;
+  Transform* computedParent_ = nullptr;
+
+  // Stamps changed links on the way up; true when worldMatrix is still the product.
+  bool ObserveChain();
+  void TranslationChanged();
   void DerivePositionFromParent();
   void DeriveRotationFromParent();
   void DeriveScaleFromParent();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
 
 #include "objects/gameobject.h"
 
@@ -135,6 +138,76 @@ TEST_F(TransformTest, CopiesKeepGlobalAndLocalValues) {
   EXPECT_FLOAT_EQ(childCopy->transform.localRotation, 10);
   EXPECT_EQ(childCopy->transform.parent, &copy->transform);
   GameObject::DeleteTree(copy);
+}
+
+// The world matrix as the uncached product: the own matrices now, the ancestors' stored locals.
+mat3 ReferenceWorld(const Transform& t) {
+  mat3 world = Mat3Multiply(Mat3Multiply(t.translationMatrix, t.rotationMatrix), t.scaleMatrix);
+  for (const Transform* ancestor = t.parent; ancestor; ancestor = ancestor->parent)
+    world = Mat3Multiply(ancestor->localMatrix, world);
+  return world;
+}
+
+bool SameBits(const mat3& a, const mat3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(TransformTest, KeptWorldMatricesEqualTheFullProductAfterEveryChange) {
+  GameObject* other = new GameObject("Other");
+  other->transform.SetPosition(-7, 2);
+  other->transform.SetRotation(30);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"parent moved", [&] { parent->transform.SetPosition(5, -3); }},
+      {"parent rotated", [&] { parent->transform.SetRotation(45); }},
+      {"parent scaled", [&] { parent->transform.SetScale(2, 0.5f); }},
+      {"child moved locally", [&] { child->transform.SetLocalPosition(1, 1); }},
+      {"grandchild rotated", [&] { grandchild->transform.SetLocalRotation(-90); }},
+      {"nothing", [] {}},
+      {"child to another parent", [&] { other->transform.AddChild(child); }},
+      {"new parent moved", [&] { other->transform.SetPosition(1, 1); }},
+      {"link cut by hand", [&] { child->transform.parent = nullptr; }},
+      {"link set by hand", [&] { child->transform.parent = &parent->transform; }},
+      {"minus zero", [&] { parent->transform.SetPosition(-0.0f, 0.0f); }},
+      {"not a number", [&] { parent->transform.SetPosition(nan, 1); }},
+      {"not a number again", [&] { parent->transform.SetPosition(nan, 1); }},
+      {"back to numbers", [&] { parent->transform.SetPosition(2, 2); }},
+  };
+  // Which transforms are refreshed after a change: all top-down, only the deepest one (the
+  // ancestors' stored locals stay old), or bottom-up.
+  Transform* const all[] = {&other->transform, &parent->transform, &child->transform,
+                            &grandchild->transform};
+  for (int order = 0; order < 3; ++order) {
+    for (const Case& c : cases) {
+      c.change();
+      for (int i = 0; i < 4; ++i) {
+        Transform* t = order == 2 ? all[3 - i] : all[i];
+        if (order == 1 && t != &grandchild->transform) continue;
+        const mat3 expected = ReferenceWorld(*t);
+        t->UpdateWorldMatrix();
+        EXPECT_TRUE(SameBits(t->worldMatrix, expected)) << c.what << ", order " << order << ", " << t->owner->name;
+      }
+    }
+    // Back to the start: the hand-set link left the child in the other object's list.
+    other->transform.RemoveChild(&child->transform);
+    child->transform.parent = nullptr;
+    parent->transform.AddChild(child);
+  }
+  GameObject::DeleteTree(other);
+}
+
+TEST_F(TransformTest, AMovedParentMovesItsChildrensWorldMatrices) {
+  parent->UpdateTransforms();
+  parent->transform.SetPosition(100, 0);
+  parent->UpdateTransforms();
+  EXPECT_NEAR(Mat3MulPoint(grandchild->transform.worldMatrix, {0, 0}).x, 100, 1e-4f);
+  // Only the parent's own world refreshed: a child's refresh still reads its new local.
+  parent->transform.SetPosition(200, 0);
+  parent->transform.UpdateWorldMatrix();
+  child->transform.UpdateWorldMatrix();
+  EXPECT_NEAR(Mat3MulPoint(child->transform.worldMatrix, {0, 0}).x, 200, 1e-4f);
 }
 
 }  // namespace
