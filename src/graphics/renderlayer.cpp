@@ -167,6 +167,16 @@ void ClearLayerObjectsForSceneSwitch() {
 
 void DestroyLayers() { RenderLayers.clear(); }
 
+namespace {
+
+// The draw loop is bound by memory: each sprite's object, renderer and matrix lie apart on the
+// heap. Asking for them a few sprites ahead lets the loads overlap instead of queueing. (Written
+// out in the loop: GCC drops the prefetches of a helper it inlines.)
+constexpr size_t kObjectsAhead = 8;
+constexpr size_t kRenderersAhead = 4;
+
+}  // namespace
+
 void Render() {
   // Outside binds (the editor's UI, say) happen between frames.
   GLState::Forget();
@@ -174,6 +184,22 @@ void Render() {
   for (size_t l = 0; l < RenderLayers.size(); ++l) {
     int32_t id = RenderLayers[l].id;
     for (size_t i = 0; i < RenderLayers[l].objects.size(); ++i) {
+      const std::vector<GameObject*>& objects = RenderLayers[l].objects;
+      if (i + kObjectsAhead < objects.size()) {
+        if (const GameObject* ahead = objects[i + kObjectsAhead]) {
+          __builtin_prefetch(&ahead->isActive);
+          __builtin_prefetch(&ahead->renderer);
+          __builtin_prefetch(&ahead->transform.globalRotation);
+          __builtin_prefetch(&ahead->transform.worldMatrix);
+        }
+      }
+      if (i + kRenderersAhead < objects.size()) {
+        const GameObject* ahead = objects[i + kRenderersAhead];
+        if (ahead && ahead->renderer) {
+          __builtin_prefetch(ahead->renderer);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead->renderer) + 64);
+        }
+      }
       GameObject* object = RenderLayers[l].objects[i];
       if (!object || !object->isActive) continue;
       if (id == kColliderLayer) {

@@ -81,6 +81,9 @@ SharedColumns SharedOf(const mat4& mvp) {
 }
 
 std::unordered_map<const Shader*, BatchProgram> programs;
+// The last shader asked about: consecutive sprites mostly share it (cleared with `programs`).
+const Shader* lastAsked = nullptr;
+const BatchProgram* lastAnswer = nullptr;
 
 const Shader* currentShader = nullptr;
 const Mesh* currentMesh = nullptr;
@@ -104,6 +107,8 @@ void DropStaleContext() {
   if (contextGeneration == GLState::ContextGeneration()) return;
   contextGeneration = GLState::ContextGeneration();
   programs.clear();
+  lastAsked = nullptr;
+  lastAnswer = nullptr;
   vertexArray = vertexBuffer = indexBuffer = 0;
   indexCapacitySprites = 0;
   indexPattern.clear();
@@ -166,8 +171,13 @@ uint32_t BuildProgram(const Shader& shader) {
 
 const BatchProgram& ProgramOf(Shader* shader) {
   DropStaleContext();
+  if (shader == lastAsked && lastAnswer) return *lastAnswer;
+  lastAsked = shader;
   auto found = programs.find(shader);
-  if (found != programs.end()) return found->second;
+  if (found != programs.end()) {
+    lastAnswer = &found->second;  // map entries stay in place until the map is cleared
+    return found->second;
+  }
   BatchProgram entry;
   if (shader->IsUsable() && GLReady()) {
     entry.program = BuildProgram(*shader);
@@ -177,7 +187,8 @@ const BatchProgram& ProgramOf(Shader* shader) {
       entry.wLocation = glGetUniformLocation(entry.program, "u_MVPW");
     }
   }
-  return programs[shader] = entry;
+  lastAnswer = &(programs[shader] = entry);
+  return *lastAnswer;
 }
 
 void CreateBuffers() {
@@ -301,6 +312,8 @@ void Release() {
     }
   }
   programs.clear();
+  lastAsked = nullptr;
+  lastAnswer = nullptr;
   vertexArray = vertexBuffer = indexBuffer = 0;
   indexCapacitySprites = 0;
   indexPattern.clear();
