@@ -52,15 +52,15 @@ constexpr uint8_t kControl = 0x11;
 constexpr uint8_t kLeftShift = 0xA0;
 
 Controller* Pad() { return controllers.empty() ? nullptr : &controllers[0]; }
-bool PadPressed(int input) { Controller* pad = Pad(); return pad && pad->pressed[input]; }
-bool PadHeld(int input) { Controller* pad = Pad(); return pad && pad->held[input]; }
-bool PadReleased(int input) { Controller* pad = Pad(); return pad && pad->released[input]; }
+using Input::IsPadHeld;
+using Input::IsPadPressed;
+using Input::IsPadReleased;
 bool PadConnected() { return !controllers.empty() && Input::IsControllerConnected(); }
 
-bool MergeInputHeld() { return Input::IsKeyHeld(kRightButton) || PadHeld(ControllerInput::RightShoulder); }
-bool MergeInputPressed() { return Input::IsKeyPressed(kRightButton) || PadPressed(ControllerInput::RightShoulder); }
-bool MergeInputReleased() { return Input::IsKeyReleased(kRightButton) || PadReleased(ControllerInput::RightShoulder); }
-bool FireHeld() { return Input::IsKeyHeld(kLeftButton) || PadHeld(ControllerInput::RightTrigger); }
+bool MergeInputHeld() { return Input::IsKeyHeld(kRightButton) || IsPadHeld(ControllerInput::RightShoulder); }
+bool MergeInputPressed() { return Input::IsKeyPressed(kRightButton) || IsPadPressed(ControllerInput::RightShoulder); }
+bool MergeInputReleased() { return Input::IsKeyReleased(kRightButton) || IsPadReleased(ControllerInput::RightShoulder); }
+bool FireHeld() { return Input::IsKeyHeld(kLeftButton) || IsPadHeld(ControllerInput::RightTrigger); }
 
 void Hide(Animator* animator) {
   if (animator != nullptr) animator->owner->SetActive(false, true);
@@ -605,7 +605,7 @@ void Mask::HandleModeInput() {
     if (mouseWheelDelta < 0) RunSwitch(downSwitch_);
     return;
   }
-  if (!PadPressed(ControllerInput::LeftShoulder)) return;
+  if (!IsPadPressed(ControllerInput::LeftShoulder)) return;
   int next = mode_;
   if (mode_ == MaskOffence) next = disableUtility_ ? MaskDefence : MaskUtility;
   else if (mode_ == MaskUtility) next = disableDefence_ ? MaskOffence : MaskDefence;
@@ -626,7 +626,7 @@ void Mask::FireShot() {
 
 void Mask::HandleFireInput() {
   if (Input::IsKeyReleased(kShift) || Input::IsKeyReleased(kLeftButton) ||
-      PadReleased(ControllerInput::RightShoulder) || !charging_) {
+      IsPadReleased(ControllerInput::RightShoulder) || !charging_) {
     chargeTime_ = 0.0f;
     charged_ = false;
     if (!mergeHeld_) Hide(chargeAnimator_);
@@ -639,13 +639,13 @@ void Mask::HandleFireInput() {
       RaiseShield();
     }
   }
-  if (mode_ == MaskOffence && (Input::IsKeyPressed(kLeftButton) || PadPressed(ControllerInput::RightTrigger)) &&
+  if (mode_ == MaskOffence && (Input::IsKeyPressed(kLeftButton) || IsPadPressed(ControllerInput::RightTrigger)) &&
       shotTimer_ <= 0.0f) {
     PlaySound(SoundPulse);
     FireShot();
     shotTimer_ = offenceCooldown_;
   }
-  if (mode_ == MaskUtility && (Input::IsKeyReleased(kLeftButton) || PadReleased(ControllerInput::RightTrigger)) &&
+  if (mode_ == MaskUtility && (Input::IsKeyReleased(kLeftButton) || IsPadReleased(ControllerInput::RightTrigger)) &&
       shotTimer_ <= 0.0f) {
     PlaySound(SoundUtilityFire);
     FireShot();
