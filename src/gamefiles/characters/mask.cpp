@@ -400,38 +400,41 @@ void Mask::ApplyMode(int mode, int weaponType, MaskSwitch up, MaskSwitch down, c
   SetTrailColours(colour);
 }
 
-void Mask::SwitchToOffence() {
-  if (SwitchRefused()) return;
-  if (disableOffence_) {
-    if (mode_ == MaskUtility && !disableDefence_) SwitchToDefence();
-    else if (mode_ == MaskDefence && !disableUtility_) SwitchToUtility();
-    return;
-  }
-  if (mode_ == MaskOffence) return;
-  ApplyMode(MaskOffence, WeaponMaskOffence, MaskSwitch::Defence, MaskSwitch::Utility, offenceTrailColour_);
-}
+void Mask::SwitchToOffence() { SwitchToMode(MaskOffence); }
 
 void Mask::SwitchToUtility() {
   if (shield_ != nullptr && shield_->up_) shield_->Lower();
-  if (SwitchRefused()) return;
-  if (disableUtility_) {
-    if (mode_ == MaskDefence && !disableOffence_) SwitchToOffence();
-    else if (mode_ == MaskOffence && !disableDefence_) SwitchToDefence();
-    return;
-  }
-  if (mode_ == MaskUtility) return;
-  ApplyMode(MaskUtility, WeaponMaskUtility, MaskSwitch::Offence, MaskSwitch::Defence, utilityTrailColour_);
+  SwitchToMode(MaskUtility);
 }
 
-void Mask::SwitchToDefence() {
+void Mask::SwitchToDefence() { SwitchToMode(MaskDefence); }
+
+bool Mask::ModeDisabled(int mode) const {
+  if (mode == MaskOffence) return disableOffence_;
+  if (mode == MaskUtility) return disableUtility_;
+  return disableDefence_;
+}
+
+// Refused while a switch shows. A disabled mode hands the switch on to the third mode (neither
+// the asked one nor the current one) when that one is allowed.
+void Mask::SwitchToMode(int mode) {
   if (SwitchRefused()) return;
-  if (disableDefence_) {
-    if (mode_ == MaskUtility && !disableOffence_) SwitchToOffence();
-    else if (mode_ == MaskOffence && !disableUtility_) SwitchToUtility();
+  if (ModeDisabled(mode)) {
+    if (mode_ == mode || mode_ < MaskOffence || mode_ > MaskDefence) return;
+    const int third = MaskOffence + MaskUtility + MaskDefence - mode - mode_;
+    if (ModeDisabled(third)) return;
+    if (third == MaskOffence) SwitchToOffence();
+    else if (third == MaskUtility) SwitchToUtility();
+    else SwitchToDefence();
     return;
   }
-  if (mode_ == MaskDefence) return;
-  ApplyMode(MaskDefence, WeaponNone, MaskSwitch::Utility, MaskSwitch::Offence, defenceTrailColour_);
+  if (mode_ == mode) return;
+  if (mode == MaskOffence)
+    ApplyMode(MaskOffence, WeaponMaskOffence, MaskSwitch::Defence, MaskSwitch::Utility, offenceTrailColour_);
+  else if (mode == MaskUtility)
+    ApplyMode(MaskUtility, WeaponMaskUtility, MaskSwitch::Offence, MaskSwitch::Defence, utilityTrailColour_);
+  else
+    ApplyMode(MaskDefence, WeaponNone, MaskSwitch::Utility, MaskSwitch::Offence, defenceTrailColour_);
 }
 
 void Mask::UnlockMode(int mode) {
