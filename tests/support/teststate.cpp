@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "components/environment/tilemapmanager.h"
 #include "graphics/camera.h"
 #include "graphics/fontatlas.h"
 #include "graphics/mathutils.h"
@@ -67,6 +68,40 @@ void KeepCamera() {
   Keep(WindowProjectionMatrix);
 }
 
+void KeepTilemap() {
+  using namespace TilemapManager;
+  Keep(TileGrid);
+  Keep(TileSprites);
+  Keep(tilesX);
+  Keep(tilesY);
+  Keep(colliderSize);
+  Keep(spriteSize);
+  Keep(spritesX);
+  Keep(spritesY);
+  Keep(spritesheet);
+  Keep(spritesheetPath);
+  Keep(shader);
+  Keep(offset);
+  Keep(farCorner);
+  Keep(spriteUVExtent);
+  for (int& value : visibleColumns) Keep(value);
+  for (int& value : visibleRows) Keep(value);
+  Keep(editTilesX);
+  Keep(editTilesY);
+  Keep(editColliderSize);
+  Keep(editSpriteSize);
+  Keep(editSpritesX);
+  Keep(editSpritesY);
+  Keep(editSpritesheet);
+  Keep(editOffset);
+  Keep(expandLeft);
+  Keep(expandDown);
+  Keep(selectedSprite);
+  Keep(hoveredSprite);
+  Keep(inspectorShown);
+  Keep(brushAllowed);
+}
+
 }  // namespace
 
 void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
@@ -87,6 +122,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   Keep(stepCount);
   Keep(skipNextMessage);
   KeepCamera();
+  KeepTilemap();
 }
 
 void TestStateListener::OnTestProgramEnd(const testing::UnitTest&) { ReleaseDisplay(); }
