@@ -12,8 +12,11 @@
 #include "components/environment/tilemapmanager.h"
 #include "graphics/camera.h"
 #include "graphics/fontatlas.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/mathutils.h"
 #include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
+#include "objects/prefab.h"
 #include "objects/tag.h"
 #include "platform/files.h"
 #include "support/displayhold.h"
@@ -68,6 +71,24 @@ void KeepCamera() {
   Keep(WindowProjectionMatrix);
 }
 
+// Resources a test left loaded belong to its GL context, which is gone: they are dropped, not
+// freed (freeing needs that context).
+void KeepRenderCaches() {
+  Keep(ShaderCache);
+  Keep(TextureCache);
+  Keep(MaterialCache);
+  Keep(MeshCache);
+  Keep(ParticleEmitterList);
+  Keep(RenderManager::defaultShader);
+  Keep(RenderManager::defaultTexture);
+  Keep(RenderManager::defaultMaterial);
+  Keep(GeometryRenderer::circleShader);
+  Keep(GeometryRenderer::polygonShader);
+  Keep(GeometryCircles);
+  Keep(GeometryCones);
+  Keep(GeometryPolygons);
+}
+
 void KeepTilemap() {
   using namespace TilemapManager;
   Keep(TileGrid);
@@ -110,6 +131,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   startEnvironment = Environment();
   Keep(documentsFolder);
   Keep(knownTags);
+  Keep(prefabStorage);  // prefabs a test loaded and kept are dropped with it
   for (auto* list : {&textureFiles, &materialFiles, &shaderFiles, &sceneFiles, &prefabFiles,
                      &soundFiles})
     Keep(*list);
@@ -123,6 +145,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   Keep(skipNextMessage);
   KeepCamera();
   KeepTilemap();
+  KeepRenderCaches();
 }
 
 void TestStateListener::OnTestProgramEnd(const testing::UnitTest&) { ReleaseDisplay(); }
