@@ -15,6 +15,14 @@ enum class Skip { None, Disabled };
 using Hook = void (Component::*)();
 using ExtraWork = void (*)(GameObject*);
 
+// A level's objects lie apart on the heap and every step visits all of them: the children a
+// few places ahead are asked for early (the object, then its component list, then the first
+// component) so that their loads overlap. Written out in the loop: GCC drops the prefetches of
+// a helper it inlines.
+constexpr size_t kObjectAhead = 8;
+constexpr size_t kListAhead = 4;
+constexpr size_t kComponentAhead = 2;
+
 void Walk(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra = nullptr) {
   if (stop == Stop::AtInactive && !object->isActive) return;
   const size_t componentCount = object->components.size();
@@ -26,8 +34,28 @@ void Walk(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra =
     if (hook) (component->*hook)();
   }
   if (extra) extra(object);
-  for (size_t i = 0; i < childCount && i < object->transform.children.size(); ++i) {
-    Transform* child = object->transform.children[i];
+  const std::vector<Transform*>& children = object->transform.children;
+  for (size_t i = 0; i < childCount && i < children.size(); ++i) {
+    if (i + kObjectAhead < children.size()) {
+      if (const Transform* ahead = children[i + kObjectAhead]) {
+        __builtin_prefetch(&ahead->owner);
+        __builtin_prefetch(&ahead->children);
+      }
+    }
+    if (i + kListAhead < children.size()) {
+      const Transform* ahead = children[i + kListAhead];
+      if (ahead && ahead->owner) {
+        __builtin_prefetch(&ahead->owner->isActive);
+        __builtin_prefetch(&ahead->owner->components);
+        if (!ahead->owner->components.empty()) __builtin_prefetch(ahead->owner->components.data());
+      }
+    }
+    if (i + kComponentAhead < children.size()) {
+      const Transform* ahead = children[i + kComponentAhead];
+      if (ahead && ahead->owner && !ahead->owner->components.empty())
+        if (const Component* first = ahead->owner->components[0]) __builtin_prefetch(first);
+    }
+    Transform* child = children[i];
     if (child && child->owner) Walk(child->owner, stop, skip, hook, extra);
   }
 }
