@@ -1,5 +1,6 @@
 #include "graphics/spritebatch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -91,7 +92,9 @@ const Texture* currentTexture = nullptr;
 BatchProgram current;
 SharedColumns currentShared;
 int pending = 0;
+// Written in place up to `used` (the storage only grows): no per-vertex insert and its checks.
 std::vector<float> vertices;
+size_t used = 0;
 
 uint32_t vertexArray = 0;
 uint32_t vertexBuffer = 0;
@@ -114,7 +117,7 @@ void DropStaleContext() {
   indexPattern.clear();
   patternVertices = 0;
   pending = 0;
-  vertices.clear();
+  used = 0;
 }
 
 std::string WithoutBlanks(const std::string& text) {
@@ -248,13 +251,19 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
   currentTexture = texture;
   current = program;
   currentShared = shared;
-  for (const MeshVertex& v : mesh->GetVertices()) {
+  const std::vector<MeshVertex>& meshVertices = mesh->GetVertices();
+  const size_t needed = used + meshVertices.size() * kFloatsPerVertex;
+  if (needed > vertices.size()) vertices.resize(std::max(needed, vertices.size() * 2));
+  float* out = vertices.data() + used;
+  for (const MeshVertex& v : meshVertices) {
     const float values[kFloatsPerVertex] = {
         v.x,         v.y,         v.u,         v.v,         mvp.m[0][0], mvp.m[0][1], mvp.m[0][2],
         mvp.m[1][0], mvp.m[1][1], mvp.m[1][2], mvp.m[3][0], mvp.m[3][1], mvp.m[3][2], colour.x,
         colour.y,    colour.z,    colour.w,    uvOffset.x,  uvOffset.y};
-    vertices.insert(vertices.end(), values, values + kFloatsPerVertex);
+    std::memcpy(out, values, sizeof values);
+    out += kFloatsPerVertex;
   }
+  used = needed;
   ++pending;
   return true;
 }
@@ -265,7 +274,7 @@ void Flush() {
   const int sprites = pending;
   pending = 0;
   if (currentMesh->GetIndices().empty()) {
-    vertices.clear();
+    used = 0;
     return;
   }
   if (vertexArray == 0) CreateBuffers();
@@ -277,13 +286,13 @@ void Flush() {
   GLState::BindVertexArray(vertexArray);
   PrepareIndices(*currentMesh, size_t(sprites));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer));
-  GL_CALL(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+  GL_CALL(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(used * sizeof(float)), vertices.data(),
                        GL_STREAM_DRAW));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
   const size_t indexCount = size_t(sprites) * currentMesh->GetIndices().size();
   GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr));
   ++drawCalls;
-  vertices.clear();
+  used = 0;
 }
 
 int Pending() { return pending; }
@@ -293,6 +302,7 @@ int64_t DrawCalls() { return drawCalls; }
 void Release() {
   DropStaleContext();
   pending = 0;
+  used = 0;
   vertices.clear();
   vertices.shrink_to_fit();
   currentShader = nullptr;
