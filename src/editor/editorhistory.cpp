@@ -1,8 +1,13 @@
 #include "editor/editorhistory.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
 #include "objects/transform.h"
 
 std::deque<std::vector<GameObject*>> PendingDeletionQueue;
@@ -19,30 +24,71 @@ void InspectObject(GameObject* object) {
   SetInspectorTarget(object ? new InspectorObject::Model<GameObject>(object) : nullptr);
 }
 
-}  // namespace
-
-void ParkObjects(const std::vector<GameObject*>& objects) {
-  for (GameObject* object : objects) {
-    object->isActive = object->isActiveSelf = false;
-    for (Transform* child : object->transform.children) child->owner->SetActive(false, false);
-    if (Transform* parent = object->transform.parent) parent->RemoveChild(&object->transform);
-  }
-  PendingDeletionQueue.push_back(objects);
-  EditorSelection::primary = nullptr;
-  SetInspectorTarget(nullptr);
+void CollectTree(GameObject* object, std::unordered_set<GameObject*>& into) {
+  if (!object || !into.insert(object).second) return;
+  for (Transform* child : object->transform.children) CollectTree(child->owner, into);
 }
 
-void UnparkObjects(const std::vector<GameObject*>& objects) {
+// A parked object and everything below it can no longer be selected or pasted onto.
+void DropFromSelection(const std::vector<GameObject*>& objects) {
+  std::unordered_set<GameObject*> gone;
+  for (GameObject* object : objects) CollectTree(object, gone);
+  auto& selected = EditorSelection::objects;
+  for (GameObject* object : selected)
+    if (gone.count(object)) object->isSelected = false;
+  selected.erase(std::remove_if(selected.begin(), selected.end(),
+                                [&](GameObject* object) { return gone.count(object) > 0; }),
+                 selected.end());
+}
+
+}  // namespace
+
+std::vector<ParkedPlace> ParkObjects(const std::vector<GameObject*>& objects) {
+  std::vector<ParkedPlace> places;
   for (GameObject* object : objects) {
+    ParkedPlace place;
+    place.activeSelf = object->isActiveSelf;
+    object->isActive = object->isActiveSelf = false;
+    for (Transform* child : object->transform.children) child->owner->SetActive(false, false);
     if (Transform* parent = object->transform.parent) {
-      // The parent pointer was kept while parked; AddChild re-files it as the last child.
-      object->transform.parent = nullptr;
-      parent->AddChild(object);
+      const auto& siblings = parent->children;
+      const auto found = std::find(siblings.begin(), siblings.end(), &object->transform);
+      if (found != siblings.end()) place.index = static_cast<int>(found - siblings.begin());
+      parent->RemoveChild(&object->transform);
     }
-    object->isActive = object->isActiveSelf = true;
-    for (Transform* child : object->transform.children) child->owner->SetActive(true, false);
+    places.push_back(place);
   }
-  if (!PendingDeletionQueue.empty()) PendingDeletionQueue.pop_back();
+  PendingDeletionQueue.push_back(objects);
+  DropFromSelection(objects);
+  EditorSelection::primary = nullptr;
+  SetInspectorTarget(nullptr);
+  return places;
+}
+
+void UnparkObjects(const std::vector<GameObject*>& objects, const std::vector<ParkedPlace>& places) {
+  const bool placed = places.size() == objects.size();
+  // Last parked first: each goes back to the index it had when it left.
+  for (size_t n = objects.size(); n-- > 0;) {
+    GameObject* object = objects[placed ? n : objects.size() - 1 - n];
+    const ParkedPlace place = placed ? places[n] : ParkedPlace{};
+    object->isActiveSelf = place.activeSelf;
+    if (Transform* parent = object->transform.parent) {
+      // The parent pointer was kept while parked; re-file it among the children.
+      object->transform.parent = nullptr;
+      if (place.index >= 0) parent->InsertChild(object, static_cast<size_t>(place.index));
+      else parent->AddChild(object);
+      object->SetActive(!parent->owner || parent->owner->isActive, false);
+    } else {
+      object->SetActive(true, false);
+    }
+  }
+  // Not simply the back: undoing a creation parks after an older deletion, so the vectors of
+  // the queue need not follow the order the entries are walked in.
+  for (auto it = PendingDeletionQueue.rbegin(); it != PendingDeletionQueue.rend(); ++it) {
+    if (*it != objects) continue;
+    PendingDeletionQueue.erase(std::next(it).base());
+    return;
+  }
 }
 
 void EditorHistoryInfo::Reapply() {
@@ -72,14 +118,14 @@ std::string EditorTransformInfo::Describe() const {
   return "[Transform] " + (target_ ? target_->name : std::string());
 }
 
-void EditorCreationInfo::Undo() { ParkObjects({target_}); }
-void EditorCreationInfo::Redo() { UnparkObjects({target_}); }
+void EditorCreationInfo::Undo() { places_ = ParkObjects({target_}); }
+void EditorCreationInfo::Redo() { UnparkObjects({target_}, places_); }
 std::string EditorCreationInfo::Describe() const {
   return "[Create] " + (target_ ? target_->name : std::string());
 }
 
-void EditorDeletionInfo::Undo() { UnparkObjects(objects_); }
-void EditorDeletionInfo::Redo() { ParkObjects(objects_); }
+void EditorDeletionInfo::Undo() { UnparkObjects(objects_, places_); }
+void EditorDeletionInfo::Redo() { places_ = ParkObjects(objects_); }
 std::string EditorDeletionInfo::Describe() const {
   return "[Delete] " + std::to_string(objects_.size());
 }
@@ -117,8 +163,22 @@ void Clear() {
 }  // namespace EditorHistory
 
 void DestroyPendingDeletions() {
+  // Each object goes exactly once, and not when something else still owns it: the open scene,
+  // the cut clipboard, or another parked object it hangs below.
+  std::unordered_set<GameObject*> ownedElsewhere;
+  if (currentScene) CollectTree(currentScene->root, ownedElsewhere);
+  if (ClipboardMode == ClipboardCut)
+    for (GameObject* object : EditorClipboard) CollectTree(object, ownedElsewhere);
+  for (const std::vector<GameObject*>& parked : PendingDeletionQueue)
+    for (GameObject* object : parked)
+      if (object)
+        for (Transform* child : object->transform.children) CollectTree(child->owner, ownedElsewhere);
+  std::unordered_set<GameObject*> destroyed;
   while (!PendingDeletionQueue.empty()) {
-    for (GameObject* object : PendingDeletionQueue.back()) GameObject::Destroy(object);
+    for (GameObject* object : PendingDeletionQueue.back()) {
+      if (!object || ownedElsewhere.count(object) || !destroyed.insert(object).second) continue;
+      GameObject::Destroy(object);
+    }
     PendingDeletionQueue.pop_back();
   }
 }

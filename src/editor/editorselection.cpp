@@ -28,6 +28,8 @@ void Select(GameObject* object) {
   if (!ctrl || undoKey) {
     for (GameObject* selected : objects) selected->isSelected = false;
     objects.clear();
+    // A new single selection is what the inspector and the gizmo follow from now on.
+    primary = object;
   }
   if (object->isSelected) return;
   object->isSelected = true;
@@ -52,9 +54,19 @@ void DetachFromParent(GameObject* object) {
   transform.RebuildMatrices();
 }
 
+// Cut objects wait outside the tree; when a new clipboard replaces them they are parked, so the
+// editor's free destroys them once instead of losing them.
+void ParkAbandonedCut() {
+  std::vector<GameObject*> abandoned;
+  for (GameObject* object : EditorClipboard)
+    if (!object->transform.parent && (!currentScene || object != currentScene->root)) abandoned.push_back(object);
+  if (!abandoned.empty()) PendingDeletionQueue.push_front(abandoned);
+}
+
 void CopySelection() {
   copyRequested = false;
   if (!CanCopySelection()) return;
+  if (ClipboardMode == ClipboardCut) ParkAbandonedCut();
   ClipboardMode = ClipboardCopied;
   EditorClipboard = EditorSelection::objects;
 }
@@ -62,6 +74,7 @@ void CopySelection() {
 void CutSelection() {
   cutRequested = false;
   if (EditorSelection::objects.empty()) return;
+  if (ClipboardMode == ClipboardCut) ParkAbandonedCut();
   ClipboardMode = ClipboardCut;
   EditorClipboard = EditorSelection::objects;
   for (GameObject* object : EditorSelection::objects) DetachFromParent(object);
@@ -73,13 +86,16 @@ void PasteClipboard() {
   if (EditorClipboard.empty() || EditorSelection::objects.empty()) return;
   if (ClipboardMode != ClipboardCopied && ClipboardMode != ClipboardCut) return;
   GameObject* target = EditorSelection::objects.front();
+  std::vector<GameObject*> refused;
   for (auto it = EditorClipboard.rbegin(); it != EditorClipboard.rend(); ++it) {
     GameObject* pasted = ClipboardMode == ClipboardCopied ? GameObject::Instantiate(*it) : *it;
-    // A cut object cannot go under itself or its own descendants.
-    if (!target->transform.AddChild(pasted) && ClipboardMode == ClipboardCopied) GameObject::Destroy(pasted);
+    // A cut object cannot go under itself or its own descendants; it stays on the clipboard.
+    if (target->transform.AddChild(pasted)) continue;
+    if (ClipboardMode == ClipboardCopied) GameObject::Destroy(pasted);
+    else refused.insert(refused.begin(), pasted);
   }
-  ClipboardMode = ClipboardIdle;
-  EditorClipboard.clear();
+  EditorClipboard = refused;
+  ClipboardMode = refused.empty() ? ClipboardIdle : ClipboardCut;
 }
 
 void DeleteSelection() {
@@ -93,8 +109,9 @@ void DeleteSelection() {
   for (GameObject* object : EditorSelection::objects) object->isSelected = false;
   EditorSelection::objects.clear();
   if (doomed.empty()) return;
-  EditorHistory::Push(new EditorDeletionInfo(doomed));
-  ParkObjects(doomed);
+  auto* deletion = new EditorDeletionInfo(doomed);
+  EditorHistory::Push(deletion);
+  deletion->places_ = ParkObjects(doomed);
 }
 
 void CreateEmptyGameObject() {

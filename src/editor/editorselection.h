@@ -19,6 +19,8 @@ extern int ClipboardMode;
 extern bool copyRequested, cutRequested, pasteRequested, deleteRequested;
 
 bool CanCopySelection();
+// Parks the clipboard's cut objects (detached, outside the tree) for the editor's free.
+void ParkAbandonedCut();
 void CopySelection();
 void CutSelection();
 void PasteClipboard();

@@ -368,6 +368,7 @@ void Free() {
   pendingComponentDeletion = nullptr;
   // Everything below points into the scene that is going away.
   if (ClipboardMode != ClipboardCut) {
+    ParkAbandonedCut();  // a drag may have taken over a cut clipboard
     EditorClipboard.clear();
     ClipboardMode = ClipboardIdle;
   }
