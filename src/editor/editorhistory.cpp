@@ -5,6 +5,7 @@
 
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
+#include "editor/scenechanges.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -138,10 +139,12 @@ void Push(EditorHistoryInfo* entry) {
   entries.resize(keep);
   entries.push_back(entry);
   current = last = current + 1;
+  SceneChanges::Touch();
 }
 
 void Undo() {
   if (current <= 0) return;
+  SceneChanges::Touch();
   entries[current]->Undo();
   --current;
   entries[current]->Reapply();
@@ -149,6 +152,7 @@ void Undo() {
 
 void Redo() {
   if (current == last) return;
+  SceneChanges::Touch();
   entries[current]->Leave();
   ++current;
   entries[current]->Redo();

@@ -6,6 +6,7 @@
 
 #include "editor/editorhistory.h"
 #include "editor/inspectorobject.h"
+#include "editor/scenechanges.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -76,6 +77,7 @@ void CutSelection() {
   if (EditorSelection::objects.empty()) return;
   if (ClipboardMode == ClipboardCut) ParkAbandonedCut();
   ClipboardMode = ClipboardCut;
+  SceneChanges::Touch();
   EditorClipboard = EditorSelection::objects;
   for (GameObject* object : EditorSelection::objects) DetachFromParent(object);
   EditorSelection::Clear();
@@ -86,6 +88,7 @@ void PasteClipboard() {
   if (EditorClipboard.empty() || EditorSelection::objects.empty()) return;
   if (ClipboardMode != ClipboardCopied && ClipboardMode != ClipboardCut) return;
   GameObject* target = EditorSelection::objects.front();
+  SceneChanges::Touch();
   std::vector<GameObject*> refused;
   for (auto it = EditorClipboard.rbegin(); it != EditorClipboard.rend(); ++it) {
     GameObject* pasted = ClipboardMode == ClipboardCopied ? GameObject::Instantiate(*it) : *it;

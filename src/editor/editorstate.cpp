@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
@@ -23,6 +24,7 @@
 #include "editor/inspectorobject.h"
 #include "editor/keyframerwindows.h"
 #include "editor/referencefields.h"
+#include "editor/scenechanges.h"
 #include "editor/smallwindows.h"
 #include "editor/soundidentifierswindow.h"
 #include "graphics/camera.h"
@@ -225,7 +227,7 @@ void DrawEditorMenuBar() {
   if (ImGui::BeginMenu("File")) {
     open = true;
     if (ImGui::MenuItem("New scene")) OpenPopup<EditorNewSceneWindow>();
-    if (ImGui::MenuItem("Exit")) nextState = Level;
+    if (ImGui::MenuItem("Exit")) SceneChanges::Guard([] { nextState = Level; });
     ImGui::EndMenu();
   }
   if (ImGui::BeginMenu("Edit")) {
@@ -260,6 +262,12 @@ void DrawEditorMenuBar() {
     if (ImGui::MenuItem("History")) TogglePopup<EditorHistoryWindow>();
     ImGui::EndMenu();
   }
+  // The open scene, starred while it holds unsaved changes.
+  if (currentScene) {
+    const std::string title = currentScene->name + (SceneChanges::UnsavedMark() ? " *" : "");
+    ImGui::SameLine(ImGui::GetWindowWidth() - ImGui::CalcTextSize(title.c_str()).x - 16.0f);
+    ImGui::TextUnformatted(title.c_str());
+  }
   ImGui::EndMainMenuBar();
   MenuBarOpen = open;
 }
@@ -293,16 +301,20 @@ void Init() {
   ComputeEditorPickArea(editorClientWidth, editorClientHeight);
   EditorHistory::Push(new EditorHistoryInfo());
   std::sort(knownTags.begin(), knownTags.end());
+  SceneChanges::Baseline();
 }
 
 void FixedStep() {
   Input::Update();
+  // Inspector fields, drops and drags all end in a key or button change.
+  if (inputHasFocus && currentKeys && previousKeys && std::memcmp(currentKeys, previousKeys, 256) != 0)
+    SceneChanges::Touch();
   if (!guiItemActive && CtrlHeldInGui()) {
     if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
     if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
   }
   if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreen();
-  if (Input::IsKeyReleased(Platform::kVkF1)) nextState = Level;
+  if (Input::IsKeyReleased(Platform::kVkF1)) SceneChanges::Guard([] { nextState = Level; });
   UpdateEditorWindows();
   ReadKeyRequests();
   EditorGizmo::Update();

@@ -35,23 +35,26 @@ EditorErrorModalWindow::EditorErrorModalWindow()
 
 void EditorChoiceModalWindow::Draw() {
   ImGui::OpenPopup(popupId_.c_str());
-  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_)) return;
+  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_, ImGuiWindowFlags_AlwaysAutoResize)) return;
   ImGui::TextUnformatted(message_.c_str());
   ImGui::Separator();
-  if (ImGui::Button("Yes", ImVec2(120, 0))) {
+  const bool threeWay = !cancelLabel_.empty();
+  auto answer = [this](const std::string& label, const std::function<void()>& onChosen, bool focus) {
+    const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0));
+    if (focus) ImGui::SetItemDefaultFocus();
+    if (!chosen) return;
     // Copied first: the callback may ask the next question through this same window.
-    std::function<void()> callback = onYes_;
+    std::function<void()> callback = onChosen;
     ImGui::CloseCurrentPopup();
     isOpen_ = false;
     if (callback) callback();
-  }
-  ImGui::SetItemDefaultFocus();
+  };
+  answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_);
   ImGui::SameLine();
-  if (ImGui::Button("No", ImVec2(120, 0))) {
-    std::function<void()> callback = onNo_;
-    ImGui::CloseCurrentPopup();
-    isOpen_ = false;
-    if (callback) callback();
+  answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_);
+  if (threeWay && isOpen_) {
+    ImGui::SameLine();
+    answer(cancelLabel_ + "##cancel", nullptr, true);
   }
   ImGui::EndPopup();
 }
@@ -262,7 +265,7 @@ bool LoadEditorLayout(const std::string& path) {
 }
 
 void AskChoice(const std::string& title, const std::string& message, std::function<void()> onYes,
-               std::function<void()> onNo) {
+               std::function<void()> onNo, bool defaultNo) {
   if (!ChoiceModal) return;
   ChoiceModal->isOpen_ = true;
   ChoiceModal->onYes_ = std::move(onYes);
@@ -271,6 +274,18 @@ void AskChoice(const std::string& title, const std::string& message, std::functi
   ChoiceModal->SetTitle(title);
   ChoiceModal->yesLabel_ = "Yes";
   ChoiceModal->noLabel_ = "No";
+  ChoiceModal->defaultNo_ = defaultNo;
+  ChoiceModal->cancelLabel_.clear();
+}
+
+void AskThreeWay(const std::string& title, const std::string& message, const std::string& yesLabel,
+                 std::function<void()> onYes, const std::string& noLabel, std::function<void()> onNo,
+                 const std::string& cancelLabel) {
+  if (!ChoiceModal) return;
+  AskChoice(title, message, std::move(onYes), std::move(onNo));
+  ChoiceModal->yesLabel_ = yesLabel;
+  ChoiceModal->noLabel_ = noLabel;
+  ChoiceModal->cancelLabel_ = cancelLabel;
 }
 
 void ShowEditorError(const std::string& title, const std::string& message,

@@ -50,6 +50,11 @@ class EditorChoiceModalWindow : public EditorModalWindow {
   std::string noLabel_ = "No";
   std::function<void()> onYes_;
   std::function<void()> onNo_;
+  // A question whose safe answer is "No" puts the default focus there.
+  bool defaultNo_ = false;
+  // With a cancel label the question has three answers, shown under their labels; cancel (also
+  // the title bar's close) is the default and does nothing.
+  std::string cancelLabel_;
 };
 
 class EditorErrorModalWindow : public EditorModalWindow {
@@ -107,6 +112,10 @@ bool ApplyEditorLayoutText(const std::string& text);
 
 // The two shared questions: a yes/no choice and a message with one button.
 void AskChoice(const std::string& title, const std::string& message, std::function<void()> onYes,
-               std::function<void()> onNo = nullptr);
+               std::function<void()> onNo = nullptr, bool defaultNo = false);
+// Three answers: the first two run their callbacks, the third cancels.
+void AskThreeWay(const std::string& title, const std::string& message, const std::string& yesLabel,
+                 std::function<void()> onYes, const std::string& noLabel, std::function<void()> onNo,
+                 const std::string& cancelLabel);
 void ShowEditorError(const std::string& title, const std::string& message,
                      const std::string& buttonLabel);

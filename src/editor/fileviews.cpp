@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/inspectorobject.h"
+#include "editor/scenechanges.h"
 #include "objects/debugconsole.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
@@ -457,8 +458,10 @@ void DoFileAction(int action) {
     case 0:
       if (!selected) return;
       if (selected->type == FileType::Scene) {
-        pendingScenePath = selected->path;
-        nextState = Restart;
+        SceneChanges::Guard([path = selected->path] {
+          pendingScenePath = path;
+          nextState = Restart;
+        });
       } else {
         Platform::OpenWithAssociatedProgram(selected->path);
       }
