@@ -111,7 +111,13 @@ void PaintTileAtCursor() {
   Tile::UpdateGeometry(tile, TilemapManager::spritesX, TilemapManager::spritesY, column, row, offset);
 }
 
-bool CtrlHeldInGui() { return ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl; }
+// ImGui's Ctrl follows the live keyboard; a Ctrl+Z pressed and let go within one frame is still
+// held in the latched key arrays of the step that sees the Z.
+bool CtrlHeldInGui() {
+  const bool latched = inputHasFocus && (Input::IsDown(currentKeys, Platform::kVkControl) ||
+                                         Input::IsDown(previousKeys, Platform::kVkControl));
+  return latched || (ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl);
+}
 
 void ClearTheGlBuffer() {
   DrainGLErrors();

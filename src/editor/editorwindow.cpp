@@ -39,8 +39,11 @@ void EditorChoiceModalWindow::Draw() {
   ImGui::TextUnformatted(message_.c_str());
   ImGui::Separator();
   const bool threeWay = !cancelLabel_.empty();
-  auto answer = [this](const std::string& label, const std::function<void()>& onChosen, bool focus) {
+  for (WindowRect& rect : answerRects_) rect = {};
+  auto answer = [this](const std::string& label, const std::function<void()>& onChosen, bool focus, int slot) {
     const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0));
+    const ImVec2 min = ImGui::GetItemRectMin(), size = ImGui::GetItemRectSize();
+    answerRects_[slot] = {min.x, min.y, size.x, size.y};
     if (focus) ImGui::SetItemDefaultFocus();
     if (!chosen) return;
     // Copied first: the callback may ask the next question through this same window.
@@ -49,12 +52,12 @@ void EditorChoiceModalWindow::Draw() {
     isOpen_ = false;
     if (callback) callback();
   };
-  answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_);
+  answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_, 0);
   ImGui::SameLine();
-  answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_);
+  answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_, 1);
   if (threeWay && isOpen_) {
     ImGui::SameLine();
-    answer(cancelLabel_ + "##cancel", nullptr, true);
+    answer(cancelLabel_ + "##cancel", nullptr, true, 2);
   }
   ImGui::EndPopup();
 }

@@ -55,6 +55,8 @@ class EditorChoiceModalWindow : public EditorModalWindow {
   // With a cancel label the question has three answers, shown under their labels; cancel (also
   // the title bar's close) is the default and does nothing.
   std::string cancelLabel_;
+  // Where yes, no and cancel were last drawn, in client pixels (x, y, w, h; zero when not shown).
+  WindowRect answerRects_[3] = {};
 };
 
 class EditorErrorModalWindow : public EditorModalWindow {
