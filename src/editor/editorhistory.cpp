@@ -30,6 +30,16 @@ void CollectTree(GameObject* object, std::unordered_set<GameObject*>& into) {
   for (Transform* child : object->transform.children) CollectTree(child->owner, into);
 }
 
+// Whether the object hangs in the open scene through real links (not parked, not cut).
+bool InOpenScene(GameObject* object) {
+  Transform* node = &object->transform;
+  for (; node->parent; node = node->parent) {
+    const auto& siblings = node->parent->children;
+    if (std::find(siblings.begin(), siblings.end(), node) == siblings.end()) return false;
+  }
+  return !currentScene || node->owner == currentScene->root;
+}
+
 // A parked object and everything below it can no longer be selected or pasted onto.
 void DropFromSelection(const std::vector<GameObject*>& objects) {
   std::unordered_set<GameObject*> gone;
@@ -73,7 +83,12 @@ void UnparkObjects(const std::vector<GameObject*>& objects, const std::vector<Pa
     GameObject* object = objects[placed ? n : objects.size() - 1 - n];
     const ParkedPlace place = placed ? places[n] : ParkedPlace{};
     object->isActiveSelf = place.activeSelf;
-    if (Transform* parent = object->transform.parent) {
+    Transform* parent = object->transform.parent;
+    const auto& siblings = parent ? parent->children : std::vector<Transform*>();
+    if (parent && std::find(siblings.begin(), siblings.end(), &object->transform) != siblings.end()) {
+      // Back in the tree already (a cut object pasted while parked): only its flags follow.
+      object->SetActive(!parent->owner || parent->owner->isActive, false);
+    } else if (parent) {
       // The parent pointer was kept while parked; re-file it among the children.
       object->transform.parent = nullptr;
       if (place.index >= 0) parent->InsertChild(object, static_cast<size_t>(place.index));
@@ -109,7 +124,11 @@ void EditorTransformInfo::Reapply() {
   transform_->SetRotation(rotation_);
   transform_->SetScale(scale_);
   GameObject* owner = transform_->owner;
-  if (!owner) return;
+  // An object cut or parked since keeps its values but is not selected out of nowhere.
+  if (!owner || !InOpenScene(owner)) {
+    EditorHistoryInfo::Reapply();
+    return;
+  }
   EditorSelection::Select(owner);
   EditorSelection::primary = owner;
   InspectObject(owner);
@@ -193,7 +212,11 @@ void RecordTransform(Transform* transform) {
 
 void RecordSelectionTransform(GameObject* object) {
   if (!object) return;
-  if (!EditorHistory::entries.empty() && EditorHistory::entries.back()->target_ == object) return;
+  // Against the entry in effect, not the newest one: after an undo the newest may be undone.
+  const int current = EditorHistory::current;
+  if (current >= 0 && current < static_cast<int>(EditorHistory::entries.size()) &&
+      EditorHistory::entries[current]->target_ == object)
+    return;
   RecordTransform(&object->transform);
 }
 

@@ -55,6 +55,11 @@ void DetachFromParent(GameObject* object) {
   transform.RebuildMatrices();
 }
 
+void ForgetParked(GameObject* object) {
+  for (std::vector<GameObject*>& parked : PendingDeletionQueue)
+    parked.erase(std::remove(parked.begin(), parked.end(), object), parked.end());
+}
+
 // Cut objects wait outside the tree; when a new clipboard replaces them they are parked, so the
 // editor's free destroys them once instead of losing them.
 void ParkAbandonedCut() {
@@ -74,12 +79,16 @@ void CopySelection() {
 
 void CutSelection() {
   cutRequested = false;
-  if (EditorSelection::objects.empty()) return;
+  // The scene's root has no parent to leave: it is never cut (nor freed with a cut clipboard).
+  std::vector<GameObject*> cut;
+  for (GameObject* object : EditorSelection::objects)
+    if (object->transform.parent) cut.push_back(object);
+  if (cut.empty()) return;
   if (ClipboardMode == ClipboardCut) ParkAbandonedCut();
   ClipboardMode = ClipboardCut;
   SceneChanges::Touch();
-  EditorClipboard = EditorSelection::objects;
-  for (GameObject* object : EditorSelection::objects) DetachFromParent(object);
+  EditorClipboard = cut;
+  for (GameObject* object : cut) DetachFromParent(object);
   EditorSelection::Clear();
 }
 
@@ -93,7 +102,11 @@ void PasteClipboard() {
   for (auto it = EditorClipboard.rbegin(); it != EditorClipboard.rend(); ++it) {
     GameObject* pasted = ClipboardMode == ClipboardCopied ? GameObject::Instantiate(*it) : *it;
     // A cut object cannot go under itself or its own descendants; it stays on the clipboard.
-    if (target->transform.AddChild(pasted)) continue;
+    if (target->transform.AddChild(pasted)) {
+      // A cut object that an undone creation parked is the tree's again, not the queue's.
+      if (ClipboardMode == ClipboardCut) ForgetParked(pasted);
+      continue;
+    }
     if (ClipboardMode == ClipboardCopied) GameObject::Destroy(pasted);
     else refused.insert(refused.begin(), pasted);
   }
