@@ -185,6 +185,14 @@ void InstallEditorHooks() {
   acceptSoundFileDrop = AcceptSoundDrop;
 }
 
+// The size a popup opens at, enough for what it shows first.
+template <class T>
+T* Sized(T* window, float width, float height) {
+  window->openWidth_ = width;
+  window->openHeight_ = height;
+  return window;
+}
+
 void CreateEditorWindows() {
   AddDockedWindow(new EditorHierarchyWindow());
   AddDockedWindow(new EditorInspectorWindow());
@@ -193,15 +201,15 @@ void CreateEditorWindows() {
   AddDockedWindow(new EditorDebugWindow());
   AddDockedWindow(new EditorSceneWindow());
   AddDockedWindow(new BackgroundWindow());
-  AddPopupWindow(new EditorPreferenceWindow());
-  AddPopupWindow(new EditorSceneManagerWindow());
-  AddPopupWindow(new AnimationEditorWindow());
-  AddPopupWindow(new EditorNewSceneWindow());
-  AddPopupWindow(new ChildKeyFramerWindow());
-  AddPopupWindow(new SoundIdentifiersWindow());
-  AddPopupWindow(new BehaviourTreeEditorWindow());
-  AddPopupWindow(new EditorHistoryWindow());
-  AddPopupWindow(new IKKeyFramerWindow());
+  AddPopupWindow(Sized(new EditorPreferenceWindow(), 440.0f, 380.0f));
+  AddPopupWindow(Sized(new EditorSceneManagerWindow(), 520.0f, 420.0f));
+  AddPopupWindow(Sized(new AnimationEditorWindow(), 560.0f, 720.0f));
+  AddPopupWindow(Sized(new EditorNewSceneWindow(), 420.0f, 120.0f));
+  AddPopupWindow(Sized(new ChildKeyFramerWindow(), 480.0f, 520.0f));
+  AddPopupWindow(Sized(new SoundIdentifiersWindow(), 480.0f, 420.0f));
+  AddPopupWindow(Sized(new BehaviourTreeEditorWindow(), 820.0f, 560.0f));
+  AddPopupWindow(Sized(new EditorHistoryWindow(), 360.0f, 420.0f));
+  AddPopupWindow(Sized(new IKKeyFramerWindow(), 480.0f, 520.0f));
   AddModalWindow(new EditorChoiceModalWindow());
   AddModalWindow(new EditorErrorModalWindow());
 }

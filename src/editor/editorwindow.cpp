@@ -1,5 +1,7 @@
 #include "editor/editorwindow.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 
 #include <cstdlib>
@@ -64,7 +66,7 @@ void EditorChoiceModalWindow::Draw() {
 
 void EditorErrorModalWindow::Draw() {
   ImGui::OpenPopup(popupId_.c_str());
-  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_)) return;
+  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_, ImGuiWindowFlags_AlwaysAutoResize)) return;
   ImGui::TextUnformatted(message_.c_str());
   ImGui::Separator();
   ImGui::SetItemDefaultFocus();
@@ -156,6 +158,26 @@ void DeleteEditorWindows() {
   ErrorModal = nullptr;
 }
 
+WindowRect SceneViewRect() {
+  const float width = static_cast<float>(editorClientWidth), height = static_cast<float>(editorClientHeight);
+  WindowRect rect{width * EditorLayout.sceneOffset[0], height * EditorLayout.sceneOffset[1] + EditorLayout.menuOffset,
+                  width * EditorLayout.sceneSize[0], height * EditorLayout.sceneSize[1]};
+  // Without a layout the whole client area below the menu bar is the view.
+  if (rect.w <= 0.0f || rect.h <= 0.0f) rect = {0.0f, EditorLayout.menuOffset, width, height - EditorLayout.menuOffset};
+  return rect;
+}
+
+WindowRect OpeningRect(float width, float height, int alreadyOpen) {
+  const WindowRect view = SceneViewRect();
+  WindowRect rect{0.0f, 0.0f, std::min(width, std::max(view.w, 1.0f)), std::min(height, std::max(view.h, 1.0f))};
+  const float shift = 30.0f * static_cast<float>(alreadyOpen);
+  rect.x = view.x + (view.w - rect.w) * 0.5f + shift;
+  rect.y = view.y + (view.h - rect.h) * 0.5f + shift;
+  rect.x = std::max(view.x, std::min(rect.x, view.x + view.w - rect.w));
+  rect.y = std::max(view.y, std::min(rect.y, view.y + view.h - rect.h));
+  return rect;
+}
+
 void DrawEditorWindows() {
   bool captured = false;
   for (EditorWindow* window : DockedWindowList) {
@@ -166,15 +188,31 @@ void DrawEditorWindows() {
       ImGui::SetNextWindowSize(ImVec2(rect.w, rect.h), ImGuiCond_Always);
     }
     // The background lies over the whole scene view and takes no input: the scene shows through.
-    if (window->windowFlags_ == kBackgroundWindowFlags) ImGui::SetNextWindowBgAlpha(0.0f);
-    ImGui::Begin(window->GetName().c_str(), nullptr, window->windowFlags_);
+    int flags = window->windowFlags_;
+    if (flags == kBackgroundWindowFlags) {
+      ImGui::SetNextWindowBgAlpha(0.0f);
+      flags |= ImGuiWindowFlags_NoTitleBar;  // its strip would lie over the other windows' title bars
+    }
+    ImGui::Begin(window->GetName().c_str(), nullptr, flags);
     window->Draw();
     ImGui::End();
   }
   // Indexed: a window's Draw may open another one, but never adds to the lists.
+  int openPopups = 0;
   for (size_t i = 0; i < PopupWindowList.size(); ++i) {
     EditorPopupWindow* window = PopupWindowList[i];
-    if (!window->isOpen_) continue;
+    if (!window->isOpen_) {
+      window->wasOpen_ = false;
+      continue;
+    }
+    if (!window->wasOpen_) {
+      // Each opening places it anew; while open the user may move and resize it.
+      const WindowRect rect = OpeningRect(window->openWidth_, window->openHeight_, openPopups);
+      ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), ImGuiCond_Always);
+      ImGui::SetNextWindowSize(ImVec2(rect.w, rect.h), ImGuiCond_Always);
+      window->wasOpen_ = true;
+    }
+    ++openPopups;
     ImGui::Begin(window->GetName().c_str(), &window->isOpen_, window->windowFlags_);
     window->Draw();
     ImGui::End();
@@ -183,6 +221,9 @@ void DrawEditorWindows() {
   for (size_t i = 0; i < ModalWindowList.size(); ++i) {
     EditorModalWindow* window = ModalWindowList[i];
     if (!window->isOpen_) continue;
+    const WindowRect view = SceneViewRect();
+    ImGui::SetNextWindowPos(ImVec2(view.x + view.w * 0.5f, view.y + view.h * 0.5f), ImGuiCond_Appearing,
+                            ImVec2(0.5f, 0.5f));
     window->Draw();
     captured |= window->capturesInput_;
   }

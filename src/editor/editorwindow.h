@@ -32,6 +32,10 @@ class EditorPopupWindow : public EditorWindow {
   EditorPopupWindow(const std::string& name, bool capturesInput, int flags);
   virtual void Close() { isOpen_ = false; }
   bool capturesInput_ = true;
+  // The size it opens at (pixels; within the scene view), so its content shows from the start.
+  float openWidth_ = 420.0f;
+  float openHeight_ = 320.0f;
+  bool wasOpen_ = false;
 };
 
 class EditorModalWindow : public EditorPopupWindow {
@@ -72,6 +76,12 @@ struct EditorLayoutValues {
   float sceneOffset[2] = {0.0f, 0.0f};
   float sceneSize[2] = {0.0f, 0.0f};
 };
+
+// The scene view in client pixels, from the layout and the stored client size.
+WindowRect SceneViewRect();
+// Where a window of the given size opens: centred on the scene view, moved down and right by
+// 30 pixels per popup already open so two never open on top of each other, and kept inside it.
+WindowRect OpeningRect(float width, float height, int alreadyOpen);
 
 // ImGui window flag sets of the editor's windows.
 constexpr int kDockedWindowFlags = 0x3126;

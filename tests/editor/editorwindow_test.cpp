@@ -154,4 +154,56 @@ TEST_F(EditorWindowTest, CloseAllPopupsLeavesTheModals) {
   ChoiceModal->isOpen_ = false;
 }
 
+TEST_F(EditorWindowTest, PopupsOpenCentredOnTheSceneViewAtASizeThatShowsThemAndApart) {
+  EditorLayout.menuOffset = 19.0f;
+  EditorLayout.sceneOffset[0] = 0.15f;
+  EditorLayout.sceneSize[0] = 0.65f;
+  EditorLayout.sceneSize[1] = 0.7f;
+  const WindowRect view = SceneViewRect();
+  auto inView = [&](const ImGuiWindow* w) {
+    return w->Pos.x >= view.x - 0.5f && w->Pos.y >= view.y - 0.5f && w->Pos.x + w->Size.x <= view.x + view.w + 0.5f &&
+           w->Pos.y + w->Size.y <= view.y + view.h + 0.5f;
+  };
+  const char* names[] = {"New Scene Window", "Behaviour Tree editor", "Sound identifiers editor"};
+  for (const char* name : names) FindEditorWindow(name)->isOpen_ = true;
+  Frame();
+  Frame();
+  const ImGuiWindow* newScene = ImGui::FindWindowByName("New Scene Window");
+  const ImGuiWindow* tree = ImGui::FindWindowByName("Behaviour Tree editor");
+  const ImGuiWindow* sounds = ImGui::FindWindowByName("Sound identifiers editor");
+  ASSERT_TRUE(newScene && tree && sounds);
+  // Centred on the scene view, not at ImGui's corner.
+  EXPECT_NEAR(newScene->Pos.x + newScene->Size.x / 2, view.x + view.w / 2, 1.0f);
+  EXPECT_NEAR(newScene->Pos.y + newScene->Size.y / 2, view.y + view.h / 2, 1.0f);
+  for (const ImGuiWindow* w : {newScene, tree, sounds}) EXPECT_TRUE(inView(w)) << w->Name;
+  // Big enough for their content: the new-scene buttons, the tree canvas.
+  EXPECT_GE(newScene->Size.y, newScene->ContentSize.y);
+  EXPECT_GT(tree->Size.y, 300.0f);
+  // Two popups open together do not lie exactly on top of each other.
+  EXPECT_NE(tree->Pos.x, sounds->Pos.x);
+  // A popup opened again is placed again; while open it stays where the user put it.
+  ImGui::SetWindowPos("New Scene Window", ImVec2(5, 5));
+  Frame();
+  EXPECT_EQ(ImGui::FindWindowByName("New Scene Window")->Pos.x, 5.0f);
+  FindEditorWindow("New Scene Window")->isOpen_ = false;
+  Frame();
+  FindEditorWindow("New Scene Window")->isOpen_ = true;
+  Frame();
+  EXPECT_TRUE(inView(ImGui::FindWindowByName("New Scene Window")));
+  // The modal question opens on the scene view too.
+  AskChoice("Question", "Yes or no?", nullptr);
+  Frame();
+  Frame();
+  const ImGuiWindow* modal = ImGui::FindWindowByName(ChoiceModal->popupId_.c_str());
+  ASSERT_NE(modal, nullptr);
+  EXPECT_NEAR(modal->Pos.x + modal->Size.x / 2, view.x + view.w / 2, 1.0f);
+}
+
+TEST_F(EditorWindowTest, TheBackgroundHasNoTitleStripOverTheOtherWindows) {
+  Frame();
+  const ImGuiWindow* background = ImGui::FindWindowByName("Background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->TitleBarHeight(), 0.0f);
+}
+
 }  // namespace
