@@ -30,16 +30,6 @@ void CollectTree(GameObject* object, std::unordered_set<GameObject*>& into) {
   for (Transform* child : object->transform.children) CollectTree(child->owner, into);
 }
 
-// Whether the object hangs in the open scene through real links (not parked, not cut).
-bool InOpenScene(GameObject* object) {
-  Transform* node = &object->transform;
-  for (; node->parent; node = node->parent) {
-    const auto& siblings = node->parent->children;
-    if (std::find(siblings.begin(), siblings.end(), node) == siblings.end()) return false;
-  }
-  return !currentScene || node->owner == currentScene->root;
-}
-
 // A parked object and everything below it can no longer be selected or pasted onto.
 void DropFromSelection(const std::vector<GameObject*>& objects) {
   std::unordered_set<GameObject*> gone;
@@ -53,6 +43,15 @@ void DropFromSelection(const std::vector<GameObject*>& objects) {
 }
 
 }  // namespace
+
+bool InOpenScene(GameObject* object) {
+  Transform* node = &object->transform;
+  for (; node->parent; node = node->parent) {
+    const auto& siblings = node->parent->children;
+    if (std::find(siblings.begin(), siblings.end(), node) == siblings.end()) return false;
+  }
+  return !currentScene || node->owner == currentScene->root;
+}
 
 std::vector<ParkedPlace> ParkObjects(const std::vector<GameObject*>& objects) {
   std::vector<ParkedPlace> places;

@@ -83,6 +83,9 @@ void Clear();
 extern std::deque<std::vector<GameObject*>> PendingDeletionQueue;
 void DestroyPendingDeletions();
 
+// Whether the object hangs in the open scene through real links: not parked, not cut.
+bool InOpenScene(GameObject* object);
+
 void RecordTransform(Transform* transform);
 void RecordSelectionTransform(GameObject* object);
 void RecordCreation(GameObject* object);

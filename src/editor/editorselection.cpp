@@ -119,8 +119,9 @@ void DeleteSelection() {
   if (EditorSelection::objects.empty()) return;
   std::vector<GameObject*> doomed = EditorSelection::objects;
   // The scene's root cannot be parked: it has no parent to come back to.
+  // Nor can an object that is not in the scene any more (parked or cut): it would be queued twice.
   doomed.erase(std::remove_if(doomed.begin(), doomed.end(),
-                              [](GameObject* object) { return !object->transform.parent; }),
+                              [](GameObject* object) { return !object->transform.parent || !InOpenScene(object); }),
                doomed.end());
   for (GameObject* object : EditorSelection::objects) object->isSelected = false;
   EditorSelection::objects.clear();
