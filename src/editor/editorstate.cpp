@@ -206,8 +206,8 @@ void CreateEditorWindows() {
   AddPopupWindow(Sized(new AnimationEditorWindow(), 560.0f, 720.0f));
   AddPopupWindow(Sized(new EditorNewSceneWindow(), 420.0f, 120.0f));
   AddPopupWindow(Sized(new ChildKeyFramerWindow(), 480.0f, 520.0f));
-  AddPopupWindow(Sized(new SoundIdentifiersWindow(), 480.0f, 420.0f));
-  AddPopupWindow(Sized(new BehaviourTreeEditorWindow(), 820.0f, 560.0f));
+  AddPopupWindow(Sized(new SoundIdentifiersWindow(), 460.0f, 400.0f));
+  AddPopupWindow(Sized(new BehaviourTreeEditorWindow(), 760.0f, 520.0f));
   AddPopupWindow(Sized(new EditorHistoryWindow(), 360.0f, 420.0f));
   AddPopupWindow(Sized(new IKKeyFramerWindow(), 480.0f, 520.0f));
   AddModalWindow(new EditorChoiceModalWindow());

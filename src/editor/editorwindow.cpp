@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstdlib>
 
@@ -167,15 +168,40 @@ WindowRect SceneViewRect() {
   return rect;
 }
 
-WindowRect OpeningRect(float width, float height, int alreadyOpen) {
+namespace {
+
+float Overlap(const WindowRect& a, const WindowRect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+
+}  // namespace
+
+WindowRect OpeningRect(float width, float height, const std::vector<WindowRect>& open) {
   const WindowRect view = SceneViewRect();
-  WindowRect rect{0.0f, 0.0f, std::min(width, std::max(view.w, 1.0f)), std::min(height, std::max(view.h, 1.0f))};
-  const float shift = 30.0f * static_cast<float>(alreadyOpen);
-  rect.x = view.x + (view.w - rect.w) * 0.5f + shift;
-  rect.y = view.y + (view.h - rect.h) * 0.5f + shift;
-  rect.x = std::max(view.x, std::min(rect.x, view.x + view.w - rect.w));
-  rect.y = std::max(view.y, std::min(rect.y, view.y + view.h - rect.h));
-  return rect;
+  const float w = std::min(width, std::max(view.w, 1.0f)), h = std::min(height, std::max(view.h, 1.0f));
+  const float centreX = view.x + (view.w - w) * 0.5f, centreY = view.y + (view.h - h) * 0.5f;
+  WindowRect best{centreX, centreY, w, h};
+  float bestCover = -1.0f, bestDistance = 0.0f;
+  constexpr int kSteps = 8;
+  for (int i = -1; i <= kSteps; ++i) {
+    for (int j = -1; j <= kSteps; ++j) {
+      // The centre first (-1), then a grid over the view.
+      const WindowRect candidate{i < 0 ? centreX : view.x + (view.w - w) * static_cast<float>(i) / kSteps,
+                                 j < 0 ? centreY : view.y + (view.h - h) * static_cast<float>(j) / kSteps, w, h};
+      float cover = 0.0f;
+      for (const WindowRect& other : open) cover += Overlap(candidate, other);
+      const float dx = candidate.x - centreX, dy = candidate.y - centreY;
+      const float distance = dx * dx + dy * dy;
+      if (bestCover < 0.0f || cover < bestCover - 0.5f || (cover < bestCover + 0.5f && distance < bestDistance)) {
+        best = candidate;
+        bestCover = cover;
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
 }
 
 void DrawEditorWindows() {
@@ -198,7 +224,12 @@ void DrawEditorWindows() {
     ImGui::End();
   }
   // Indexed: a window's Draw may open another one, but never adds to the lists.
-  int openPopups = 0;
+  std::vector<WindowRect> openRects;
+  for (EditorPopupWindow* window : PopupWindowList) {
+    if (!window->isOpen_ || !window->wasOpen_) continue;
+    if (const ImGuiWindow* shown = ImGui::FindWindowByName(window->GetName().c_str()))
+      openRects.push_back({shown->Pos.x, shown->Pos.y, shown->Size.x, shown->Size.y});
+  }
   for (size_t i = 0; i < PopupWindowList.size(); ++i) {
     EditorPopupWindow* window = PopupWindowList[i];
     if (!window->isOpen_) {
@@ -207,12 +238,12 @@ void DrawEditorWindows() {
     }
     if (!window->wasOpen_) {
       // Each opening places it anew; while open the user may move and resize it.
-      const WindowRect rect = OpeningRect(window->openWidth_, window->openHeight_, openPopups);
+      const WindowRect rect = OpeningRect(window->openWidth_, window->openHeight_, openRects);
       ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), ImGuiCond_Always);
       ImGui::SetNextWindowSize(ImVec2(rect.w, rect.h), ImGuiCond_Always);
       window->wasOpen_ = true;
+      openRects.push_back(rect);
     }
-    ++openPopups;
     ImGui::Begin(window->GetName().c_str(), &window->isOpen_, window->windowFlags_);
     window->Draw();
     ImGui::End();

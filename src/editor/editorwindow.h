@@ -79,9 +79,9 @@ struct EditorLayoutValues {
 
 // The scene view in client pixels, from the layout and the stored client size.
 WindowRect SceneViewRect();
-// Where a window of the given size opens: centred on the scene view, moved down and right by
-// 30 pixels per popup already open so two never open on top of each other, and kept inside it.
-WindowRect OpeningRect(float width, float height, int alreadyOpen);
+// Where a window of the given size opens: inside the scene view, centred on it unless that covers
+// windows already open; then where it covers the least of them, nearest the centre.
+WindowRect OpeningRect(float width, float height, const std::vector<WindowRect>& open);
 
 // ImGui window flag sets of the editor's windows.
 constexpr int kDockedWindowFlags = 0x3126;
