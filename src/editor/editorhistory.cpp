@@ -77,25 +77,27 @@ std::vector<ParkedPlace> ParkObjects(const std::vector<GameObject*>& objects) {
 
 void UnparkObjects(const std::vector<GameObject*>& objects, const std::vector<ParkedPlace>& places) {
   const bool placed = places.size() == objects.size();
-  // Last parked first: each goes back to the index it had when it left.
-  for (size_t n = objects.size(); n-- > 0;) {
-    GameObject* object = objects[placed ? n : objects.size() - 1 - n];
+  for (size_t k = 0; k < objects.size(); ++k) {
+    // Last parked first, so each goes back to the index it had when it left; without places
+    // the objects are appended in their order.
+    const size_t n = placed ? objects.size() - 1 - k : k;
+    GameObject* object = objects[n];
     const ParkedPlace place = placed ? places[n] : ParkedPlace{};
     object->isActiveSelf = place.activeSelf;
     Transform* parent = object->transform.parent;
-    const auto& siblings = parent ? parent->children : std::vector<Transform*>();
-    if (parent && std::find(siblings.begin(), siblings.end(), &object->transform) != siblings.end()) {
-      // Back in the tree already (a cut object pasted while parked): only its flags follow.
-      object->SetActive(!parent->owner || parent->owner->isActive, false);
-    } else if (parent) {
+    if (!parent) {
+      object->SetActive(true, false);
+      continue;
+    }
+    const std::vector<Transform*>& siblings = parent->children;
+    // Back in the tree already (a cut object pasted while parked): only its flags follow.
+    if (std::find(siblings.begin(), siblings.end(), &object->transform) == siblings.end()) {
       // The parent pointer was kept while parked; re-file it among the children.
       object->transform.parent = nullptr;
       if (place.index >= 0) parent->InsertChild(object, static_cast<size_t>(place.index));
       else parent->AddChild(object);
-      object->SetActive(!parent->owner || parent->owner->isActive, false);
-    } else {
-      object->SetActive(true, false);
     }
+    object->SetActive(!parent->owner || parent->owner->isActive, false);
   }
   // Not simply the back: undoing a creation parks after an older deletion, so the vectors of
   // the queue need not follow the order the entries are walked in.
