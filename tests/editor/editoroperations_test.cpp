@@ -20,6 +20,7 @@
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ namespace fs = std::filesystem;
 class EditorOperations : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamsel-operations-XXXXXX";
-    folder = mkdtemp(pattern);
+    folder = MakeTestSubfolder();
     path = folder + "\\Random.scn";
     auto* root = new GameObject("Random");
     for (int i = 0; i < 6; ++i) {
@@ -42,7 +42,6 @@ class EditorOperations : public ::testing::Test {
   }
   void TearDown() override {
     FreeLikeTheEditor();
-    fs::remove_all(folder);
   }
 
   void FreeLikeTheEditor() {

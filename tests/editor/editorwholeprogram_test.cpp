@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,13 +21,12 @@
 #include "editor/editorwindow.h"
 #include "editor/fileentry.h"
 #include "editor/scenechanges.h"
-#include "objects/tag.h"
-#include "graphics/renderlayer.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
 #include "objects/scenelist.h"
+#include "support/teststate.h"
 #include "system/mainloop.h"
 #include "system/program.h"
 #include "system/programstate.h"
@@ -97,8 +97,17 @@ void PushFocus() {
   SDL_PushEvent(&event);
 }
 
+// ImGui keeps its window settings in imgui.ini in the working folder; the test's go to its own.
+void KeepImGuiSettingsInTestFolder() {
+  static std::string path;
+  if (path != TestFolder() + "/imgui.ini") path = TestFolder() + "/imgui.ini";
+  if (ImGui::GetCurrentContext() && ImGui::GetIO().IniFilename != path.c_str())
+    ImGui::GetIO().IniFilename = path.c_str();
+}
+
 bool ScriptedPeek(Platform::Message& message) {
   if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
+  KeepImGuiSettingsInTestFolder();
   auto step = script.find(frame);
   if (step != script.end()) step->second();
   return real.peekMessage(message);
@@ -138,13 +147,6 @@ void SaveShot(const std::string& name) {
   std::fclose(file);
 }
 
-// What a run of the whole program leaves behind for the tests after it.
-void ForgetTheRun(const std::vector<Tag>& tags) {
-  SDL_SetEventFilter(nullptr, nullptr);
-  knownTags = tags;
-  RenderManager::DestroyLayers();
-}
-
 void PushQuickKey(SDL_Keycode key) {
   PushKey(key, true);
   PushKey(key, false);
@@ -171,11 +173,9 @@ std::string FileText(const std::string& path) {
 }
 
 TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
-  const std::vector<Tag> tags = knownTags;
   frame = 0;
   script.clear();
-  char pattern[] = "/tmp/tamsel-home-XXXXXX";
-  setenv("HOME", mkdtemp(pattern), 1);
+  setenv("HOME", MakeTestSubfolder().c_str(), 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
 
@@ -195,7 +195,10 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   ProgramStateId secondVisit = None;
 
   script[2] = [] { PushFocus(); };
-  script[4] = [] { nextState = Editor; };
+  script[4] = [] {
+    ImGui::CreateContext();  // the editor takes it over, settings file and all
+    nextState = Editor;
+  };
   script[20] = [&] {
     inEditor = currentState;
     hierarchyFound = FindEditorWindow("Hierarchy") != nullptr;
@@ -244,7 +247,10 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
     windowsAfterF1 = DockedWindowList.size();
   };
   // A second visit builds the editor again from scratch.
-  script[60] = [] { nextState = Editor; };
+  script[60] = [] {
+    ImGui::CreateContext();
+    nextState = Editor;
+  };
   script[70] = [&] {
     secondVisit = currentState;
     secondWindows = DockedWindowList.size();
@@ -286,17 +292,14 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_EQ(parkedAfterRestart, 0u);  // destroyed when the editor state was freed
   EXPECT_EQ(historyAfterRestart, 1u);
   EXPECT_TRUE(sceneAfterRestart);
-  ForgetTheRun(tags);
 }
 
 // Leaving with an unsaved edit asks first: cancel stays in the editor with the edit, save writes
 // it and leaves. Every press here is let go within the same frame and still acts.
 TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
-  const std::vector<Tag> tags = knownTags;
   frame = 0;
   script.clear();
-  char pattern[] = "/tmp/tamsel-home-XXXXXX";
-  const std::string home = mkdtemp(pattern);
+  const std::string home = MakeTestSubfolder();
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
@@ -356,9 +359,7 @@ TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
   scripted.ticks = FakeTicks;
   const int exitCode = RunProgram(scripted);
   const std::string savedText = FileText(scenePath);
-  ForgetTheRun(tags);
   std::filesystem::current_path(previousFolder);
-  std::filesystem::remove_all(home);
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_FALSE(scenePath.empty());

@@ -13,6 +13,7 @@
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ TEST(FileEntryModel, DroppedPathsGiveOnlyPlainNames) {
 class FileBrowserDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamsel-browser-XXXXXX";
-    base = mkdtemp(pattern);
+    base = MakeTestSubfolder();
     root = base + "/res";
     // Beside the resource folder: no browser action may touch it.
     Write(base + "/keep.txt", "KEEP");

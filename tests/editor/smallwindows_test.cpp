@@ -13,6 +13,7 @@
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ std::string ReadFile(const std::string& path) {
 class NewSceneAndUnsavedChanges : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamsel-newscene-XXXXXX";
-    folder = mkdtemp(pattern);
+    folder = MakeTestSubfolder();
     previousFolder = fs::current_path();
     fs::create_directories(folder + "/Resource Files/Scenes");
     std::ofstream(folder + "/Resource Files/Scenes/Old.scn") << "OLD";
@@ -51,7 +51,6 @@ class NewSceneAndUnsavedChanges : public ::testing::Test {
     currentScene = nullptr;
     SceneChanges::Baseline();
     fs::current_path(previousFolder);
-    fs::remove_all(folder);
   }
   void OpenScene(const std::string& path) {
     auto* root = new GameObject("Root");

@@ -4,13 +4,8 @@
 #include <string>
 
 #include "platform/files.h"
+#include "support/teststate.h"
 
-namespace {
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_files_XXXXXX";
-  return mkdtemp(pattern);
-}
-}  // namespace
 
 TEST(PlatformFiles, TranslatesWindowsSpelling) {
   EXPECT_EQ(Platform::NativePath("Resource Files\\Scenes\\A.scn"), "Resource Files/Scenes/A.scn");
@@ -27,7 +22,7 @@ TEST(PlatformFiles, SplitsLfAndCrlfAlike) {
 }
 
 TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\b.txt", "x\ny\n"));
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\a.txt", "z\r\n"));
   ASSERT_TRUE(Platform::CreateDirectory(dir + "\\c"));
@@ -48,7 +43,7 @@ TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
 }
 
 TEST(PlatformFiles, FailedWriteKeepsOldFile) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/keep.txt", "old\n"));
   EXPECT_FALSE(Platform::WriteTextFileAtomic(dir + "/missing/keep.txt", "new\n"));
   std::string contents;
