@@ -331,22 +331,75 @@ TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
     editedText = currentScene ? SceneToText(*currentScene) : std::string();
     PushQuickKey(SDLK_F1);
   };
-  script[40] = [&] {
-    askedOnF1 = ChoiceModal && ChoiceModal->isOpen_;
-    askedThreeWay = ChoiceModal && ChoiceModal->cancelLabel_ == "Cancel";
-    ClickAnswer(2);
+  // From here on each frame drives the questions. A click that the display gave to another
+  // window (tests run side by side on one X server) is tried again after bringing ours forward.
+  int phase = 0, wait = 0, tries = 0;
+  auto bringForward = [] {
+    if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) {
+      SDL_RaiseWindow(window);
+      SDL_SetWindowInputFocus(window);
+    }
   };
-  script[44] = [&] {
-    afterCancel = currentState;
-    stillEditing = ChoiceModal && !ChoiceModal->isOpen_ && !PendingDeletionQueue.empty();
-    PushQuickKey(SDLK_F1);
+  auto drive = [&] {
+    const bool asking = ChoiceModal && ChoiceModal->isOpen_ && ChoiceModal->answerRects_[0].w > 0;
+    if (wait > 0) {
+      --wait;
+      return;
+    }
+    switch (phase) {
+      case 0:  // the question after the first F1
+        if (!asking) return;
+        askedOnF1 = true;
+        askedThreeWay = ChoiceModal->cancelLabel_ == "Cancel";
+        bringForward();
+        phase = 1, wait = 2;
+        return;
+      case 1:
+        ClickAnswer(2);
+        phase = 2, wait = 3;
+        return;
+      case 2:
+        if (asking && ++tries < 6) {
+          bringForward();
+          phase = 1, wait = 2;
+          return;
+        }
+        afterCancel = currentState;
+        stillEditing = !asking && !PendingDeletionQueue.empty();
+        PushQuickKey(SDLK_F1);
+        phase = 3, tries = 0;
+        return;
+      case 3:
+        if (!asking) return;
+        askedAgain = true;
+        bringForward();
+        phase = 4, wait = 2;
+        return;
+      case 4:
+        ClickAnswer(0);
+        phase = 5, wait = 3;
+        return;
+      case 5:
+        if (currentState != Level && asking && ++tries < 6) {
+          bringForward();
+          phase = 4, wait = 2;
+          return;
+        }
+        afterSave = currentState;
+        phase = 6;
+        return;
+      case 6: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        phase = 7;
+        return;
+      }
+      default: return;
+    }
   };
-  script[48] = [&] {
-    askedAgain = ChoiceModal && ChoiceModal->isOpen_;
-    ClickAnswer(0);
-  };
-  script[56] = [&] { afterSave = currentState; };
-  script[58] = [] {
+  for (int f = 38; f < 200; ++f) script[f] = drive;
+  script[200] = [] {  // whatever happened, the run ends
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
