@@ -72,7 +72,7 @@ void ParkAbandonedCut() {
 void CopySelection() {
   copyRequested = false;
   if (!CanCopySelection()) return;
-  if (ClipboardMode == ClipboardCut) ParkAbandonedCut();
+  ParkAbandonedCut();  // also after a drag or drop, which end the cut mode without a paste
   ClipboardMode = ClipboardCopied;
   EditorClipboard = EditorSelection::objects;
 }
@@ -84,7 +84,7 @@ void CutSelection() {
   for (GameObject* object : EditorSelection::objects)
     if (object->transform.parent) cut.push_back(object);
   if (cut.empty()) return;
-  if (ClipboardMode == ClipboardCut) ParkAbandonedCut();
+  ParkAbandonedCut();
   ClipboardMode = ClipboardCut;
   SceneChanges::Touch();
   EditorClipboard = cut;

@@ -252,6 +252,7 @@ TEST_F(EditorFreeTest, EveryObjectIsFreedOnceWhateverTheOrderOfDeletionsUndosAnd
          PasteClipboard();
        }},
   };
+  FreeLikeTheEditor();  // each case starts on a fresh scene of its own
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
