@@ -58,6 +58,9 @@ std::vector<ParkedPlace> ParkObjects(const std::vector<GameObject*>& objects) {
   for (GameObject* object : objects) {
     ParkedPlace place;
     place.activeSelf = object->isActiveSelf;
+    std::unordered_set<GameObject*> subtree;
+    CollectTree(object, subtree);
+    for (GameObject* member : subtree) place.active.emplace_back(member, member->isActive);
     object->isActive = object->isActiveSelf = false;
     for (Transform* child : object->transform.children) child->owner->SetActive(false, false);
     if (Transform* parent = object->transform.parent) {
@@ -98,14 +101,22 @@ void UnparkObjects(const std::vector<GameObject*>& objects, const std::vector<Pa
       else parent->AddChild(object);
     }
     object->SetActive(!parent->owner || parent->owner->isActive, false);
+    // Exactly as they were, even where a move had left a flag at odds with its parent's.
+    for (const auto& [member, active] : place.active) member->isActive = active;
   }
-  // Not simply the back: undoing a creation parks after an older deletion, so the vectors of
-  // the queue need not follow the order the entries are walked in.
-  for (auto it = PendingDeletionQueue.rbegin(); it != PendingDeletionQueue.rend(); ++it) {
-    if (*it != objects) continue;
-    PendingDeletionQueue.erase(std::next(it).base());
-    return;
+  // Each object leaves the newest vector that holds it. Not simply the back vector: undoing a
+  // creation parks after an older deletion, and a pasted cut object may have left its vector.
+  for (GameObject* object : objects) {
+    for (auto it = PendingDeletionQueue.rbegin(); it != PendingDeletionQueue.rend(); ++it) {
+      const auto found = std::find(it->begin(), it->end(), object);
+      if (found == it->end()) continue;
+      it->erase(found);
+      break;
+    }
   }
+  PendingDeletionQueue.erase(std::remove_if(PendingDeletionQueue.begin(), PendingDeletionQueue.end(),
+                                            [](const std::vector<GameObject*>& parked) { return parked.empty(); }),
+                             PendingDeletionQueue.end());
 }
 
 void EditorHistoryInfo::Reapply() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/mathutils.h"
@@ -43,6 +44,7 @@ class EditorTransformInfo : public EditorHistoryInfo {
 struct ParkedPlace {
   int index = -1;  // among its parent's children; -1: it had no parent there
   bool activeSelf = true;
+  std::vector<std::pair<GameObject*, bool>> active;  // isActive of it and everything below it
 };
 
 class EditorCreationInfo : public EditorHistoryInfo {
