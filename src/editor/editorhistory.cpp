@@ -104,9 +104,11 @@ void UnparkObjects(const std::vector<GameObject*>& objects, const std::vector<Pa
     // Exactly as they were, even where a move had left a flag at odds with its parent's.
     for (const auto& [member, active] : place.active) member->isActive = active;
   }
-  // Each object leaves the newest vector that holds it. Not simply the back vector: undoing a
-  // creation parks after an older deletion, and a pasted cut object may have left its vector.
+  // Each object back in a tree leaves the newest vector that holds it. Not simply the back
+  // vector: undoing a creation parks after an older deletion, and a pasted cut object may have
+  // left its vector. One without a parent (cut) stays queued, or nothing would own it.
   for (GameObject* object : objects) {
+    if (!object->transform.parent) continue;
     for (auto it = PendingDeletionQueue.rbegin(); it != PendingDeletionQueue.rend(); ++it) {
       const auto found = std::find(it->begin(), it->end(), object);
       if (found == it->end()) continue;

@@ -58,6 +58,9 @@ void DetachFromParent(GameObject* object) {
 void ForgetParked(GameObject* object) {
   for (std::vector<GameObject*>& parked : PendingDeletionQueue)
     parked.erase(std::remove(parked.begin(), parked.end(), object), parked.end());
+  PendingDeletionQueue.erase(std::remove_if(PendingDeletionQueue.begin(), PendingDeletionQueue.end(),
+                                            [](const std::vector<GameObject*>& parked) { return parked.empty(); }),
+                             PendingDeletionQueue.end());
 }
 
 // Cut objects wait outside the tree; when a new clipboard replaces them they are parked, so the

@@ -17,6 +17,7 @@
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
+#include "objects/objectregistry.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "platform/files.h"
@@ -28,7 +29,12 @@ namespace fs = std::filesystem;
 
 class EditorOperations : public ::testing::Test {
  protected:
+  static size_t LiveObjects() {
+    const auto all = objectsByTag.find(Tag(kAllTag));
+    return all == objectsByTag.end() ? 0 : all->second.size();
+  }
   void SetUp() override {
+    liveBefore = LiveObjects();
     folder = MakeTestSubfolder();
     path = folder + "\\Random.scn";
     auto* root = new GameObject("Random");
@@ -37,8 +43,12 @@ class EditorOperations : public ::testing::Test {
       root->transform.AddChild(object);
       if (i % 2) object->transform.AddChild(new GameObject("Child" + std::to_string(i), {5.0f, 5.0f}));
     }
-    Scene built(path, root);
-    Reload(ImportSceneText(path, SceneToText(built)));
+    std::string text;
+    {
+      Scene built(path, root);
+      text = SceneToText(built);
+    }
+    Reload(ImportSceneText(path, text));
   }
   void TearDown() override {
     FreeLikeTheEditor();
@@ -66,6 +76,14 @@ class EditorOperations : public ::testing::Test {
   void Reload(Scene* scene) {
     FreeLikeTheEditor();
     ASSERT_NE(scene, nullptr);
+    // Every object of the scene before is gone, each once: only the new scene's are alive.
+    std::unordered_set<GameObject*> alive;
+    std::function<void(GameObject*)> count = [&](GameObject* object) {
+      alive.insert(object);
+      for (Transform* child : object->transform.children) count(child->owner);
+    };
+    count(scene->root);
+    EXPECT_EQ(LiveObjects(), liveBefore + alive.size());
     currentScene = scene;
     EditorHistory::Push(new EditorHistoryInfo());
     startText = SceneToText(*currentScene);
@@ -140,6 +158,7 @@ class EditorOperations : public ::testing::Test {
     }
   }
   void SaveAndReload(const std::string& step) {
+    SCOPED_TRACE(step);
     const std::string text = SceneToText(*currentScene);
     ASSERT_TRUE(SaveScene(currentScene)) << step;
     Scene* reloaded = ImportScene(path);
@@ -149,6 +168,7 @@ class EditorOperations : public ::testing::Test {
   }
 
   std::string folder, path, startText;
+  size_t liveBefore = 0;
   std::vector<GameObject*> objects;
   std::mt19937 random;
 };
