@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "graphics/glcall.h"
+#include "graphics/glstate.h"
 #include "platform/window.h"
 #include "system/window.h"
 
@@ -16,6 +17,7 @@ bool Initialize(Window* window) {
   if (!window) return false;
   window->hglrc = Platform::CreateGLContext(window->hwnd);
   if (!window->hglrc) return false;
+  GLState::OnNewContext();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrainGLErrors();
@@ -25,6 +27,14 @@ bool Initialize(Window* window) {
     OnGLCallFailed("glGetString(GL_VERSION)", "graphics\\graphics", __LINE__);
   }
   return true;
+}
+
+void ClearColourBuffer(const char* sourceFile) {
+  DrainGLErrors();
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", sourceFile, __LINE__)) {
+    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", sourceFile, __LINE__);
+  }
 }
 
 }  // namespace Graphics
