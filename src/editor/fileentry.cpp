@@ -169,10 +169,7 @@ void SplitExtension(const std::string& name, std::string& stem, std::string& ext
 
 bool WriteNewFile(const std::string& windowsPath, const std::string& text) {
   if (Platform::FileExists(windowsPath)) return false;
-  std::ofstream file(Platform::NativePath(windowsPath), std::ios::binary);
-  if (!file) return false;
-  file << Platform::ToCrlf(text);
-  return static_cast<bool>(file);
+  return Platform::WriteTextFileAtomic(windowsPath, text);
 }
 
 void CopyTree(const FolderNode& source, const std::string& targetPath) {
@@ -219,6 +216,7 @@ void Scan(const std::string& dir, FolderNode& node) {
       node.AddFile(name);
       continue;
     }
+    if (found.isLink) continue;  // a link to the folder itself or above would never end
     FolderNode child(name, dir);
     Scan(dir + "\\" + name, child);
     node.children.push_back(std::move(child));
