@@ -70,7 +70,9 @@ void ScanFolder(const std::string& folder, int depth, ScanWalk& walk) {
     const size_t dot = name.rfind('.');
     if (name.size() < 5 || dot == std::string::npos) {
       if (entry.isLink) {
-        LogDebugConsole("Resource scan: the link " + path + " is not followed");
+        const std::string message = "Resource scan: the link " + path + " is not followed";
+        LogDebugConsole(message);
+        std::printf("%s\n", message.c_str());
         continue;
       }
       ScanFolder(path, depth + 1, walk);
