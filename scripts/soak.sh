@@ -71,6 +71,13 @@ start_program() {
 
 rss_mb() { awk '/^VmRSS:/ { printf "%d", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
 
+# A key or chord ("ctrl+shift+F2") held for a few frames: the game polls the keyboard once a frame.
+press() {
+  local keys=(${1//+/ }) down=() up=()
+  for key in "${keys[@]}"; do down+=(keydown "$key"); up=(keyup "$key" "${up[@]}"); done
+  xdotool "${down[@]}" sleep 0.08 "${up[@]}"
+}
+
 # One random input; most of them play, the rest pause, edit and restart.
 game_keys=(Left Right Up Down a d w s space shift z x c e q Return Tab 1 2 3)
 editor_keys=(Delete ctrl+x ctrl+c ctrl+v ctrl+z ctrl+y ctrl+s Left Right Up Down Return)
@@ -86,18 +93,18 @@ random_input() {
     xdotool mousemove "$x" "$y" mousedown 1 mousemove "$((RANDOM % 1920))" "$((RANDOM % 1080))" \
       sleep 0.1 mouseup 1
   elif [ "$roll" -lt 78 ]; then
-    xdotool key --delay 60 Escape
+    press Escape
   elif [ "$roll" -lt 88 ] && [ "$mode" = full ]; then
     local key="${editor_keys[RANDOM % ${#editor_keys[@]}]}"
-    xdotool key --delay 60 "$key"
+    press "$key"
   elif [ "$roll" -lt 93 ] && [ "$mode" = full ]; then
     # Into the editor from the level, or back to the level from the editor.
-    if [ $((RANDOM % 2)) -eq 0 ]; then xdotool key --delay 60 ctrl+shift+F2; else xdotool key --delay 60 F1; fi
+    if [ $((RANDOM % 2)) -eq 0 ]; then press ctrl+shift+F2; else press F1; fi
   elif [ "$roll" -lt 97 ]; then
     local restart=(ctrl+shift+F1 ctrl+shift+minus ctrl+shift+equal)
-    xdotool key --delay 60 "${restart[RANDOM % 3]}"
+    press "${restart[RANDOM % 3]}"
   else
-    xdotool key --delay 60 9
+    press 9
   fi
 }
 
