@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "components/animator.h"
-#include "gamefiles/prefabspawner.h"
-#include "gamefiles/vfxplayer.h"
-#include "gamefiles/vfxplayermanager.h"
+#include "gamefiles/levelobjects/prefabspawner.h"
+#include "gamefiles/effects/vfxplayer.h"
+#include "gamefiles/effects/vfxplayermanager.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "components/camerafollow.h"
-#include "gamefiles/mask.h"
-#include "gamefiles/player.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"

@@ -1,7 +1,7 @@
 #include "managers/backgroundbutterfliesmanager.h"
 
 #include "editor/referencefields.h"
-#include "gamefiles/backgroundbutterflycomponent.h"
+#include "gamefiles/scenery/backgroundbutterflycomponent.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
 #include "objects/inspectorwidgets.h"

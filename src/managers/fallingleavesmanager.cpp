@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/referencefields.h"
-#include "gamefiles/fallingleafcomponent.h"
+#include "gamefiles/scenery/fallingleafcomponent.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
 #include "objects/inspectorwidgets.h"

@@ -2,7 +2,7 @@
 
 #include "components/renderer.h"
 #include "editor/referencefields.h"
-#include "gamefiles/risingwispcomponent.h"
+#include "gamefiles/scenery/risingwispcomponent.h"
 #include "graphics/renderlayer.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"

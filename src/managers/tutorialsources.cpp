@@ -1,8 +1,8 @@
 #include "managers/tutorialsources.h"
 
-#include "gamefiles/friendai.h"
-#include "gamefiles/tutorialenemycontroller.h"
-#include "gamefiles/waypointdata.h"
+#include "gamefiles/characters/friendai.h"
+#include "gamefiles/story/tutorialenemycontroller.h"
+#include "gamefiles/characters/waypointdata.h"
 
 bool FriendIsIdle(FriendAI* friendAI) { return friendAI && friendAI->state_ == 0; }
 

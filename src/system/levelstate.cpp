@@ -7,10 +7,10 @@
 #include "components/environment/tilepass.h"
 #include "components/renderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
-#include "gamefiles/checkpoint.h"
-#include "gamefiles/mask.h"
-#include "gamefiles/player.h"
-#include "gamefiles/switch.h"
+#include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/levelobjects/switch.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
@@ -48,17 +48,6 @@ namespace {
 
 const char* const kSource = "system\\levelstate";
 
-// Steps that belong to other modules, called below in their place in the level's order. Each
-// body is filled in by its module; until then the step does nothing.
-namespace seam {
-void TilemapResolveCollisions() { TilemapManager::ResolveCollisions(); }
-void UpdateCameraFollow() { ::UpdateCameraFollow(); }
-void SetCameraFollowTargets(Mask* mask, Player* player) { ::SetCameraFollowTargets(mask, player); }
-void ClearCameraFollow() { ::ClearCameraFollow(); }
-void ReleaseSwitchTargets() { Switch::ReleaseTargetGroups(); }
-void ClearCheckpointStatics() { Checkpoint::ClearStatics(); }
-}  // namespace seam
-
 bool CtrlShiftHeld() {
   return Input::IsKeyHeld(Platform::kVkControl) && Input::IsKeyHeld(Platform::kVkShift);
 }
@@ -94,7 +83,7 @@ void FindCameraFollowTargets() {
   GameObject* playerObject = GameObject::Find("Player");
   Mask* mask = maskObject ? maskObject->GetComponent<Mask>() : nullptr;
   Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
-  if (mask && player) seam::SetCameraFollowTargets(mask, player);
+  if (mask && player) SetCameraFollowTargets(mask, player);
 }
 
 bool MainWindowFocused() {
@@ -230,9 +219,9 @@ void FixedUpdate() {
     AddTimeMark("Forces update");
     CollisionPass();
     AddTimeMark("Collision");
-    seam::TilemapResolveCollisions();
+    TilemapManager::ResolveCollisions();
     AddTimeMark("Tilemap update");
-    seam::UpdateCameraFollow();
+    UpdateCameraFollow();
     if (root) root->LateUpdate();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
@@ -269,9 +258,9 @@ void Free() {
   ClearCollisionTagPairs();  // same-tag groups stay
   if (GameObject* root = SceneRoot()) root->Free();
   ForceManager::Clear();
-  seam::ClearCameraFollow();
-  seam::ReleaseSwitchTargets();
-  seam::ClearCheckpointStatics();
+  ClearCameraFollow();
+  Switch::ReleaseTargetGroups();
+  Checkpoint::ClearStatics();
   if (cursorRoot) {
     cursorRoot->Free();
     cursorRoot->Unload();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "gamefiles/triggerableinterface.h"
+#include "gamefiles/levelobjects/triggerableinterface.h"
 #include "objects/component.h"
 
 class Animator;

@@ -1,7 +1,7 @@
 #include "ui/hpui.h"
 
-#include "gamefiles/mask.h"
-#include "gamefiles/player.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
 #include "system/errorlog.h"
 

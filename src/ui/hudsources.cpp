@@ -1,8 +1,8 @@
 #include "ui/hudsources.h"
 
-#include "gamefiles/mask.h"
-#include "gamefiles/player.h"
-#include "gamefiles/vfxplayermanager.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/effects/vfxplayermanager.h"
 
 PlayerHudSource HudSourceOf(Player* player) {
   if (!player) return {};

@@ -1,7 +1,7 @@
 #include "ui/maskiconui.h"
 
 #include "components/renderer.h"
-#include "gamefiles/mask.h"
+#include "gamefiles/characters/mask.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

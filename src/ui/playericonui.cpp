@@ -1,7 +1,7 @@
 #include "ui/playericonui.h"
 
 #include "components/renderer.h"
-#include "gamefiles/player.h"
+#include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

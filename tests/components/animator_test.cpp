@@ -7,6 +7,7 @@
 #include "components/renderer.h"
 #include "objects/gameobject.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/programstate.h"
 
 namespace {
@@ -227,6 +228,7 @@ TEST_F(AnimatorTest, FlashShowsItsMaterialThenBlinksAndRestores) {
 }
 
 TEST_F(AnimatorTest, ExportWritesTheStateFileAndRefusesPathNames) {
+  ASSERT_TRUE(EnterTestFolder());  // the export path is fixed and relative
   ASSERT_TRUE(Platform::CreateDirectories("Resource Files\\AnimationStateText"));
   animator->editorStates[0].name = "Idle";
   ASSERT_TRUE(animator->ExportState());

@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "support/teststate.h"
 #include "system/mainloop.h"
 #include "system/program.h"
 #include "system/programstate.h"
@@ -91,8 +93,17 @@ void PushFocus() {
   SDL_PushEvent(&event);
 }
 
+// ImGui keeps its window settings in imgui.ini in the working folder; the test's go to its own.
+void KeepImGuiSettingsInTestFolder() {
+  static std::string path;
+  if (path != TestFolder() + "/imgui.ini") path = TestFolder() + "/imgui.ini";
+  if (ImGui::GetCurrentContext() && ImGui::GetIO().IniFilename != path.c_str())
+    ImGui::GetIO().IniFilename = path.c_str();
+}
+
 bool ScriptedPeek(Platform::Message& message) {
   if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
+  KeepImGuiSettingsInTestFolder();
   auto step = script.find(frame);
   if (step != script.end()) step->second();
   return real.peekMessage(message);
@@ -135,8 +146,7 @@ void SaveShot(const std::string& name) {
 TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   frame = 0;
   script.clear();
-  char pattern[] = "/tmp/tamsel-home-XXXXXX";
-  setenv("HOME", mkdtemp(pattern), 1);
+  setenv("HOME", MakeTestSubfolder().c_str(), 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
 
@@ -156,7 +166,10 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   ProgramStateId secondVisit = None;
 
   script[2] = [] { PushFocus(); };
-  script[4] = [] { nextState = Editor; };
+  script[4] = [] {
+    ImGui::CreateContext();  // the editor takes it over, settings file and all
+    nextState = Editor;
+  };
   script[20] = [&] {
     inEditor = currentState;
     hierarchyFound = FindEditorWindow("Hierarchy") != nullptr;
@@ -205,7 +218,10 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
     windowsAfterF1 = DockedWindowList.size();
   };
   // A second visit builds the editor again from scratch.
-  script[60] = [] { nextState = Editor; };
+  script[60] = [] {
+    ImGui::CreateContext();
+    nextState = Editor;
+  };
   script[70] = [&] {
     secondVisit = currentState;
     secondWindows = DockedWindowList.size();

@@ -10,6 +10,7 @@
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ TEST(FileEntryModel, DroppedPathsGiveOnlyPlainNames) {
 class FileBrowserDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamsel-browser-XXXXXX";
-    root = mkdtemp(pattern);
+    root = MakeTestSubfolder();
     fs::create_directories(root + "/Textures/Sub");
     fs::create_directories(root + "/scenes");
     Write(root + "/Textures/a.dds", "A");

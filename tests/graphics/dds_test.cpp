@@ -8,6 +8,7 @@
 #include "graphics/texture.h"
 #include "platform/files.h"
 #include "support/gltestcontext.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ TEST(Texture, RefusedFileIsReportedAndLeavesNoTexture) {
   REQUIRE_GL(gl);
   std::string contents;
   ASSERT_TRUE(Platform::ReadFile("Resource Files\\Textures\\Test\\quadrants_dxt5.dds", contents));
-  const char* path = "truncated_test.dds";
+  const std::string pathText = TestFolder() + "/truncated_test.dds";
+  const char* path = pathText.c_str();
   FILE* f = std::fopen(path, "wb");
   ASSERT_TRUE(f);
   std::fwrite(contents.data(), 1, contents.size() - 1, f);

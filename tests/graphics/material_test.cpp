@@ -6,6 +6,7 @@
 #include "graphics/shader.h"
 #include "platform/files.h"
 #include "support/renderscene.h"
+#include "support/teststate.h"
 
 TEST(MaterialText, WritesAndReadsTheTwoLines) {
   std::string text = Material::FormatText({0.25f, 1.0f}, "Resource Files\\Shaders\\simpleshader.sha");
@@ -49,6 +50,8 @@ TEST_F(RenderScene, MaterialsLoadOnceAndSaveWhatTheyHold) {
                                                   RenderManager::GetMesh({0.5f, 1.0f}), "None");
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->shader, nullptr);
+  ASSERT_TRUE(EnterTestFolder());  // materials save at a fixed relative path
+  ASSERT_TRUE(Platform::CreateDirectories("Resource Files\\Materials"));
   ASSERT_TRUE(saved->Save());
   const std::string path = "Resource Files\\Materials\\RenderTestSaved.mtl";
   std::string text;

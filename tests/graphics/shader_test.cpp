@@ -6,6 +6,7 @@
 #include "graphics/resourcestem.h"
 #include "graphics/shader.h"
 #include "support/gltestcontext.h"
+#include "support/teststate.h"
 
 TEST(ShaderSource, SplitsAtMarkerLines) {
   ShaderSources s = Shader::ParseSource(
@@ -70,7 +71,8 @@ TEST(Shader, UnreadableOrBrokenFilesAreReportedAndUnusable) {
   EXPECT_NE(output.find("Resource Files\\Shaders\\no_such_file.sha"), std::string::npos);
   EXPECT_EQ(missing.GetName(), "no_such_file");
 
-  const char* path = "broken_test_shader.sha";
+  const std::string pathText = TestFolder() + "/broken_test_shader.sha";
+  const char* path = pathText.c_str();
   FILE* f = std::fopen(path, "wb");
   ASSERT_TRUE(f);
   std::fputs("#shader vertex\n#version 330 core\nvoid main() { gl_Position = nope; }\n", f);

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "components/renderer.h"
-#include "gamefiles/backgroundbutterflycomponent.h"
-#include "gamefiles/fallingleafcomponent.h"
-#include "gamefiles/levelobjectworld.h"
-#include "gamefiles/prefabcopy.h"
-#include "gamefiles/risingwispcomponent.h"
+#include "gamefiles/scenery/backgroundbutterflycomponent.h"
+#include "gamefiles/scenery/fallingleafcomponent.h"
+#include "support/levelobjectworld.h"
+#include "support/prefabcopy.h"
+#include "gamefiles/scenery/risingwispcomponent.h"
 #include "graphics/renderlayer.h"
 #include "managers/backgroundbutterfliesmanager.h"
 #include "managers/fallingleavesmanager.h"

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "gamefiles/friendai.h"
-#include "gamefiles/player.h"
+#include "gamefiles/characters/friendai.h"
+#include "gamefiles/characters/player.h"
 #include "managers/tutorialmanager.h"
 #include "objects/gameobject.h"
 
@@ -57,7 +57,7 @@ TEST(TutorialManager, PhaseChangesWaitForTheLateUpdate) {
 
 }  // namespace
 
-#include "gamefiles/waypointdata.h"
+#include "gamefiles/characters/waypointdata.h"
 #include "managers/tutorialsources.h"
 
 namespace {
@@ -82,8 +82,8 @@ TEST(TutorialManager, FriendWalksOnTowardItsNextWaypoint) {
 }  // namespace
 
 #include "components/renderer.h"
-#include "gamefiles/dialoguebox.h"
-#include "gamefiles/tutorialenemycontroller.h"
+#include "gamefiles/story/dialoguebox.h"
+#include "gamefiles/story/tutorialenemycontroller.h"
 #include "system/programstate.h"
 #include "ui/cinematicbarshandler.h"
 

@@ -9,6 +9,7 @@
 #include "objects/serialization.h"
 #include "physics/rigidbody2d.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -121,36 +122,37 @@ TEST(PrefabFiles, MalformedPrefabsAreReportedAndKeepWhatFits) {
 }
 
 TEST(PrefabStorage, GetPrefabLoadsOnceByExactPath) {
-  ASSERT_TRUE(Platform::CreateDirectory("prefab_test"));
-  Prefab* written = BuildPrefab("prefab_test\\Shot.pfb");
+  const std::string folder = TestFolderWindowsPath();
+  const std::string path = folder + "\\Shot.pfb";
+  Prefab* written = BuildPrefab(path);
   ASSERT_TRUE(written->Save());
   std::string onDisk;
-  ASSERT_TRUE(Platform::ReadFile("prefab_test\\Shot.pfb", onDisk));
+  ASSERT_TRUE(Platform::ReadFile(path, onDisk));
   EXPECT_EQ(onDisk, Platform::ToCrlf(written->ToText()));
 
   EXPECT_EQ(GameObjectUtility::GetPrefab("None"), nullptr);
   size_t stored = prefabStorage.size();
-  Prefab* first = GameObjectUtility::GetPrefab("prefab_test\\Shot.pfb");
-  Prefab* again = GameObjectUtility::GetPrefab("prefab_test\\Shot.pfb");
+  Prefab* first = GameObjectUtility::GetPrefab(path);
+  Prefab* again = GameObjectUtility::GetPrefab(path);
   EXPECT_EQ(first, again);
   EXPECT_EQ(prefabStorage.size(), stored + 1);
   EXPECT_EQ(first->ToText(), written->ToText());
-  Prefab* otherCase = GameObjectUtility::GetPrefab("prefab_test\\shot.pfb");
+  Prefab* otherCase = GameObjectUtility::GetPrefab(folder + "\\shot.pfb");
   EXPECT_NE(otherCase, first);
   EXPECT_EQ(otherCase->root, nullptr);  // no such file on a case-sensitive disk
 
   // The reference lines of component values go through the same storage.
-  std::istringstream references("prefab_test\\Shot.pfb\nNone\n");
+  std::istringstream references(path + "\nNone\n");
   Prefab* a = nullptr;
   Prefab* b = first;
   EXPECT_TRUE(ReadFields(references, a, b));
   EXPECT_EQ(a, first);
   EXPECT_EQ(b, nullptr);
-  EXPECT_EQ(WriteFields(static_cast<Prefab*>(first), static_cast<Prefab*>(nullptr)), "prefab_test\\Shot.pfb\nNone\n");
+  EXPECT_EQ(WriteFields(static_cast<Prefab*>(first), static_cast<Prefab*>(nullptr)), path + "\nNone\n");
 
   // A reference naming a device or a folder reads nothing (and never blocks).
   EXPECT_EQ(GameObjectUtility::GetPrefab("/dev/zero")->root, nullptr);
-  EXPECT_EQ(GameObjectUtility::GetPrefab("prefab_test")->root, nullptr);
+  EXPECT_EQ(GameObjectUtility::GetPrefab(folder)->root, nullptr);
 
   Prefab failing("no such folder\\x.pfb", nullptr, 0);
   EXPECT_FALSE(failing.Save());

@@ -12,6 +12,7 @@
 #include "objects/objectregistry.h"
 #include "objects/scenelist.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -309,10 +310,9 @@ TEST(SceneFiles, SaveReportsFailureAndKeepsTheOldFile) {
   EXPECT_FALSE(SaveScene(scene));
   delete scene;
 
-  ASSERT_TRUE(Platform::CreateDirectory("scene_save_test"));
   NewSceneTilemapBlock();
   Scene* saved = BuildScene();
-  saved->path = "scene_save_test\\Level1.scn";
+  saved->path = TestFolderWindowsPath() + "\\Level1.scn";
   currentScene = saved;
   EXPECT_TRUE(SaveScene());
   currentScene = nullptr;

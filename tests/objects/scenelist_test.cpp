@@ -5,6 +5,7 @@
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
@@ -92,15 +93,15 @@ TEST_F(SceneSwitch, NothingPendingKeepsTheScene) {
 }
 
 TEST_F(SceneSwitch, PendingIndexBeatsPathAndBadIndexKeepsTheScene) {
-  ASSERT_TRUE(Platform::CreateDirectory("scenelist_test"));
-  Scene* file = MakeScene("scenelist_test\\One.scn");
+  const std::string folder = TestFolderWindowsPath();
+  Scene* file = MakeScene(folder + "\\One.scn");
   ASSERT_TRUE(SaveScene(file));
   delete file;
 
-  sceneList = {"scenelist_test\\One.scn"};
+  sceneList = {folder + "\\One.scn"};
   currentScene = MakeScene("Old.scn");
   pendingSceneIndex = 0;
-  pendingScenePath = "scenelist_test\\Other.scn";
+  pendingScenePath = folder + "\\Other.scn";
   LoadPendingScene();
   ASSERT_NE(currentScene, nullptr);
   EXPECT_EQ(currentScene->name, "One");
@@ -115,7 +116,7 @@ TEST_F(SceneSwitch, PendingIndexBeatsPathAndBadIndexKeepsTheScene) {
   EXPECT_EQ(currentScene, kept);
   EXPECT_EQ(pendingSceneIndex, -1);
 
-  pendingScenePath = "scenelist_test\\Missing.scn";
+  pendingScenePath = folder + "\\Missing.scn";
   LoadPendingScene();
   EXPECT_EQ(currentScene, nullptr);  // the old scene is gone, the new one failed to load
   EXPECT_EQ(currentSceneIndex, -1);

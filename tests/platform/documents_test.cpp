@@ -5,16 +5,12 @@
 
 #include "platform/documents.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 
 namespace {
 
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_docs_XXXXXX";
-  return mkdtemp(pattern);
-}
-
 TEST(DocumentsFolder, XdgVariableThenUserDirsThenHomeDocuments) {
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   EXPECT_EQ(Platform::FindDocumentsFolder("/data/docs", nullptr, home.c_str()), "/data/docs");
   // No user-dirs.dirs yet: ~/Documents.
   EXPECT_EQ(Platform::FindDocumentsFolder(nullptr, nullptr, home.c_str()), home + "/Documents");
@@ -27,7 +23,7 @@ TEST(DocumentsFolder, XdgVariableThenUserDirsThenHomeDocuments) {
                                             "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"));
   EXPECT_EQ(Platform::FindDocumentsFolder(nullptr, nullptr, home.c_str()), home + "/Dokumente");
 
-  const std::string configHome = MakeTempDir();
+  const std::string configHome = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(configHome + "/user-dirs.dirs",
                                             "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"));
   EXPECT_EQ(Platform::FindDocumentsFolder(nullptr, configHome.c_str(), home.c_str()), "/srv/papers");

@@ -11,13 +11,8 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "support/teststate.h"
 
-namespace {
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_files_XXXXXX";
-  return mkdtemp(pattern);
-}
-}  // namespace
 
 TEST(PlatformFiles, TranslatesWindowsSpelling) {
   EXPECT_EQ(Platform::NativePath("Resource Files\\Scenes\\A.scn"), "Resource Files/Scenes/A.scn");
@@ -34,7 +29,7 @@ TEST(PlatformFiles, SplitsLfAndCrlfAlike) {
 }
 
 TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\b.txt", "x\ny\n"));
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\a.txt", "z\r\n"));
   ASSERT_TRUE(Platform::CreateDirectory(dir + "\\c"));
@@ -55,7 +50,7 @@ TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
 }
 
 TEST(PlatformFiles, FailedWriteKeepsOldFile) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/keep.txt", "old\n"));
   EXPECT_FALSE(Platform::WriteTextFileAtomic(dir + "/missing/keep.txt", "new\n"));
   std::string contents;

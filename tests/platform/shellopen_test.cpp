@@ -11,17 +11,13 @@
 
 #include "platform/files.h"
 #include "platform/shellopen.h"
+#include "support/teststate.h"
 
 namespace {
 
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_open_XXXXXX";
-  return mkdtemp(pattern);
-}
-
 TEST(OpenWithAssociatedProgram, PassesThePathAsOneArgumentWithoutAShell) {
   // A stand-in xdg-open first on PATH records the arguments it was given.
-  const std::string bin = MakeTempDir();
+  const std::string bin = MakeTestSubfolder();
   const std::string record = bin + "/arguments.txt";
   const std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + "'\n";
   FILE* file = std::fopen((bin + "/xdg-open").c_str(), "wb");  // LF only: a shell script

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/config.h"
 
 namespace {
@@ -26,18 +27,13 @@ const char* const kDefaultFile =
     "Resource folder: Resource Files\r\n"
     "Level: 4\r\n";
 
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_config_XXXXXX";
-  return mkdtemp(pattern);
-}
-
 std::vector<std::string> DefaultLines() { return Platform::SplitLines(kDefaultFile); }
 
 class ConfigFile : public ::testing::Test {
  protected:
   void SetUp() override {
     config = Config{};
-    dir = MakeTempDir();
+    dir = MakeTestSubfolder();
     path = dir + "/config.txt";
   }
   std::string Contents() const {

@@ -4,14 +4,10 @@
 #include <string>
 
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/errorlog.h"
 
 namespace {
-
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_errorlog_XXXXXX";
-  return mkdtemp(pattern);
-}
 
 TEST(ErrorLog, ReportTextWithMessage) {
   const std::string expected =
@@ -45,7 +41,7 @@ TEST(ErrorLog, DocumentsPathFallsBackToTheWorkingFolder) {
 
 TEST(ErrorLogDeathTest, FailedCheckWritesTheReportAndExitsNonZero) {
   // The default "fast" style forks here, so the child writes into this test's folder.
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   documentsFolder = Platform::WindowsPath(dir);
   const std::string logPath = dir + "/ErrorLog.txt";
   ASSERT_TRUE(Platform::WriteTextFileAtomic(logPath, "an earlier report\n"));

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "support/cacheguard.h"
-#include "gamefiles/checkpoint.h"
-#include "gamefiles/shootswitch.h"
-#include "gamefiles/switch.h"
+#include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/levelobjects/shootswitch.h"
+#include "gamefiles/levelobjects/switch.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "recording_audio.h"
+#include "support/teststate.h"
 #include "system/controller.h"
 #include "system/errorlog.h"
 #include "system/input.h"
@@ -243,8 +244,7 @@ TEST_F(LevelStateTest, InitInstantiatesTheCursorWithItsTwoChildren) {
 }
 
 TEST(LevelStateLoad, EmptySceneListIsACriticalError) {
-  char pattern[] = "/tmp/tamsel-level-XXXXXX";
-  const std::string folder = mkdtemp(pattern);
+  const std::string folder = MakeTestSubfolder();
   documentsFolder = Platform::WindowsPath(folder);
   sceneList.clear();
   EXPECT_EXIT(LevelState::Load(), testing::ExitedWithCode(kCriticalErrorExitCode), "");

@@ -13,15 +13,11 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/privatedisplay.h"
 
 // The real program, started as its own process with an empty home on an X server of its own.
 namespace {
-
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_program_XXXXXX";
-  return mkdtemp(pattern);
-}
 
 struct Child {
   pid_t pid = -1;
@@ -94,7 +90,7 @@ std::string Read(const std::string& path) {
 TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
   PrivateDisplay display;
   ASSERT_TRUE(display.Ok());
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name());
   ASSERT_GT(child.pid, 0);
   const std::string configPath = home + "/Documents/Tamsel/config.txt";
@@ -124,8 +120,8 @@ TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
 TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
   PrivateDisplay display;
   ASSERT_TRUE(display.Ok());
-  const std::string home = MakeTempDir();
-  const std::string emptyFolder = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
+  const std::string emptyFolder = MakeTestSubfolder();
   Child child = Start(home, emptyFolder, display.Name());
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
@@ -136,7 +132,7 @@ TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
 }
 
 TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   Child child = Start(home, TAMSEL_RUNTIME_DIR, "");
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
@@ -149,7 +145,7 @@ TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
 TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
   PrivateDisplay display;
   ASSERT_TRUE(display.Ok());
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   // Mesa then offers no context of version 3.3.
   Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name(), "MESA_GL_VERSION_OVERRIDE=2.1");
   ASSERT_GT(child.pid, 0);

@@ -9,14 +9,10 @@
 
 #include "objects/debugconsole.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/resourcescan.h"
 
 namespace {
-
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_scan_XXXXXX";
-  return mkdtemp(pattern);
-}
 
 void Touch(const std::string& windowsPath) {
   ASSERT_TRUE(Platform::WriteTextFileAtomic(windowsPath, "")) << windowsPath;
@@ -31,7 +27,7 @@ void ClearLists() {
 
 TEST(ResourceScan, SortsPathsByExtensionInNameOrderWithWindowsSpelling) {
   ClearLists();
-  const std::string root = Platform::WindowsPath(MakeTempDir()) + "\\Resource Files";
+  const std::string root = Platform::WindowsPath(MakeTestSubfolder()) + "\\Resource Files";
   for (const char* folder : {"", "\\Textures", "\\Sounds", "\\Shaders", "\\Scenes", "\\Prefabs",
                              "\\Materials", "\\Fonts"}) {
     ASSERT_TRUE(Platform::CreateDirectory(root + folder));

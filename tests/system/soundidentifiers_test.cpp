@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/soundidentifiers.h"
 
 namespace {
@@ -35,8 +36,7 @@ const char* const kExpectedFile =
 class SoundIdentifierFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamsel-ids-XXXXXX";
-    folder = mkdtemp(pattern);
+    folder = MakeTestSubfolder();
     soundIdentifiersPath = Platform::WindowsPath(folder + "/soundIdentifiers.txt");
   }
   void TearDown() override {

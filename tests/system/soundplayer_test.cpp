@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "gamefiles/bosscore.h"
+#include "gamefiles/boss/bosscore.h"
 #include "objects/addcomponentbyname.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"

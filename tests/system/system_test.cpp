@@ -5,20 +5,16 @@
 
 #include "graphics/camera.h"
 #include "platform/files.h"
+#include "support/teststate.h"
 #include "system/config.h"
 #include "system/errorlog.h"
 #include "system/system.h"
 
 namespace {
 
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_system_XXXXXX";
-  return mkdtemp(pattern);
-}
-
 // Each test runs in its own process under ctest, so changing the environment stays local.
 TEST(DocumentsSetUp, CreatesDocumentsAndTamselInAnEmptyHome) {
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
@@ -30,7 +26,7 @@ TEST(DocumentsSetUp, CreatesDocumentsAndTamselInAnEmptyHome) {
 }
 
 TEST(DocumentsSetUp, FallsBackToTheWorkingFolder) {
-  const std::string file = MakeTempDir() + "/not-a-folder";
+  const std::string file = MakeTestSubfolder() + "/not-a-folder";
   ASSERT_TRUE(Platform::WriteTextFileAtomic(file, ""));
   setenv("XDG_DOCUMENTS_DIR", file.c_str(), 1);  // Tamsel cannot be made inside a file
   SetUpDocumentsFolder();

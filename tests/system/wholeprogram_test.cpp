@@ -16,6 +16,7 @@
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "support/teststate.h"
 #include "system/levelstate.h"
 #include "system/mainloop.h"
 #include "system/performancevisualizer.h"
@@ -203,8 +204,7 @@ class WholeProgram : public testing::Test {
     calls = {};
     frame = 0;
     script.clear();
-    char pattern[] = "/tmp/tamsel-home-XXXXXX";
-    home = mkdtemp(pattern);
+    home = MakeTestSubfolder();
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_DOCUMENTS_DIR");
     unsetenv("XDG_CONFIG_HOME");

@@ -4,7 +4,7 @@
 
 #include "components/animator.h"
 #include "components/renderer.h"
-#include "gamefiles/player.h"
+#include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
 #include "physics/pointcollider.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "components/environment/tilemapmanager.h"
-#include "gamefiles/boss.h"
-#include "gamefiles/bossrock.h"
-#include "gamefiles/bullet.h"
-#include "gamefiles/platformercharacter.h"
+#include "gamefiles/boss/boss.h"
+#include "gamefiles/boss/bossrock.h"
+#include "gamefiles/combat/bullet.h"
+#include "gamefiles/characters/platformercharacter.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
 #include "physics/linecollider.h"

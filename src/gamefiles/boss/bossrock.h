@@ -1,0 +1,34 @@
+#pragma once
+#include "gamefiles/combat/bullet.h"
+#include "system/canplaysound.h"
+
+class Animator;
+class SoundPlayer;
+
+// The boss's thrown rock: arcs down at a fixed rate, breaks on any contact or tile and returns to
+// its pool when the break animation ends. It deals no damage of its own.
+class BossRock : public Bullet, public CanPlaySound {
+ public:
+  static constexpr const char* TypeName = "class BossRock";
+
+  SoundPlayer* soundPlayer_ = nullptr;
+  bool broken_ = false;
+  bool wasBroken_ = false;
+  Animator* animator_ = nullptr;
+
+  BossRock() = default;
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void OnInit() override;
+  void Update() override;
+  void OnCollide(CollisionInfo& info) override;
+  void Launch(Transform* shooter, vec2 target, float damageMultiplier) override;
+
+  // Stops the rock and plays its break animation; also called by the tile pass.
+  void Break();
+
+ private:
+  BossRock(const BossRock& other) = default;
+};

@@ -1,0 +1,438 @@
+#include "gamefiles/characters/basicenemy.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "components/animator.h"
+#include "components/renderer.h"
+#include "gamefiles/characters/enemyaggrostate.h"
+#include "gamefiles/characters/enemydyingstate.h"
+#include "gamefiles/characters/enemypatrolstate.h"
+#include "gamefiles/characters/enemystunnedstate.h"
+#include "gamefiles/characters/characterattackregion.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "gamefiles/effects/vfxplayermanager.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "physics/aabbcollider.h"
+#include "physics/collider.h"
+#include "physics/collisioninfo.h"
+#include "physics/rigidbody2d.h"
+#include "system/controller.h"
+#include "system/input.h"
+#include "system/programstate.h"
+#include "system/soundplayer.h"
+
+std::vector<BasicEnemy*> BasicEnemyList;
+
+namespace {
+
+constexpr float kBigHit = 10.0f;
+constexpr float kFlashTime = 0.2f;
+constexpr float kFadeStep = 0.1f;
+constexpr uint8_t kKeyShift = 0x10;
+constexpr uint8_t kKeySpace = 0x20;
+constexpr uint8_t kKeyLeft = 0x25;
+constexpr uint8_t kKeyRight = 0x27;
+
+bool IsNoLoop(const Animator* animator, int index) {
+  return index >= 0 && index < static_cast<int>(animator->states.size()) &&
+         animator->states[index].style == AnimationStyleNoLoop;
+}
+
+// Pad flags of the first controller; none while no pad record exists.
+bool PadHeld(int input) { return !controllers.empty() && controllers[0].held[input] != 0; }
+bool PadPressed(int input) { return !controllers.empty() && controllers[0].pressed[input] != 0; }
+bool PadReleased(int input) { return !controllers.empty() && controllers[0].released[input] != 0; }
+
+template <class T>
+void RemoveFirst(std::vector<T*>& list, T* entry) {
+  auto found = std::find(list.begin(), list.end(), entry);
+  if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
+BasicEnemy::~BasicEnemy() { DeleteStates(); }
+
+void BasicEnemy::DeleteStates() {
+  delete aggroState_;
+  delete patrolState_;
+  delete stunnedState_;
+  delete dyingState_;
+  aggroState_ = patrolState_ = stunnedState_ = dyingState_ = nullptr;
+  currentState_ = nullptr;
+}
+
+std::string BasicEnemy::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(unusedStrings_, unusedFloat_, damage_, patrolRandomTimeMin_,
+                     patrolRandomTimeMax_, aggroCooldown_, attackRange_, attackInterval_,
+                     walkSpeed_, chaseSpeed_) +
+         WriteTagList(targets_) +
+         WriteFields(attackDelay_, playerFaced_, playerFaceless_, leftLimit_, rightLimit_) +
+         PlatformerCharacter::Serialize();
+}
+
+bool BasicEnemy::Deserialize(std::istream& stream) {
+  if (!ReadFields(stream, unusedStrings_, unusedFloat_, damage_, patrolRandomTimeMin_,
+                  patrolRandomTimeMax_, aggroCooldown_, attackRange_, attackInterval_,
+                  walkSpeed_, chaseSpeed_, targets_, attackDelay_, playerFaced_,
+                  playerFaceless_, leftLimit_, rightLimit_))
+    return false;
+  std::string line;
+  ReadValueLine(stream, line);
+  if (line.size() > 256) line.resize(256);
+  if (line == PlatformerCharacter::TypeName) return PlatformerCharacter::Deserialize(stream);
+  return true;
+}
+
+Component* BasicEnemy::Clone() {
+  BasicEnemy* copy = new BasicEnemy(*this);
+  // The states belong to this enemy; a copy runs without any until it is reset.
+  copy->currentState_ = copy->patrolState_ = copy->aggroState_ = nullptr;
+  copy->stunnedState_ = copy->dyingState_ = nullptr;
+  return copy;
+}
+
+void BasicEnemy::Reset() {
+  ResetCharacter();
+  ridingPlatform_ = nullptr;
+  platformContactTimer_ = 0.0f;
+  grounded_ = true;
+  DeleteStates();
+  externallyDriven_ = false;
+  // The states check for the body and end the program without one; an enemy added in the editor
+  // to an object that has no body yet must not take the editor down with it.
+  if (rigidBody_ == nullptr) {
+    LogDebugConsole("BasicEnemy on \"" + owner->name +
+                    "\" has no RigidBody2D: it gets no AI states");
+    return;
+  }
+  aggroState_ = new EnemyAggroState(owner);
+  patrolState_ = new EnemyPatrolState(owner);
+  stunnedState_ = new EnemyStunnedState(owner);
+  dyingState_ = new EnemyDyingState(owner);
+  aggroState_->Initialize();
+  patrolState_->Initialize();
+  stunnedState_->Initialize();
+  dyingState_->Initialize();
+}
+
+void BasicEnemy::OnInit() {
+  collider_ = owner->GetComponent<Collider>();
+  ControllableCharacter::OnInit();
+  JoinPlatformerList();
+  soundPlayer_ = owner->GetComponent<SoundPlayer>();
+  currentState_ = patrolState_;
+  attackTimer_ = attackInterval_;
+  canAttack_ = true;
+  dead_ = false;
+  busy_ = false;
+  frozen_ = false;
+  renderer_ = owner->GetComponent<Renderer>();
+  if (externallyDriven_) currentState_ = nullptr;
+  BasicEnemyList.push_back(this);
+}
+
+void BasicEnemy::OnFree() {
+  LeavePlatformerList();
+  RemoveFirst(BasicEnemyList, this);
+}
+
+void BasicEnemy::LateUpdate() { ControllableCharacter::LateUpdate(); }
+
+void BasicEnemy::PlaySound(int index) {
+  if (soundPlayer_ != nullptr) soundPlayer_->Play(index);
+}
+
+void BasicEnemy::SetMaxSpeed(float speed) {
+  if (rigidBody_ != nullptr) rigidBody_->maxSpeed.x = speed;
+}
+
+void BasicEnemy::SwitchState(BehaviourBaseState* next) { SwitchBehaviourState(currentState_, next); }
+
+bool BasicEnemy::HasTarget(const std::string& tagName) const {
+  for (const Tag& tag : targets_)
+    if (tag.name == tagName) return true;
+  return false;
+}
+
+void BasicEnemy::StartAttack(int kind) {
+  if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
+  state_ = 5;
+  canAttack_ = false;
+  attackKind_ = kind;
+  PlaySound(EnemySound::Attack);
+  if (attackRegion_ == nullptr) return;
+  if (kind == 0) attackRegion_->offset_ = vec2{0.0f, 100.0f};
+  attackRegion_->Arm(attackDelay_);
+}
+
+void BasicEnemy::SetAnimationState(int index) {
+  if (animator_ != nullptr && index >= 0 && index < animator_->stateCount) {
+    if (IsNoLoop(animator_, index)) {
+      if (grounded_ || (index != EnemyAnimation::ForwardAttack &&
+                        index != EnemyAnimation::UpwardAttack))
+        busy_ = true;
+      else
+        airborneAttack_ = true;
+    }
+    animator_->QueueState(index);
+  }
+  previousAnimation_ = currentAnimation_;
+  currentAnimation_ = index;
+}
+
+void BasicEnemy::Provoke(GameObject* source) {
+  if (source != nullptr) {
+    SwitchState(aggroState_);
+    targetGO_ = source;
+    aggro_ = true;
+  }
+  aggroTimer_ = 0.0f;
+}
+
+void BasicEnemy::OnTargetSighted(GameObject* object, std::string tagName) {
+  if (currentState_ != patrolState_ || object == nullptr) return;
+  if (tagName == "Mask") {
+    Mask* mask = object->GetComponent<Mask>();
+    if (mask != nullptr && mask->merged_) return;
+  }
+  if (aggro_) return;
+  aggro_ = true;
+  targetGO_ = object;
+  SwitchState(aggroState_);
+  state_ = 0;
+}
+
+void BasicEnemy::EnterDying() {
+  PlaySound(EnemySound::Death);
+  PlaySound(EnemySound::Hit);
+  if (currentState_ != nullptr) currentState_->Exit();
+  if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
+  currentState_ = dyingState_;
+  if (currentState_ != nullptr) currentState_->Enter();
+  canAttack_ = false;
+  dead_ = true;
+}
+
+void BasicEnemy::TakeDamage(float amount, GameObject* source, bool forwardToMask) {
+  if (dead_) return;
+  if (faced_ && forwardToMask && mask_ != nullptr) mask_->TakeDamage(amount, source, false);
+  damageTaken_ += amount;
+  PlaySound(EnemySound::Hit);
+  VfxPlayerManager::PlayAt(amount >= kBigHit ? "HitEffect" : "SmallHitEffect",
+                           transform->globalPosition, 0);
+  if (HitPoints() <= 0.0f) {
+    EnterDying();
+    deathPosition_ = transform->globalPosition;
+  }
+  if (amount >= kBigHit && animator_ != nullptr) animator_->Flash(kFlashTime);
+  Provoke(source);
+}
+
+void BasicEnemy::TakeDirectDamage(float amount) {
+  damageTaken_ += amount;
+  if (HitPoints() <= 0.0f)
+    EnterDying();
+  else
+    PlaySound(EnemySound::Hit);
+  PlaySound(EnemySound::HitEffect);
+}
+
+void BasicEnemy::Possess() {
+  faced_ = true;
+  if (ownCollider_ != nullptr && facedCollider_ != nullptr) {
+    ownCollider_->enabled = false;
+    facedCollider_->enabled = true;
+    facedCollider_->Update();
+    collider_ = facedCollider_;
+  }
+  if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
+  if (state_ != 2 && state_ != 3) state_ = 0;
+  if (currentState_ != nullptr) currentState_->Exit();
+  SetMaxSpeed(chaseSpeed_);
+  currentState_ = nullptr;
+  SetAnimationState(EnemyAnimation::Idle);
+  aggro_ = false;
+  busy_ = false;
+  canAttack_ = true;
+  if (facedCollider_ != nullptr) facedCollider_->enabled = true;
+  if (ownCollider_ != nullptr) ownCollider_->enabled = false;
+}
+
+void BasicEnemy::Release() {
+  faced_ = false;
+  if (ownCollider_ != nullptr && facedCollider_ != nullptr) {
+    facedCollider_->enabled = false;
+    ownCollider_->enabled = true;
+    ownCollider_->Update();
+    collider_ = ownCollider_;
+  }
+  // The mask leaves a dead body too (its own Update unmerges it); that body stays dying.
+  if (!dead_) SwitchState(aggro_ ? aggroState_ : stunnedState_);
+  state_ = 0;
+  busy_ = false;
+  airborneAttack_ = false;
+  canAttack_ = !dead_;
+  if (facedCollider_ != nullptr) facedCollider_->enabled = false;
+  if (ownCollider_ != nullptr) ownCollider_->enabled = true;
+}
+
+void BasicEnemy::HandleControlInput() {
+  if (busy_ || dead_) return;
+  using Input::IsKeyHeld;
+  using Input::IsKeyPressed;
+  using Input::IsKeyReleased;
+  if (IsKeyHeld(kKeyRight) || IsKeyHeld('D') || PadHeld(ControllerInput::LeftStickRight))
+    MoveRight();
+  else if (IsKeyHeld(kKeyLeft) || IsKeyHeld('A') || PadHeld(ControllerInput::LeftStickLeft))
+    MoveLeft();
+  if (IsKeyReleased(kKeyLeft) || IsKeyReleased('A') || IsKeyReleased(kKeyRight) ||
+      IsKeyReleased('D') || PadReleased(ControllerInput::LeftStickLeft) ||
+      PadReleased(ControllerInput::LeftStickRight)) {
+    if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
+    if (state_ != 2 && state_ != 3) state_ = 0;
+  }
+  if ((IsKeyPressed('W') || IsKeyPressed(kKeySpace) || PadPressed(ControllerInput::LeftStickUp) ||
+       PadPressed(ControllerInput::A)) &&
+      grounded_)
+    Jump();
+  if ((IsKeyPressed(kKeyShift) || PadPressed(ControllerInput::LeftTrigger)) && canAttack_)
+    StartAttack(1);
+}
+
+void BasicEnemy::FadeOut() {
+  if (animator_ != nullptr && animator_->playing) return;
+  if (renderer_ == nullptr) return;
+  vec4 colour = renderer_->GetColour();
+  if (colour.w > 0.0f) {
+    colour.w -= kFadeStep;
+    renderer_->colour_ = colour;
+  } else {
+    owner->SetActive(false, true);
+  }
+}
+
+void BasicEnemy::FollowOneShotAnimations() {
+  const bool playing = animator_ != nullptr && animator_->playing;
+  auto backToMovement = [this]() {
+    SetAnimationState(state_ == 2 ? EnemyAnimation::Jump
+                                  : state_ == 3 ? EnemyAnimation::Fall : EnemyAnimation::Idle);
+    if (!frozen_) canAttack_ = true;
+  };
+  if (airborneAttack_) {
+    airborneAttack_ = playing;
+    if (!airborneAttack_) backToMovement();
+  }
+  if (busy_) {
+    busy_ = playing;
+    if (!busy_) backToMovement();
+  }
+  if (attackTimer_ > attackInterval_ && !frozen_) canAttack_ = true;
+}
+
+int EnemyAnimation::ForMovement(int platformerState, int previousAnimation, int attackKind) {
+  switch (platformerState) {
+    case 0: return Idle;
+    case 1: return Walk;
+    case 2: return Jump;
+    case 3: return Fall;
+    case 4: return previousAnimation == Fall ? Land : -1;
+    case 5: return attackKind == 1 ? ForwardAttack : UpwardAttack;
+    default: return -1;
+  }
+}
+
+void BasicEnemy::ChooseAnimation() {
+  if (airborneAttack_) {
+    airborneAttack_ = !busy_;
+    return;
+  }
+  if (dead_) {
+    SetAnimationState(EnemyAnimation::Death);
+    return;
+  }
+  const int animation = EnemyAnimation::ForMovement(state_, previousAnimation_, attackKind_);
+  if (animation >= 0) SetAnimationState(animation);
+}
+
+void BasicEnemy::Update() {
+  if (controlled_) HandleControlInput();
+  PlatformerCharacter::Update();
+  if (currentState_ != nullptr) currentState_->Update();
+  if (dead_) {
+    if (faced_ && mask_ != nullptr) {
+      mask_->Unmerge();
+      mask_->transform->SetPosition(deathPosition_);
+    }
+    FadeOut();
+  } else {
+    FollowOneShotAnimations();
+  }
+  ChooseAnimation();
+  attackTimer_ += fixedDeltaTime;
+  owner->AddDebugInfo("HP: ", HitPoints());
+  owner->AddDebugInfo("AttackTime: ", attackTimer_);
+  owner->AddDebugInfo("CanAttack: ", canAttack_);
+}
+
+void BasicEnemy::OnCollide(CollisionInfo& info) {
+  PlatformerCharacter::OnCollide(info);
+  if (controlled_ || info.other == nullptr || info.other->owner == nullptr) return;
+  GameObject* other = info.other->owner;
+  if (other->GetComponent<TriggeredMovingPlatform>() == nullptr ||
+      other->GetComponent<AABBCollider>() == nullptr)
+    return;
+  if (info.contact.y < transform->globalPosition.y && currentState_ == patrolState_ &&
+      patrolState_ != nullptr)
+    static_cast<EnemyPatrolState*>(patrolState_)->TurnAround();
+}
+
+void BasicEnemy::DrawInspector() {
+  Character::DrawInspector();
+  DrawPlatformerFields();
+  bool changed = false;
+  ImGui::Text("Aggro Settings");
+  ImGui::Separator();
+  changed |= InspectFloat("Damage", damage_);
+  changed |= InspectFloat("Attack Range (px)", attackRange_);
+  changed |= InspectFloat("Attack Interval (sec)", attackInterval_);
+  changed |= InspectFloat("Attack Delay (sec)", attackDelay_);
+  changed |= InspectFloat("Aggro Cooldown (sec)", aggroCooldown_);
+  ImGui::NewLine();
+  ImGui::Text("Targets");
+  ImGui::Separator();
+  changed |= InspectTagList("Targets", targets_);
+  if (HasTarget("Player")) {
+    changed |= InspectBool("Player faced?", playerFaced_);
+    changed |= InspectBool("Player faceless?", playerFaceless_);
+  }
+  ImGui::NewLine();
+  ImGui::Text("Movement Settings");
+  ImGui::Separator();
+  changed |= InspectFloat("Walk Speed", walkSpeed_);
+  changed |= InspectFloat("Chase Speed", chaseSpeed_);
+  ImGui::NewLine();
+  ImGui::Text("Patrol limits (0 = no limit)");
+  ImGui::Separator();
+  changed |= InspectFloat("Left limit", leftLimit_);
+  changed |= InspectFloat("Right limit", rightLimit_);
+  ImGui::NewLine();
+  ImGui::Text("Patrol Random Time");
+  ImGui::Text("Min");
+  ImGui::SameLine();
+  ImGui::DragFloat(("##Min" + inspectorIdSuffix).c_str(), &patrolRandomTimeMin_, 0.1f, 0.0f, 0.0f,
+                   "%.3f");
+  ImGui::SameLine();
+  ImGui::Text("Max");
+  ImGui::SameLine();
+  ImGui::DragFloat(("##Max" + inspectorIdSuffix).c_str(), &patrolRandomTimeMax_, 0.1f, 0.0f, 0.0f,
+                   "%.3f");
+  if (changed) OnInspectorChanged();
+}

@@ -1,0 +1,988 @@
+#include "gamefiles/characters/mask.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "components/animator.h"
+#include "components/camerafollow.h"
+#include "components/childkeyframeanimator.h"
+#include "components/environment/tilecollisions.h"
+#include "components/particle/particleemitter.h"
+#include "components/renderer.h"
+#include "components/triggeredarea.h"
+#include "gamefiles/characters/aimrotation.h"
+#include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/characters/controllablecharacter.h"
+#include "gamefiles/characters/maskreticle.h"
+#include "gamefiles/characters/maskshield.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/effects/vfxplayermanager.h"
+#include "gamefiles/combat/weapon.h"
+#include "ui/bosshpui.h"
+#include "ui/userinterface.h"
+#include "graphics/camera.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/objectregistry.h"
+#include "objects/prefab.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "objects/serialization.h"
+#include "physics/aabbcollider.h"
+#include "physics/collider.h"
+#include "physics/collisioninfo.h"
+#include "physics/rigidbody2d.h"
+#include "system/controller.h"
+#include "system/errorlog.h"
+#include "system/input.h"
+#include "system/window.h"
+#include "system/programstate.h"
+#include "system/soundplayer.h"
+
+namespace {
+
+constexpr int kTutorialSceneIndex = 4;
+constexpr float kBigHit = 10.0f;
+constexpr int kStickDead = 8689;
+constexpr float kStickScale = 200.0f;
+constexpr uint8_t kLeftButton = 1;
+constexpr uint8_t kRightButton = 2;
+constexpr uint8_t kShift = 0x10;
+constexpr uint8_t kControl = 0x11;
+constexpr uint8_t kLeftShift = 0xA0;
+
+Controller* Pad() { return controllers.empty() ? nullptr : &controllers[0]; }
+bool PadPressed(int input) { Controller* pad = Pad(); return pad && pad->pressed[input]; }
+bool PadHeld(int input) { Controller* pad = Pad(); return pad && pad->held[input]; }
+bool PadReleased(int input) { Controller* pad = Pad(); return pad && pad->released[input]; }
+bool PadConnected() { return !controllers.empty() && Input::IsControllerConnected(); }
+
+bool MergeInputHeld() { return Input::IsKeyHeld(kRightButton) || PadHeld(ControllerInput::RightShoulder); }
+bool MergeInputPressed() { return Input::IsKeyPressed(kRightButton) || PadPressed(ControllerInput::RightShoulder); }
+bool MergeInputReleased() { return Input::IsKeyReleased(kRightButton) || PadReleased(ControllerInput::RightShoulder); }
+bool FireHeld() { return Input::IsKeyHeld(kLeftButton) || PadHeld(ControllerInput::RightTrigger); }
+
+void Hide(Animator* animator) {
+  if (animator != nullptr) animator->owner->SetActive(false, true);
+}
+
+void RestartAnimator(Animator* animator, int state) {
+  if (animator == nullptr) return;
+  animator->owner->SetActive(true, true);
+  animator->SwitchState(state);
+  animator->Play();
+}
+
+}  // namespace
+
+Mask::~Mask() {
+  if (instance == this) instance = nullptr;
+}
+
+// ---- Text and inspector ----
+
+std::string Mask::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(timeNeededToCharge_, chargeAnimatorPrefab_, invulnerableTime_, timeNeededToMerge_,
+                     offenceCooldown_, utilityCooldown_, godModeDamageMultiplier_, approachRadius_,
+                     disableOffence_, disableUtility_, disableDefence_, hpLerpSpeed_,
+                     offenceTrailColour_, utilityTrailColour_, defenceTrailColour_);
+}
+
+bool Mask::Deserialize(std::istream& stream) {
+  const bool ok =
+      ReadFields(stream, timeNeededToCharge_, chargeAnimatorPrefab_, invulnerableTime_,
+                 timeNeededToMerge_, offenceCooldown_, utilityCooldown_, godModeDamageMultiplier_,
+                 approachRadius_, disableOffence_, disableUtility_, disableDefence_, hpLerpSpeed_,
+                 offenceTrailColour_, utilityTrailColour_, defenceTrailColour_);
+  shieldCooldownMax_ = 1.0f;
+  ResetRuntime();
+  return ok;
+}
+
+Component* Mask::Clone() { return new Mask(*this); }
+
+void Mask::DrawInspector() {
+  bool changed = InspectFloat("Time Needed To Charge", timeNeededToCharge_);
+  std::string prefabPath = chargeAnimatorPrefab_ != nullptr ? chargeAnimatorPrefab_->path : "None";
+  if (InspectString("Charge Animator Prefab", prefabPath)) {
+    chargeAnimatorPrefab_ = GameObjectUtility::GetPrefab(prefabPath);
+    changed = true;
+  }
+  changed |= InspectFloat("Invulnerable Time", invulnerableTime_);
+  changed |= InspectFloat("Time Needed To Merge", timeNeededToMerge_);
+  changed |= InspectFloat("Offence Cooldown", offenceCooldown_);
+  changed |= InspectFloat("Utility Cooldown", utilityCooldown_);
+  changed |= InspectFloat("God Mode Damage Multiplier", godModeDamageMultiplier_);
+  changed |= InspectBool("Disable Offence", disableOffence_);
+  changed |= InspectBool("Disable Utility", disableUtility_);
+  changed |= InspectBool("Disable Defence", disableDefence_);
+  changed |= InspectFloat("HP Lerp Speed", hpLerpSpeed_);
+  changed |= InspectColour("Offence Trail Clr", offenceTrailColour_);
+  changed |= InspectColour("Utility Trail Clr", utilityTrailColour_);
+  changed |= InspectColour("Defence Trail Clr", defenceTrailColour_);
+  if (changed) OnInspectorChanged();
+}
+
+// ---- Lifecycle ----
+
+void Mask::ResetRuntime() {
+  if (owner != nullptr) {
+    maskBody_ = owner->GetComponent<RigidBody2D>();
+    weapon_ = owner->GetComponent<Weapon>();
+    maskAnimator_ = owner->GetComponent<Animator>();
+  }
+  headKeyframer_ = nullptr;
+  merged_ = false;
+  justUnmerged_ = false;
+  mode_ = MaskOffence;
+  chargeTime_ = 0.0f;
+  maskDamage_ = 0.0f;
+  invulnerableTimer_ = 0.0f;
+  frozen_ = false;
+  headReticleShown_ = false;
+  mergeLocked_ = false;
+  headReticleTarget_ = nullptr;
+  upSwitch_ = MaskSwitch::Defence;
+  downSwitch_ = MaskSwitch::Utility;
+  if (trail_ != nullptr) trail_->isEmitting = true;
+}
+
+void Mask::Reset() {
+  ResetCharacter();
+  ResetRuntime();
+  userInterface_ = nullptr;
+}
+
+void Mask::OnInit() {
+  soundPlayer_ = owner->GetComponent<SoundPlayer>();
+  if (GameObject* playerObject = GameObject::Find("Player")) {
+    currentBody_ = homeBody_ = playerObject;
+    homeBodyRigidBody_ = currentBodyRigidBody_ = playerObject->GetComponent<RigidBody2D>();
+    player_ = playerObject->GetComponent<Player>();
+    currentBodyControl_ = player_;
+    if (player_ != nullptr) {
+      player_->SetControllable(true);
+      player_->mask_ = this;
+    }
+  }
+  if (GameObject* reticleObject = GameObject::Find("MaskReticle")) {
+    if (MaskReticle* reticle = reticleObject->GetComponent<MaskReticle>()) reticle->mask_ = this;
+  }
+  if (GameObject* shieldObject = GameObject::Find("MaskShield")) {
+    if (MaskShield* shield = shieldObject->GetComponent<MaskShield>()) {
+      shield->mask_ = this;
+      shield_ = shield;
+      shieldObject->transform.SetPosition(transform->globalPosition);
+    }
+  }
+  if (Transform* found = transform->FindByName("Emitter")) emitter_ = found->owner->GetComponent<ParticleEmitter>();
+  if (Transform* found = transform->FindByName("Trail")) trail_ = found->owner->GetComponent<ParticleEmitter>();
+  instance = this;
+  headKeyframer_ = owner->GetComponent<ChildKeyFrameAnimator>();
+
+  if (chargeAnimatorPrefab_ != nullptr && chargeAnimatorPrefab_->root != nullptr) {
+    GameObject* copy = GameObject::Instantiate(chargeAnimatorPrefab_->root);
+    if (currentScene != nullptr && currentScene->rootTransform != nullptr) currentScene->rootTransform->AddChild(copy);
+    copy->Init();
+    copy->SetActive(false, true);
+    chargeAnimator_ = copy->GetComponent<Animator>();
+  }
+
+  if (transform->children.size() >= 3) {
+    GameObject* marker = transform->children[2]->owner;
+    transform->RemoveChild(transform->children[2]);
+    if (currentScene != nullptr && currentScene->rootTransform != nullptr) {
+      currentScene->rootTransform->AddChild(marker);
+    } else {
+      marker->transform.parent = nullptr;
+    }
+    mergeMarker_ = marker->GetComponent<Animator>();
+    if (mergeMarker_ != nullptr) mergeMarker_->SwitchState(3);
+    marker->SetActive(false, true);
+  }
+  if (transform->children.size() >= 3) {
+    transformEffect_ = transform->children[2]->owner->GetComponent<Animator>();
+    if (transformEffect_ != nullptr) {
+      transformEffect_->SwitchState(1);
+      Hide(transformEffect_);
+    }
+  }
+  if (GameObject* bar = GameObject::Find("Inner Bar")) innerBar_ = bar->GetComponent<BossHPUI>();
+  followLocked_ = false;
+
+  if (disableOffence_) {
+    if (!disableUtility_) {
+      mode_ = MaskUtility;
+      SetWeaponType(WeaponMaskUtility);
+      upSwitch_ = MaskSwitch::Offence;
+      downSwitch_ = MaskSwitch::Defence;
+    } else if (!disableDefence_) {
+      mode_ = MaskDefence;
+      SetWeaponType(WeaponNone);
+      upSwitch_ = MaskSwitch::Utility;
+      downSwitch_ = MaskSwitch::Defence;
+    } else {
+      owner->SetActive(false, true);
+    }
+    if (maskAnimator_ != nullptr) maskAnimator_->SwitchState(mode_);
+  }
+  LoadModeData();
+  SetTrailColours(mode_ == MaskOffence ? offenceTrailColour_ : mode_ == MaskUtility ? utilityTrailColour_ : defenceTrailColour_);
+
+  if (currentSceneIndex == kTutorialSceneIndex) {
+    frozen_ = true;
+    GameObject* playerObj = transform->parent != nullptr ? transform->parent->owner : nullptr;
+    LogCriticalError(playerObj != nullptr, "Mask is not a child of the player in the tutorial level", "playerObj", __FILE__, __LINE__);
+    Player* playerComp = playerObj->GetComponent<Player>();
+    LogCriticalError(playerComp != nullptr, "Mask's parent does not have a player component in the tutorial level", "playerComp", __FILE__, __LINE__);
+    if (headKeyframer_ != nullptr) {
+      headKeyframer_->BindAnimator(playerObj);
+      headKeyframer_->currentState = playerComp->currentForm_;
+    }
+    if (userInterface_ != nullptr) userInterface_->SetMaskCooldown(0.0f);
+  }
+  if (GameObject* zoom = GameObject::Find("MaskMergeZoom")) {
+    mergeZoomArea_ = zoom->GetComponent<TriggeredArea>();
+    LogCriticalError(mergeZoomArea_ != nullptr, "Mask: Triggerable camera does not have TriggeredArea component", "mergeZoomArea_", __FILE__, __LINE__);
+    mergeZoomArea_->duration = timeNeededToMerge_;
+  }
+  myCollider_ = owner->GetComponent<Collider>();
+  LogCriticalError(myCollider_ != nullptr, "Mask: No collider component found", "myCollider_", __FILE__, __LINE__);
+  savedOffenceCooldown_ = offenceCooldown_;
+  savedUtilityCooldown_ = utilityCooldown_;
+}
+
+void Mask::OnFree() {
+  charged_ = false;
+  dead_ = false;
+  mergeHeld_ = false;
+}
+
+void Mask::OnUnload() {
+  if (!merged_ || transform->parent == nullptr) return;
+  transform->parent->RemoveChild(transform);
+  if (currentScene != nullptr && currentScene->rootTransform != nullptr) {
+    currentScene->rootTransform->AddChild(owner);
+  }
+}
+
+// ---- Helpers ----
+
+void Mask::PlaySound(int index) {
+  if (soundPlayer_ != nullptr && index >= 0 && index < static_cast<int>(soundPlayer_->entries_.size())) {
+    soundPlayer_->Play(index);
+  }
+}
+
+int Mask::WeaponTypeOfMask() const { return weapon_ != nullptr ? weapon_->weaponType_ : WeaponNone; }
+
+void Mask::SetWeaponType(int type) {
+  if (weapon_ != nullptr) weapon_->weaponType_ = type;
+}
+
+float Mask::HitPointsOfPool() const {
+  if (player_ == nullptr) return -maskDamage_;
+  return player_->maxHp_ - player_->damageTaken_ - maskDamage_;
+}
+
+void Mask::SetTrailColours(const vec4& colour) {
+  if (trail_ == nullptr) return;
+  trail_->startTrailColor = vec4{colour.x, colour.y, colour.z, 0.0f};
+  trail_->endTrailColor = colour;
+}
+
+bool Mask::TransformEffectShowing() const {
+  return transformEffect_ != nullptr && transformEffect_->owner->isActive;
+}
+
+bool Mask::SwitchRefused() const { return TransformEffectShowing() || VfxPlayerManager::IsPlaying("MaskInEffect"); }
+
+bool Mask::OtherAreaActive() const {
+  return activeTriggeredArea != nullptr && activeTriggeredArea != mergeZoomArea_;
+}
+
+void Mask::Vibrate() {
+  if (Controller* pad = Pad()) {
+    pad->vibrationEnabled = true;
+    pad->vibrationTime = 0.1;
+  }
+}
+
+void Mask::EaseBarLeft(float damage) {
+  if (innerBar_ == nullptr || player_ == nullptr || player_->maxHp_ <= 0.0f) return;
+  innerBar_->fullPercentLeft_ += damage / player_->maxHp_;
+  innerBar_->leftRate_ = hpLerpSpeed_;
+  innerBar_->leftAnimating_ = 1.0f;
+}
+
+void Mask::FillBarLeft() {
+  if (innerBar_ == nullptr) return;
+  innerBar_->fullPercentLeft_ = innerBar_->partialPercentLeft_ = 1.0f;
+  innerBar_->leftAnimating_ = 0.0f;
+}
+
+void Mask::HideHeadReticle() {
+  VfxPlayerManager* effects = VfxPlayerManager::instance;
+  if (effects == nullptr || headReticleSlot_ < 0) return;
+  for (size_t entry = 0; entry < effects->names_.size(); ++entry) {
+    if (effects->names_[entry] != "MaskReticle" || entry >= VfxPlayerManager::objectPools.size()) continue;
+    std::vector<GameObject*>& pool = VfxPlayerManager::objectPools[entry];
+    if (headReticleSlot_ < static_cast<int>(pool.size()) && pool[headReticleSlot_]->isActive) {
+      pool[headReticleSlot_]->SetActive(false, true);
+    }
+    return;
+  }
+}
+
+void Mask::Stop() {
+  if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+  frozen_ = true;
+}
+
+void Mask::SetDead(bool dead) {
+  dead_ = dead;
+  if (dead && maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+}
+
+void Mask::Knockback(vec2 direction, float force, float duration) {
+  if (maskBody_ == nullptr) return;
+  TimedForce* forces = maskBody_->forceRecord.forces;
+  forces[0].active = true;
+  forces[0].force = vec2{direction.x * force, 0.0f};
+  forces[0].elapsed = 0.0f;
+  forces[0].duration = duration;
+  forces[1].active = true;
+  forces[1].force = vec2{0.0f, direction.y * force};
+  forces[1].elapsed = 0.0f;
+  forces[1].duration = duration;
+  // The mask looks along the push.
+  if (force != 0.0f) aimDirection_ = vec2{direction.x * force, direction.y * force};
+}
+
+void Mask::SetGodMode(bool on) {
+  godMode_ = on;
+  if (on) {
+    if (weapon_ != nullptr) weapon_->damageMultiplier_ = godModeDamageMultiplier_;
+    offenceCooldown_ = 0.0f;
+    utilityCooldown_ = 0.0f;
+  } else {
+    if (weapon_ != nullptr) weapon_->damageMultiplier_ = 1.0f;
+    offenceCooldown_ = savedOffenceCooldown_;
+    utilityCooldown_ = savedUtilityCooldown_;
+  }
+}
+
+// ---- Modes ----
+
+void Mask::RunSwitch(MaskSwitch which) {
+  switch (which) {
+    case MaskSwitch::Offence: SwitchToOffence(); break;
+    case MaskSwitch::Utility: SwitchToUtility(); break;
+    case MaskSwitch::Defence: SwitchToDefence(); break;
+    case MaskSwitch::None: break;
+  }
+}
+
+void Mask::ApplyMode(int mode, int weaponType, MaskSwitch up, MaskSwitch down, const vec4& colour) {
+  upSwitch_ = up;
+  downSwitch_ = down;
+  mode_ = mode;
+  SetWeaponType(weaponType);
+  if (maskAnimator_ != nullptr) maskAnimator_->SwitchState(mode);
+  RestartAnimator(transformEffect_, 0);
+  PlaySound(SoundTransform);
+  if (player_ != nullptr && player_->currentForm_ != mode + 1) {
+    if (mode == MaskOffence) player_->SwitchToOffence();
+    if (mode == MaskUtility) player_->SwitchToUtility();
+    if (mode == MaskDefence) player_->SwitchToDefence();
+  }
+  SetTrailColours(colour);
+}
+
+void Mask::SwitchToOffence() {
+  if (SwitchRefused()) return;
+  if (disableOffence_) {
+    if (mode_ == MaskUtility && !disableDefence_) SwitchToDefence();
+    else if (mode_ == MaskDefence && !disableUtility_) SwitchToUtility();
+    return;
+  }
+  if (mode_ == MaskOffence) return;
+  ApplyMode(MaskOffence, WeaponMaskOffence, MaskSwitch::Defence, MaskSwitch::Utility, offenceTrailColour_);
+}
+
+void Mask::SwitchToUtility() {
+  if (shield_ != nullptr && shield_->up_) shield_->Lower();
+  if (SwitchRefused()) return;
+  if (disableUtility_) {
+    if (mode_ == MaskDefence && !disableOffence_) SwitchToOffence();
+    else if (mode_ == MaskOffence && !disableDefence_) SwitchToDefence();
+    return;
+  }
+  if (mode_ == MaskUtility) return;
+  ApplyMode(MaskUtility, WeaponMaskUtility, MaskSwitch::Offence, MaskSwitch::Defence, utilityTrailColour_);
+}
+
+void Mask::SwitchToDefence() {
+  if (SwitchRefused()) return;
+  if (disableDefence_) {
+    if (mode_ == MaskUtility && !disableOffence_) SwitchToOffence();
+    else if (mode_ == MaskOffence && !disableUtility_) SwitchToUtility();
+    return;
+  }
+  if (mode_ == MaskDefence) return;
+  ApplyMode(MaskDefence, WeaponNone, MaskSwitch::Utility, MaskSwitch::Offence, defenceTrailColour_);
+}
+
+void Mask::UnlockMode(int mode) {
+  if (mode == MaskOffence) {
+    disableOffence_ = false;
+    SwitchToOffence();
+  } else if (mode == MaskUtility) {
+    disableUtility_ = false;
+  } else if (mode == MaskDefence) {
+    disableDefence_ = false;
+  } else {
+    return;
+  }
+  if (!owner->isActive) owner->SetActive(true, true);
+  PlaySound(SoundPickup);
+}
+
+// ---- Step ----
+
+vec2 Mask::CursorWorld() const { return AimRotation::CursorWorld(); }
+
+void Mask::StopMergeHold() {
+  if (emitter_ != nullptr && !mergeLocked_) emitter_->isEmitting = false;
+  mergeTimer_ = 0.0f;
+  mergeHeld_ = false;
+  Hide(chargeAnimator_);
+}
+
+void Mask::FlyFree() {
+  if (maskBody_ == nullptr) return;
+  if (!maskBody_->hasPendingVelocity) {
+    vec2 velocity{0.0f, 0.0f};
+    if (PadConnected()) {
+      const auto& stick = controllers[0].state.gamepad;
+      const int x = std::abs(stick.thumbRX) > kStickDead ? stick.thumbRX : 0;
+      const int y = std::abs(stick.thumbRY) > kStickDead ? stick.thumbRY : 0;
+      velocity = vec2{x / kStickScale, y / kStickScale};
+    } else {
+      const vec2 cursor = CursorWorld();
+      const vec2 here = transform->globalPosition;
+      const vec2 d{cursor.x - here.x, cursor.y - here.y};
+      const float length = std::sqrt(d.x * d.x + d.y * d.y);
+      if (length > approachRadius_) {
+        velocity = vec2{d.x - d.x / length * approachRadius_, d.y - d.y / length * approachRadius_};
+      } else {
+        aimDirection_ = d;
+      }
+    }
+    velocity = vec2{velocity.x * maskBody_->movementSpeed.x, velocity.y * maskBody_->movementSpeed.y};
+    if ((mode_ == MaskUtility || mode_ == MaskDefence) && FireHeld()) velocity = vec2{0.0f, 0.0f};
+    maskBody_->SetVelocityXY(velocity.x, velocity.y);
+    if (velocity.x != 0.0f || velocity.y != 0.0f) aimDirection_ = velocity;
+  }
+  const vec2 scale = transform->globalScale;
+  transform->SetScale(aimDirection_.x > 0.0f ? std::fabs(scale.x) : -std::fabs(scale.x), scale.y);
+}
+
+void Mask::AimInPlace() {
+  if (PadConnected()) {
+    const auto& stick = controllers[0].state.gamepad;
+    const int x = std::abs(stick.thumbRX) > kStickDead ? stick.thumbRX : static_cast<int>(aimDirection_.x * kStickScale);
+    const int y = std::abs(stick.thumbRY) > kStickDead ? stick.thumbRY : static_cast<int>(aimDirection_.y * kStickScale);
+    aimDirection_ = vec2{static_cast<float>(x / 200), static_cast<float>(y / 200)};
+  } else {
+    const vec2 cursor = CursorWorld();
+    const vec2 here = transform->globalPosition;
+    const vec2 d{cursor.x - here.x, cursor.y - here.y};
+    if (d.x != 0.0f || d.y != 0.0f) aimDirection_ = d;
+  }
+  if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+}
+
+void Mask::Update() {
+  const float dt = fixedDeltaTime;
+  if (merged_ && maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+  if (dead_) {
+    if (shield_ != nullptr) shield_->Lower();
+    if (!dieEffect2Played_ && !VfxPlayerManager::IsPlaying("MaskDieEffect1")) {
+      dieEffect2Played_ = true;
+      VfxPlayerManager::PlayAt("MaskDieEffect2", transform->globalPosition, 0);
+    }
+    if (owner->renderer != nullptr) {
+      vec4 colour = owner->renderer->colour_;
+      colour.w = std::max(0.0f, colour.w - 0.05f);
+      owner->renderer->colour_ = colour;
+    }
+  } else {
+    if (shotTimer_ > 0.0f) shotTimer_ -= dt;
+    if (shieldTimer_ > 0.0f) shieldTimer_ -= dt;
+    if (invulnerableTimer_ > 0.0f) invulnerableTimer_ -= dt;
+    owner->AddDebugInfo("Controllable", !frozen_);
+    justUnmerged_ = false;
+    if (mergeHeld_) {
+      if (MergeInputReleased() || !mergeContact_) {
+        mergeTimer_ = 0.0f;
+        mergeHeld_ = false;
+        Hide(chargeAnimator_);
+      }
+      mergeContact_ = false;
+    } else {
+      StopMergeHold();
+    }
+    if (headReticleShown_) {
+      headReticleShown_ = false;
+    } else {
+      HideHeadReticle();
+      headReticleTarget_ = nullptr;
+    }
+  }
+  if (mergeMarker_ != nullptr) {
+    if (!mergeMarker_->playing) {
+      mergeMarker_->SwitchState(3);
+      Hide(mergeMarker_);
+    } else if (!followLocked_ && homeBody_ != nullptr) {
+      mergeMarker_->owner->transform.SetPosition(homeBody_->transform.globalPosition);
+    }
+  }
+  if (transformEffect_ != nullptr && !transformEffect_->playing) {
+    transformEffect_->SwitchState(1);
+    Hide(transformEffect_);
+  }
+  if (dead_ || frozen_ || VfxPlayerManager::IsPlaying("MaskInEffect")) return;
+  if (OtherAreaActive()) {
+    if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+    AimInPlace();
+  } else if (!merged_) {
+    FlyFree();
+  } else {
+    AimInPlace();
+  }
+  mergeHeld_ = false;
+  if (userInterface_ == nullptr) return;
+  float fill = 0.0f;
+  if (mode_ == MaskDefence) {
+    fill = shieldTimer_ > 0.0f && shieldCooldownMax_ > 0.0f ? shieldTimer_ / shieldCooldownMax_ : 0.0f;
+  } else {
+    fill = shotTimer_ > 0.0f && offenceCooldown_ > 0.0f ? shotTimer_ / offenceCooldown_ : 0.0f;
+  }
+  userInterface_->SetMaskCooldown(fill);
+}
+
+// ---- Input ----
+
+void Mask::HandleMergeZoom(bool mergeInputHeld) {
+  if (mergeInputHeld && !merged_) {
+    if (!zoomSaved && !Camera::smoothZoomOut) {
+      savedZoom = Camera::zoom;
+      zoomSaved = true;
+    }
+    if (!Camera::smoothZoomIn && !Camera::smoothZoomOut) {
+      Camera::smoothZoomIn = true;
+      Camera::smoothZoomTarget = savedZoom + 0.08f;
+      Camera::smoothZoomRate = 0.2f;
+    }
+  } else if (!mergeInputHeld && zoomSaved) {
+    Camera::smoothZoomIn = false;
+    zoomSaved = false;
+    if (!Camera::smoothZoomOut) {
+      Camera::smoothZoomTarget = savedZoom;
+      Camera::smoothZoomRate = 0.2f;
+      Camera::smoothZoomOut = true;
+    }
+    if (mergeZoomArea_ != nullptr && activeTriggeredArea == mergeZoomArea_) activeTriggeredArea = nullptr;
+  }
+}
+
+void Mask::HandleModeInput() {
+  if (TransformEffectShowing()) return;
+  if (!PadConnected()) {
+    if (mouseWheelDelta > 0) RunSwitch(upSwitch_);
+    if (mouseWheelDelta < 0) RunSwitch(downSwitch_);
+    return;
+  }
+  if (!PadPressed(ControllerInput::LeftShoulder)) return;
+  int next = mode_;
+  if (mode_ == MaskOffence) next = disableUtility_ ? MaskDefence : MaskUtility;
+  else if (mode_ == MaskUtility) next = disableDefence_ ? MaskOffence : MaskDefence;
+  else next = disableOffence_ ? MaskUtility : MaskOffence;
+  if (next == MaskOffence) { SwitchToOffence(); if (player_) player_->SwitchToOffence(); }
+  if (next == MaskUtility) { SwitchToUtility(); if (player_) player_->SwitchToUtility(); }
+  if (next == MaskDefence) { SwitchToDefence(); if (player_) player_->SwitchToDefence(); }
+}
+
+void Mask::RaiseShield() {
+  if (shield_ != nullptr) shield_->Raise();
+}
+
+void Mask::FireShot() {
+  const vec2 here = transform->globalPosition;
+  BulletManager::Fire(transform, vec2{here.x + aimDirection_.x, here.y + aimDirection_.y});
+}
+
+void Mask::HandleFireInput() {
+  if (Input::IsKeyReleased(kShift) || Input::IsKeyReleased(kLeftButton) ||
+      PadReleased(ControllerInput::RightShoulder) || !charging_) {
+    chargeTime_ = 0.0f;
+    charged_ = false;
+    if (!mergeHeld_) Hide(chargeAnimator_);
+  }
+  charging_ = false;
+  if (mode_ == MaskDefence && shield_ != nullptr) {
+    if (!FireHeld()) {
+      if (shield_->up_) shield_->Lower();
+    } else if (shieldTimer_ <= 0.0f && !shield_->up_) {
+      RaiseShield();
+    }
+  }
+  if (mode_ == MaskOffence && (Input::IsKeyPressed(kLeftButton) || PadPressed(ControllerInput::RightTrigger)) &&
+      shotTimer_ <= 0.0f) {
+    PlaySound(SoundPulse);
+    FireShot();
+    shotTimer_ = offenceCooldown_;
+  }
+  if (mode_ == MaskUtility && (Input::IsKeyReleased(kLeftButton) || PadReleased(ControllerInput::RightTrigger)) &&
+      shotTimer_ <= 0.0f) {
+    PlaySound(SoundUtilityFire);
+    FireShot();
+    shotTimer_ = offenceCooldown_;
+  }
+  if (Input::IsKeyHeld(kControl) && Input::IsKeyHeld(kLeftShift)) {
+    if (Input::IsKeyPressed('1')) {
+      maskDamage_ = 0.0f;
+      if (player_ != nullptr) player_->damageTaken_ = 0.0f;
+    }
+    if (Input::IsKeyPressed('3')) Kill();
+  }
+}
+
+void Mask::HandleInput() {
+  if (frozen_ || OtherAreaActive()) return;
+  HandleMergeZoom(MergeInputHeld());
+  if (merged_ && MergeInputReleased()) {
+    if (unmergeArmed_) {
+      Unmerge();
+    } else {
+      unmergeArmed_ = true;
+    }
+  }
+  HandleModeInput();
+  HandleFireInput();
+}
+
+void Mask::LateUpdate() {
+  if (!dead_) HandleInput();
+  ResolvePendingHit();
+}
+
+void Mask::ResolvePendingHit() {
+  if (pendingHitSource_ == nullptr) return;
+  bool blocked = false;
+  if (shield_ != nullptr && shield_->touchedThisStep_) {
+    const vec2 here = transform->globalPosition;
+    const vec2 from = pendingHitSource_->globalPosition;
+    blocked = (here.x - from.x) * shield_->aim_.x + (here.y - from.y) * shield_->aim_.y < 0.0f;
+  }
+  const float damage = pendingHitDamage_;
+  pendingHitSource_ = nullptr;
+  pendingHitDamage_ = 0.0f;
+  if (!blocked) TakeDamage(damage, nullptr, true);
+}
+
+// ---- Merging ----
+
+bool Mask::LineOfSightClear(GameObject* body) const {
+  const vec2 from = transform->globalPosition;
+  const vec2 to = body->transform.globalPosition;
+  for (const char* tagName : {"TriggeredMovingPlatform", "Obstacle"}) {
+    for (GameObject* object : objectsByTag[Tag(tagName)]) {
+      AABBCollider* box = object != nullptr ? dynamic_cast<AABBCollider*>(object->collider) : nullptr;
+      if (box == nullptr || !object->isActive) continue;
+      // Slab test of the segment against the box.
+      float t0 = 0.0f, t1 = 1.0f;
+      const float d[2] = {to.x - from.x, to.y - from.y};
+      const float p[2] = {from.x, from.y};
+      const float lo[2] = {box->worldMin.x, box->worldMin.y};
+      const float hi[2] = {box->worldMax.x, box->worldMax.y};
+      bool hit = true;
+      for (int axis = 0; axis < 2 && hit; ++axis) {
+        if (d[axis] == 0.0f) {
+          hit = p[axis] >= lo[axis] && p[axis] <= hi[axis];
+          continue;
+        }
+        float a = (lo[axis] - p[axis]) / d[axis];
+        float b = (hi[axis] - p[axis]) / d[axis];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        hit = t0 <= t1;
+      }
+      if (hit) return false;
+    }
+  }
+  return !TilemapManager::RayCastSegment(from, to);
+}
+
+void Mask::OnCollide(CollisionInfo& info) {
+  if (frozen_ || info.other == nullptr || info.other->owner == nullptr) return;
+  if (!merged_ && !justUnmerged_) owner->AddDebugInfo("MergeTime", mergeTimer_);
+  GameObject* head = info.other->owner;
+  if (!head->CompareTag("CharacterHead")) return;
+  GameObject* body = head->transform.parent != nullptr ? head->transform.parent->owner : nullptr;
+  if (body == nullptr || merged_ || justUnmerged_) return;
+
+  if (body->name != "Player") {
+    if (MergeInputHeld()) {
+      if (!LineOfSightClear(body)) {
+        StopMergeHold();
+      } else {
+        mergeTimer_ += fixedDeltaTime;
+        mergeHeld_ = mergeContact_ = true;
+        if (mergeTimer_ >= timeNeededToMerge_) {
+          StopMergeHold();
+          PlaySound(SoundMerge);
+          Merge(head);
+          return;
+        }
+        if (emitter_ != nullptr) {
+          emitter_->target = &head->transform;
+          if (!emitter_->isPlaying) emitter_->isEmitting = true;
+        }
+      }
+    } else if (!mergeLocked_ && emitter_ != nullptr && emitter_->isPlaying) {
+      StopMergeHold();
+    }
+  }
+  if (!headReticleShown_ && headReticleTarget_ == nullptr) {
+    Character* character = body->GetComponent<Character>();
+    if (character != nullptr && character->maxHp_ > character->damageTaken_) {
+      headReticleShown_ = true;
+      headReticleSlot_ = VfxPlayerManager::PlayOn("MaskReticle", &head->transform, 0);
+      headReticleTarget_ = head;
+    }
+  }
+  if (body->name == "Player" && MergeInputPressed() && LineOfSightClear(body)) {
+    PlaySound(SoundMerge);
+    Merge(head);
+    Vibrate();
+  }
+}
+
+void Mask::Merge(GameObject* head) {
+  if (mergeLocked_ || head == nullptr || head->transform.parent == nullptr) return;
+  GameObject* body = head->transform.parent->owner;
+  ControllableCharacter* control = body->GetComponent<ControllableCharacter>();
+  if (control == nullptr) return;
+  Camera::Shake(5.0f, 0.5f, Decaying);
+  if (body != currentBody_) {
+    if (currentBodyRigidBody_ != nullptr) currentBodyRigidBody_->SetVelocity(vec2{0.0f, 0.0f});
+    currentBody_ = body;
+  }
+  if (currentBodyControl_ != nullptr) {
+    currentBodyControl_->SetControllable(false);
+    currentBodyControl_->Release();
+  }
+  currentBodyRigidBody_ = body->GetComponent<RigidBody2D>();
+  currentBodyControl_ = control;
+  control->Possess();
+  merged_ = true;
+  if (headKeyframer_ != nullptr) {
+    if (body->name == "Player") {
+      headKeyframer_->BindAnimator(body);
+      if (player_ != nullptr) headKeyframer_->currentState = player_->currentForm_;
+    } else if (body->name == "FacelessEnemy") {
+      headKeyframer_->BindAnimator(body);
+      headKeyframer_->currentState = 4;
+    }
+  }
+  if (maskAnimator_ != nullptr) maskAnimator_->playing = false;
+  const vec2 scale = transform->globalScale;
+  transform->SetScale(control->facing_ < 0.0f ? -std::fabs(scale.x) : std::fabs(scale.x), scale.y);
+  if (transform->parent != nullptr) transform->parent->RemoveChild(transform);
+  transform->parent = nullptr;
+  body->transform.AddChild(owner);
+  transform->SetLocalPosition(head->transform.localPosition);
+  transform->UpdateWorldMatrix();
+  control->SetControllable(true);
+  if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+  if (mergeMarker_ != nullptr) {
+    mergeMarker_->owner->transform.SetPosition(body->transform.globalPosition);
+    RestartAnimator(mergeMarker_, mode_);
+  }
+  if (trail_ != nullptr) trail_->ClearParticles();
+}
+
+void Mask::Unmerge() {
+  if (currentBody_ != nullptr) VfxPlayerManager::PlayAt("UnmergeEffect", currentBody_->transform.globalPosition, 0);
+  PlaySound(SoundUnmerge);
+  if (currentBodyControl_ != nullptr) {
+    currentBodyControl_->SetControllable(false);
+    currentBodyControl_->Release();
+  }
+  currentBodyRigidBody_ = homeBodyRigidBody_;
+  currentBodyControl_ = player_;
+  currentBody_ = homeBody_;
+  merged_ = false;
+  justUnmerged_ = true;
+  unmergeArmed_ = false;
+  if (transform->parent != nullptr) {
+    transform->parent->RemoveChild(transform);
+    transform->parent = nullptr;
+    if (currentScene != nullptr && currentScene->rootTransform != nullptr) {
+      currentScene->rootTransform->AddChild(owner);
+    }
+  }
+  if (player_ != nullptr) player_->SetControllable(true);
+  if (headKeyframer_ != nullptr && headKeyframer_->boundAnimator != nullptr) {
+    transform->SetLocalRotation(headKeyframer_->capturedRotation);
+    if (owner->renderer != nullptr) owner->renderer->uvOffset_ = headKeyframer_->capturedUV;
+    transform->SetLocalScale(headKeyframer_->capturedScale);
+    headKeyframer_->enabled = false;
+  }
+  if (maskAnimator_ != nullptr) maskAnimator_->playing = true;
+  if (trail_ != nullptr) trail_->isEmitting = true;
+}
+
+// ---- Damage ----
+
+void Mask::RestoreHealth(float amount) {
+  if (amount == -1.0f) {
+    maskDamage_ = 0.0f;
+    if (owner->renderer != nullptr) owner->renderer->colour_.w = 1.0f;
+    dieEffect2Played_ = false;
+    return;
+  }
+  maskDamage_ -= amount;
+}
+
+void Mask::StartInvulnerability(float seconds) {
+  if (maskAnimator_ != nullptr) maskAnimator_->Flash(seconds);
+  invulnerableTimer_ = seconds;
+}
+
+void Mask::Die(float amount, bool playDeathSounds) {
+  const vec2 here = transform->globalPosition;
+  VfxPlayerManager::PlayAt(amount >= kBigHit ? "HitEffect" : "SmallHitEffect", here, 0);
+  VfxPlayerManager::PlayAt("MaskDieEffect1", here, 0);
+  if (playDeathSounds) {
+    PlaySound(SoundDeath);
+    if (player_ != nullptr) player_->PlaySound(Player::SoundDeath);
+  }
+  if (player_ != nullptr) {
+    if (player_->animator_ != nullptr && player_->animator_->stateCount > Player::AnimDeath) {
+      player_->animator_->SwitchState(Player::AnimDeath);
+    }
+    player_->animState_ = Player::AnimDeath;
+    player_->animChosenThisStep_ = true;
+    player_->dead_ = true;
+  }
+  if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+  dead_ = true;
+  Stop();
+}
+
+void Mask::TakeDamage(float amount, GameObject* source, bool) {
+  if (godMode_ || dead_ || merged_) return;
+  if (source != nullptr && source == currentBody_) return;
+  if (source != nullptr && shield_ != nullptr && shield_->touchedThisStep_) {
+    pendingHitSource_ = &source->transform;
+    pendingHitDamage_ = amount;
+    return;
+  }
+  if (invulnerableTimer_ > 0.0f) return;
+  const float left = HitPointsOfPool();
+  if (amount >= left) {
+    PlaySound(SoundHit);
+    maskDamage_ = player_ != nullptr ? player_->maxHp_ - player_->damageTaken_ : maskDamage_ + left;
+    FillBarLeft();
+    Die(amount, true);
+    Vibrate();
+    return;
+  }
+  if (amount <= 0.0f) return;
+  PlaySound(SoundHit);
+  VfxPlayerManager::PlayAt(amount >= kBigHit ? "HitEffect" : "SmallHitEffect", transform->globalPosition, 0);
+  maskDamage_ += amount;
+  EaseBarLeft(amount);
+  invulnerableTimer_ = invulnerableTime_;
+  if (amount >= kBigHit) StartInvulnerability(invulnerableTime_);
+  if (source != nullptr) {
+    const vec2 d{transform->globalPosition.x - source->transform.globalPosition.x,
+                 transform->globalPosition.y - source->transform.globalPosition.y};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const vec2 direction = length > 0.0f ? vec2{d.x / length, d.y / length} : vec2{0.0f, 0.0f};
+    Knockback(direction, 1000.0f, 0.2f);
+  }
+  Vibrate();
+}
+
+void Mask::TakeDirectDamage(float amount) {
+  if (godMode_ || dead_) return;
+  PlaySound(SoundHit);
+  const float left = HitPointsOfPool();
+  if (amount >= left) {
+    maskDamage_ += left;
+    EaseBarLeft(left);
+    Die(amount, false);
+  } else if (amount > 0.0f) {
+    maskDamage_ += amount;
+    EaseBarLeft(amount);
+  }
+  Vibrate();
+}
+
+void Mask::Kill() {
+  PlaySound(SoundHit);
+  VfxPlayerManager::PlayAt("HitEffect", transform->globalPosition, 0);
+  VfxPlayerManager::PlayAt("MaskDieEffect1", transform->globalPosition, 0);
+  if (player_ != nullptr) maskDamage_ = player_->maxHp_;
+  FillBarLeft();
+  if (player_ != nullptr) {
+    if (player_->animator_ != nullptr && player_->animator_->stateCount > Player::AnimDeath) {
+      player_->animator_->SwitchState(Player::AnimDeath);
+    }
+    player_->animState_ = Player::AnimDeath;
+    player_->animChosenThisStep_ = true;
+    player_->dead_ = true;
+  }
+  if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
+  dead_ = true;
+  Stop();
+  Vibrate();
+}
+
+// ---- Mode data ----
+
+void Mask::SaveModeData() {
+  using namespace PersistentModeData;
+  maskValues[MaskModeKey] = mode_;
+  maskSwitches[MaskUpSwitchKey] = upSwitch_;
+  maskSwitches[MaskDownSwitchKey] = downSwitch_;
+  weaponTypes[MaskWeaponKey] = WeaponTypeOfMask();
+}
+
+void Mask::LoadModeData() {
+  using namespace PersistentModeData;
+  const int mode = maskValues[MaskModeKey];
+  mode_ = mode >= MaskOffence && mode <= MaskDefence ? mode : MaskOffence;
+  if (maskSwitches[MaskUpSwitchKey] != MaskSwitch::None) upSwitch_ = maskSwitches[MaskUpSwitchKey];
+  if (maskSwitches[MaskDownSwitchKey] != MaskSwitch::None) downSwitch_ = maskSwitches[MaskDownSwitchKey];
+  const int type = weaponTypes[MaskWeaponKey];
+  SetWeaponType(type >= 0 && type <= WeaponNone ? type : WeaponNone);
+  if (maskAnimator_ != nullptr && maskAnimator_->pendingState != mode_) {
+    maskAnimator_->SwitchState(mode_);
+    maskAnimator_->Play();
+  }
+}
+
+void Mask::ResetModeData() {
+  using namespace PersistentModeData;
+  maskValues[MaskModeKey] = MaskOffence;
+  maskSwitches[MaskUpSwitchKey] = MaskSwitch::Defence;
+  maskSwitches[MaskDownSwitchKey] = MaskSwitch::Utility;
+  weaponTypes[MaskWeaponKey] = WeaponMaskOffence;
+}

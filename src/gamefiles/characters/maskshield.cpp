@@ -1,0 +1,90 @@
+#include "gamefiles/characters/maskshield.h"
+
+#include "components/animator.h"
+#include "gamefiles/characters/aimrotation.h"
+#include "gamefiles/characters/mask.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/soundplayer.h"
+
+std::string MaskShield::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(shieldAngle_, shieldCooldown_);
+}
+
+bool MaskShield::Deserialize(std::istream& stream) {
+  return ReadFields(stream, shieldAngle_, shieldCooldown_);
+}
+
+Component* MaskShield::Clone() { return new MaskShield(*this); }
+
+void MaskShield::DrawInspector() {
+  bool changed = InspectFloat("Shield Angle", shieldAngle_);
+  changed |= InspectFloat("Shield Cooldown", shieldCooldown_);
+  if (changed) OnInspectorChanged();
+}
+
+void MaskShield::PlaySound(int index) {
+  if (soundPlayer_ != nullptr && index < static_cast<int>(soundPlayer_->entries_.size())) {
+    soundPlayer_->Play(index);
+  }
+}
+
+void MaskShield::OnInit() {
+  soundPlayer_ = owner->GetComponent<SoundPlayer>();
+  if (GameObject* maskObject = GameObject::Find("Mask")) {
+    mask_ = maskObject->GetComponent<Mask>();
+    if (mask_ != nullptr) {
+      mask_->shield_ = this;
+      transform->SetPosition(mask_->transform->globalPosition);
+    }
+  }
+  up_ = false;
+  owner->SetActive(false, true);
+  if (!transform->children.empty() && transform->children[0]->owner != nullptr) {
+    GameObject* child = transform->children[0]->owner;
+    animator_ = child->GetComponent<Animator>();
+    child->SetActive(false, true);
+  }
+}
+
+void MaskShield::Raise() {
+  PlaySound(0);
+  owner->SetActive(true, true);
+  lowering_ = false;
+  up_ = true;
+  if (animator_ == nullptr) return;
+  animator_->owner->SetActive(true, true);
+  animator_->playing = true;
+  if (animator_->pendingState != 0) animator_->pendingState = 0;
+  animator_->delayTimer = animator_->stateChangeDelay + 0.1f;
+  if (animator_->currentState != 0) animator_->ApplyPendingState();
+}
+
+void MaskShield::Lower() {
+  if (!up_) return;
+  PlaySound(1);
+  lowering_ = true;
+  up_ = false;
+  if (animator_ != nullptr && animator_->pendingState != 1) animator_->SwitchState(1);
+  if (mask_ != nullptr) {
+    mask_->shieldTimer_ = shieldCooldown_;
+    mask_->shieldCooldownMax_ = shieldCooldown_;
+  }
+}
+
+void MaskShield::Update() {
+  touchedThisStep_ = false;
+  if (mask_ != nullptr) {
+    float rawY = 0.0f;
+    if (!AimRotation::ReadAim(transform->globalPosition, aim_, aim_, rawY)) return;
+    transform->SetRotation(AimRotation::Degrees(*mask_, aim_, rawY));
+  }
+  if (lowering_ && animator_ != nullptr && !animator_->playing) owner->SetActive(false, true);
+}
+
+void MaskShield::OnCollide(CollisionInfo&) {
+  if (lowering_) return;
+  Lower();
+  touchedThisStep_ = true;
+}

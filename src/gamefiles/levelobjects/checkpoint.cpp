@@ -1,0 +1,89 @@
+#include "gamefiles/levelobjects/checkpoint.h"
+
+#include "components/animator.h"
+#include "gamefiles/boss/boss.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/effects/vfxplayermanager.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "physics/collider.h"
+#include "system/errorlog.h"
+
+std::string Checkpoint::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(activated_, respawnOffset_, floatSpeed_, floatDistance_, fixedRespawnPos_, playerPos_, maskPos_);
+}
+
+bool Checkpoint::Deserialize(std::istream& stream) {
+  ReadFields(stream, activated_, respawnOffset_, floatSpeed_, floatDistance_, fixedRespawnPos_, playerPos_, maskPos_);
+  return true;
+}
+
+Component* Checkpoint::Clone() { return new Checkpoint(*this); }
+
+void Checkpoint::OnInit() {
+  GameObject* playerObject = GameObject::Find("Player");
+  if (playerObject) player = playerObject->GetComponent<Player>();
+  LogCriticalError(player != nullptr, "Checkpoint::OnInit failed! player is nullptr", "player",
+                   "gamefiles\\checkpoint");
+  GameObject* maskObject = GameObject::Find("Mask");
+  if (maskObject) mask = maskObject->GetComponent<Mask>();
+  LogCriticalError(mask != nullptr, "Checkpoint::OnInit failed! mask is nullptr", "mask", "gamefiles\\checkpoint");
+  if (GameObject* bossObject = GameObject::FindWithTag("Boss")) {
+    if (Boss* found = bossObject->GetComponent<Boss>()) boss = found;
+  }
+  // A level without the objects keeps the statics of a previous level; their objects are gone.
+  if (!fixedRespawnPos_ && playerObject && maskObject) {
+    playerRespawnPos = playerObject->transform.globalPosition;
+    maskRespawnPos = maskObject->transform.globalPosition;
+  }
+  handled_ = false;
+  animator_ = owner->GetComponent<Animator>();
+}
+
+void Checkpoint::Update() {
+  owner->AddDebugInfo("Activated: ", activated_);
+  owner->AddDebugInfo("Mask respawn pos: ", maskRespawnPos);
+  owner->AddDebugInfo("Player respawn pos: ", playerRespawnPos);
+}
+
+void Checkpoint::OnCollide(CollisionInfo& info) {
+  GameObject* other = info.other ? info.other->owner : nullptr;
+  if (other == nullptr || (other->name != "Player" && other->name != "FacedCollider") || player == nullptr) return;
+  if (handled_) return;
+  if (!activated_) {
+    if (fixedRespawnPos_) {
+      playerRespawnPos = playerPos_;
+      maskRespawnPos = maskPos_;
+    } else {
+      playerRespawnPos = transform->globalPosition + respawnOffset_;
+      if (mask) maskRespawnPos = mask->transform->globalPosition;
+    }
+    activated_ = true;
+    if (animator_) animator_->QueueState(1);
+    VfxPlayerManager::PlayAt("CheckpointEffect", transform->globalPosition, 0);
+  }
+  player->RestoreHealth();
+  handled_ = true;
+}
+
+void Checkpoint::DrawInspector() {
+  bool changed = InspectBool("Start Activated", activated_);
+  changed |= InspectVec2("Respawn Offset", respawnOffset_);
+  changed |= InspectInt("Float speed", floatSpeed_);
+  changed |= InspectFloat("Float distance", floatDistance_);
+  changed |= InspectBool("Fixed Respawn Pos", fixedRespawnPos_);
+  if (fixedRespawnPos_) {
+    changed |= InspectVec2("Player Pos", playerPos_);
+    changed |= InspectVec2("Mask Pos", maskPos_);
+  }
+  if (changed) OnInspectorChanged();
+}
+
+void Checkpoint::ClearStatics() {
+  player = nullptr;
+  mask = nullptr;
+  boss = nullptr;
+}

@@ -1,0 +1,52 @@
+#include "gamefiles/levelobjects/nextlevelarea.h"
+
+#include "gamefiles/characters/player.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "physics/collider.h"
+#include "system/soundplayer.h"
+#include "ui/levelfadetransitor.h"
+
+std::string NextLevelArea::Serialize() { return std::string(TypeName) + "\n" + WriteFields(handOver_, delay_); }
+
+bool NextLevelArea::Deserialize(std::istream& stream) {
+  ReadFields(stream, handOver_, delay_);
+  return true;
+}
+
+Component* NextLevelArea::Clone() { return new NextLevelArea(*this); }
+
+void NextLevelArea::OnInit() { soundPlayer_ = owner->GetComponent<SoundPlayer>(); }
+
+void NextLevelArea::Update() {
+  contactSeen_ = false;
+  foundPlayer_ = nullptr;
+}
+
+void NextLevelArea::OnCollide(CollisionInfo& info) {
+  if (fired_) return;
+  GameObject* other = info.other ? info.other->owner : nullptr;
+  if (other == nullptr) return;
+  // Body and mask arriving together make two contacts in one step.
+  bool firing = contactSeen_;
+  contactSeen_ = true;
+  if (other->CompareTag("FacedPlayer")) {
+    Transform* parent = other->transform.parent;
+    if (parent && parent->owner)
+      if (Player* player = parent->owner->GetComponent<Player>()) foundPlayer_ = player;
+    firing = true;
+  }
+  if (Player* player = other->GetComponent<Player>()) foundPlayer_ = player;
+  if (!firing || foundPlayer_ == nullptr) return;
+  foundPlayer_->SaveModeData();
+  if (soundPlayer_) soundPlayer_->Play(0);
+  LevelFadeTransitor::EndLevel(handOver_);
+  fired_ = true;
+}
+
+void NextLevelArea::DrawInspector() {
+  bool changed = InspectBool("Hand over", handOver_);
+  if (!handOver_) changed |= InspectFloat("Delay", delay_);
+  if (changed) OnInspectorChanged();
+}

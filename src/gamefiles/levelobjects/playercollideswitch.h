@@ -1,0 +1,13 @@
+#pragma once
+#include "gamefiles/levelobjects/switch.h"
+
+// Fires every target once, on the first touch of the level.
+class PlayerCollideSwitch : public Switch {
+ public:
+  static constexpr const char* TypeName = "class PlayerCollideSwitch";
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void OnCollide(CollisionInfo& info) override;
+};

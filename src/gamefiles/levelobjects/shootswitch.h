@@ -1,0 +1,24 @@
+#pragma once
+#include "gamefiles/levelobjects/switch.h"
+#include "system/canplaysound.h"
+
+class SoundPlayer;
+
+// Fires its targets when hit and toggles its look with the rest of its group.
+// Animator states: 0 then 1 the activated look, 2 then 3 the other.
+class ShootSwitch : public Switch, public CanPlaySound {
+ public:
+  static constexpr const char* TypeName = "class ShootSwitch";
+
+  SoundPlayer* soundPlayer_ = nullptr;
+  int animationState_ = 0;
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void OnInit() override;
+  void Update() override;
+  void OnCollide(CollisionInfo& info) override;
+  void DrawInspector() override;
+  void OnTargetTriggered() override;
+};

@@ -1,0 +1,96 @@
+#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "physics/collider.h"
+#include "physics/rigidbody2d.h"
+#include "system/programstate.h"
+
+namespace {
+constexpr float kRiderTimeout = 0.02f;
+constexpr float kMinimumArrivalSpeedSquared = 0.1f;
+}  // namespace
+
+std::string TriggeredMovingPlatform::PlatformBlock() {
+  return std::string(TriggeredMovingPlatform::TypeName) + "\n" + WriteFields(atStart_, timeToMove_, nextPos_);
+}
+
+std::string TriggeredMovingPlatform::Serialize() { return PlatformBlock(); }
+
+bool TriggeredMovingPlatform::ReadPlatformValues(std::istream& stream) {
+  const bool ok = ReadFields(stream, atStart_, timeToMove_, nextPos_);
+  moving_ = false;
+  tripTimer_ = 0.0f;
+  rider_ = nullptr;
+  riderTimer_ = 0.0f;
+  start_ = transform ? transform->globalPosition : vec2{};
+  end_ = nextPos_;
+  // A zero trip time arrives in the first step, so no step velocity is needed.
+  stepVelocity_ = timeToMove_ != 0.0f ? (end_ - start_) * (1.0f / timeToMove_) : vec2{};
+  if (!atStart_) {
+    end_ = start_;
+    start_ = nextPos_;
+  }
+  if (owner != nullptr) {
+    Collider* collider = owner->GetComponent<Collider>();
+    if (collider != nullptr && collider->movable == nullptr) collider->movable = this;
+  }
+  return ok;
+}
+
+bool TriggeredMovingPlatform::ReadPlatformBlock(std::istream& stream) {
+  std::string line;
+  ReadValueLine(stream, line);
+  if (line != TriggeredMovingPlatform::TypeName) return false;
+  return ReadPlatformValues(stream);
+}
+
+bool TriggeredMovingPlatform::Deserialize(std::istream& stream) {
+  ReadPlatformValues(stream);
+  return true;
+}
+
+Component* TriggeredMovingPlatform::Clone() { return new TriggeredMovingPlatform(*this); }
+
+bool TriggeredMovingPlatform::Trigger() {
+  if (moving_) return false;
+  moving_ = true;
+  return true;
+}
+
+void TriggeredMovingPlatform::Update() {
+  const float dt = fixedDeltaTime;
+  riderTimer_ += dt;
+  if (moving_) {
+    tripTimer_ += dt;
+    if (timeToMove_ <= tripTimer_) {
+      const vec2 target = atStart_ ? end_ : start_;
+      velocity = (target - transform->globalPosition) * (1.0f / dt);
+      if (velocity.x * velocity.x + velocity.y * velocity.y < kMinimumArrivalSpeedSquared) velocity = vec2{};
+      atStart_ = !atStart_;
+      stepVelocity_ = stepVelocity_ * -1.0f;
+      tripTimer_ = 0.0f;
+      moving_ = false;
+    } else {
+      velocity = stepVelocity_;
+    }
+  } else {
+    velocity = vec2{};
+  }
+  if (rider_ != nullptr) {
+    rider_->carriedVelocity = velocity;
+    if (riderTimer_ > kRiderTimeout) rider_ = nullptr;
+  }
+}
+
+void TriggeredMovingPlatform::LateUpdate() {
+  transform->SetPosition(transform->globalPosition + velocity * fixedDeltaTime);
+}
+
+void TriggeredMovingPlatform::DrawInspector() {
+  bool changed = InspectVec2("nextPos", nextPos_);
+  changed |= InspectFloat("timeToMove", timeToMove_);
+  changed |= InspectBool("atStart", atStart_);
+  if (changed) OnInspectorChanged();
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "gamefiles/levelobjects/triggerableinterface.h"
+#include "physics/movable.h"
+
+class RigidBody2D;
+
+// Travels once between its start and "nextPos" per trigger and carries the body standing on it.
+class TriggeredMovingPlatform : public Movable, public TriggerableInterface {
+ public:
+  static constexpr const char* TypeName = "class TriggeredMovingPlatform";
+
+  bool moving_ = false;
+  float timeToMove_ = 0.0f;  // "timeToMove", seconds per trip
+  bool atStart_ = true;      // "atStart"
+  vec2 stepVelocity_{0.0f, 0.0f};
+  vec2 start_{0.0f, 0.0f};
+  vec2 end_{0.0f, 0.0f};
+  vec2 nextPos_{0.0f, 0.0f};  // "nextPos", world
+  float tripTimer_ = 0.0f;
+  // Set by a character landing on the platform; dropped 0.02 s after its last contact.
+  RigidBody2D* rider_ = nullptr;
+  float riderTimer_ = 0.0f;
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void Update() override;
+  void LateUpdate() override;
+  void DrawInspector() override;
+
+  bool Trigger() override;
+  bool IsAtStart() override { return atStart_; }
+  float GetDuration() override { return timeToMove_; }
+
+  // What a landing character calls: it rides from now on.
+  void SetRider(RigidBody2D* body) {
+    rider_ = body;
+    riderTimer_ = 0.0f;
+  }
+
+ protected:
+  // The platform block with its type-name line, embedded by the subclasses.
+  std::string PlatformBlock();
+  bool ReadPlatformValues(std::istream& stream);
+  bool ReadPlatformBlock(std::istream& stream);
+};

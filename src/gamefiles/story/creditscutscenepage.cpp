@@ -1,0 +1,183 @@
+#include "gamefiles/story/creditscutscenepage.h"
+
+#include <algorithm>
+
+#include "components/renderer.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/scenelist.h"
+#include "objects/serialization.h"
+#include "system/programstate.h"
+#include "ui/advanceinput.h"
+
+namespace {
+constexpr float kFastFactor = 10.0f;
+}  // namespace
+
+std::string CreditsCutscenePage::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(image2FadeInSpeed_, image2FadeOutSpeed_, image3FadeInSpeed_, scrollSpeed_, endPosition_, endPosTime_,
+                     logoFadeOutSpeed_, changeToMenu_) +
+         CutscenePage::Serialize();
+}
+
+bool CreditsCutscenePage::Deserialize(std::istream& stream) {
+  if (!ReadFields(stream, image2FadeInSpeed_, image2FadeOutSpeed_, image3FadeInSpeed_, scrollSpeed_, endPosition_,
+                  endPosTime_, logoFadeOutSpeed_, changeToMenu_)) {
+    return false;
+  }
+  std::string line;
+  ReadValueLine(stream, line);
+  if (line.size() > 256) line.resize(256);
+  if (line != CutscenePage::TypeName) return true;
+  return CutscenePage::Deserialize(stream);
+}
+
+Component* CreditsCutscenePage::Clone() { return new CreditsCutscenePage(*this); }
+
+void CreditsCutscenePage::OnInit() {
+  CutscenePage::OnInit();
+  image2Object_ = FindDescendant(transform, "Image2");
+  image3Object_ = FindDescendant(transform, "Image3");
+  for (GameObject* image : {image2Object_, image3Object_}) {
+    ShowObject(image, false);
+    SetAlphaOf(image, 0.0f);
+  }
+  logoRenderer_ = nullptr;
+  if (GameObject* scrolling = FindDescendant(transform, "Scrolling Stuff")) {
+    if (GameObject* logo = FindDescendant(&scrolling->transform, "TamselLogo")) logoRenderer_ = logo->renderer;
+  }
+}
+
+void CreditsCutscenePage::StartPage() {
+  CutscenePage::StartPage();
+  ShowObject(image2Object_, true);
+  ShowObject(image3Object_, true);
+}
+
+void CreditsCutscenePage::Finish() { EndPage(); }
+
+void CreditsCutscenePage::UpdateScrolling(float advance, bool fast) {
+  waitTimer_ += advance;
+  if (waitTimer_ < waitTime_ || !transform) return;
+  if (transform->globalPosition.y < endPosition_) {
+    transform->SetPosition(transform->globalPosition.x,
+                           transform->globalPosition.y + scrollSpeed_ * (fast ? kFastFactor : 1.0f));
+    endTimer_ = 0.0f;
+    return;
+  }
+  endTimer_ += advance;
+  if (endTimer_ < endPosTime_) return;
+  const float alpha = (logoRenderer_ ? logoRenderer_->GetColour().w : 0.0f) - logoFadeOutSpeed_;
+  if (alpha >= 0.0f) {
+    if (logoRenderer_) logoRenderer_->SetAlpha(alpha);
+    return;
+  }
+  if (logoRenderer_) logoRenderer_->SetAlpha(0.0f);
+  if (!changeToMenu_) {
+    Finish();
+  } else if (sceneList.size() >= 2) {
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  }
+}
+
+void CreditsCutscenePage::UpdateCrossFade(float advance) {
+  waitTimer_ += advance;
+  if (waitTimer_ < waitTime_) return;
+  if (image2Object_) {
+    const float alpha = AlphaOf(image2Object_) - image2FadeOutSpeed_;
+    if (alpha < 0.0f) {
+      SetAlphaOf(image2Object_, 0.0f);
+      if (!image3Object_) Finish();
+    } else {
+      SetAlphaOf(image2Object_, alpha);
+    }
+  }
+  if (image3Object_) {
+    const float alpha = AlphaOf(image3Object_) + image3FadeInSpeed_;
+    if (alpha > 1.0f) {
+      SetAlphaOf(image3Object_, 1.0f);
+      if (!image2Object_ || AlphaOf(image2Object_) == 0.0f) {
+        scrolling_ = true;
+        waitTimer_ = 0.0f;
+      }
+    } else {
+      SetAlphaOf(image3Object_, alpha);
+    }
+  } else if (!image2Object_) {
+    Finish();  // no pictures to cross-fade
+  }
+}
+
+void CreditsCutscenePage::UpdateText(float advance, bool fast) {
+  if (finishing_) {
+    if (dontFadeOut_) {
+      Finish();
+      return;
+    }
+    if (imageObject_) {
+      const float alpha = AlphaOf(imageObject_) - fadeOutSpeed_;
+      if (alpha < 0.0f) {
+        SetAlphaOf(imageObject_, 0.0f);
+        if (!image2Object_) Finish();
+      } else {
+        SetAlphaOf(imageObject_, alpha);
+      }
+    }
+    if (image2Object_) {
+      const float alpha = AlphaOf(image2Object_) + image2FadeInSpeed_;
+      if (alpha > 1.0f) {
+        SetAlphaOf(image2Object_, 1.0f);
+        if (!imageObject_ || AlphaOf(imageObject_) == 0.0f) {
+          crossFading_ = true;
+          waitTimer_ = 0.0f;
+        }
+      } else {
+        SetAlphaOf(image2Object_, alpha);
+      }
+    } else if (!imageObject_) {
+      Finish();
+    }
+    return;
+  }
+  SetAlphaOf(imageObject_, std::min(1.0f, AlphaOf(imageObject_) + fadeInSpeed_ * (fast ? kFastFactor : 1.0f)));
+  TypeCharacters();
+  if (autoChangePage_) {
+    if (TextComplete()) {
+      waitTimer_ += advance;
+      if (waitTimer_ >= waitTime_) finishing_ = true;
+    }
+  } else if (AdvanceReleased()) {
+    if (!TextComplete()) {
+      ShowCharacters(totalChars_);
+      SetAlphaOf(imageObject_, 1.0f);
+      charTimer_ = 0.0f;
+    } else {
+      finishing_ = true;
+    }
+  }
+}
+
+void CreditsCutscenePage::Update() {
+  if (!running_) return;
+  const bool fast = AdvanceHeld();
+  const float advance = fixedDeltaTime * (fast ? 1.0f + kFastFactor : 1.0f);
+  charTimer_ += fixedDeltaTime;
+  if (scrolling_) UpdateScrolling(advance, fast);
+  else if (crossFading_) UpdateCrossFade(advance);
+  else UpdateText(advance, fast);
+}
+
+void CreditsCutscenePage::DrawInspector() {
+  bool changed = DrawPageInspector();
+  changed |= InspectFloat("Image 2 Fade In Speed", image2FadeInSpeed_);
+  changed |= InspectFloat("Image 2 Fade Out Speed", image2FadeOutSpeed_);
+  changed |= InspectFloat("Image 3 Fade In Speed", image3FadeInSpeed_);
+  changed |= InspectFloat("Credits Scroll Speed", scrollSpeed_);
+  changed |= InspectFloat("Credits End Position", endPosition_);
+  changed |= InspectFloat("End Pos Time", endPosTime_);
+  changed |= InspectFloat("Logo Fade Out Speed", logoFadeOutSpeed_);
+  changed |= InspectBool("Change To Menu", changeToMenu_);
+  if (changed) OnInspectorChanged();
+}

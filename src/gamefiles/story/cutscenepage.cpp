@@ -1,0 +1,149 @@
+#include "gamefiles/story/cutscenepage.h"
+
+#include <algorithm>
+
+#include "components/fontrenderer.h"
+#include "components/renderer.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "system/errorlog.h"
+#include "system/programstate.h"
+#include "ui/advanceinput.h"
+#include "ui/text.h"
+
+float AlphaOf(GameObject* object) {
+  return object && object->renderer ? object->renderer->GetColour().w : 0.0f;
+}
+
+void SetAlphaOf(GameObject* object, float alpha) {
+  if (object && object->renderer) object->renderer->SetAlpha(alpha);
+}
+
+void ShowObject(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown, true);
+}
+
+GameObject* FindDescendant(Transform* transform, const char* name) {
+  if (!transform) return nullptr;
+  Transform* found = transform->FindByName(name);
+  return found && found != transform ? found->owner : nullptr;
+}
+
+std::string CutscenePage::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(textSpeed_, fadeInSpeed_, dontFadeOut_, fadeOutSpeed_, usePrevTexture_, autoChangePage_, waitTime_);
+}
+
+bool CutscenePage::Deserialize(std::istream& stream) {
+  return ReadFields(stream, textSpeed_, fadeInSpeed_, dontFadeOut_, fadeOutSpeed_, usePrevTexture_, autoChangePage_,
+                    waitTime_);
+}
+
+Component* CutscenePage::Clone() { return new CutscenePage(*this); }
+
+void CutscenePage::ShowCharacters(int32_t count) {
+  shownChars_ = count;
+  if (text_ && text_->fontRenderer_) text_->fontRenderer_->visibleCharacterCount = count;
+}
+
+void CutscenePage::OnInit() {
+  textObject_ = FindDescendant(transform, "Text");
+  if (textObject_) {
+    text_ = textObject_->GetComponent<Text>();
+    LogCriticalError(text_ != nullptr, "CutscenePage: Text child does not have Text component", "text_",
+                     "gamefiles\\cutscenepage");
+    if (text_) {
+      ShowCharacters(0);
+      totalChars_ = static_cast<int32_t>(text_->value_.size());
+    }
+    ShowObject(textObject_, false);
+  } else {
+    shownChars_ = 0;
+    totalChars_ = 0;
+  }
+  imageObject_ = FindDescendant(transform, "Image");
+  if (imageObject_) {
+    ShowObject(imageObject_, false);
+    SetAlphaOf(imageObject_, 0.0f);
+  }
+  running_ = false;
+}
+
+void CutscenePage::StartPage() {
+  if (!imageObject_ && !textObject_ && !text_) return;
+  if (!usePrevTexture_) ShowObject(imageObject_, true);
+  ShowCharacters(0);
+  ShowObject(textObject_, true);
+  running_ = true;
+  ShowObject(owner, true);
+}
+
+void CutscenePage::EndPage() {
+  ShowObject(textObject_, false);
+  running_ = false;
+  finishing_ = false;
+}
+
+void CutscenePage::TypeCharacters() {
+  int32_t shown = shownChars_;
+  // A speed of 0 (or less) shows the whole text at once.
+  while (charTimer_ >= textSpeed_ && shown < totalChars_) {
+    ++shown;
+    charTimer_ -= textSpeed_;
+  }
+  if (shown != shownChars_) ShowCharacters(shown);
+}
+
+void CutscenePage::Update() {
+  if (!running_) return;
+  charTimer_ += fixedDeltaTime;
+  if (finishing_) {
+    if (dontFadeOut_) {
+      EndPage();  // the image stays for the next page
+    } else if (imageObject_) {
+      const float alpha = AlphaOf(imageObject_) - fadeOutSpeed_;
+      if (alpha < 0.0f) {
+        SetAlphaOf(imageObject_, 0.0f);
+        ShowObject(imageObject_, false);
+        EndPage();
+      } else {
+        SetAlphaOf(imageObject_, alpha);
+      }
+    } else {
+      EndPage();  // nothing to fade: treated as faded out
+    }
+    return;
+  }
+  SetAlphaOf(imageObject_, std::min(1.0f, AlphaOf(imageObject_) + fadeInSpeed_));
+  TypeCharacters();
+  if (autoChangePage_) {
+    if (TextComplete()) {
+      waitTimer_ += fixedDeltaTime;
+      if (waitTimer_ >= waitTime_) finishing_ = true;
+    }
+  } else if (AdvanceReleased()) {
+    if (!TextComplete()) {
+      ShowCharacters(totalChars_);
+      SetAlphaOf(imageObject_, 1.0f);
+      charTimer_ = 0.0f;
+    } else {
+      finishing_ = true;
+    }
+  }
+}
+
+bool CutscenePage::DrawPageInspector() {
+  bool changed = InspectFloat("Text Speed", textSpeed_);
+  changed |= InspectBool("Use Prev Texture", usePrevTexture_);
+  if (!usePrevTexture_) changed |= InspectFloat("Fade In Speed", fadeInSpeed_);
+  changed |= InspectBool("Don't Fade Out", dontFadeOut_);
+  if (!dontFadeOut_) changed |= InspectFloat("Fade Out Speed", fadeOutSpeed_);
+  changed |= InspectBool("Auto Change Page", autoChangePage_);
+  if (autoChangePage_) changed |= InspectFloat("Wait Time", waitTime_);
+  return changed;
+}
+
+void CutscenePage::DrawInspector() {
+  if (DrawPageInspector()) OnInspectorChanged();
+}

@@ -1,0 +1,159 @@
+#include "gamefiles/story/dialoguebox.h"
+
+#include <imgui.h>
+
+#include "components/fontrenderer.h"
+#include "components/renderer.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "graphics/camera.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/scenelist.h"
+#include "objects/serialization.h"
+#include "physics/collider.h"
+#include "system/errorlog.h"
+#include "system/programstate.h"
+#include "ui/advanceinput.h"
+#include "ui/text.h"
+
+void (*dialogueFreezeCharacters)(Player* player) = nullptr;
+void (*dialogueReleaseCharacters)(Player* player, Mask* mask) = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "gamefiles\\dialoguebox";
+
+template <class T>
+T* ComponentOfObject(const char* name) {
+  GameObject* object = GameObject::Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown, true);
+}
+
+}  // namespace
+
+std::string DialogueBox::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(message_, isScreenSpace_, displayTime_, hasNextPage_, nextPageName_);
+}
+
+bool DialogueBox::Deserialize(std::istream& stream) {
+  const bool ok = ReadFields(stream, message_, isScreenSpace_, displayTime_, hasNextPage_, nextPageName_);
+  openedThisStep_ = false;
+  return ok;
+}
+
+Component* DialogueBox::Clone() { return new DialogueBox(*this); }
+
+void DialogueBox::OnInit() {
+  if (!owner || !transform) return;
+  Transform* text = transform->FindByName("Text");
+  textObject_ = text && text != transform ? text->owner : nullptr;
+  if (textObject_) {
+    if (Text* caption = textObject_->GetComponent<Text>()) caption->value_ = message_;
+    if (FontRenderer* font = textObject_->GetComponent<FontRenderer>()) font->SetPlainText(message_);
+    SetShown(textObject_, false);
+  }
+  mask_ = ComponentOfObject<Mask>("Mask");
+  player_ = ComponentOfObject<Player>("Player");
+  if (hasNextPage_) {
+    GameObject* next = GameObject::Find(nextPageName_);
+    LogCriticalError(next != nullptr, "DialogueBox has next page but object with triggleable name could not be found",
+                     "nextPage_", kSource);
+    nextPage_ = next ? next->GetComponent<TriggerableInterface>() : nullptr;
+  }
+  renderer_ = owner->GetComponent<Renderer>();
+  LogCriticalError(renderer_ != nullptr, "DialogueBox has no renderer component", "renderer_", kSource);
+  if (renderer_) renderer_->enabled = false;
+  childObjects_.clear();
+  for (Transform* child : transform->children) {
+    if (!child || !child->owner) continue;
+    childObjects_.push_back(child->owner);
+    SetShown(child->owner, false);
+  }
+  collider_ = owner->GetComponent<Collider>();
+}
+
+bool DialogueBox::IsOpen() const { return renderer_ && renderer_->enabled; }
+
+bool DialogueBox::IsAtStart() { return owner && !owner->isActive; }
+
+void DialogueBox::ShowPieces(bool shown) {
+  if (renderer_) renderer_->enabled = shown;
+  for (GameObject* child : childObjects_) SetShown(child, shown);
+  SetShown(textObject_, shown);
+}
+
+void DialogueBox::PlaceOnScreen() {
+  if (!transform) return;
+  const float zoom = Camera::zoom;
+  const float third = Camera::kViewHeight / zoom / 3.0f;
+  transform->SetPosition(-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y) - third);
+  transform->SetScale(Camera::kViewWidth / zoom, third);
+}
+
+bool DialogueBox::Trigger() {
+  if (!renderer_) return false;
+  if (!renderer_->enabled) {
+    if (isScreenSpace_) {
+      PlaceOnScreen();
+      if (dialogueFreezeCharacters) dialogueFreezeCharacters(player_);
+    } else {
+      displayTimer_ = 0.0f;
+    }
+    ShowPieces(true);
+    openedThisStep_ = true;
+    return true;
+  }
+  ShowPieces(false);
+  if (isScreenSpace_) ReleaseCharacters();
+  return false;
+}
+
+void DialogueBox::ReleaseCharacters() {
+  if (dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
+}
+
+void DialogueBox::OnCollide(CollisionInfo&) {
+  if (isScreenSpace_) return;
+  touched_ = true;
+  ShowPieces(true);
+}
+
+void DialogueBox::Update() {
+  if (!IsOpen()) return;
+  if (isScreenSpace_) {
+    PlaceOnScreen();
+  } else if (collider_) {
+    if (!touched_) ShowPieces(false);
+    touched_ = false;
+  } else {
+    displayTimer_ += fixedDeltaTime;
+    if (displayTimer_ >= displayTime_) ShowPieces(false);
+  }
+  if (AdvancePressed() && !openedThisStep_) {
+    Trigger();
+    if (!openedThisStep_ && nextPage_) nextPage_->Trigger();
+  }
+  openedThisStep_ = false;
+}
+
+void DialogueBox::DrawInspector() {
+  if (inspectorIdSuffix.empty()) return;
+  bool changed = InspectString("Message", message_, 3);
+  ImGui::Text("Dialogue Box Type");
+  ImGui::SameLine();
+  static const char* const kTypes[] = {"Screen Space", "World Space"};
+  int type = isScreenSpace_ ? 0 : 1;
+  if (ImGui::Combo(("##DialogueBoxType" + inspectorIdSuffix).c_str(), &type, kTypes, 2)) {
+    isScreenSpace_ = type == 0;
+    changed = true;
+  }
+  if (!isScreenSpace_) changed |= InspectFloat("Display Time", displayTime_);
+  changed |= InspectBool("Has Next Page", hasNextPage_);
+  if (hasNextPage_) changed |= InspectString("Name of Dialogue Box", nextPageName_);
+  if (changed) OnInspectorChanged();
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "gamefiles/levelobjects/triggerableinterface.h"
+#include "objects/component.h"
+
+class Collider;
+class GameObject;
+class Mask;
+class Player;
+class Renderer;
+
+// A text panel. In world space it shows while something touches it (or for "Display Time"
+// after a trigger); in screen space it covers the bottom third of the view, freezes the player
+// while open and closes on Shift or the pad's left trigger, opening its next page when it has one.
+class DialogueBox : public Component, public TriggerableInterface {
+ public:
+  static constexpr const char* TypeName = "class DialogueBox";
+
+  std::string message_;
+  GameObject* textObject_ = nullptr;
+  Player* player_ = nullptr;
+  Mask* mask_ = nullptr;
+  bool isScreenSpace_ = false;
+  float displayTime_ = 0.0f;
+  float displayTimer_ = 0.0f;
+  bool openedThisStep_ = false;
+  bool touched_ = false;
+  Collider* collider_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  std::vector<GameObject*> childObjects_;
+  bool hasNextPage_ = false;
+  std::string nextPageName_;
+  TriggerableInterface* nextPage_ = nullptr;
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void OnInit() override;
+  void Update() override;
+  void OnCollide(CollisionInfo& info) override;
+  void DrawInspector() override;
+
+  // Opens a closed box (true) or closes an open one (false).
+  bool Trigger() override;
+  bool IsAtStart() override;
+  float GetDuration() override { return 0.0f; }
+
+  bool IsOpen() const;
+  // Screen space: the bottom third of the view.
+  void PlaceOnScreen();
+
+ private:
+  void ShowPieces(bool shown);
+  // Screen space: the body, the mask and the enemies get back what opening froze.
+  void ReleaseCharacters();
+};
+
+// What a screen-space box asks of the body and the mask: freezing them as it opens
+// (Player::Freeze with true) and giving them back as it closes (the mask's stop flag unless in
+// scene 4, the player's frozen flag cleared and its input blocked for the step, the enemies
+// unfrozen). The player module installs both.
+extern void (*dialogueFreezeCharacters)(Player* player);
+extern void (*dialogueReleaseCharacters)(Player* player, Mask* mask);

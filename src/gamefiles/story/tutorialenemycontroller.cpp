@@ -1,0 +1,89 @@
+#include "gamefiles/story/tutorialenemycontroller.h"
+
+#include "gamefiles/characters/basicenemy.h"
+#include "gamefiles/characters/waypointdata.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "physics/rigidbody2d.h"
+#include "system/errorlog.h"
+
+namespace {
+constexpr const char* kSource = "gamefiles\\tutorialenemycontroller";
+}  // namespace
+
+std::string TutorialEnemyController::Serialize() {
+  return std::string(TypeName) + "\n" + WriteFields(waypointNames_, enemyName_);
+}
+
+bool TutorialEnemyController::Deserialize(std::istream& stream) {
+  ReadFields(stream, waypointNames_, enemyName_);
+  waypointIndex_ = 0;
+  state_ = Idle;
+  walkLeft_ = false;
+  return true;
+}
+
+Component* TutorialEnemyController::Clone() { return new TutorialEnemyController(*this); }
+
+void TutorialEnemyController::OnInit() {
+  waypoints_.clear();
+  for (const std::string& name : waypointNames_) {
+    GameObject* obj = GameObject::Find(name);
+    LogCriticalError(obj != nullptr, "EnemyController was given invalid name for waypoint", "obj", kSource);
+    WaypointData* wp = obj ? obj->GetComponent<WaypointData>() : nullptr;
+    LogCriticalError(wp != nullptr, "EnemyController was given waypoint with no WaypointData", "wp", kSource);
+    waypoints_.push_back(wp);
+  }
+  GameObject* enemyObj = GameObject::Find(enemyName_);
+  LogCriticalError(enemyObj != nullptr, "EnemyController was given invalid name for enemy", "enemyObj", kSource);
+  BasicEnemy* be = enemyObj ? enemyObj->GetComponent<BasicEnemy>() : nullptr;
+  LogCriticalError(be != nullptr, "EnemyController was given enemy with no BasicEnemy", "be", kSource);
+  enemy_ = be;
+  if (enemy_ == nullptr) return;
+  enemy_->externallyDriven_ = true;
+  enemy_->currentState_ = nullptr;
+  enemyObj->SetActive(false, true);
+}
+
+void TutorialEnemyController::Activate() {
+  if (enemy_ == nullptr) return;
+  state_ = Walking;
+  waypointIndex_ = 0;
+  const bool hasWaypoint = !waypoints_.empty() && waypoints_[0] != nullptr;
+  walkLeft_ = hasWaypoint && enemy_->transform->globalPosition.x > waypoints_[0]->transform->globalPosition.x;
+  enemy_->owner->SetActive(true, true);
+}
+
+void TutorialEnemyController::Update() {
+  if (enemy_ == nullptr) return;
+  if (state_ == Walking) {
+    if (waypointIndex_ >= static_cast<int>(waypoints_.size())) {
+      state_ = Arrived;  // no waypoint to walk to
+      return;
+    }
+    WaypointData* waypoint = waypoints_[waypointIndex_];
+    const bool reached = waypoint->reached_;
+    waypoint->awaitedObject_ = enemy_->owner;
+    if (!reached) {
+      if (walkLeft_) {
+        enemy_->MoveLeft();
+      } else {
+        enemy_->MoveRight();
+      }
+      return;
+    }
+    if (enemy_->rigidBody_) enemy_->rigidBody_->ignoreFriction = false;
+    if (enemy_->state_ != 2 && enemy_->state_ != 3) enemy_->state_ = 0;
+    state_ = Arrived;
+  } else if (state_ == Arrived) {
+    enemy_->StartAttack(1);
+    state_ = Done;
+  }
+}
+
+void TutorialEnemyController::DrawInspector() {
+  bool changed = InspectStringList("Waypoint names", waypointNames_);
+  changed |= InspectString("Enemy name", enemyName_);
+  if (changed) OnInspectorChanged();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Puts process-wide state back after every test (working folder, environment variables, tags,
+// layers, resource and font lists, the SDL event filter) so the whole binary runs as one process,
+// and removes each test's own temporary folder, which also holds its per-user files. The X server
+// is held open for the whole run.
+class TestStateListener : public testing::EmptyTestEventListener {
+ public:
+  void OnTestProgramStart(const testing::UnitTest&) override;
+  void OnTestStart(const testing::TestInfo&) override;
+  void OnTestEnd(const testing::TestInfo&) override;
+  void OnTestProgramEnd(const testing::UnitTest&) override;
+};
+
+// The running test's own temporary folder (native spelling), removed with everything in it when
+// the test ends.
+const std::string& TestFolder();
+
+// The same folder in Windows spelling, for the game's own file calls.
+std::string TestFolderWindowsPath();
+
+// A new, empty folder inside the test's own folder (native spelling).
+std::string MakeTestSubfolder();
+
+// Makes the test's own folder the working folder until the test ends, for files the game writes
+// at fixed relative paths.
+bool EnterTestFolder();
