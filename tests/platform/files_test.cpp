@@ -81,7 +81,7 @@ std::vector<std::string> Names(const std::string& dir) {
 
 // The old fixed temporary name: a link planted there must not redirect the save.
 TEST(PlatformSafeSave, PlantedTemporaryLinkIsNotWrittenThrough) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/victim.txt", "precious\n"));
   ASSERT_EQ(symlink((dir + "/victim.txt").c_str(), (dir + "/scene.scn.tmp").c_str()), 0);
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/scene.scn", "saved\n"));
@@ -92,7 +92,7 @@ TEST(PlatformSafeSave, PlantedTemporaryLinkIsNotWrittenThrough) {
 }
 
 TEST(PlatformSafeSave, SymlinkedTargetKeepsItsLinkAndChangesItsDestination) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::CreateDirectory(dir + "/real"));
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/real/Level.scn", "old\n"));
   ASSERT_EQ(chmod((dir + "/real/Level.scn").c_str(), 0640), 0);
@@ -110,7 +110,7 @@ TEST(PlatformSafeSave, SymlinkedTargetKeepsItsLinkAndChangesItsDestination) {
 }
 
 TEST(PlatformSafeSave, LinkLoopFailsAndReportsWhy) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   ASSERT_EQ(symlink("b.txt", (dir + "/a.txt").c_str()), 0);
   ASSERT_EQ(symlink("a.txt", (dir + "/b.txt").c_str()), 0);
   std::string error;
@@ -125,7 +125,7 @@ TEST(PlatformSafeSave, TemporaryNamesAreHiddenAndOnlyTheyAreCleanedUp) {
                            ".tamsel-save-Ab12Z9", ".Level1.scn", "Level1.scn.tmp"}) {
     EXPECT_FALSE(Platform::IsSaveTemporaryName(name)) << name;
   }
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   for (const char* name : {".a.txt.tamsel-save-000000", ".b.ini.tamsel-save-xYz123", "a.txt",
                            ".hidden"}) {
     ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/" + name, "x"));
@@ -136,7 +136,7 @@ TEST(PlatformSafeSave, TemporaryNamesAreHiddenAndOnlyTheyAreCleanedUp) {
 
 // A save killed at any moment leaves the old text or the new one, whole.
 TEST(PlatformSafeSave, KillInMidSaveLeavesTheOldOrTheNewFileWhole) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTestSubfolder();
   const std::string path = dir + "/Level.scn";
   const std::string first(3 << 20, 'a');
   const std::string second(2 << 20, 'b');

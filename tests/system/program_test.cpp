@@ -158,7 +158,7 @@ TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
 
 // A home whose config.txt names `resourceFolder`, everything else default.
 std::string HomeWithResourceFolder(const std::string& resourceFolder) {
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   Platform::CreateDirectories(home + "/Documents/Tamsel");
   Platform::WriteTextFileAtomic(home + "/Documents/Tamsel/config.txt",
                                 "Window position: 0 0\n"
@@ -194,14 +194,14 @@ TEST(ProgramProcess, RootAsResourceFolderIsRefusedAtOnce) {
 TEST(ProgramProcess, ResourceFolderWithLinksToItselfAndItsParentStartsNormally) {
   PrivateDisplay display;
   ASSERT_TRUE(display.Ok());
-  const std::string work = MakeTempDir();
+  const std::string work = MakeTestSubfolder();
   const std::string copy = "cp -r '" + std::string(TAMSEL_RUNTIME_DIR) + "/Resource Files' '" +
                            work + "/'";
   ASSERT_EQ(std::system(copy.c_str()), 0);
   ASSERT_EQ(symlink((work + "/Resource Files").c_str(), (work + "/Resource Files/self").c_str()),
             0);
   ASSERT_EQ(symlink("../..", (work + "/Resource Files/Scenes/up").c_str()), 0);
-  const std::string home = MakeTempDir();
+  const std::string home = MakeTestSubfolder();
   Child child = Start(home, work, display.Name());
   ASSERT_GT(child.pid, 0);
   ASSERT_TRUE(WaitForFile(home + "/Documents/Tamsel/config.txt", 20));

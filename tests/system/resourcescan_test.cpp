@@ -90,7 +90,7 @@ bool Logged(const std::string& text) {
 TEST(ResourceScan, LinksToFoldersAreReportedAndNotEntered) {
   ClearLists();
   debugConsoleLog.clear();
-  const std::string top = MakeTempDir();
+  const std::string top = MakeTestSubfolder();
   const std::string root = top + "/Res";
   ASSERT_TRUE(Platform::CreateDirectory(root));
   Touch(root + "/a.dds");
@@ -110,7 +110,7 @@ TEST(ResourceScan, LinksToFoldersAreReportedAndNotEntered) {
 
 TEST(ResourceScan, StopsBeyondTheDepthBound) {
   ClearLists();
-  std::string folder = MakeTempDir();
+  std::string folder = MakeTestSubfolder();
   const std::string root = folder;
   for (int depth = 0; depth <= kMaxResourceScanDepth + 1; ++depth) {
     folder += "/deep";
@@ -121,7 +121,7 @@ TEST(ResourceScan, StopsBeyondTheDepthBound) {
 
 TEST(ResourceScan, LeftoversOfInterruptedSavesAreDeleted) {
   ClearLists();
-  const std::string root = MakeTempDir();
+  const std::string root = MakeTestSubfolder();
   Touch(root + "/Level.scn");
   Touch(root + "/.Level.scn.tamsel-save-a1B2c3");
   Touch(root + "/.keep.tamsel-save");  // not of the save form: kept
@@ -134,7 +134,7 @@ TEST(ResourceScan, LeftoversOfInterruptedSavesAreDeleted) {
 // SIGTERM and a closed window both arrive as SDL's quit event.
 TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
   ClearLists();
-  const std::string root = MakeTempDir();
+  const std::string root = MakeTestSubfolder();
   for (int i = 0; i < 600; ++i) Touch(root + "/file" + std::to_string(1000 + i) + ".txt");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
   SDL_Event quit{};
@@ -149,7 +149,7 @@ TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
 TEST(ResourceScan, RefusesTheRootTheHomeFolderAndWhatHoldsIt) {
   const char* savedHome = std::getenv("HOME");
   const std::string keptHome = savedHome ? savedHome : "";
-  const std::string top = MakeTempDir();
+  const std::string top = MakeTestSubfolder();
   ASSERT_TRUE(Platform::CreateDirectories(top + "/home/user/game/Resource Files"));
   setenv("HOME", (top + "/home/user").c_str(), 1);
   struct Case {

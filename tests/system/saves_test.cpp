@@ -17,15 +17,11 @@
 #include "platform/files.h"
 #include "system/config.h"
 #include "system/soundidentifiers.h"
+#include "support/teststate.h"
 
 // Every writer of the program on a read-only folder: the save fails, says so in the debug
 // console, and the file already there stays as it was.
 namespace {
-
-std::string MakeTempDir() {
-  char pattern[] = "/tmp/tamsel_saves_XXXXXX";
-  return mkdtemp(pattern);
-}
 
 struct Writer {
   const char* name;
@@ -88,8 +84,9 @@ TEST(Saves, EachWriterReportsAFailureOnAReadOnlyFolderAndKeepsTheOldFile) {
          return false;
        }},
   };
+  ASSERT_EQ(chmod(TestFolder().c_str(), 0755), 0);  // the unprivileged child passes through
   for (const Writer& writer : writers) {
-    const std::string folder = MakeTempDir();
+    const std::string folder = MakeTestSubfolder();
     const std::string file = folder + "/" + writer.file;
     const std::string fileFolder = file.substr(0, file.rfind('/'));
     ASSERT_TRUE(Platform::CreateDirectories(fileFolder));
@@ -104,6 +101,10 @@ TEST(Saves, EachWriterReportsAFailureOnAReadOnlyFolderAndKeepsTheOldFile) {
     EXPECT_TRUE(Platform::ReadFile(file, text)) << writer.name;
     EXPECT_EQ(text, "old\r\n") << writer.name;
     EXPECT_EQ(Platform::ListDirectory(fileFolder).size(), 1u) << writer.name;
+    for (std::string step = fileFolder; step.size() >= folder.size();
+         step = step.substr(0, step.rfind('/'))) {
+      chmod(step.c_str(), 0755);  // so that the test folder can be removed
+    }
   }
 }
 
