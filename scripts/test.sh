@@ -2,7 +2,7 @@
 # Builds everything and runs every check: the ordinary build and its tests first (GL tests under
 # Xvfb, sound on SDL's dummy driver), then each fuzz target for a bounded time, the whole suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer (leak detection on), and a one-minute
-# soak of the real program under random input.
+# soak of the real program (the sanitized one) under random input.
 # SKIP_SANITIZE=1, SKIP_FUZZ=1 or SKIP_SOAK=1 leave a stage out for a quick local run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,6 +25,9 @@ if [ "${SKIP_SANITIZE:-0}" != 1 ]; then
 fi
 if [ "${SKIP_SOAK:-0}" != 1 ]; then
   stage "soak"
-  bash "$root/scripts/soak.sh" 60 "$root/build/tamsel"
+  # The sanitized program when it was built: memory errors and leaks at exit count too.
+  program="$root/build/tamsel"
+  if [ "${SKIP_SANITIZE:-0}" != 1 ]; then program="$root/build-asan/tamsel"; fi
+  bash "$root/scripts/soak.sh" 60 "$program"
 fi
 stage "all checks passed"
