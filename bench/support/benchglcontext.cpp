@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include "graphics/glstate.h"
+
 BenchGLContext::BenchGLContext(int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -19,6 +21,7 @@ BenchGLContext::BenchGLContext(int width, int height) {
   if (glewInit() != GLEW_OK) return;
   while (glGetError() != GL_NO_ERROR) {
   }
+  GLState::OnNewContext();
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -111,7 +111,24 @@ void FontRenderer::Render() {
   model.rotation = transform->globalRotation;
   model.scale = transform->globalScale;
   mat4 mvp = Mat4Multiply(Mat4Multiply(ProjectionMatrix, ViewMatrix), MakeModelMatrix(model));
-  DrawTextVertices(*fontAtlas, BuildVertices(), mvp, textColor);
+  DrawTextVertices(*fontAtlas, LaidOutVertices(), mvp, textColor);
+}
+
+const std::vector<float>& FontRenderer::LaidOutVertices() {
+  // Every input is a public field that callers may set directly, so each is compared.
+  Layout& cached = layout_;
+  if (cached.built && cached.atlas == fontAtlas && cached.alignment == alignment &&
+      cached.visibleCharacterCount == visibleCharacterCount && cached.text == text &&
+      cached.lineWidths == lineWidths)
+    return cached.vertices;
+  cached.vertices = BuildVertices();
+  cached.text = text;
+  cached.lineWidths = lineWidths;
+  cached.atlas = fontAtlas;
+  cached.alignment = alignment;
+  cached.visibleCharacterCount = visibleCharacterCount;
+  cached.built = true;
+  return cached.vertices;
 }
 
 std::string FontRenderer::Serialize() {

@@ -57,4 +57,17 @@ class FontRenderer : public Renderer {
 
  private:
   void UseFont(const std::string& name);
+  // The laid-out vertices, rebuilt only when something they come from changed.
+  const std::vector<float>& LaidOutVertices();
+
+  struct Layout {
+    std::string text;
+    std::vector<float> lineWidths;
+    const FontAtlas* atlas = nullptr;
+    int32_t alignment = -1;
+    int32_t visibleCharacterCount = -1;
+    bool built = false;
+    std::vector<float> vertices;
+  };
+  Layout layout_;
 };

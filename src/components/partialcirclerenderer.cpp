@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graphics/glstate.h"
 #include "graphics/glcall.h"
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
@@ -42,6 +43,7 @@ PartialCircleRenderer::~PartialCircleRenderer() {
   if (ibo_) glDeleteBuffers(1, &ibo_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
+  GLState::ForgetVertexArray(vao_);
 }
 
 void PartialCircleRenderer::CreateGLObjects() {
@@ -74,7 +76,7 @@ void PartialCircleRenderer::BuildLists() {
 void PartialCircleRenderer::RebuildMesh() {
   BuildLists();
   if (vao_ == 0) return;  // no GL objects yet (never reset): the lists are uploaded then
-  glBindVertexArray(vao_);
+  GLState::BindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(float)), vertices_.data(),
                GL_STATIC_DRAW);
@@ -86,7 +88,7 @@ void PartialCircleRenderer::RebuildMesh() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)),
                indices_.data(), GL_STATIC_DRAW);
-  glBindVertexArray(0);
+  GLState::BindVertexArray(0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
@@ -108,9 +110,9 @@ void PartialCircleRenderer::Render() {
   shader_->SetUniform1i("u_Texture", 0);
   shader_->SetUniformMat4f("u_MVP",
                            Mat4Multiply(ViewProjectionMatrix, Mat3ToMat4(transform->worldMatrix)));
-  glBindVertexArray(vao_);
+  GLState::BindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
+  GLState::BindVertexArray(0);
   texture_->Unbind();
   shader_->Unbind();
 }

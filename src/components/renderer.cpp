@@ -9,6 +9,7 @@
 #include "graphics/renderlog.h"
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
+#include "graphics/spritebatch.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -119,6 +120,17 @@ void Renderer::Render() {
   if (!HasDrawableMaterial()) return;
   material_->mesh->Draw(material_->shader, texture_, Mat3ToMat4(transform->worldMatrix), colour_,
                         uvOffset_);
+}
+
+void Renderer::RenderBatched() {
+  if (!IsInView() || !visible_ || !texture_) return;
+  if (!HasDrawableMaterial()) return;
+  const mat4 model = Mat3ToMat4(transform->worldMatrix);
+  if (SpriteBatch::Add(material_->shader, material_->mesh, texture_,
+                       Mat4Multiply(ViewProjectionMatrix, model), colour_, uvOffset_))
+    return;
+  SpriteBatch::Flush();
+  material_->mesh->Draw(material_->shader, texture_, model, colour_, uvOffset_);
 }
 
 void Renderer::DrawInspector() {

@@ -27,6 +27,9 @@ class Renderer : public Component {
   Component* Clone() override;
   void OnAttach() override;
   void Render() override;
+  // The same picture as Render, handed to the sprite batch of the layer walk when the material's
+  // shader can be batched (the walk flushes before anything else draws).
+  void RenderBatched();
   void DrawInspector() override;
   virtual void SetAlpha(float alpha);
   virtual vec4 GetColour();

@@ -1,3 +1,4 @@
+#include "graphics/glstate.h"
 #include "graphics/dds.h"
 
 #include <GL/glew.h>
@@ -146,7 +147,7 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
 
   uint32_t texture = 0;
   glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  GLState::BindTexture2D(texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

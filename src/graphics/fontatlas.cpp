@@ -1,3 +1,4 @@
+#include "graphics/glstate.h"
 #include "graphics/fontatlas.h"
 
 #include <GL/glew.h>
@@ -56,7 +57,7 @@ std::vector<Cell> RenderCells(FT_Face face, FontAtlas& atlas) {
 
 void UploadAtlas(FontAtlas& atlas, const std::vector<Cell>& cells) {
   glGenTextures(1, &atlas.textureID);
-  glBindTexture(GL_TEXTURE_2D, atlas.textureID);
+  GLState::BindTexture2D(atlas.textureID);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   std::vector<uint8_t> zeros(size_t(atlas.width) * atlas.height, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -75,13 +76,13 @@ void UploadAtlas(FontAtlas& atlas, const std::vector<Cell>& cells) {
                     cell.pixels.data());
     x += cell.width;
   }
-  glBindTexture(GL_TEXTURE_2D, 0);
+  GLState::BindTexture2D(0);
 }
 
 void CreateSharedTextBuffers() {
   glGenVertexArrays(1, &fontVertexArrayID);
   glGenBuffers(1, &fontVertexBufferID);
-  glBindVertexArray(fontVertexArrayID);
+  GLState::BindVertexArray(fontVertexArrayID);
   glBindBuffer(GL_ARRAY_BUFFER, fontVertexBufferID);
   glBufferData(GL_ARRAY_BUFFER, kTextMaxCharacters * kTextFloatsPerCharacter * sizeof(float),
                nullptr, GL_DYNAMIC_DRAW);
@@ -90,7 +91,7 @@ void CreateSharedTextBuffers() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glBindVertexArray(0);
+  GLState::BindVertexArray(0);
 }
 
 }  // namespace
@@ -145,9 +146,15 @@ bool BuildAllFontAtlases(std::string& error) {
 void FreeFontAtlases() {
   if (GLReady()) {
     for (auto& [name, atlas] : Fonts)
-      if (atlas.textureID != 0) glDeleteTextures(1, &atlas.textureID);
+      if (atlas.textureID != 0) {
+        glDeleteTextures(1, &atlas.textureID);
+        GLState::ForgetTexture(atlas.textureID);
+      }
     if (fontVertexBufferID != 0) glDeleteBuffers(1, &fontVertexBufferID);
-    if (fontVertexArrayID != 0) glDeleteVertexArrays(1, &fontVertexArrayID);
+    if (fontVertexArrayID != 0) {
+      glDeleteVertexArrays(1, &fontVertexArrayID);
+      GLState::ForgetVertexArray(fontVertexArrayID);
+    }
   }
   Fonts.clear();
   FontPaths.clear();
@@ -163,14 +170,12 @@ void DrawTextVertices(const FontAtlas& atlas, const std::vector<float>& vertices
   fontShader->Bind();
   fontShader->SetUniform4f("inputColor", colour.x, colour.y, colour.z, colour.w);
   fontShader->SetUniformMat4f("u_MVP", mvp);
-  GL_CALL(glBindVertexArray(fontVertexArrayID));
-  GL_CALL(glActiveTexture(GL_TEXTURE0));
-  GL_CALL(glBindTexture(GL_TEXTURE_2D, atlas.textureID));
+  GLState::BindVertexArray(fontVertexArrayID);
+  GLState::ActiveTexture(0);
+  GLState::BindTexture2D(atlas.textureID);
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, fontVertexBufferID));
   GL_CALL(glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(floats * sizeof(float)), vertices.data()));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
   GL_CALL(glDrawArrays(GL_TRIANGLES, 0, GLsizei(floats / 4)));
-  GL_CALL(glBindVertexArray(0));
-  GL_CALL(glBindTexture(GL_TEXTURE_2D, 0));
-  fontShader->Unbind();
+  // Program, texture and vertex array stay bound for whatever draws next.
 }

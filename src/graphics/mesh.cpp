@@ -43,7 +43,5 @@ void Mesh::Draw(Shader* shader, const Texture* texture, const mat4& model, const
   shader->SetUniformMat4f("u_MVP", Mat4Multiply(ViewProjectionMatrix, model));
   vArray_.Bind();
   GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(iBuffer_.GetCount()), GL_UNSIGNED_INT, nullptr));
-  vArray_.Unbind();
-  texture->Unbind();
-  shader->Unbind();
+  // Program, texture and vertex array stay bound: the next sprite most often needs the same.
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
 
 #include "components/particle/particleemitter.h"
 #include "components/renderer.h"
 #include "editor/editorcollider.h"
 #include "objects/gameobject.h"
+#include "graphics/glstate.h"
 #include "graphics/rendermanager.h"
+#include "graphics/spritebatch.h"
 #include "physics/collider.h"
 
 std::vector<RenderLayer> RenderLayers;
@@ -165,6 +168,8 @@ void ClearLayerObjectsForSceneSwitch() {
 void DestroyLayers() { RenderLayers.clear(); }
 
 void Render() {
+  // Outside binds (the editor's UI, say) happen between frames.
+  GLState::Forget();
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
   for (size_t l = 0; l < RenderLayers.size(); ++l) {
     int32_t id = RenderLayers[l].id;
@@ -173,14 +178,24 @@ void Render() {
       if (!object || !object->isActive) continue;
       if (id == kColliderLayer) {
         Component* collider = object->collider;
+        SpriteBatch::Flush();
         if (collider && collider->enabled) collider->Render();
       } else if (id == kEditorPickingLayer) {
+        SpriteBatch::Flush();
         if (Component* collider = EditorPickingCollider(object)) collider->Render();
       } else {
         Renderer* renderer = object->renderer;
-        if (renderer && renderer->enabled) renderer->Render();
+        if (!renderer || !renderer->enabled) continue;
+        // Plain sprites join the batch; anything else draws after what was batched before it.
+        if (typeid(*renderer) == typeid(Renderer)) {
+          renderer->RenderBatched();
+        } else {
+          SpriteBatch::Flush();
+          renderer->Render();
+        }
       }
     }
+    SpriteBatch::Flush();
     if (id == kColliderLayer || id == kEditorPickingLayer) continue;
     std::vector<ParticleEmitter*>& emitters = RenderLayers[l].emitters;
     for (size_t e = 0; e < emitters.size(); ++e) emitters[e]->Render();

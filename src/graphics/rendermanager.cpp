@@ -1,12 +1,14 @@
 #include "graphics/rendermanager.h"
 
 #include <exception>
+#include <set>
 
 #include "graphics/material.h"
 #include "graphics/mesh.h"
 #include "graphics/renderlog.h"
 #include "graphics/resourcefile.h"
 #include "graphics/shader.h"
+#include "graphics/spritebatch.h"
 #include "graphics/texture.h"
 #include "graphics/renderlayer.h"
 #include "objects/scenelist.h"
@@ -84,16 +86,25 @@ Shader* GetShader(const std::string& path) {
   return LoadShader(path);
 }
 
+namespace {
+// Paths that did not give a texture: a lookup of one neither reads the file again nor reports it
+// again. Loading the path explicitly (a resource scan) tries once more.
+std::set<std::string> missingTextures;
+}  // namespace
+
 Texture* LoadTexture(const std::string& path) {
   try {
     Texture* texture = new Texture(path);
     if (!texture->IsLoaded()) {
       delete texture;
+      missingTextures.insert(path);
       return nullptr;
     }
+    missingTextures.erase(path);
     TextureCache.push_back(texture);
     return texture;
   } catch (const std::exception&) {
+    missingTextures.insert(path);
     return nullptr;
   }
 }
@@ -101,6 +112,7 @@ Texture* LoadTexture(const std::string& path) {
 Texture* GetTexture(const std::string& path) {
   for (Texture* texture : TextureCache)
     if (texture->GetFilePath() == path) return texture;
+  if (missingTextures.count(path) != 0) return nullptr;
   return LoadTexture(path);
 }
 
@@ -160,6 +172,8 @@ Mesh* GetMesh(vec2 uv) {
 }
 
 void Unload() {
+  SpriteBatch::Release();
+  missingTextures.clear();
   for (auto it = MeshCache.rbegin(); it != MeshCache.rend(); ++it) delete *it;
   for (auto it = TextureCache.rbegin(); it != TextureCache.rend(); ++it) delete *it;
   for (Shader* shader : ShaderCache) delete shader;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/glcall.h"
+#include "graphics/glstate.h"
 #include "graphics/renderlog.h"
 #include "graphics/resourcefile.h"
 #include "graphics/resourcestem.h"
@@ -72,7 +73,9 @@ Shader::Shader(const std::string& path) : m_filePath(path), m_name(ResourceStem(
 }
 
 Shader::~Shader() {
-  if (m_rendererID != 0) GL_CALL(glDeleteProgram(m_rendererID));
+  if (m_rendererID == 0) return;
+  GL_CALL(glDeleteProgram(m_rendererID));
+  GLState::ForgetProgram(m_rendererID);
 }
 
 uint32_t Shader::CompileStage(uint32_t type, const std::string& source) {
@@ -134,9 +137,9 @@ uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragm
   return program;
 }
 
-void Shader::Bind() const { GL_CALL(glUseProgram(m_usable ? m_rendererID : 0)); }
+void Shader::Bind() const { GLState::UseProgram(m_usable ? m_rendererID : 0); }
 
-void Shader::Unbind() const { GL_CALL(glUseProgram(0)); }
+void Shader::Unbind() const { GLState::UseProgram(0); }
 
 int Shader::GetUniformLocation(const std::string& name) {
   auto cached = m_uniformLocationCache.find(name);

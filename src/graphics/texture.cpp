@@ -7,6 +7,7 @@
 
 #include "graphics/dds.h"
 #include "graphics/glcall.h"
+#include "graphics/glstate.h"
 #include "graphics/resourcestem.h"
 
 Texture::Texture(const std::string& path) : m_FilePath(path), m_Name(ResourceStem(path)) {
@@ -14,15 +15,17 @@ Texture::Texture(const std::string& path) : m_FilePath(path), m_Name(ResourceSte
 }
 
 Texture::~Texture() {
-  if (m_RendererID != 0) GL_CALL(glDeleteTextures(1, &m_RendererID));
+  if (m_RendererID == 0) return;
+  GL_CALL(glDeleteTextures(1, &m_RendererID));
+  GLState::ForgetTexture(m_RendererID);
 }
 
 void Texture::Bind(unsigned int slot) const {
-  GL_CALL(glActiveTexture(GL_TEXTURE0 + slot));
-  GL_CALL(glBindTexture(GL_TEXTURE_2D, m_RendererID));
+  GLState::ActiveTexture(slot);
+  GLState::BindTexture2D(m_RendererID);
 }
 
-void Texture::Unbind() const { GL_CALL(glBindTexture(GL_TEXTURE_2D, 0)); }
+void Texture::Unbind() const { GLState::BindTexture2D(0); }
 
 void Texture::DrawInspector() {
   ImGui::PushTextWrapPos(0.0f);

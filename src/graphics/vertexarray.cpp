@@ -3,18 +3,22 @@
 #include <cstdint>
 
 #include "graphics/glcall.h"
+#include "graphics/glstate.h"
 #include "graphics/vertexlayout.h"
 
 VertexArray::VertexArray() {
   GL_CALL(glGenVertexArrays(1, &m_rendererID));
-  GL_CALL(glBindVertexArray(m_rendererID));
+  GLState::BindVertexArray(m_rendererID);
 }
 
-VertexArray::~VertexArray() { GL_CALL(glDeleteVertexArrays(1, &m_rendererID)); }
+VertexArray::~VertexArray() {
+  GL_CALL(glDeleteVertexArrays(1, &m_rendererID));
+  GLState::ForgetVertexArray(m_rendererID);
+}
 
-void VertexArray::Bind() const { GL_CALL(glBindVertexArray(m_rendererID)); }
+void VertexArray::Bind() const { GLState::BindVertexArray(m_rendererID); }
 
-void VertexArray::Unbind() const { GL_CALL(glBindVertexArray(0)); }
+void VertexArray::Unbind() const { GLState::BindVertexArray(0); }
 
 void VertexArray::ApplyLayout(const VertexLayout& layout) const {
   uintptr_t offset = 0;

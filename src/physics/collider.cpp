@@ -75,7 +75,10 @@ void DeliverUpTheTree(GameObject* object, CollisionInfo& info) {
 
 }  // namespace
 
+uint64_t Collider::notificationCount = 0;
+
 void Collider::NotifyCollision(CollisionInfo& info) {
+  ++notificationCount;
   Collider* other = info.other;
   DeliverUpTheTree(owner, info);
   info.Flip();

@@ -59,6 +59,8 @@ class Collider : public Component {
   void RegisterCollisionTag(const Tag& tag);
   // Delivers a record whose self is this collider to both objects and their ancestors.
   void NotifyCollision(CollisionInfo& info);
+  // Counts deliveries, so the pass can tell whether a test reached any handler.
+  static uint64_t notificationCount;
   // Box against box over one step from both velocities; one notification on a hit.
   static bool SweptBoxTest(AABBCollider* self, AABBCollider* other);
 

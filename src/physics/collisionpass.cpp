@@ -2,6 +2,7 @@
 
 #include "objects/gameobject.h"
 #include "objects/objectregistry.h"
+#include "physics/broadphase.h"
 #include "physics/collider.h"
 
 std::vector<TagPair> RegisteredTagPairs;
@@ -60,34 +61,58 @@ void Collider::RegisterCollisionTag(const Tag& tag) {
   CollisionGroupPairs.push_back(CollisionGroupPair{&objectsByTag[ownTag], &objectsByTag[tag]});
 }
 
+namespace {
+
+// One row of the all-pairs loop: `first` against list[from .. end), where end is read afresh
+// before each test (fixedEnd caps it for pair groups). Only the entries the broad phase finds
+// are tested; after a test that reached a handler, any body's velocity may have changed and the
+// list may have grown, so the boxes of bodies are read again and the rest of the row is asked
+// anew.
+void TestRow(Collider* first, std::vector<GameObject*>& list, BroadPhaseIndex& index, size_t from,
+             size_t fixedEnd, std::vector<uint32_t>& candidates) {
+  BroadBox box;
+  index.Extend(list, std::min(fixedEnd, list.size()));
+  index.Query(SweptBroadBox(first, box), box, from, candidates);
+  for (size_t k = 0; k < candidates.size(); ++k) {
+    const size_t b = candidates[k];
+    if (b >= fixedEnd || b >= list.size()) break;
+    Collider* second = ActiveCollider(list[b]);
+    if (second == nullptr) continue;
+    const uint64_t before = Collider::notificationCount;
+    first->CheckCollision(second);
+    if (Collider::notificationCount == before) continue;
+    index.MarkBodiesChanged();
+    index.Extend(list, std::min(fixedEnd, list.size()));
+    index.Query(SweptBroadBox(first, box), box, b + 1, candidates);
+    k = size_t(-1);  // the loop's ++k starts the new answer at 0
+  }
+}
+
+}  // namespace
+
 void CollisionPass() {
+  static BroadPhaseIndex index;
+  static std::vector<uint32_t> candidates;
   // Handlers may add objects to a group; sizes are read as each loop starts.
   for (size_t p = 0; p < CollisionGroupPairs.size(); ++p) {
     std::vector<GameObject*>& own = *CollisionGroupPairs[p].own;
     std::vector<GameObject*>& other = *CollisionGroupPairs[p].other;
     const size_t ownCount = own.size();
+    index.Build(other, other.size());
     for (size_t a = 0; a < ownCount && a < own.size(); ++a) {
       Collider* first = ActiveCollider(own[a]);
       if (first == nullptr) continue;
-      const size_t otherCount = other.size();
-      for (size_t b = 0; b < otherCount && b < other.size(); ++b) {
-        Collider* second = ActiveCollider(other[b]);
-        if (second == nullptr) continue;
-        first->CheckCollision(second);
-      }
+      TestRow(first, other, index, 0, other.size(), candidates);
     }
   }
   for (size_t g = 0; g < SameTagCollisionGroups.size(); ++g) {
     std::vector<GameObject*>& group = *SameTagCollisionGroups[g];
     if (group.size() <= 1) continue;
+    index.Build(group, group.size());
     for (size_t i = 0; i + 1 < group.size(); ++i) {
       Collider* first = ActiveCollider(group[i]);
       if (first == nullptr) continue;
-      for (size_t j = i + 1; j < group.size(); ++j) {
-        Collider* second = ActiveCollider(group[j]);
-        if (second == nullptr) continue;
-        first->CheckCollision(second);
-      }
+      TestRow(first, group, index, i + 1, size_t(-1), candidates);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "graphics/glcall.h"
+#include "graphics/glstate.h"
 #include "platform/window.h"
 #include "system/window.h"
 
@@ -16,6 +17,7 @@ bool Initialize(Window* window) {
   if (!window) return false;
   window->hglrc = Platform::CreateGLContext(window->hwnd);
   if (!window->hglrc) return false;
+  GLState::OnNewContext();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrainGLErrors();

@@ -202,3 +202,19 @@ TEST(FontRendererWithoutFonts, DrawsNothingAndMeasuresLines) {
   EXPECT_EQ(output.find("has no font"), output.rfind("has no font"));
   GameObject::DeleteTree(object);
 }
+
+TEST_F(FontRendererTest, FieldsSetDirectlyBetweenFramesChangeTheNextDraw) {
+  text->SetText("ab");
+  Box left = LitBox(340, 420);
+  ASSERT_FALSE(left.Empty());
+  EXPECT_GE(left.left, 640);
+  text->alignment = Right;  // set as the inspector sets it
+  Box right = LitBox(340, 420);
+  ASSERT_FALSE(right.Empty());
+  EXPECT_LT(right.right, 641);
+  text->text = "a";  // without measuring again: the line keeps the old width
+  text->alignment = Left;
+  Box one = LitBox(340, 420);
+  ASSERT_FALSE(one.Empty());
+  EXPECT_LT(one.right - one.left, left.right - left.left);
+}

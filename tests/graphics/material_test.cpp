@@ -4,6 +4,7 @@
 #include "graphics/mesh.h"
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
+#include "objects/debugconsole.h"
 #include "platform/files.h"
 #include "support/renderscene.h"
 #include "support/teststate.h"
@@ -97,4 +98,17 @@ TEST(MeshBuilder, CountsVerticesAndBuildsFanIndices) {
   EXPECT_EQ(Graphics::MeshBuilderVertexCount(), 1);
   EXPECT_EQ(Mesh::BuildFanIndices(3), (std::vector<uint32_t>{0, 1, 2}));
   EXPECT_TRUE(Mesh::BuildFanIndices(2).empty());
+}
+
+TEST_F(RenderScene, AMissingTextureIsReadAndReportedOnceHoweverOftenItIsLookedUp) {
+  const std::string path = "Resource Files\\Textures\\no_such_texture.dds";
+  const size_t before = debugConsoleLog.size();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(RenderManager::GetTexture(path), nullptr);
+  size_t reports = 0;
+  for (size_t i = before; i < debugConsoleLog.size(); ++i)
+    reports += debugConsoleLog[i].find("no_such_texture") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(reports, 1u);
+  // An explicit load (a new resource scan) tries the file again.
+  EXPECT_EQ(RenderManager::LoadTexture(path), nullptr);
+  EXPECT_GT(debugConsoleLog.size() - before, reports);
 }

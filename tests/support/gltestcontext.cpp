@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "graphics/glstate.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 
@@ -16,6 +17,7 @@ GLTestContext::GLTestContext(int width, int height) : width_(width), height_(hei
   if (!window_) return;
   context_ = Platform::CreateGLContext(window_);
   if (!context_) return;
+  GLState::OnNewContext();
 
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

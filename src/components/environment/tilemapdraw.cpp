@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/environment/tilemapmanager.h"
+#include "graphics/glstate.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
 #include "graphics/mathutils.h"
@@ -22,7 +23,7 @@ bool CreateBuffers() {
   if (tileVertexArray != 0) return true;
   DrainGLErrors();  // the check below is about these calls only
   glGenVertexArrays(1, &tileVertexArray);
-  glBindVertexArray(tileVertexArray);
+  GLState::BindVertexArray(tileVertexArray);
   glGenBuffers(1, &tileVertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, tileVertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, kTileVertexBufferBytes, nullptr, GL_DYNAMIC_DRAW);
@@ -34,7 +35,7 @@ bool CreateBuffers() {
   glGenBuffers(1, &tileIndexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tileIndexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, kTileIndexBufferBytes, nullptr, GL_DYNAMIC_DRAW);
-  glBindVertexArray(0);
+  GLState::BindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   TileVertices.reserve(kTileVertexBufferBytes / sizeof(float));
@@ -47,6 +48,7 @@ void FreeBuffers() {
   if (tileIndexBuffer) glDeleteBuffers(1, &tileIndexBuffer);
   if (tileVertexBuffer) glDeleteBuffers(1, &tileVertexBuffer);
   if (tileVertexArray) glDeleteVertexArrays(1, &tileVertexArray);
+  GLState::ForgetVertexArray(tileVertexArray);
   tileIndexBuffer = tileVertexBuffer = tileVertexArray = 0;
 }
 
@@ -114,7 +116,7 @@ int Draw() {
 
   int drawCalls = 0;
   TileBatchCursor cursor;
-  GL_CALL(glBindVertexArray(tileVertexArray));
+  GLState::BindVertexArray(tileVertexArray);
   while (BuildTileBatch(cursor, TileVertices, TileIndices)) {
     GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, tileVertexBuffer));
     GL_CALL(glBufferSubData(GL_ARRAY_BUFFER, 0, TileVertices.size() * sizeof(float),
@@ -127,7 +129,7 @@ int Draw() {
   }
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
-  GL_CALL(glBindVertexArray(0));
+  GLState::BindVertexArray(0);
   if (showColliders && inspectorShown) AddSolidTileOutlines();
   return drawCalls;
 }

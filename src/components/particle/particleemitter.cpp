@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "components/particle/particledraw.h"
+#include "graphics/glstate.h"
 #include "graphics/glcall.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
@@ -36,7 +37,7 @@ struct Attribute {
 void CreatePass(ParticleRenderInfo& info, const Attribute (&attributes)[3]) {
   GL_CALL(glGenVertexArrays(1, &info.vertexArrayID));
   GL_CALL(glGenBuffers(1, &info.vertexBufferID));
-  GL_CALL(glBindVertexArray(info.vertexArrayID));
+  GLState::BindVertexArray(info.vertexArrayID);
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, info.vertexBufferID));
   GL_CALL(glBufferData(GL_ARRAY_BUFFER, kParticleVertexBufferBytes, nullptr, GL_DYNAMIC_DRAW));
   const GLsizei stride = kParticleVertexFloats * sizeof(float);
@@ -51,7 +52,7 @@ void CreatePass(ParticleRenderInfo& info, const Attribute (&attributes)[3]) {
   GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, kParticleIndexBufferBytes, nullptr,
                        GL_DYNAMIC_DRAW));
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
-  GL_CALL(glBindVertexArray(0));
+  GLState::BindVertexArray(0);
   info.vertexBufferBytes = kParticleVertexBufferBytes;
   info.indexBufferBytes = kParticleIndexBufferBytes;
 }
@@ -60,6 +61,7 @@ void DeletePass(ParticleRenderInfo& info) {
   if (info.indexBufferID) GL_CALL(glDeleteBuffers(1, &info.indexBufferID));
   if (info.vertexBufferID) GL_CALL(glDeleteBuffers(1, &info.vertexBufferID));
   if (info.vertexArrayID) GL_CALL(glDeleteVertexArrays(1, &info.vertexArrayID));
+  GLState::ForgetVertexArray(info.vertexArrayID);
   info.indexBufferID = info.vertexBufferID = info.vertexArrayID = 0;
   info.vertexBufferBytes = info.indexBufferBytes = 0;
 }
@@ -225,14 +227,14 @@ void ParticleEmitter::Render() {
   renderInfo_.vertices.clear();
   renderInfo_.indices.clear();
   BuildParticleBatch(particles, 0, SIZE_MAX, renderInfo_.vertices, renderInfo_.indices);
-  GL_CALL(glBindVertexArray(renderInfo_.vertexArrayID));
+  GLState::BindVertexArray(renderInfo_.vertexArrayID);
   Upload(renderInfo_);
   GL_CALL(glDrawElements(GL_TRIANGLES, unsigned(renderInfo_.indices.size()), GL_UNSIGNED_INT, nullptr));
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
-  GL_CALL(glBindVertexArray(0));
-  GL_CALL(glBindTexture(GL_TEXTURE_2D, 0));
-  GL_CALL(glUseProgram(0));
+  GLState::BindVertexArray(0);
+  GLState::BindTexture2D(0);
+  GLState::UseProgram(0);
 }
 
 void ParticleEmitter::RenderTrails() {
@@ -247,12 +249,12 @@ void ParticleEmitter::RenderTrails() {
   trailRenderInfo_.indices.clear();
   const TrailStyle style{startTrailThickness, endTrailThickness, startTrailColor, endTrailColor};
   BuildTrailRibbons(particles, style, trailRenderInfo_.vertices, trailRenderInfo_.indices);
-  GL_CALL(glBindVertexArray(trailRenderInfo_.vertexArrayID));
+  GLState::BindVertexArray(trailRenderInfo_.vertexArrayID);
   Upload(trailRenderInfo_);
   GL_CALL(glDrawElements(GL_TRIANGLES, unsigned(trailRenderInfo_.indices.size()), GL_UNSIGNED_INT, nullptr));
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
-  GL_CALL(glBindVertexArray(0));
+  GLState::BindVertexArray(0);
   if (trailRenderInfo_.texture) trailRenderInfo_.texture->Unbind();
   shader->Unbind();
 }

@@ -4,15 +4,18 @@
 
 #include "graphics/mathutils.h"
 
-class Mesh;
 class Shader;
 
-// One colour's batch of debug lines, drawn in one call and emptied each frame.
+// One colour's batch of debug lines, drawn in one call and emptied each frame. Its vertex array
+// and buffer are made at the first draw and refilled every frame after; FreeMesh releases them
+// (the batches are plain values in a list, so nothing is released on copy or destruction).
 struct GeometryPolygon {
   bool active = true;
   int32_t DrawMethod = 1;  // GL_LINES
   std::vector<vec2> points;  // line end points in pairs
-  Mesh* mesh = nullptr;  // exists only while the batch draws
+  uint32_t vertexArray = 0;
+  uint32_t vertexBuffer = 0;
+  uint32_t contextGeneration = 0;  // the GL context the two names belong to
   int32_t NumVertices = 0;
   vec4 colour;
 

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Runs the same sprite scenes in Tamsel and in LOVE 11.4 back to back under one Xvfb screen and
+# prints both frame rates, their ratio and each program's peak memory. Run by hand, not by CI:
+#   apt-get install love     (once)
+#   bash bench/love_compare.sh [build dir] [seconds per run]
+# Scenes: 2,000 and 10,000 sprites of 4 and 32 pixels, one texture, five layers, all in a
+# 1280 x 720 view. Frames are counted the same way in both programs: a small preloaded library
+# wraps SDL_GL_SwapWindow, skips the first two seconds and reports frames per second and VmHWM.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+seconds="${2:-8}"
+
+for tool in love xvfb-run python3 cc; do
+  command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
+done
+[ -x "$build/tamsel" ] || { echo "no $build/tamsel: build first" >&2; exit 1; }
+if [ -z "${DISPLAY:-}" ]; then
+  # One screen for every run; the script runs itself inside it.
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}" "$build" "$seconds"
+fi
+
+work="$(mktemp -d /tmp/tamsel-love-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+# The frame counter, shared by both programs.
+cat > "$work/fpsprobe.c" <<'EOF'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+static double Now(void) {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+static long PeakKilobytes(void) {
+  FILE* f = fopen("/proc/self/status", "r");
+  char line[256];
+  long value = 0;
+  if (!f) return 0;
+  while (fgets(line, sizeof line, f))
+    if (strncmp(line, "VmHWM:", 6) == 0) value = atol(line + 6);
+  fclose(f);
+  return value;
+}
+
+void SDL_GL_SwapWindow(void* window) {
+  static void (*real)(void*) = NULL;
+  static double first = -1.0, start = 0.0, last = 0.0;
+  static long frames = 0;
+  static int counting = 0;
+  if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+  real(window);
+  const double t = Now();
+  if (first < 0.0) first = t;
+  if (!counting) {
+    if (t - first >= 2.0) counting = 1, start = last = t;
+    return;
+  }
+  ++frames;
+  if (t - last >= 1.0) {
+    last = t;
+    fprintf(stderr, "FPSPROBE fps=%.2f kb=%ld\n", frames / (t - start), PeakKilobytes());
+  }
+}
+EOF
+cc -O2 -shared -fPIC -o "$work/fpsprobe.so" "$work/fpsprobe.c" -ldl
+
+# One scene: the Tamsel scene file and the same sprites as a Lua table.
+make_scene() {
+  local count="$1" size="$2" dir="$3"
+  python3 - "$count" "$size" "$dir" <<'EOF'
+import random, sys
+count, size, out = int(sys.argv[1]), float(sys.argv[2]), sys.argv[3]
+random.seed(count * 100 + int(size))
+sprites = []
+for i in range(count):
+    x = random.uniform(-640 + size / 2, 640 - size / 2)
+    y = random.uniform(-360 + size / 2, 360 - size / 2)
+    sprites.append((x, y, i % 5))
+scene = ["$0(Scene)", "  GameObjects = %d" % count, "~0(Scene)"]
+for i, (x, y, layer) in enumerate(sprites, start=1):
+    scene += ["$1(GameObject)", "  name = Sprite %d" % i, "  uID = %d" % i, "  isActive = 1",
+              "  isActiveSelf = 1", "  tag = None", "  layerID = %d" % layer, "  parent = 0",
+              "~1(GameObject)", "$2(Transform)", "  Global Position = {%f, %f}" % (x, y),
+              "  Global Rotation = 0.000000", "  Global Scale = {%f, %f}" % (size, size),
+              "~2(Transform)", "$4(Component)", "class Renderer",
+              "Resource Files\\Materials\\Default.mtl", "Resource Files\\Textures\\default_texture.dds",
+              "0.000000 0.000000", "1.000000 0.500000 0.250000 1.000000", "class Component", "1",
+              "~4(Component)"]
+with open(out + "/Sprites.scn", "w", newline="\r\n") as f:
+    f.write("\n".join(scene) + "\n")
+with open(out + "/sprites.lua", "w") as f:
+    f.write("return {\n")
+    for layer in range(5):
+        for (x, y, l) in sprites:
+            if l == layer:
+                f.write("{%f,%f},\n" % (640 + x, 360 - y))
+    f.write("}\n")
+EOF
+}
+
+# Tamsel: a working folder whose resources are the build's, with the one scene as its level.
+prepare_tamsel() {
+  local dir="$1"
+  mkdir -p "$dir/game/Resource Files" "$dir/home/Documents/Tamsel"
+  for entry in "$build/Resource Files"/*; do
+    name="$(basename "$entry")"
+    [ "$name" = Scenes ] || [ "$name" = Config ] || ln -s "$entry" "$dir/game/Resource Files/$name"
+  done
+  mkdir -p "$dir/game/Resource Files/Scenes" "$dir/game/Resource Files/Config"
+  cp "$build/Resource Files/Config/"* "$dir/game/Resource Files/Config/"
+  cp "$dir/Sprites.scn" "$dir/game/Resource Files/Scenes/Sprites.scn"
+  printf 'Resource Files\\Scenes\\Sprites.scn\r\n' > "$dir/game/Resource Files/Config/SceneConfig.ini"
+  printf 'Window position: 0 0\nWindow size: 1280 720\n' > "$dir/home/Documents/Tamsel/config.txt"
+}
+
+prepare_love() {
+  local dir="$1"
+  mkdir -p "$dir/love"
+  cp "$build/Resource Files/Textures/default_texture.dds" "$dir/love/default_texture.dds"
+  cp "$dir/sprites.lua" "$dir/love/sprites.lua"
+  cat > "$dir/love/conf.lua" <<'EOF'
+function love.conf(t)
+  t.window.width = 1280
+  t.window.height = 720
+  t.window.vsync = 0
+  t.modules.audio = false
+  t.modules.sound = false
+  t.modules.joystick = false
+end
+EOF
+  cat > "$dir/love/main.lua" <<EOF
+local sprites = require("sprites")
+local image
+local scale = $2 / 64
+function love.load() image = love.graphics.newImage("default_texture.dds") end
+function love.draw()
+  love.graphics.setColor(1.0, 0.5, 0.25, 1.0)
+  for i = 1, #sprites do
+    local s = sprites[i]
+    love.graphics.draw(image, s[1], s[2], 0, scale, scale, 32, 32)
+  end
+end
+EOF
+}
+
+# The last report of a run: "fps kb".
+measure() {
+  local log="$1"
+  shift
+  timeout -s KILL "$((seconds + 3))" env LD_PRELOAD="$work/fpsprobe.so" SDL_AUDIODRIVER=dummy "$@" \
+    > /dev/null 2> "$log" || true
+  grep FPSPROBE "$log" | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\)/\1 \2/'
+}
+
+run_pair() {
+  local count="$1" size="$2" dir="$work/scene-$1-$2"
+  mkdir -p "$dir"
+  make_scene "$count" "$size" "$dir"
+  prepare_tamsel "$dir"
+  prepare_love "$dir" "$size"
+  local tamsel love
+  tamsel="$(cd "$dir/game" && HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
+            measure "$dir/tamsel.log" "$build/tamsel")"
+  love="$(measure "$dir/love.log" love "$dir/love")"
+  python3 - "$count" "$size" "$tamsel" "$love" <<'EOF'
+import sys
+count, size, t, l = sys.argv[1], sys.argv[2], sys.argv[3].split(), sys.argv[4].split()
+if len(t) < 2 or len(l) < 2:
+    print("%6s sprites %2s px: no measurement (tamsel: %r, love: %r)" % (count, size, t, l))
+    sys.exit()
+tf, tk, lf, lk = float(t[0]), int(t[1]), float(l[0]), int(l[1])
+print("%6s sprites %2s px   Tamsel %8.1f fps %6.0f MB   LOVE %8.1f fps %6.0f MB   ratio %.2f"
+      % (count, size, tf, tk / 1024, lf, lk / 1024, tf / lf if lf else float("nan")))
+EOF
+}
+
+for count in 2000 10000; do
+  for size in 4 32; do run_pair "$count" "$size"; done
+done

@@ -1,0 +1,310 @@
+#include "graphics/spritebatch.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "graphics/glcall.h"
+#include "graphics/glstate.h"
+#include "graphics/mesh.h"
+#include "graphics/shader.h"
+#include "graphics/texture.h"
+
+namespace SpriteBatch {
+
+namespace {
+
+// The sprite vertex stage a batched shader must have, and the same stage fed from vertex data.
+const char* const kSpriteVertexStage =
+    "#version 330 core\n"
+    "layout(location = 0) in vec2 a_Position;\n"
+    "layout(location = 1) in vec2 a_TexCoord;\n"
+    "uniform mat4 u_MVP;\n"
+    "uniform float u_Offset;\n"
+    "uniform float v_Offset;\n"
+    "out vec2 v_TexCoord;\n"
+    "void main()\n"
+    "{\n"
+    "    gl_Position = u_MVP * vec4(a_Position, 0.0, 1.0);\n"
+    "    v_TexCoord = vec2(a_TexCoord.x + u_Offset, v_Offset - a_TexCoord.y);\n"
+    "}\n";
+
+const char* const kBatchVertexStage =
+    "#version 330 core\n"
+    "layout(location = 0) in vec2 a_Position;\n"
+    "layout(location = 1) in vec2 a_TexCoord;\n"
+    "layout(location = 2) in vec3 a_MVP0;\n"
+    "layout(location = 3) in vec3 a_MVP1;\n"
+    "layout(location = 4) in vec3 a_MVP3;\n"
+    "layout(location = 5) in vec4 a_Color;\n"
+    "layout(location = 6) in vec2 a_UVOffset;\n"
+    "uniform vec4 u_MVP2;\n"
+    "uniform vec3 u_MVPW;\n"
+    "out vec2 v_TexCoord;\n"
+    "flat out vec4 u_Color;\n"
+    "void main()\n"
+    "{\n"
+    "    mat4 u_MVP = mat4(vec4(a_MVP0, u_MVPW.x), vec4(a_MVP1, u_MVPW.y), u_MVP2,\n"
+    "                      vec4(a_MVP3, u_MVPW.z));\n"
+    "    float u_Offset = a_UVOffset.x;\n"
+    "    float v_Offset = a_UVOffset.y;\n"
+    "    gl_Position = u_MVP * vec4(a_Position, 0.0, 1.0);\n"
+    "    v_TexCoord = vec2(a_TexCoord.x + u_Offset, v_Offset - a_TexCoord.y);\n"
+    "    u_Color = a_Color;\n"
+    "}\n";
+
+const char* const kColourUniform = "uniform vec4 u_Color;";
+
+// Position 2, texture coordinate 2, matrix columns 0, 1 and 3 without their w (9), colour 4,
+// offset 2. The matrix's third column and the three w values are the same for every sprite of
+// a batch (a sprite whose differ starts a new one), so they are uniforms: the shader gets the
+// very same matrix values either way.
+constexpr int kFloatsPerVertex = 19;
+
+struct BatchProgram {
+  uint32_t program = 0;  // 0: the shader is not batched
+  int textureLocation = -1;
+  int column2Location = -1;
+  int wLocation = -1;
+};
+
+// What the sprites of a batch share besides shader, mesh and texture.
+struct SharedColumns {
+  float column2[4];
+  float w[3];
+};
+
+SharedColumns SharedOf(const mat4& mvp) {
+  return SharedColumns{{mvp.m[2][0], mvp.m[2][1], mvp.m[2][2], mvp.m[2][3]},
+                       {mvp.m[0][3], mvp.m[1][3], mvp.m[3][3]}};
+}
+
+std::unordered_map<const Shader*, BatchProgram> programs;
+
+const Shader* currentShader = nullptr;
+const Mesh* currentMesh = nullptr;
+const Texture* currentTexture = nullptr;
+BatchProgram current;
+SharedColumns currentShared;
+int pending = 0;
+std::vector<float> vertices;
+
+uint32_t vertexArray = 0;
+uint32_t vertexBuffer = 0;
+uint32_t indexBuffer = 0;
+size_t indexCapacitySprites = 0;  // sprites the index buffer holds indices for
+std::vector<uint32_t> indexPattern;
+int patternVertices = 0;
+int64_t drawCalls = 0;
+uint32_t contextGeneration = 0;
+
+// Names of an earlier context are dropped, not deleted: they mean nothing in this one.
+void DropStaleContext() {
+  if (contextGeneration == GLState::ContextGeneration()) return;
+  contextGeneration = GLState::ContextGeneration();
+  programs.clear();
+  vertexArray = vertexBuffer = indexBuffer = 0;
+  indexCapacitySprites = 0;
+  indexPattern.clear();
+  patternVertices = 0;
+  pending = 0;
+  vertices.clear();
+}
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+uint32_t CompileStage(uint32_t type, const std::string& source) {
+  uint32_t id = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(id, 1, &text, nullptr);
+  glCompileShader(id);
+  int ok = GL_FALSE;
+  glGetShaderiv(id, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return id;
+  glDeleteShader(id);
+  return 0;
+}
+
+// The batch form of a sprite shader, or 0 when the shader is not one (or does not build).
+uint32_t BuildProgram(const Shader& shader) {
+  bool readOk = false;
+  ShaderSources sources = Shader::ReadSource(shader.GetFilePath(), &readOk);
+  if (!readOk || !sources.geometry.empty()) return 0;
+  if (WithoutBlanks(sources.vertex) != WithoutBlanks(kSpriteVertexStage)) return 0;
+  const size_t at = sources.fragment.find(kColourUniform);
+  if (at == std::string::npos) return 0;
+  std::string fragment = sources.fragment;
+  fragment.replace(at, std::string(kColourUniform).size(), "flat in vec4 u_Color;");
+
+  DrainGLErrors();
+  uint32_t vertexStage = CompileStage(GL_VERTEX_SHADER, kBatchVertexStage);
+  uint32_t fragmentStage = CompileStage(GL_FRAGMENT_SHADER, fragment);
+  uint32_t program = 0;
+  if (vertexStage != 0 && fragmentStage != 0) {
+    program = glCreateProgram();
+    glAttachShader(program, vertexStage);
+    glAttachShader(program, fragmentStage);
+    glLinkProgram(program);
+    int linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+      glDeleteProgram(program);
+      program = 0;
+    }
+  }
+  if (vertexStage != 0) glDeleteShader(vertexStage);
+  if (fragmentStage != 0) glDeleteShader(fragmentStage);
+  DrainGLErrors();
+  return program;
+}
+
+const BatchProgram& ProgramOf(Shader* shader) {
+  DropStaleContext();
+  auto found = programs.find(shader);
+  if (found != programs.end()) return found->second;
+  BatchProgram entry;
+  if (shader->IsUsable() && GLReady()) {
+    entry.program = BuildProgram(*shader);
+    if (entry.program != 0) {
+      entry.textureLocation = glGetUniformLocation(entry.program, "u_Texture");
+      entry.column2Location = glGetUniformLocation(entry.program, "u_MVP2");
+      entry.wLocation = glGetUniformLocation(entry.program, "u_MVPW");
+    }
+  }
+  return programs[shader] = entry;
+}
+
+void CreateBuffers() {
+  GL_CALL(glGenVertexArrays(1, &vertexArray));
+  GL_CALL(glGenBuffers(1, &vertexBuffer));
+  GL_CALL(glGenBuffers(1, &indexBuffer));
+  GLState::BindVertexArray(vertexArray);
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer));
+  const int sizes[7] = {2, 2, 3, 3, 3, 4, 2};
+  uintptr_t offset = 0;
+  for (uint32_t i = 0; i < 7; ++i) {
+    GL_CALL(glEnableVertexAttribArray(i));
+    GL_CALL(glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
+                                  reinterpret_cast<const void*>(offset)));
+    offset += uintptr_t(sizes[i]) * sizeof(float);
+  }
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+}
+
+// Indices of `sprites` copies of the mesh's pattern, each shifted past the vertices before it.
+void PrepareIndices(const Mesh& mesh, size_t sprites) {
+  const std::vector<uint32_t>& pattern = mesh.GetIndices();
+  const int meshVertices = int(mesh.GetVertices().size());
+  if (sprites <= indexCapacitySprites && pattern == indexPattern && meshVertices == patternVertices)
+    return;
+  size_t capacity = indexCapacitySprites > 0 ? indexCapacitySprites : 256;
+  while (capacity < sprites) capacity *= 2;
+  std::vector<uint32_t> indices;
+  indices.reserve(capacity * pattern.size());
+  for (size_t s = 0; s < capacity; ++s)
+    for (uint32_t index : pattern) indices.push_back(uint32_t(s * size_t(meshVertices)) + index);
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer));
+  GL_CALL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
+                       indices.data(), GL_STATIC_DRAW));
+  indexCapacitySprites = capacity;
+  indexPattern = pattern;
+  patternVertices = meshVertices;
+}
+
+}  // namespace
+
+bool CanBatch(Shader* shader) { return shader != nullptr && ProgramOf(shader).program != 0; }
+
+bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
+         const vec4& colour, const vec2& uvOffset) {
+  if (!shader || !mesh || !texture) return false;
+  const BatchProgram& program = ProgramOf(shader);
+  if (program.program == 0) return false;
+  const SharedColumns shared = SharedOf(mvp);
+  // Compared bit for bit: a -0 is not a 0 here.
+  if (pending > 0 && (shader != currentShader || mesh != currentMesh || texture != currentTexture ||
+                      std::memcmp(&shared, &currentShared, sizeof shared) != 0))
+    Flush();
+  currentShader = shader;
+  currentMesh = mesh;
+  currentTexture = texture;
+  current = program;
+  currentShared = shared;
+  for (const MeshVertex& v : mesh->GetVertices()) {
+    const float values[kFloatsPerVertex] = {
+        v.x,         v.y,         v.u,         v.v,         mvp.m[0][0], mvp.m[0][1], mvp.m[0][2],
+        mvp.m[1][0], mvp.m[1][1], mvp.m[1][2], mvp.m[3][0], mvp.m[3][1], mvp.m[3][2], colour.x,
+        colour.y,    colour.z,    colour.w,    uvOffset.x,  uvOffset.y};
+    vertices.insert(vertices.end(), values, values + kFloatsPerVertex);
+  }
+  ++pending;
+  return true;
+}
+
+void Flush() {
+  DropStaleContext();
+  if (pending == 0) return;
+  const int sprites = pending;
+  pending = 0;
+  if (currentMesh->GetIndices().empty()) {
+    vertices.clear();
+    return;
+  }
+  if (vertexArray == 0) CreateBuffers();
+  GLState::UseProgram(current.program);
+  GL_CALL(glUniform1i(current.textureLocation, 0));
+  GL_CALL(glUniform4fv(current.column2Location, 1, currentShared.column2));
+  GL_CALL(glUniform3fv(current.wLocation, 1, currentShared.w));
+  currentTexture->Bind(0);
+  GLState::BindVertexArray(vertexArray);
+  PrepareIndices(*currentMesh, size_t(sprites));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer));
+  GL_CALL(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                       GL_STREAM_DRAW));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+  const size_t indexCount = size_t(sprites) * currentMesh->GetIndices().size();
+  GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr));
+  ++drawCalls;
+  vertices.clear();
+}
+
+int Pending() { return pending; }
+
+int64_t DrawCalls() { return drawCalls; }
+
+void Release() {
+  DropStaleContext();
+  pending = 0;
+  vertices.clear();
+  vertices.shrink_to_fit();
+  currentShader = nullptr;
+  currentMesh = nullptr;
+  currentTexture = nullptr;
+  if (GLReady()) {
+    for (auto& [shader, entry] : programs) {
+      if (entry.program == 0) continue;
+      glDeleteProgram(entry.program);
+      GLState::ForgetProgram(entry.program);
+    }
+    if (indexBuffer != 0) glDeleteBuffers(1, &indexBuffer);
+    if (vertexBuffer != 0) glDeleteBuffers(1, &vertexBuffer);
+    if (vertexArray != 0) {
+      glDeleteVertexArrays(1, &vertexArray);
+      GLState::ForgetVertexArray(vertexArray);
+    }
+  }
+  programs.clear();
+  vertexArray = vertexBuffer = indexBuffer = 0;
+  indexCapacitySprites = 0;
+  indexPattern.clear();
+  patternVertices = 0;
+}
+
+}  // namespace SpriteBatch

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "graphics/mathutils.h"
+
+class Mesh;
+class Shader;
+class Texture;
+
+// Consecutive sprites of one shader, mesh and texture drawn by one call: the per-sprite values
+// the shader takes as uniforms (matrix, colour, UV offset) travel as vertex data instead. Only a
+// shader whose vertex stage is the plain sprite stage can be batched; its fragment stage is used
+// as written. Whoever draws anything else in between flushes first, so the order stays as drawn.
+namespace SpriteBatch {
+
+// False when the shader cannot be batched (the caller draws the sprite itself). Adding a sprite
+// of another shader, mesh or texture flushes the ones collected so far.
+bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
+         const vec4& colour, const vec2& uvOffset);
+// Draws what was collected.
+void Flush();
+// Sprites waiting for the next flush.
+int Pending();
+// Draw calls made by flushes since the start (for tests).
+int64_t DrawCalls();
+// Whether the shader can be batched (builds its batch program on first use).
+bool CanBatch(Shader* shader);
+// Forgets the batch programs and GL objects (render manager unload, a lost context).
+void Release();
+
+}  // namespace SpriteBatch
