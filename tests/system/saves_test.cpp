@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "components/animator.h"
+#include "components/renderer.h"
 #include "graphics/material.h"
 #include "objects/debugconsole.h"
+#include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -69,6 +72,17 @@ TEST(Saves, EachWriterReportsAFailureOnAReadOnlyFolderAndKeepsTheOldFile) {
        [] {
          Material material("Resource Files\\Materials\\Stone.mtl", nullptr, "None");
          return material.Save();
+       }},
+      {"animator state", "Resource Files/AnimationStateText/Player_AnimatorState_Idle.txt",
+       [] {
+         GameObject* object = new GameObject("Player");
+         object->AddComponent<Renderer>();
+         Animator* animator = object->AddComponent<Animator>();
+         animator->Reset();
+         animator->editorStates[0].name = "Idle";
+         const bool saved = animator->ExportState();
+         GameObject::DeleteTree(object);
+         return saved;
        }},
       {"config.txt", "config.txt",
        [] {
