@@ -27,7 +27,6 @@
 #include "editor/soundidentifierswindow.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
-#include "graphics/glcall.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
 #include "objects/debugconsole.h"
@@ -43,6 +42,7 @@
 #include "platform/imguibackend.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "system/graphicsstartup.h"
 #include "system/input.h"
 #include "system/levelstate.h"
 #include "system/performancevisualizer.h"
@@ -111,12 +111,7 @@ void PaintTileAtCursor() {
 
 bool CtrlHeldInGui() { return ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl; }
 
-void ClearTheGlBuffer() {
-  DrainGLErrors();
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", "editor\\editorstate", __LINE__))
-    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", "editor\\editorstate", __LINE__);
-}
+void ClearTheGlBuffer() { Graphics::ClearColourBuffer("editor\\editorstate"); }
 
 void ReadKeyRequests() {
   if (guiItemActive || !inputHasFocus) return;

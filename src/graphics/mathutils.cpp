@@ -7,14 +7,6 @@ mat4 ViewMatrix;
 mat4 ProjectionMatrix;
 mat4 WindowProjectionMatrix;
 
-bool operator==(const vec2& a, const vec2& b) { return a.x == b.x && a.y == b.y; }
-bool operator!=(const vec2& a, const vec2& b) { return !(a == b); }
-vec2 operator+(const vec2& a, const vec2& b) { return {a.x + b.x, a.y + b.y}; }
-vec2 operator-(const vec2& a, const vec2& b) { return {a.x - b.x, a.y - b.y}; }
-vec2 operator*(const vec2& a, float s) { return {a.x * s, a.y * s}; }
-vec2 operator*(const vec2& a, const vec2& b) { return {a.x * b.x, a.y * b.y}; }
-vec2 operator/(const vec2& a, const vec2& b) { return {a.x / b.x, a.y / b.y}; }
-
 namespace {
 
 // Column k of a mat4 scaled and summed: the building block of every 4x4 product.

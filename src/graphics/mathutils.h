@@ -46,13 +46,14 @@ constexpr float kPi = 3.1415927f;
 // Degrees to radians the way every caller does it: multiplied first, divided second.
 inline float DegreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
 
-bool operator==(const vec2& a, const vec2& b);
-bool operator!=(const vec2& a, const vec2& b);
-vec2 operator+(const vec2& a, const vec2& b);
-vec2 operator-(const vec2& a, const vec2& b);
-vec2 operator*(const vec2& a, float s);
-vec2 operator*(const vec2& a, const vec2& b);  // componentwise
-vec2 operator/(const vec2& a, const vec2& b);  // componentwise
+// Inline: the collision code runs them for every pair it tests.
+inline bool operator==(const vec2& a, const vec2& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator!=(const vec2& a, const vec2& b) { return !(a == b); }
+inline vec2 operator+(const vec2& a, const vec2& b) { return {a.x + b.x, a.y + b.y}; }
+inline vec2 operator-(const vec2& a, const vec2& b) { return {a.x - b.x, a.y - b.y}; }
+inline vec2 operator*(const vec2& a, float s) { return {a.x * s, a.y * s}; }
+inline vec2 operator*(const vec2& a, const vec2& b) { return {a.x * b.x, a.y * b.y}; }  // componentwise
+inline vec2 operator/(const vec2& a, const vec2& b) { return {a.x / b.x, a.y / b.y}; }  // componentwise
 
 mat4 Mat4Multiply(const mat4& a, const mat4& b);
 mat4 Mat4Translate(const mat4& m, const vec3& v);

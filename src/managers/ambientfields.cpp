@@ -6,6 +6,7 @@
 
 #include "editor/referencefields.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
+#include "managers/generationtick.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -44,4 +45,14 @@ int CheckedStorageNumber(int storageNumber, const char* typeName) {
   LogDebugConsole(std::string(typeName) + ": \"Storage number\" " + std::to_string(storageNumber) +
                   " is out of range; using " + std::to_string(storageNumber < 0 ? 0 : kMaxStorageNumber));
   return storageNumber < 0 ? 0 : kMaxStorageNumber;
+}
+
+void AmbientGeneration::Step(const std::function<void()>& attempt) {
+  RunGenerationTicks(tickTimer, fixedDeltaTime, generationTick, generationChance, attempt);
+}
+
+bool AmbientGeneration::InspectClock() {
+  bool changed = InspectFloat("Generation tick", generationTick);
+  changed |= InspectInt("Generation chance (0-100)", generationChance);
+  return changed;
 }

@@ -11,42 +11,40 @@
 #include "system/programstate.h"
 
 std::string BackgroundButterfliesManager::Serialize() {
+  AmbientGeneration& g = generation_;
   std::vector<const Prefab*> prefabs(prefabs_.begin(), prefabs_.end());
   return std::string(TypeName) + "\n" +
-         WriteFields(xLength_, yDistance_, prefabs, storageNumber_, generationTick_, generationChance_, maxSpeed_,
+         WriteFields(g.xLength, yDistance_, prefabs, g.storageNumber, g.generationTick, g.generationChance, maxSpeed_,
                      minSpeed_);
 }
 
 bool BackgroundButterfliesManager::Deserialize(std::istream& stream) {
-  ReadFields(stream, xLength_, yDistance_, prefabs_, storageNumber_, generationTick_, generationChance_, maxSpeed_,
+  AmbientGeneration& g = generation_;
+  ReadFields(stream, g.xLength, yDistance_, prefabs_, g.storageNumber, g.generationTick, g.generationChance, maxSpeed_,
              minSpeed_);
-  storageNumber_ = CheckedStorageNumber(storageNumber_, TypeName);
+  g.storageNumber = CheckedStorageNumber(g.storageNumber, TypeName);
   return true;
 }
 
 Component* BackgroundButterfliesManager::Clone() { return new BackgroundButterfliesManager(*this); }
 
 void BackgroundButterfliesManager::Reset() {
-  xLength_ = 300.0f;
+  generation_ = AmbientGeneration(250);
   yDistance_ = 200.0f;
-  storageNumber_ = 250;
-  generationTick_ = 0.2f;
-  generationChance_ = 25;
-  tickTimer_ = 0.0f;
   maxSpeed_ = 500;
   minSpeed_ = 100;
 }
 
 void BackgroundButterfliesManager::OnInit() {
   for (Prefab* prefab : prefabs_)
-    if (prefab && prefab->root) CreatePool(storageNumber_, prefab->root);
+    if (prefab && prefab->root) CreatePool(generation_.storageNumber, prefab->root);
   CollectComponents();
 }
 
 void BackgroundButterfliesManager::OnFree() { ClearPools(); }
 
 void BackgroundButterfliesManager::Update() {
-  RunGenerationTicks(tickTimer_, fixedDeltaTime, generationTick_, generationChance_, [this] { Attempt(); });
+  generation_.Step([this] { Attempt(); });
 }
 
 void BackgroundButterfliesManager::Attempt() {
@@ -61,11 +59,11 @@ void BackgroundButterfliesManager::Attempt() {
     const int side = Platform::Random();
     float targetX = 0.0f;
     if (side % 2 != 0) {
-      butterfly->transform->SetPosition(p.x + xLength_, p.y - offset);
+      butterfly->transform->SetPosition(p.x + generation_.xLength, p.y - offset);
       targetX = p.x;
     } else {
       butterfly->transform->SetPosition(p.x, p.y - offset);
-      targetX = p.x + xLength_;
+      targetX = p.x + generation_.xLength;
     }
     butterfly->Launch(targetX, speed);
     butterfly->owner->SetActive(true, true);
@@ -76,17 +74,16 @@ void BackgroundButterfliesManager::Attempt() {
 void BackgroundButterfliesManager::EditorDraw() {
   if (!ShouldOutlineSpan(owner)) return;
   const vec2 p = transform->globalPosition;
-  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + xLength_, p.y - yDistance_});
+  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + generation_.xLength, p.y - yDistance_});
 }
 
 void BackgroundButterfliesManager::DrawInspector() {
-  bool changed = InspectFloat("X length", xLength_);
+  bool changed = InspectFloat("X length", generation_.xLength);
   changed |= InspectFloat("Y distance", yDistance_);
   changed |= InspectPrefabList("Prefabs", prefabs_);
-  changed |= InspectFloat("Generation tick", generationTick_);
-  changed |= InspectInt("Generation chance (0-100)", generationChance_);
+  changed |= generation_.InspectClock();
   changed |= InspectInt("Max speed", maxSpeed_);
   changed |= InspectInt("Min speed", minSpeed_);
-  changed |= InspectInt("Storage number", storageNumber_);
+  changed |= InspectInt("Storage number", generation_.storageNumber);
   if (changed) OnInspectorChanged();
 }

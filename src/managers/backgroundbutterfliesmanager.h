@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "managers/ambientfields.h"
 #include "managers/manager.h"
 
 class BackgroundButterflyComponent;
@@ -12,13 +13,9 @@ class BackgroundButterfliesManager : public Manager<BackgroundButterflyComponent
  public:
   static constexpr const char* TypeName = "class BackgroundButterfliesManager";
 
-  float xLength_ = 300.0f;       // "X length"
+  AmbientGeneration generation_{250};
   float yDistance_ = 200.0f;     // "Y distance"
   std::vector<Prefab*> prefabs_; // "Prefabs"
-  int storageNumber_ = 250;      // "Storage number"
-  float generationTick_ = 0.2f;  // "Generation tick"
-  int generationChance_ = 25;    // "Generation chance (0-100)"
-  float tickTimer_ = 0.0f;
   int maxSpeed_ = 500;           // "Max speed"
   int minSpeed_ = 100;           // "Min speed"
 

@@ -12,42 +12,40 @@
 #include "system/programstate.h"
 
 std::string FallingLeavesManager::Serialize() {
+  AmbientGeneration& g = generation_;
   return std::string(TypeName) + "\n" +
-         WriteFields(xLength_, yDistance_, static_cast<const Prefab*>(leafPrefab_), storageNumber_, generationTick_,
-                     generationChance_, maxFallSpeed_, minFallSpeed_);
+         WriteFields(g.xLength, yDistance_, static_cast<const Prefab*>(leafPrefab_), g.storageNumber, g.generationTick,
+                     g.generationChance, maxFallSpeed_, minFallSpeed_);
 }
 
 bool FallingLeavesManager::Deserialize(std::istream& stream) {
-  ReadFields(stream, xLength_, yDistance_, leafPrefab_, storageNumber_, generationTick_, generationChance_,
+  AmbientGeneration& g = generation_;
+  ReadFields(stream, g.xLength, yDistance_, leafPrefab_, g.storageNumber, g.generationTick, g.generationChance,
              maxFallSpeed_, minFallSpeed_);
-  storageNumber_ = CheckedStorageNumber(storageNumber_, TypeName);
+  g.storageNumber = CheckedStorageNumber(g.storageNumber, TypeName);
   return true;
 }
 
 Component* FallingLeavesManager::Clone() { return new FallingLeavesManager(*this); }
 
 void FallingLeavesManager::Reset() {
-  xLength_ = 300.0f;
+  generation_ = AmbientGeneration(500);
   yDistance_ = 200.0f;
   leafPrefab_ = nullptr;
-  storageNumber_ = 500;
-  generationTick_ = 0.2f;
-  generationChance_ = 25;
-  tickTimer_ = 0.0f;
   maxFallSpeed_ = 500;
   minFallSpeed_ = 100;
 }
 
 void FallingLeavesManager::OnInit() {
   if (leafPrefab_ == nullptr || leafPrefab_->root == nullptr) return;
-  CreatePool(storageNumber_, leafPrefab_->root);
+  CreatePool(generation_.storageNumber, leafPrefab_->root);
   CollectComponents();
 }
 
 void FallingLeavesManager::OnFree() { ClearPools(); }
 
 void FallingLeavesManager::Update() {
-  RunGenerationTicks(tickTimer_, fixedDeltaTime, generationTick_, generationChance_, [this] { Attempt(); });
+  generation_.Step([this] { Attempt(); });
 }
 
 void FallingLeavesManager::Attempt() {
@@ -55,7 +53,7 @@ void FallingLeavesManager::Attempt() {
   for (FallingLeafComponent* leaf : componentPools[0]) {
     if (leaf == nullptr || leaf->owner->isActive) continue;
     const vec2 p = transform->globalPosition;
-    const float xOffset = static_cast<float>(RandomRemainder(WholePart(xLength_)));
+    const float xOffset = static_cast<float>(RandomRemainder(WholePart(generation_.xLength)));
     leaf->transform->SetPosition(p.x + xOffset, p.y);
     leaf->speed_ = static_cast<float>(RandomBetween(minFallSpeed_, maxFallSpeed_));
     leaf->endHeight_ = p.y - yDistance_;
@@ -70,17 +68,16 @@ void FallingLeavesManager::Attempt() {
 void FallingLeavesManager::EditorDraw() {
   if (!ShouldOutlineSpan(owner)) return;
   const vec2 p = transform->globalPosition;
-  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + xLength_, p.y - yDistance_});
+  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + generation_.xLength, p.y - yDistance_});
 }
 
 void FallingLeavesManager::DrawInspector() {
-  bool changed = InspectFloat("X length", xLength_);
+  bool changed = InspectFloat("X length", generation_.xLength);
   changed |= InspectFloat("Y distance", yDistance_);
   changed |= InspectPrefab("Leaf prefab", leafPrefab_);
-  changed |= InspectFloat("Generation tick", generationTick_);
-  changed |= InspectInt("Generation chance (0-100)", generationChance_);
+  changed |= generation_.InspectClock();
   changed |= InspectInt("Max fall speed", maxFallSpeed_);
   changed |= InspectInt("Min fall speed", minFallSpeed_);
-  changed |= InspectInt("Storage number", storageNumber_);
+  changed |= InspectInt("Storage number", generation_.storageNumber);
   if (changed) OnInspectorChanged();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "managers/ambientfields.h"
 #include "managers/manager.h"
 
 class FallingLeafComponent;
@@ -9,13 +10,9 @@ class FallingLeavesManager : public Manager<FallingLeafComponent> {
  public:
   static constexpr const char* TypeName = "class FallingLeavesManager";
 
-  float xLength_ = 300.0f;       // "X length"
+  AmbientGeneration generation_{500};
   float yDistance_ = 200.0f;     // "Y distance"
   Prefab* leafPrefab_ = nullptr; // "Leaf prefab"
-  int storageNumber_ = 500;      // "Storage number"
-  float generationTick_ = 0.2f;  // "Generation tick"
-  int generationChance_ = 25;    // "Generation chance (0-100)"
-  float tickTimer_ = 0.0f;
   int maxFallSpeed_ = 500;       // "Max fall speed"
   int minFallSpeed_ = 100;       // "Min fall speed"
 

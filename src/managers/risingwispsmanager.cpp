@@ -18,18 +18,20 @@ constexpr float kMaxPreloadTime = 600.0f;
 }  // namespace
 
 std::string RisingWispsManager::Serialize() {
+  AmbientGeneration& g = generation_;
   std::vector<const Prefab*> prefabs(prefabs_.begin(), prefabs_.end());
   return std::string(TypeName) + "\n" +
-         WriteFields(xLength_, maxYDistance_, minYDistance_, prefabs, storageNumber_, generationTick_,
-                     generationChance_, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_,
+         WriteFields(g.xLength, maxYDistance_, minYDistance_, prefabs, g.storageNumber, g.generationTick,
+                     g.generationChance, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_,
                      minRenderLayer_, preloadTime_);
 }
 
 bool RisingWispsManager::Deserialize(std::istream& stream) {
-  ReadFields(stream, xLength_, maxYDistance_, minYDistance_, prefabs_, storageNumber_, generationTick_,
-             generationChance_, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_, minRenderLayer_,
+  AmbientGeneration& g = generation_;
+  ReadFields(stream, g.xLength, maxYDistance_, minYDistance_, prefabs_, g.storageNumber, g.generationTick,
+             g.generationChance, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_, minRenderLayer_,
              preloadTime_);
-  storageNumber_ = CheckedStorageNumber(storageNumber_, TypeName);
+  g.storageNumber = CheckedStorageNumber(g.storageNumber, TypeName);
   if (!(preloadTime_ <= kMaxPreloadTime)) {
     LogDebugConsole("RisingWispsManager: \"Preload time\" out of range; using 600");
     preloadTime_ = kMaxPreloadTime;
@@ -40,13 +42,9 @@ bool RisingWispsManager::Deserialize(std::istream& stream) {
 Component* RisingWispsManager::Clone() { return new RisingWispsManager(*this); }
 
 void RisingWispsManager::Reset() {
-  xLength_ = 300.0f;
+  generation_ = AmbientGeneration(100);
   maxYDistance_ = 200.0f;
-  storageNumber_ = 100;
   minYDistance_ = 100.0f;
-  generationTick_ = 0.2f;
-  generationChance_ = 25;
-  tickTimer_ = 0.0f;
   maxSpeed_ = 500.0f;
   minSpeed_ = 100.0f;
   minFadeTime_ = 0.5f;
@@ -59,7 +57,7 @@ void RisingWispsManager::Reset() {
 void RisingWispsManager::OnInit() {
   // An empty entry gets no pool; the pool index is drawn over the pools that exist.
   for (Prefab* prefab : prefabs_)
-    if (prefab && prefab->root) CreatePool(storageNumber_, prefab->root);
+    if (prefab && prefab->root) CreatePool(generation_.storageNumber, prefab->root);
   CollectComponents();
   Preload();
 }
@@ -78,7 +76,7 @@ void RisingWispsManager::Preload() {
 void RisingWispsManager::OnFree() { ClearPools(); }
 
 void RisingWispsManager::Update() {
-  RunGenerationTicks(tickTimer_, fixedDeltaTime, generationTick_, generationChance_, [this] { Attempt(); });
+  generation_.Step([this] { Attempt(); });
 }
 
 void RisingWispsManager::Attempt() {
@@ -88,7 +86,7 @@ void RisingWispsManager::Attempt() {
   for (RisingWispComponent* wisp : pool) {
     if (wisp == nullptr || wisp->owner->isActive) continue;
     const vec2 p = transform->globalPosition;
-    const float x = p.x + static_cast<float>(RandomRemainder(WholePart(xLength_)));
+    const float x = p.x + static_cast<float>(RandomRemainder(WholePart(generation_.xLength)));
     wisp->transform->SetPosition(x, p.y);
     wisp->targetHeight_ = p.y + (RandomFraction() * (maxYDistance_ - minYDistance_) + minYDistance_);
     wisp->speed_ = RandomFraction() * (maxSpeed_ - minSpeed_) + minSpeed_;
@@ -114,24 +112,23 @@ void RisingWispsManager::Attempt() {
 void RisingWispsManager::EditorDraw() {
   if (!ShouldOutlineSpan(owner)) return;
   const vec2 p = transform->globalPosition;
-  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + xLength_, p.y + maxYDistance_});
-  OutlineSpan(vec4{1, 0, 0, 1}, p, vec2{p.x + xLength_, p.y + minYDistance_});
+  OutlineSpan(vec4{0, 0, 0, 1}, p, vec2{p.x + generation_.xLength, p.y + maxYDistance_});
+  OutlineSpan(vec4{1, 0, 0, 1}, p, vec2{p.x + generation_.xLength, p.y + minYDistance_});
 }
 
 void RisingWispsManager::DrawInspector() {
-  bool changed = InspectFloat("X length", xLength_);
+  bool changed = InspectFloat("X length", generation_.xLength);
   changed |= InspectFloat("Max Y distance", maxYDistance_);
   changed |= InspectFloat("Min Y distance", minYDistance_);
   changed |= InspectFloat("Max fade time", maxFadeTime_);
   changed |= InspectFloat("Min fade time", minFadeTime_);
   changed |= InspectPrefabList("Prefabs", prefabs_);
-  changed |= InspectFloat("Generation tick", generationTick_);
-  changed |= InspectInt("Generation chance (0-100)", generationChance_);
+  changed |= generation_.InspectClock();
   changed |= InspectFloat("Max fall speed", maxSpeed_);
   changed |= InspectFloat("Min fall speed", minSpeed_);
   changed |= InspectInt("Max render layer", maxRenderLayer_);
   changed |= InspectInt("Min render layer", minRenderLayer_);
-  changed |= InspectInt("Storage number", storageNumber_);
+  changed |= InspectInt("Storage number", generation_.storageNumber);
   changed |= InspectFloat("Preload time", preloadTime_);
   if (changed) OnInspectorChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "managers/ambientfields.h"
 #include "managers/manager.h"
 
 class Prefab;
@@ -12,14 +13,10 @@ class RisingWispsManager : public Manager<RisingWispComponent> {
  public:
   static constexpr const char* TypeName = "class RisingWispsManager";
 
-  float xLength_ = 300.0f;        // "X length"
+  AmbientGeneration generation_{100};
   float maxYDistance_ = 200.0f;   // "Max Y distance"
   std::vector<Prefab*> prefabs_;  // "Prefabs"
-  int storageNumber_ = 100;       // "Storage number"
   float minYDistance_ = 100.0f;   // "Min Y distance"
-  float generationTick_ = 0.2f;   // "Generation tick"
-  int generationChance_ = 25;     // "Generation chance (0-100)"
-  float tickTimer_ = 0.0f;
   float maxSpeed_ = 500.0f;       // "Max fall speed" (the rising speed)
   float minSpeed_ = 100.0f;       // "Min fall speed"
   float minFadeTime_ = 0.5f;      // "Min fade time"

@@ -33,7 +33,7 @@ void NotifyOverlap(Collider* self, Collider* other) {
 // Swept circle against edges: the circle must move itself.
 std::optional<vec2> CircleDisplacement(const CircleCollider* circle, vec2 otherVelocity) {
   if (circle->movable == nullptr) return std::nullopt;
-  return Mul(Sub(circle->Velocity(), otherVelocity), fixedDeltaTime);
+  return (circle->Velocity() - otherVelocity) * fixedDeltaTime;
 }
 
 bool NotifySweptEdgeHit(Collider* self, Collider* other, const SweptCircleHit& hit) {

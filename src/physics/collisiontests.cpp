@@ -5,7 +5,7 @@
 
 using namespace VecMath;
 
-Segment MakeSegment(vec2 start, vec2 end) { return Segment{start, Sub(end, start), end}; }
+Segment MakeSegment(vec2 start, vec2 end) { return Segment{start, end - start, end}; }
 
 vec2 EdgeNormal(vec2 a, vec2 b) { return Unit(vec2{b.y - a.y, -(b.x - a.x)}); }
 
@@ -50,7 +50,7 @@ bool BoxesOverlap(const Box& self, const Box& other) {
 
 std::optional<SweptBoxHit> SweptBoxes(const Box& self, vec2 selfVelocity, const Box& other,
                                       vec2 otherVelocity, float dt) {
-  vec2 r = Sub(otherVelocity, selfVelocity);
+  vec2 r = otherVelocity - selfVelocity;
   if (r.x == 0.0f && r.y == 0.0f) return std::nullopt;
 
   float entry = 0.0f;
@@ -125,7 +125,7 @@ std::optional<SweptBoxHit> SweptBoxes(const Box& self, vec2 selfVelocity, const 
 bool CircleOverlapsBox(const Circle& circle, const Box& box) {
   vec2 closest{std::clamp(circle.centre.x, box.min.x, box.max.x),
                std::clamp(circle.centre.y, box.min.y, box.max.y)};
-  return circle.radius * circle.radius >= LengthSquared(Sub(circle.centre, closest));
+  return circle.radius * circle.radius >= LengthSquared(circle.centre - closest);
 }
 
 namespace {
@@ -137,18 +137,18 @@ std::optional<SweptCircleHit> SweptCircleEndPoints(vec2 start, vec2 end, const C
   const vec2 k0 = circle.centre;
   const float r = circle.radius;
   const float pathLength = Length(d);
-  const vec2 m = Mul(d, 1.0f / pathLength);
+  const vec2 m = d * (1.0f / pathLength);
   const vec2 q{m.y, -m.x};
-  const float aStart = Dot(q, Sub(start, k0));
-  const float bStart = Dot(m, Sub(start, k0));
-  const float aEnd = Dot(q, Sub(end, k0));
-  const float bEnd = Dot(m, Sub(end, k0));
+  const float aStart = Dot(q, start - k0);
+  const float bStart = Dot(m, start - k0);
+  const float aEnd = Dot(q, end - k0);
+  const float bEnd = Dot(m, end - k0);
 
   vec2 point;
   float a;
   float b;
   if (touching) {
-    bool useStart = Dot(Sub(end, start), Sub(start, k0)) > 0.0f;
+    bool useStart = Dot(end - start, start - k0) > 0.0f;
     point = useStart ? start : end;
     a = useStart ? aStart : aEnd;
     b = useStart ? bStart : bEnd;
@@ -167,14 +167,14 @@ std::optional<SweptCircleHit> SweptCircleEndPoints(vec2 start, vec2 end, const C
   if (t > 1.0f) return std::nullopt;
   SweptCircleHit hit;
   hit.time = t;
-  hit.contact = Add(k0, Mul(d, t));
-  hit.normal = Unit(Sub(hit.contact, point));
+  hit.contact = k0 + d * t;
+  hit.normal = Unit(hit.contact - point);
   return hit;
 }
 
 // The centre path k0 -> k0 + d crosses the segment a-b when a and b lie on opposite sides of it.
 bool PathCrosses(vec2 k0, vec2 d, vec2 a, vec2 b) {
-  return Cross(d, Sub(a, k0)) * Cross(d, Sub(b, k0)) < 0.0f;
+  return Cross(d, a - k0) * Cross(d, b - k0) < 0.0f;
 }
 
 }  // namespace
@@ -185,23 +185,23 @@ std::optional<SweptCircleHit> SweptCircleSegment(vec2 start, vec2 end, const Cir
   if (d.x == 0.0f && d.y == 0.0f) return std::nullopt;
   const vec2 k0 = circle.centre;
   const float r = circle.radius;
-  const vec2 u = Unit(Sub(end, start));
+  const vec2 u = Unit(end - start);
   const vec2 n{u.y, -u.x};
   const float s = Dot(n, k0) - Dot(n, start);
   const float k = Dot(n, d);
 
   if (s <= -r || s >= r) {
     const float side = s <= -r ? -1.0f : 1.0f;
-    const vec2 shift = Mul(n, side * r);
-    if (!PathCrosses(k0, d, Add(start, shift), Add(end, shift))) {
+    const vec2 shift = n * (side * r);
+    if (!PathCrosses(k0, d, start + shift, end + shift)) {
       return SweptCircleEndPoints(start, end, circle, d, false);
     }
     float t = (Dot(n, start) - Dot(n, k0) + side * r) / k;
     if (!(t >= 0.0f && t <= 1.0f)) return std::nullopt;
     SweptCircleHit hit;
     hit.time = t;
-    hit.contact = Add(k0, Mul(d, t));
-    hit.normal = Mul(n, side);
+    hit.contact = k0 + d * t;
+    hit.normal = n * side;
     return hit;
   }
   return SweptCircleEndPoints(start, end, circle, d, true);
@@ -234,28 +234,28 @@ std::optional<SweptCircleHit> SweptCircleBox(const Circle& circle, vec2 d, const
 
 bool CirclesOverlap(const Circle& a, const Circle& b) {
   float reach = a.radius + b.radius;
-  return reach * reach >= LengthSquared(Sub(b.centre, a.centre));
+  return reach * reach >= LengthSquared(b.centre - a.centre);
 }
 
 vec2 CirclesContact(const Circle& a, const Circle& b) {
-  return Add(a.centre, Mul(Sub(b.centre, a.centre), 0.5f));
+  return a.centre + (b.centre - a.centre) * 0.5f;
 }
 
 std::optional<SweptCirclesHit> SweptCircles(const Circle& self, vec2 selfVelocity,
                                             const Circle& other, vec2 otherVelocity, float dt) {
   const float reach = self.radius + other.radius;
-  const vec2 d = Mul(Sub(selfVelocity, otherVelocity), dt);
+  const vec2 d = (selfVelocity - otherVelocity) * dt;
   const float pathLength = Length(d);
   if (pathLength == 0.0f) return std::nullopt;
-  const vec2 u = Mul(d, 1.0f / pathLength);
-  const vec2 w = Sub(other.centre, self.centre);
+  const vec2 u = d * (1.0f / pathLength);
+  const vec2 w = other.centre - self.centre;
   const float f = Dot(w, u);
   const float a = LengthSquared(w);
   const float g = a - f * f;
   if ((f < 0.0f && a > reach * reach) || g > reach * reach) return std::nullopt;
   float t = (f - std::sqrt(reach * reach - g)) / pathLength;
   if (t < 0.0f || t > 1.0f) return std::nullopt;
-  return SweptCirclesHit{t, Add(self.centre, Mul(selfVelocity, t * dt))};
+  return SweptCirclesHit{t, self.centre + selfVelocity * (t * dt)};
 }
 
 bool PolygonsOverlap(const std::vector<vec2>& a, const std::vector<vec2>& b) {
@@ -361,12 +361,12 @@ bool SameStrictSign(float a, float b) { return (a > 0.0f && b > 0.0f) || (a < 0.
 }  // namespace
 
 bool SegmentsIntersect(const Segment& a, const Segment& b) {
-  if (SameStrictSign(Cross(Sub(b.start, a.start), a.direction),
-                     Cross(Sub(b.end, a.start), a.direction))) {
+  if (SameStrictSign(Cross(b.start - a.start, a.direction),
+                     Cross(b.end - a.start, a.direction))) {
     return false;
   }
-  if (SameStrictSign(Cross(Sub(a.end, b.start), b.direction),
-                     Cross(Sub(a.start, b.start), b.direction))) {
+  if (SameStrictSign(Cross(a.end - b.start, b.direction),
+                     Cross(a.start - b.start, b.direction))) {
     return false;
   }
   return true;
@@ -374,9 +374,9 @@ bool SegmentsIntersect(const Segment& a, const Segment& b) {
 
 bool SegmentIntersectsCircle(const Segment& segment, const Circle& circle) {
   const float r2 = circle.radius * circle.radius;
-  if (LengthSquared(Sub(segment.start, circle.centre)) < r2) return true;
-  if (LengthSquared(Sub(segment.end, circle.centre)) < r2) return true;
-  vec2 w = Sub(circle.centre, segment.start);
+  if (LengthSquared(segment.start - circle.centre) < r2) return true;
+  if (LengthSquared(segment.end - circle.centre) < r2) return true;
+  vec2 w = circle.centre - segment.start;
   float p = Dot(w, segment.direction);
   if (p < 0.0f) return false;
   return r2 >= LengthSquared(w) - p * p;
@@ -400,7 +400,7 @@ bool PointInPolygon(vec2 point, const std::vector<vec2>& polygon) {
   for (size_t i = 0; i < polygon.size(); ++i) {
     vec2 from = polygon[i];
     vec2 to = polygon[(i + 1) % polygon.size()];
-    if (Cross(Sub(point, from), Sub(to, from)) > 0.0f) return false;
+    if (Cross(point - from, to - from) > 0.0f) return false;
   }
   return true;
 }

@@ -104,7 +104,7 @@ void RigidBody2D::LateUpdate() {
     hasPendingVelocity = false;
     cappedVelocity = true;
   }
-  vec2 newPosition = Add(previousPosition, Mul(moveVelocity, dt));
+  vec2 newPosition = previousPosition + moveVelocity * dt;
   if (showColliders) {
     PhysicsServices::DrawLine(vec4{0.0f, 0.0f, 0.0f, 1.0f}, newPosition, newPosition + velocity * 0.2f);
   }
@@ -257,7 +257,7 @@ void RigidBody2D::RespondCircleAABB(RigidBody2D* body, CollisionInfo& info) {
   const float stepY = p.y + v.y * dt;
   if (otherBody == nullptr) {
     vec2 boxStep{0.0f, 0.0f};
-    if (info.other->movable != nullptr) boxStep = Mul(info.other->movable->GetVelocity(), dt);
+    if (info.other->movable != nullptr) boxStep = info.other->movable->GetVelocity() * dt;
     switch (edges->otherEdge) {
       case CollisionEdgeLeft: target = vec2{box->worldMin.x + boxStep.x - r - kClearance, stepY}; break;
       case CollisionEdgeRight: target = vec2{box->worldMax.x + boxStep.x + r + kClearance, stepY}; break;
@@ -275,7 +275,7 @@ void RigidBody2D::RespondCircleAABB(RigidBody2D* body, CollisionInfo& info) {
       default: break;
     }
   }
-  const vec2 corrected = Mul(Sub(target, p), 1.0f / dt);
+  const vec2 corrected = (target - p) * (1.0f / dt);
   body->cappedVelocity = false;
   body->SetVelocity(corrected);
   body->SetPendingVelocity(corrected);
@@ -292,14 +292,14 @@ void RigidBody2D::RespondCircleCircle(RigidBody2D* body, CollisionInfo& info) {
   const vec2 ub = otherBody->velocity;
   const vec2 pa = PositionOf(body);
   const vec2 pb = PositionOf(otherBody);
-  const vec2 qa = Add(pa, Mul(ua, dt * t));
-  const vec2 qb = Add(pb, Mul(ub, dt * t));
-  const vec2 n = Unit(Sub(qa, qb));
-  const float w = 2.0f * mb / (ma + mb) * Dot(n, Sub(Mul(ua, dt), Mul(ub, dt)));
-  const vec2 da = Sub(Mul(ua, dt), Mul(n, w));
+  const vec2 qa = pa + ua * (dt * t);
+  const vec2 qb = pb + ub * (dt * t);
+  const vec2 n = Unit(qa - qb);
+  const float w = 2.0f * mb / (ma + mb) * Dot(n, ua * dt - ub * dt);
+  const vec2 da = ua * dt - n * w;
   body->cappedVelocity = false;
-  body->SetPendingVelocity(Mul(da, 1.0f / dt));
-  body->SetVelocity(Mul(Sub(Add(qa, Mul(da, 1.0f - t)), pa), 1.0f / dt));
+  body->SetPendingVelocity(da * (1.0f / dt));
+  body->SetVelocity((qa + da * (1.0f - t) - pa) * (1.0f / dt));
 }
 
 void RigidBody2D::RespondCircleRect(RigidBody2D* body, CollisionInfo& info) {
@@ -310,11 +310,11 @@ void RigidBody2D::RespondCircleRect(RigidBody2D* body, CollisionInfo& info) {
   const vec2 v = body->velocity;
   const vec2 c = info.contact;
   const vec2 n = info.normal;
-  const vec2 end = Add(p, Mul(v, dt));
-  const vec2 reflected = Sub(end, Mul(n, 2.0f * Dot(Sub(end, c), n)));
+  const vec2 end = p + v * dt;
+  const vec2 reflected = end - n * (2.0f * Dot(end - c, n));
   body->cappedVelocity = false;
-  body->SetVelocity(Mul(Sub(reflected, p), 1.0f / dt));
-  body->SetPendingVelocity(Mul(Unit(Sub(reflected, c)), Length(v) * body->elasticity));
+  body->SetVelocity((reflected - p) * (1.0f / dt));
+  body->SetPendingVelocity(Unit(reflected - c) * (Length(v) * body->elasticity));
 }
 
 void RigidBody2D::DrawInspector() {

@@ -1,14 +1,12 @@
 #pragma once
-// Small vector arithmetic the collision code uses, written against the plain x/y members only.
+// The vector products and lengths the collision code uses; sums, differences and scaling are the
+// vec2 operators of graphics/mathutils.h.
 #include <cmath>
 
 #include "graphics/mathutils.h"
 
 namespace VecMath {
 
-inline vec2 Add(vec2 a, vec2 b) { return vec2{a.x + b.x, a.y + b.y}; }
-inline vec2 Sub(vec2 a, vec2 b) { return vec2{a.x - b.x, a.y - b.y}; }
-inline vec2 Mul(vec2 a, float s) { return vec2{a.x * s, a.y * s}; }
 inline float Dot(vec2 a, vec2 b) { return a.x * b.x + a.y * b.y; }
 // z of the 3D cross product (a, 0) x (b, 0).
 inline float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }

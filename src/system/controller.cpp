@@ -76,6 +76,10 @@ bool IsControllerConnected() {
   return connected;
 }
 
+bool IsPadHeld(int input) { return !controllers.empty() && controllers[0].held[input] != 0; }
+bool IsPadPressed(int input) { return !controllers.empty() && controllers[0].pressed[input] != 0; }
+bool IsPadReleased(int input) { return !controllers.empty() && controllers[0].released[input] != 0; }
+
 void ReleaseControllers() {
   controllers.clear();
   controllers.shrink_to_fit();

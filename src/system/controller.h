@@ -58,6 +58,10 @@ extern std::vector<Controller> controllers;
 namespace Input {
 void UpdateControllers();
 bool IsControllerConnected();
+// The first pad's flags for one input; false while no pad record exists.
+bool IsPadHeld(int input);
+bool IsPadPressed(int input);
+bool IsPadReleased(int input);
 // Shut-down: the pad records go and the device is closed.
 void ReleaseControllers();
 }  // namespace Input

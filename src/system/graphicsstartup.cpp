@@ -29,4 +29,12 @@ bool Initialize(Window* window) {
   return true;
 }
 
+void ClearColourBuffer(const char* sourceFile) {
+  DrainGLErrors();
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", sourceFile, __LINE__)) {
+    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", sourceFile, __LINE__);
+  }
+}
+
 }  // namespace Graphics

@@ -13,7 +13,6 @@
 #include "gamefiles/levelobjects/switch.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
-#include "graphics/glcall.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "objects/gameobject.h"
@@ -27,6 +26,7 @@
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
+#include "system/graphicsstartup.h"
 #include "system/input.h"
 #include "system/controller.h"
 #include "system/levelservices.h"
@@ -233,11 +233,7 @@ void FixedUpdate() {
 
 void Draw() {
   if (!mainWindow) return;
-  DrainGLErrors();
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", "graphics\\graphics", __LINE__)) {
-    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", "graphics\\graphics", __LINE__);
-  }
+  Graphics::ClearColourBuffer("graphics\\graphics");
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();

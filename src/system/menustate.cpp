@@ -6,7 +6,6 @@
 #include "components/renderer.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
-#include "graphics/glcall.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "objects/gameobject.h"
@@ -16,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/controller.h"
+#include "system/graphicsstartup.h"
 #include "system/input.h"
 #include "system/levelstate.h"
 #include "system/performancevisualizer.h"
@@ -140,11 +140,7 @@ void FixedUpdate() {
 
 void Draw() {
   if (!mainWindow) return;
-  DrainGLErrors();
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (!CheckGLCall("glClear(GL_COLOR_BUFFER_BIT)", "graphics\\graphics", __LINE__)) {
-    OnGLCallFailed("glClear(GL_COLOR_BUFFER_BIT)", "graphics\\graphics", __LINE__);
-  }
+  Graphics::ClearColourBuffer("graphics\\graphics");
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
 
   for (GameObject* button : menuButtons) {

@@ -82,9 +82,9 @@ TEST_F(AmbientTest, ButterfliesCrossTheSpanMirroredWhenFlyingRight) {
   auto* manager = world.Make("Butterflies", {0.0f, 500.0f})->AddComponent<BackgroundButterfliesManager>();
   manager->Reset();
   manager->prefabs_ = {SpritePrefab<BackgroundButterflyComponent>("Butterfly", {2.0f, 3.0f}), nullptr};
-  manager->storageNumber_ = 40;
-  manager->generationChance_ = 100;
-  manager->generationTick_ = 0.0005f;  // about 33 launches in one step
+  manager->generation_.storageNumber = 40;
+  manager->generation_.generationChance = 100;
+  manager->generation_.generationTick = 0.0005f;  // about 33 launches in one step
   world.InitAll();
   ASSERT_EQ(BackgroundButterfliesManager::objectPools.size(), 1u);  // the empty entry is skipped
   manager->Update();
@@ -123,9 +123,9 @@ TEST_F(AmbientTest, AFullPoolSkipsTheLaunch) {
   auto* manager = world.Make("Leaves", {0.0f, 0.0f})->AddComponent<FallingLeavesManager>();
   manager->Reset();
   manager->leafPrefab_ = SpritePrefab<FallingLeafComponent>("Leaf", {1.0f, 1.0f});
-  manager->storageNumber_ = 2;
-  manager->generationChance_ = 100;
-  manager->generationTick_ = 0.001f;
+  manager->generation_.storageNumber = 2;
+  manager->generation_.generationChance = 100;
+  manager->generation_.generationTick = 0.001f;
   world.InitAll();
   manager->Update();
   int active = 0;
@@ -144,9 +144,9 @@ TEST_F(AmbientTest, WispsRiseFadeAndComeBackWithTheirAlpha) {
   auto* manager = world.Make("Wisps", {0.0f, 0.0f})->AddComponent<RisingWispsManager>();
   manager->Reset();
   manager->prefabs_ = {SpritePrefab<RisingWispComponent>("Wisp", {1.0f, 1.0f})};
-  manager->storageNumber_ = 200;
-  manager->generationChance_ = 100;
-  manager->generationTick_ = 0.001f;
+  manager->generation_.storageNumber = 200;
+  manager->generation_.generationChance = 100;
+  manager->generation_.generationTick = 0.001f;
   world.InitAll();
   manager->Update();
   std::set<int> layers;
@@ -206,7 +206,7 @@ TEST(AmbientText, ManagersWriteTheirFieldsInFileOrder) {
   std::istringstream in("10.000000\n20.000000\n1\nNone\n-4\n0.100000\n50\n9\n3\n");
   butterflies.Deserialize(in);
   EXPECT_EQ(butterflies.prefabs_.size(), 1u);
-  EXPECT_EQ(butterflies.storageNumber_, 0);  // a negative storage number is none
+  EXPECT_EQ(butterflies.generation_.storageNumber, 0);  // a negative storage number is none
   EXPECT_EQ(butterflies.minSpeed_, 3);
 }
 

@@ -5,34 +5,36 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "components/environment/tilemapmanager.h"
+#include "graphics/camera.h"
 #include "graphics/fontatlas.h"
+#include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/mathutils.h"
 #include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
+#include "objects/prefab.h"
 #include "objects/tag.h"
 #include "platform/files.h"
 #include "support/displayhold.h"
 #include "system/errorlog.h"
+#include "system/programstate.h"
 #include "system/resourcescan.h"
 
 namespace {
 
-struct StartState {
-  std::string workingFolder;
-  std::string documentsFolder;
-  std::map<std::string, std::string> environment;
-  std::vector<Tag> tags;
-  std::vector<std::vector<std::string>> resourceLists;
-  std::vector<std::string> fontPaths;
-  std::vector<std::string> fontNames;
-};
-
-StartState start;
+std::string startFolder;
+std::map<std::string, std::string> startEnvironment;
 std::string testFolder;
+// Each puts one process-wide value back as it was when the tests started.
+std::vector<std::function<void()>> restorers;
 
-std::vector<std::vector<std::string>*> ResourceLists() {
-  return {&textureFiles, &materialFiles, &shaderFiles, &sceneFiles, &prefabFiles, &soundFiles};
+template <class T>
+void Keep(T& global) {
+  restorers.push_back([&global, start = global] { global = start; });
 }
 
 std::map<std::string, std::string> Environment() {
@@ -45,17 +47,105 @@ std::map<std::string, std::string> Environment() {
   return variables;
 }
 
+void KeepCamera() {
+  Keep(Camera::position);
+  Keep(Camera::pixelPosition);
+  Keep(Camera::zoom);
+  Keep(Camera::roll);
+  Keep(Camera::smoothZoomIn);
+  Keep(Camera::smoothZoomOut);
+  Keep(Camera::smoothZoomTarget);
+  Keep(Camera::smoothZoomRate);
+  Keep(Camera::shakeActive);
+  Keep(Camera::shakeMode);
+  Keep(Camera::shakeIntensity);
+  Keep(Camera::shakeStep);
+  Keep(Camera::shakeTimeLeft);
+  Keep(Camera::shakeAngle);
+  Keep(Camera::shakeOffset);
+  Keep(Camera::cullCentre);
+  Keep(Camera::cullHalfSize);
+  Keep(ViewProjectionMatrix);
+  Keep(ViewMatrix);
+  Keep(ProjectionMatrix);
+  Keep(WindowProjectionMatrix);
+}
+
+// Resources a test left loaded belong to its GL context, which is gone: they are dropped, not
+// freed (freeing needs that context).
+void KeepRenderCaches() {
+  Keep(ShaderCache);
+  Keep(TextureCache);
+  Keep(MaterialCache);
+  Keep(MeshCache);
+  Keep(ParticleEmitterList);
+  Keep(RenderManager::defaultShader);
+  Keep(RenderManager::defaultTexture);
+  Keep(RenderManager::defaultMaterial);
+  Keep(GeometryRenderer::circleShader);
+  Keep(GeometryRenderer::polygonShader);
+  Keep(GeometryCircles);
+  Keep(GeometryCones);
+  Keep(GeometryPolygons);
+}
+
+void KeepTilemap() {
+  using namespace TilemapManager;
+  Keep(TileGrid);
+  Keep(TileSprites);
+  Keep(tilesX);
+  Keep(tilesY);
+  Keep(colliderSize);
+  Keep(spriteSize);
+  Keep(spritesX);
+  Keep(spritesY);
+  Keep(spritesheet);
+  Keep(spritesheetPath);
+  Keep(shader);
+  Keep(offset);
+  Keep(farCorner);
+  Keep(spriteUVExtent);
+  for (int& value : visibleColumns) Keep(value);
+  for (int& value : visibleRows) Keep(value);
+  Keep(editTilesX);
+  Keep(editTilesY);
+  Keep(editColliderSize);
+  Keep(editSpriteSize);
+  Keep(editSpritesX);
+  Keep(editSpritesY);
+  Keep(editSpritesheet);
+  Keep(editOffset);
+  Keep(expandLeft);
+  Keep(expandDown);
+  Keep(selectedSprite);
+  Keep(hoveredSprite);
+  Keep(inspectorShown);
+  Keep(brushAllowed);
+}
+
 }  // namespace
 
 void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   HoldDisplayOpen();
-  start.workingFolder = std::filesystem::current_path().string();
-  start.documentsFolder = documentsFolder;
-  start.environment = Environment();
-  start.tags = knownTags;
-  for (auto* list : ResourceLists()) start.resourceLists.push_back(*list);
-  start.fontPaths = FontPaths;
-  start.fontNames = FontNames;
+  startFolder = std::filesystem::current_path().string();
+  startEnvironment = Environment();
+  Keep(documentsFolder);
+  Keep(knownTags);
+  Keep(prefabStorage);  // prefabs a test loaded and kept are dropped with it
+  for (auto* list : {&textureFiles, &materialFiles, &shaderFiles, &sceneFiles, &prefabFiles,
+                     &soundFiles})
+    Keep(*list);
+  Keep(FontPaths);
+  Keep(FontNames);
+  Keep(fixedDeltaTime);
+  Keep(frameTime);
+  Keep(frameStartTicks);
+  Keep(timeAccumulator);
+  Keep(stepCount);
+  Keep(skipNextMessage);
+  KeepCamera();
+  KeepTilemap();
+  KeepRenderCaches();
 }
 
 void TestStateListener::OnTestProgramEnd(const testing::UnitTest&) { ReleaseDisplay(); }
@@ -67,16 +157,11 @@ void TestStateListener::OnTestStart(const testing::TestInfo&) {
 
 void TestStateListener::OnTestEnd(const testing::TestInfo&) {
   std::error_code ignored;
-  std::filesystem::current_path(start.workingFolder, ignored);
-  documentsFolder = start.documentsFolder;
+  std::filesystem::current_path(startFolder, ignored);
   for (const auto& entry : Environment())
-    if (!start.environment.count(entry.first)) unsetenv(entry.first.c_str());
-  for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
-  knownTags = start.tags;
-  const auto lists = ResourceLists();
-  for (size_t i = 0; i < lists.size(); ++i) *lists[i] = start.resourceLists[i];
-  FontPaths = start.fontPaths;
-  FontNames = start.fontNames;
+    if (!startEnvironment.count(entry.first)) unsetenv(entry.first.c_str());
+  for (const auto& [name, value] : startEnvironment) setenv(name.c_str(), value.c_str(), 1);
+  for (const auto& restore : restorers) restore();
   if (!RenderLayers.empty()) RenderManager::DestroyLayers();
   SDL_SetEventFilter(nullptr, nullptr);
   if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);

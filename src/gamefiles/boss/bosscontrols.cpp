@@ -26,14 +26,9 @@ constexpr int kStickDead = 8689;
 constexpr float kKnockbackForce = 2000.0f;
 constexpr float kKnockbackTime = 0.2f;
 
-bool PadFlag(const int32_t (&flags)[ControllerInput::Count], int input) {
-  return flags[input] != 0;
-}
-bool PadPressed(int input) { return !controllers.empty() && PadFlag(controllers[0].pressed, input); }
-bool PadHeld(int input) { return !controllers.empty() && PadFlag(controllers[0].held, input); }
-bool PadReleased(int input) {
-  return !controllers.empty() && PadFlag(controllers[0].released, input);
-}
+using Input::IsPadHeld;
+using Input::IsPadPressed;
+using Input::IsPadReleased;
 
 // A stick axis as the aim reads it: 0 inside the dead zone, else truncated to 1/200 steps.
 int StickSteps(int value) { return std::abs(value) <= kStickDead ? 0 : value / 200; }
@@ -106,7 +101,7 @@ void BossControls::Update() {
   if (!controlling_) return;
 
   if (Input::IsKeyPressed(kRightMouse) || Input::IsKeyPressed(kMiddleMouse) ||
-      PadPressed(ControllerInput::RightShoulder))
+      IsPadPressed(ControllerInput::RightShoulder))
     Release(true);
   controlTimer_ -= fixedDeltaTime;
   if (controlTimer_ <= 0.0f) {
@@ -171,7 +166,7 @@ void BossControls::TakeControl() {
 void BossControls::OnCollide(CollisionInfo& info) {
   if (!bossGuarding_ || controlling_ || justReleased_ || mask_ == nullptr || boss_ == nullptr)
     return;
-  const bool held = Input::IsKeyHeld(kRightMouse) || PadHeld(ControllerInput::RightShoulder);
+  const bool held = Input::IsKeyHeld(kRightMouse) || IsPadHeld(ControllerInput::RightShoulder);
   if (held && !mask_->merged_) {
     if (!merging_) {
       mergeTimer_ = mergeTime_;
@@ -187,7 +182,7 @@ void BossControls::OnCollide(CollisionInfo& info) {
     }
   }
   if (merging_ &&
-      (Input::IsKeyReleased(kRightMouse) || PadReleased(ControllerInput::RightShoulder)))
+      (Input::IsKeyReleased(kRightMouse) || IsPadReleased(ControllerInput::RightShoulder)))
     CancelMerge();
 }
 

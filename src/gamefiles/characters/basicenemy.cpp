@@ -11,6 +11,7 @@
 #include "gamefiles/characters/enemypatrolstate.h"
 #include "gamefiles/characters/enemystunnedstate.h"
 #include "gamefiles/characters/characterattackregion.h"
+#include "gamefiles/characters/enemybody.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 #include "gamefiles/effects/vfxplayermanager.h"
@@ -33,21 +34,10 @@ namespace {
 
 constexpr float kBigHit = 10.0f;
 constexpr float kFlashTime = 0.2f;
-constexpr float kFadeStep = 0.1f;
 constexpr uint8_t kKeyShift = 0x10;
 constexpr uint8_t kKeySpace = 0x20;
 constexpr uint8_t kKeyLeft = 0x25;
 constexpr uint8_t kKeyRight = 0x27;
-
-bool IsNoLoop(const Animator* animator, int index) {
-  return index >= 0 && index < static_cast<int>(animator->states.size()) &&
-         animator->states[index].style == AnimationStyleNoLoop;
-}
-
-// Pad flags of the first controller; none while no pad record exists.
-bool PadHeld(int input) { return !controllers.empty() && controllers[0].held[input] != 0; }
-bool PadPressed(int input) { return !controllers.empty() && controllers[0].pressed[input] != 0; }
-bool PadReleased(int input) { return !controllers.empty() && controllers[0].released[input] != 0; }
 
 template <class T>
 void RemoveFirst(std::vector<T*>& list, T* entry) {
@@ -68,28 +58,9 @@ void BasicEnemy::DeleteStates() {
   currentState_ = nullptr;
 }
 
-std::string BasicEnemy::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(unusedStrings_, unusedFloat_, damage_, patrolRandomTimeMin_,
-                     patrolRandomTimeMax_, aggroCooldown_, attackRange_, attackInterval_,
-                     walkSpeed_, chaseSpeed_) +
-         WriteTagList(targets_) +
-         WriteFields(attackDelay_, playerFaced_, playerFaceless_, leftLimit_, rightLimit_) +
-         PlatformerCharacter::Serialize();
-}
+std::string BasicEnemy::Serialize() { return EnemyBody::Serialize(*this); }
 
-bool BasicEnemy::Deserialize(std::istream& stream) {
-  if (!ReadFields(stream, unusedStrings_, unusedFloat_, damage_, patrolRandomTimeMin_,
-                  patrolRandomTimeMax_, aggroCooldown_, attackRange_, attackInterval_,
-                  walkSpeed_, chaseSpeed_, targets_, attackDelay_, playerFaced_,
-                  playerFaceless_, leftLimit_, rightLimit_))
-    return false;
-  std::string line;
-  ReadValueLine(stream, line);
-  if (line.size() > 256) line.resize(256);
-  if (line == PlatformerCharacter::TypeName) return PlatformerCharacter::Deserialize(stream);
-  return true;
-}
+bool BasicEnemy::Deserialize(std::istream& stream) { return EnemyBody::Deserialize(*this, stream); }
 
 Component* BasicEnemy::Clone() {
   BasicEnemy* copy = new BasicEnemy(*this);
@@ -150,10 +121,6 @@ void BasicEnemy::PlaySound(int index) {
   if (soundPlayer_ != nullptr) soundPlayer_->Play(index);
 }
 
-void BasicEnemy::SetMaxSpeed(float speed) {
-  if (rigidBody_ != nullptr) rigidBody_->maxSpeed.x = speed;
-}
-
 void BasicEnemy::SwitchState(BehaviourBaseState* next) { SwitchBehaviourState(currentState_, next); }
 
 bool BasicEnemy::HasTarget(const std::string& tagName) const {
@@ -173,29 +140,9 @@ void BasicEnemy::StartAttack(int kind) {
   attackRegion_->Arm(attackDelay_);
 }
 
-void BasicEnemy::SetAnimationState(int index) {
-  if (animator_ != nullptr && index >= 0 && index < animator_->stateCount) {
-    if (IsNoLoop(animator_, index)) {
-      if (grounded_ || (index != EnemyAnimation::ForwardAttack &&
-                        index != EnemyAnimation::UpwardAttack))
-        busy_ = true;
-      else
-        airborneAttack_ = true;
-    }
-    animator_->QueueState(index);
-  }
-  previousAnimation_ = currentAnimation_;
-  currentAnimation_ = index;
-}
+void BasicEnemy::SetAnimationState(int index) { EnemyBody::SetAnimationState(*this, index); }
 
-void BasicEnemy::Provoke(GameObject* source) {
-  if (source != nullptr) {
-    SwitchState(aggroState_);
-    targetGO_ = source;
-    aggro_ = true;
-  }
-  aggroTimer_ = 0.0f;
-}
+void BasicEnemy::Provoke(GameObject* source) { EnemyBody::Provoke(*this, source); }
 
 void BasicEnemy::OnTargetSighted(GameObject* object, std::string tagName) {
   if (currentState_ != patrolState_ || object == nullptr) return;
@@ -203,22 +150,13 @@ void BasicEnemy::OnTargetSighted(GameObject* object, std::string tagName) {
     Mask* mask = object->GetComponent<Mask>();
     if (mask != nullptr && mask->merged_) return;
   }
-  if (aggro_) return;
-  aggro_ = true;
-  targetGO_ = object;
-  SwitchState(aggroState_);
-  state_ = 0;
+  EnemyBody::ChaseSighted(*this, object);
 }
 
 void BasicEnemy::EnterDying() {
   PlaySound(EnemySound::Death);
   PlaySound(EnemySound::Hit);
-  if (currentState_ != nullptr) currentState_->Exit();
-  if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
-  currentState_ = dyingState_;
-  if (currentState_ != nullptr) currentState_->Enter();
-  canAttack_ = false;
-  dead_ = true;
+  EnemyBody::EnterDying(*this);
 }
 
 void BasicEnemy::TakeDamage(float amount, GameObject* source, bool forwardToMask) {
@@ -246,39 +184,16 @@ void BasicEnemy::TakeDirectDamage(float amount) {
 }
 
 void BasicEnemy::Possess() {
-  faced_ = true;
-  if (ownCollider_ != nullptr && facedCollider_ != nullptr) {
-    ownCollider_->enabled = false;
-    facedCollider_->enabled = true;
-    facedCollider_->Update();
-    collider_ = facedCollider_;
-  }
-  if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
-  if (state_ != 2 && state_ != 3) state_ = 0;
-  if (currentState_ != nullptr) currentState_->Exit();
-  SetMaxSpeed(chaseSpeed_);
-  currentState_ = nullptr;
-  SetAnimationState(EnemyAnimation::Idle);
-  aggro_ = false;
-  busy_ = false;
-  canAttack_ = true;
+  ControllableCharacter::Possess();
+  EnemyBody::TakeControl(*this);
   if (facedCollider_ != nullptr) facedCollider_->enabled = true;
   if (ownCollider_ != nullptr) ownCollider_->enabled = false;
 }
 
 void BasicEnemy::Release() {
-  faced_ = false;
-  if (ownCollider_ != nullptr && facedCollider_ != nullptr) {
-    facedCollider_->enabled = false;
-    ownCollider_->enabled = true;
-    ownCollider_->Update();
-    collider_ = ownCollider_;
-  }
+  ControllableCharacter::Release();
   // The mask leaves a dead body too (its own Update unmerges it); that body stays dying.
-  if (!dead_) SwitchState(aggro_ ? aggroState_ : stunnedState_);
-  state_ = 0;
-  busy_ = false;
-  airborneAttack_ = false;
+  EnemyBody::GiveBackControl(*this);
   canAttack_ = !dead_;
   if (facedCollider_ != nullptr) facedCollider_->enabled = false;
   if (ownCollider_ != nullptr) ownCollider_->enabled = true;
@@ -289,51 +204,32 @@ void BasicEnemy::HandleControlInput() {
   using Input::IsKeyHeld;
   using Input::IsKeyPressed;
   using Input::IsKeyReleased;
-  if (IsKeyHeld(kKeyRight) || IsKeyHeld('D') || PadHeld(ControllerInput::LeftStickRight))
+  using Input::IsPadHeld;
+  using Input::IsPadPressed;
+  using Input::IsPadReleased;
+  if (IsKeyHeld(kKeyRight) || IsKeyHeld('D') || IsPadHeld(ControllerInput::LeftStickRight))
     MoveRight();
-  else if (IsKeyHeld(kKeyLeft) || IsKeyHeld('A') || PadHeld(ControllerInput::LeftStickLeft))
+  else if (IsKeyHeld(kKeyLeft) || IsKeyHeld('A') || IsPadHeld(ControllerInput::LeftStickLeft))
     MoveLeft();
   if (IsKeyReleased(kKeyLeft) || IsKeyReleased('A') || IsKeyReleased(kKeyRight) ||
-      IsKeyReleased('D') || PadReleased(ControllerInput::LeftStickLeft) ||
-      PadReleased(ControllerInput::LeftStickRight)) {
-    if (rigidBody_ != nullptr) rigidBody_->ignoreFriction = false;
-    if (state_ != 2 && state_ != 3) state_ = 0;
+      IsKeyReleased('D') || IsPadReleased(ControllerInput::LeftStickLeft) ||
+      IsPadReleased(ControllerInput::LeftStickRight)) {
+    EnemyBody::StopWalking(*this);
   }
-  if ((IsKeyPressed('W') || IsKeyPressed(kKeySpace) || PadPressed(ControllerInput::LeftStickUp) ||
-       PadPressed(ControllerInput::A)) &&
+  if ((IsKeyPressed('W') || IsKeyPressed(kKeySpace) || IsPadPressed(ControllerInput::LeftStickUp) ||
+       IsPadPressed(ControllerInput::A)) &&
       grounded_)
     Jump();
-  if ((IsKeyPressed(kKeyShift) || PadPressed(ControllerInput::LeftTrigger)) && canAttack_)
+  if ((IsKeyPressed(kKeyShift) || IsPadPressed(ControllerInput::LeftTrigger)) && canAttack_)
     StartAttack(1);
 }
 
 void BasicEnemy::FadeOut() {
-  if (animator_ != nullptr && animator_->playing) return;
-  if (renderer_ == nullptr) return;
-  vec4 colour = renderer_->GetColour();
-  if (colour.w > 0.0f) {
-    colour.w -= kFadeStep;
-    renderer_->colour_ = colour;
-  } else {
-    owner->SetActive(false, true);
-  }
+  if (EnemyBody::FadeStep(*this)) owner->SetActive(false, true);
 }
 
 void BasicEnemy::FollowOneShotAnimations() {
-  const bool playing = animator_ != nullptr && animator_->playing;
-  auto backToMovement = [this]() {
-    SetAnimationState(state_ == 2 ? EnemyAnimation::Jump
-                                  : state_ == 3 ? EnemyAnimation::Fall : EnemyAnimation::Idle);
-    if (!frozen_) canAttack_ = true;
-  };
-  if (airborneAttack_) {
-    airborneAttack_ = playing;
-    if (!airborneAttack_) backToMovement();
-  }
-  if (busy_) {
-    busy_ = playing;
-    if (!busy_) backToMovement();
-  }
+  EnemyBody::EndOneShotAnimations(*this, !frozen_);
   if (attackTimer_ > attackInterval_ && !frozen_) canAttack_ = true;
 }
 
@@ -349,23 +245,8 @@ int EnemyAnimation::ForMovement(int platformerState, int previousAnimation, int 
   }
 }
 
-void BasicEnemy::ChooseAnimation() {
-  if (airborneAttack_) {
-    airborneAttack_ = !busy_;
-    return;
-  }
-  if (dead_) {
-    SetAnimationState(EnemyAnimation::Death);
-    return;
-  }
-  const int animation = EnemyAnimation::ForMovement(state_, previousAnimation_, attackKind_);
-  if (animation >= 0) SetAnimationState(animation);
-}
-
 void BasicEnemy::Update() {
-  if (controlled_) HandleControlInput();
-  PlatformerCharacter::Update();
-  if (currentState_ != nullptr) currentState_->Update();
+  EnemyBody::StepMovementAndState(*this);
   if (dead_) {
     if (faced_ && mask_ != nullptr) {
       mask_->Unmerge();
@@ -375,10 +256,7 @@ void BasicEnemy::Update() {
   } else {
     FollowOneShotAnimations();
   }
-  ChooseAnimation();
-  attackTimer_ += fixedDeltaTime;
-  owner->AddDebugInfo("HP: ", HitPoints());
-  owner->AddDebugInfo("AttackTime: ", attackTimer_);
+  EnemyBody::StepAnimationAndTimer(*this);
   owner->AddDebugInfo("CanAttack: ", canAttack_);
 }
 

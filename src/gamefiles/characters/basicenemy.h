@@ -111,8 +111,6 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   void EnterDying();
   void FadeOut();
   void FollowOneShotAnimations();
-  void ChooseAnimation();
-  void SetMaxSpeed(float speed);
 };
 
 // Every live walking enemy in order of OnInit; the player's freeze and the dialogue box walk it.

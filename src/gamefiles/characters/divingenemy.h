@@ -77,9 +77,7 @@ class DivingEnemy : public ControllableCharacter, public PlatformerCharacter {
   void SetAnimationState(int index);
 
  private:
-  void SwitchState(BehaviourBaseState* next);
   void EnterDying();
   void FollowOneShotAnimations();
-  void ChooseAnimation();
   void AddStateDebugLines();
 };

@@ -52,15 +52,15 @@ constexpr uint8_t kControl = 0x11;
 constexpr uint8_t kLeftShift = 0xA0;
 
 Controller* Pad() { return controllers.empty() ? nullptr : &controllers[0]; }
-bool PadPressed(int input) { Controller* pad = Pad(); return pad && pad->pressed[input]; }
-bool PadHeld(int input) { Controller* pad = Pad(); return pad && pad->held[input]; }
-bool PadReleased(int input) { Controller* pad = Pad(); return pad && pad->released[input]; }
+using Input::IsPadHeld;
+using Input::IsPadPressed;
+using Input::IsPadReleased;
 bool PadConnected() { return !controllers.empty() && Input::IsControllerConnected(); }
 
-bool MergeInputHeld() { return Input::IsKeyHeld(kRightButton) || PadHeld(ControllerInput::RightShoulder); }
-bool MergeInputPressed() { return Input::IsKeyPressed(kRightButton) || PadPressed(ControllerInput::RightShoulder); }
-bool MergeInputReleased() { return Input::IsKeyReleased(kRightButton) || PadReleased(ControllerInput::RightShoulder); }
-bool FireHeld() { return Input::IsKeyHeld(kLeftButton) || PadHeld(ControllerInput::RightTrigger); }
+bool MergeInputHeld() { return Input::IsKeyHeld(kRightButton) || IsPadHeld(ControllerInput::RightShoulder); }
+bool MergeInputPressed() { return Input::IsKeyPressed(kRightButton) || IsPadPressed(ControllerInput::RightShoulder); }
+bool MergeInputReleased() { return Input::IsKeyReleased(kRightButton) || IsPadReleased(ControllerInput::RightShoulder); }
+bool FireHeld() { return Input::IsKeyHeld(kLeftButton) || IsPadHeld(ControllerInput::RightTrigger); }
 
 void Hide(Animator* animator) {
   if (animator != nullptr) animator->owner->SetActive(false, true);
@@ -400,38 +400,41 @@ void Mask::ApplyMode(int mode, int weaponType, MaskSwitch up, MaskSwitch down, c
   SetTrailColours(colour);
 }
 
-void Mask::SwitchToOffence() {
-  if (SwitchRefused()) return;
-  if (disableOffence_) {
-    if (mode_ == MaskUtility && !disableDefence_) SwitchToDefence();
-    else if (mode_ == MaskDefence && !disableUtility_) SwitchToUtility();
-    return;
-  }
-  if (mode_ == MaskOffence) return;
-  ApplyMode(MaskOffence, WeaponMaskOffence, MaskSwitch::Defence, MaskSwitch::Utility, offenceTrailColour_);
-}
+void Mask::SwitchToOffence() { SwitchToMode(MaskOffence); }
 
 void Mask::SwitchToUtility() {
   if (shield_ != nullptr && shield_->up_) shield_->Lower();
-  if (SwitchRefused()) return;
-  if (disableUtility_) {
-    if (mode_ == MaskDefence && !disableOffence_) SwitchToOffence();
-    else if (mode_ == MaskOffence && !disableDefence_) SwitchToDefence();
-    return;
-  }
-  if (mode_ == MaskUtility) return;
-  ApplyMode(MaskUtility, WeaponMaskUtility, MaskSwitch::Offence, MaskSwitch::Defence, utilityTrailColour_);
+  SwitchToMode(MaskUtility);
 }
 
-void Mask::SwitchToDefence() {
+void Mask::SwitchToDefence() { SwitchToMode(MaskDefence); }
+
+bool Mask::ModeDisabled(int mode) const {
+  if (mode == MaskOffence) return disableOffence_;
+  if (mode == MaskUtility) return disableUtility_;
+  return disableDefence_;
+}
+
+// Refused while a switch shows. A disabled mode hands the switch on to the third mode (neither
+// the asked one nor the current one) when that one is allowed.
+void Mask::SwitchToMode(int mode) {
   if (SwitchRefused()) return;
-  if (disableDefence_) {
-    if (mode_ == MaskUtility && !disableOffence_) SwitchToOffence();
-    else if (mode_ == MaskOffence && !disableUtility_) SwitchToUtility();
+  if (ModeDisabled(mode)) {
+    if (mode_ == mode || mode_ < MaskOffence || mode_ > MaskDefence) return;
+    const int third = MaskOffence + MaskUtility + MaskDefence - mode - mode_;
+    if (ModeDisabled(third)) return;
+    if (third == MaskOffence) SwitchToOffence();
+    else if (third == MaskUtility) SwitchToUtility();
+    else SwitchToDefence();
     return;
   }
-  if (mode_ == MaskDefence) return;
-  ApplyMode(MaskDefence, WeaponNone, MaskSwitch::Utility, MaskSwitch::Offence, defenceTrailColour_);
+  if (mode_ == mode) return;
+  if (mode == MaskOffence)
+    ApplyMode(MaskOffence, WeaponMaskOffence, MaskSwitch::Defence, MaskSwitch::Utility, offenceTrailColour_);
+  else if (mode == MaskUtility)
+    ApplyMode(MaskUtility, WeaponMaskUtility, MaskSwitch::Offence, MaskSwitch::Defence, utilityTrailColour_);
+  else
+    ApplyMode(MaskDefence, WeaponNone, MaskSwitch::Utility, MaskSwitch::Offence, defenceTrailColour_);
 }
 
 void Mask::UnlockMode(int mode) {
@@ -605,7 +608,7 @@ void Mask::HandleModeInput() {
     if (mouseWheelDelta < 0) RunSwitch(downSwitch_);
     return;
   }
-  if (!PadPressed(ControllerInput::LeftShoulder)) return;
+  if (!IsPadPressed(ControllerInput::LeftShoulder)) return;
   int next = mode_;
   if (mode_ == MaskOffence) next = disableUtility_ ? MaskDefence : MaskUtility;
   else if (mode_ == MaskUtility) next = disableDefence_ ? MaskOffence : MaskDefence;
@@ -626,7 +629,7 @@ void Mask::FireShot() {
 
 void Mask::HandleFireInput() {
   if (Input::IsKeyReleased(kShift) || Input::IsKeyReleased(kLeftButton) ||
-      PadReleased(ControllerInput::RightShoulder) || !charging_) {
+      IsPadReleased(ControllerInput::RightShoulder) || !charging_) {
     chargeTime_ = 0.0f;
     charged_ = false;
     if (!mergeHeld_) Hide(chargeAnimator_);
@@ -639,13 +642,13 @@ void Mask::HandleFireInput() {
       RaiseShield();
     }
   }
-  if (mode_ == MaskOffence && (Input::IsKeyPressed(kLeftButton) || PadPressed(ControllerInput::RightTrigger)) &&
+  if (mode_ == MaskOffence && (Input::IsKeyPressed(kLeftButton) || IsPadPressed(ControllerInput::RightTrigger)) &&
       shotTimer_ <= 0.0f) {
     PlaySound(SoundPulse);
     FireShot();
     shotTimer_ = offenceCooldown_;
   }
-  if (mode_ == MaskUtility && (Input::IsKeyReleased(kLeftButton) || PadReleased(ControllerInput::RightTrigger)) &&
+  if (mode_ == MaskUtility && (Input::IsKeyReleased(kLeftButton) || IsPadReleased(ControllerInput::RightTrigger)) &&
       shotTimer_ <= 0.0f) {
     PlaySound(SoundUtilityFire);
     FireShot();

@@ -156,6 +156,9 @@ class Mask : public Character, public CanPlaySound {
   void SetTrailColours(const vec4& colour);
   bool TransformEffectShowing() const;
   bool SwitchRefused() const;
+  bool ModeDisabled(int mode) const;
+  // The three SwitchTo... functions share this; mode is a MaskMode.
+  void SwitchToMode(int mode);
   bool OtherAreaActive() const;
   vec2 CursorWorld() const;
   void FlyFree();

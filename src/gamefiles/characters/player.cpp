@@ -46,10 +46,9 @@ constexpr uint8_t kShift = 0x10;
 constexpr uint8_t kControl = 0x11;
 constexpr uint8_t kSpace = 0x20;
 
-Controller* Pad() { return controllers.empty() ? nullptr : &controllers[0]; }
-bool PadPressed(int input) { Controller* pad = Pad(); return pad && pad->pressed[input]; }
-bool PadHeld(int input) { Controller* pad = Pad(); return pad && pad->held[input]; }
-bool PadReleased(int input) { Controller* pad = Pad(); return pad && pad->released[input]; }
+using Input::IsPadHeld;
+using Input::IsPadPressed;
+using Input::IsPadReleased;
 
 void ClearSlot(RigidBody2D* body, int slot) {
   if (body != nullptr) body->forceRecord.forces[slot].Clear();
@@ -440,18 +439,18 @@ void Player::HandleControlInput() {
   }
   const bool defence = currentForm_ == FormDefence;
   const bool action = defence ? (Input::IsKeyHeld(kShift) || Input::IsKeyPressed(kShift) ||
-                                 PadHeld(ControllerInput::LeftTrigger) ||
-                                 PadPressed(ControllerInput::LeftTrigger))
-                              : (Input::IsKeyPressed(kShift) || PadPressed(ControllerInput::LeftTrigger));
+                                 IsPadHeld(ControllerInput::LeftTrigger) ||
+                                 IsPadPressed(ControllerInput::LeftTrigger))
+                              : (Input::IsKeyPressed(kShift) || IsPadPressed(ControllerInput::LeftTrigger));
   const bool nextForm = !EffectShowing(formChangeEffect_) &&
-                        (Input::IsKeyPressed('E') || PadPressed(ControllerInput::LeftShoulder));
+                        (Input::IsKeyPressed('E') || IsPadPressed(ControllerInput::LeftShoulder));
   const bool jump = grounded_ && !movementLocked &&
                     (Input::IsKeyPressed(kSpace) || Input::IsKeyPressed('W') ||
-                     PadPressed(ControllerInput::A) || PadPressed(ControllerInput::LeftStickUp));
+                     IsPadPressed(ControllerInput::A) || IsPadPressed(ControllerInput::LeftStickUp));
   const bool right = !movementLocked && (Input::IsKeyHeld('D') || Input::IsKeyPressed('D') ||
-                                         PadHeld(ControllerInput::LeftStickRight));
+                                         IsPadHeld(ControllerInput::LeftStickRight));
   const bool left = !movementLocked && (Input::IsKeyHeld('A') || Input::IsKeyPressed('A') ||
-                                        PadHeld(ControllerInput::LeftStickLeft));
+                                        IsPadHeld(ControllerInput::LeftStickLeft));
   if (action) Run(formAction_);
   if (nextForm) Run(nextForm_);
   if (jump) {
@@ -518,7 +517,7 @@ void Player::Update() {
     if (ironBodyAnimator_ != nullptr && !ironBodyAnimator_->playing && ironBodyAnimator_->currentState != 1) {
       RestartAnimator(ironBodyAnimator_, 1);
     }
-    if (Input::IsKeyReleased(kShift) || PadReleased(ControllerInput::LeftTrigger)) EndHeldAction();
+    if (Input::IsKeyReleased(kShift) || IsPadReleased(ControllerInput::LeftTrigger)) EndHeldAction();
   } else if (ironBodyAnimator_ != nullptr && !ironBodyAnimator_->playing) {
     ironBodyAnimator_->owner->SetActive(false, true);
   }

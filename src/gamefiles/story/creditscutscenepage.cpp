@@ -141,22 +141,7 @@ void CreditsCutscenePage::UpdateText(float advance, bool fast) {
     }
     return;
   }
-  SetAlphaOf(imageObject_, std::min(1.0f, AlphaOf(imageObject_) + fadeInSpeed_ * (fast ? kFastFactor : 1.0f)));
-  TypeCharacters();
-  if (autoChangePage_) {
-    if (TextComplete()) {
-      waitTimer_ += advance;
-      if (waitTimer_ >= waitTime_) finishing_ = true;
-    }
-  } else if (AdvanceReleased()) {
-    if (!TextComplete()) {
-      ShowCharacters(totalChars_);
-      SetAlphaOf(imageObject_, 1.0f);
-      charTimer_ = 0.0f;
-    } else {
-      finishing_ = true;
-    }
-  }
+  ShowAndAdvance(fadeInSpeed_ * (fast ? kFastFactor : 1.0f), advance);
 }
 
 void CreditsCutscenePage::Update() {

@@ -115,11 +115,15 @@ void CutscenePage::Update() {
     }
     return;
   }
-  SetAlphaOf(imageObject_, std::min(1.0f, AlphaOf(imageObject_) + fadeInSpeed_));
+  ShowAndAdvance(fadeInSpeed_, fixedDeltaTime);
+}
+
+void CutscenePage::ShowAndAdvance(float fadeIn, float waitStep) {
+  SetAlphaOf(imageObject_, std::min(1.0f, AlphaOf(imageObject_) + fadeIn));
   TypeCharacters();
   if (autoChangePage_) {
     if (TextComplete()) {
-      waitTimer_ += fixedDeltaTime;
+      waitTimer_ += waitStep;
       if (waitTimer_ >= waitTime_) finishing_ = true;
     }
   } else if (AdvanceReleased()) {

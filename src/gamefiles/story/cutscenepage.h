@@ -45,6 +45,10 @@ class CutscenePage : public Component {
   void ShowCharacters(int32_t count);
   // The typewriter: as many characters as the timer allows.
   void TypeCharacters();
+  // The page while it shows: the image fades in by fadeIn, the text types out, and the page
+  // finishes after "Wait Time" (counted in waitStep per step) or when the advance key is let go
+  // (the first release completes the text).
+  void ShowAndAdvance(float fadeIn, float waitStep);
   void EndPage();
 };
 

@@ -149,6 +149,42 @@ TEST_F(PlayerTest, MaskModesAndPlayerFormsFollowEachOther) {
   EXPECT_EQ(player->currentForm_, FormUtility);
 }
 
+// A switch to a disabled mode goes on to the third mode (neither the asked nor the current one)
+// when that one is allowed.
+TEST_F(PlayerTest, DisabledModeHandsTheSwitchOnToTheThirdMode) {
+  MakeLevel();
+  struct Case {
+    int from, asked;
+    bool offence, utility, defence;  // disabled
+    int expected;
+  };
+  const Case cases[] = {
+      {MaskUtility, MaskOffence, true, false, false, MaskDefence},
+      {MaskDefence, MaskOffence, true, false, false, MaskUtility},
+      {MaskDefence, MaskUtility, false, true, false, MaskOffence},
+      {MaskOffence, MaskUtility, false, true, false, MaskDefence},
+      {MaskUtility, MaskDefence, false, false, true, MaskOffence},
+      {MaskOffence, MaskDefence, false, false, true, MaskUtility},
+      {MaskUtility, MaskOffence, true, false, true, MaskUtility},   // the third is disabled too
+      {MaskOffence, MaskOffence, true, false, false, MaskOffence},  // already there
+  };
+  auto switchTo = [this](int mode) {
+    if (mode == MaskOffence) mask->SwitchToOffence();
+    if (mode == MaskUtility) mask->SwitchToUtility();
+    if (mode == MaskDefence) mask->SwitchToDefence();
+  };
+  for (const Case& c : cases) {
+    mask->disableOffence_ = mask->disableUtility_ = mask->disableDefence_ = false;
+    switchTo(c.from);
+    ASSERT_EQ(mask->mode_, c.from);
+    mask->disableOffence_ = c.offence;
+    mask->disableUtility_ = c.utility;
+    mask->disableDefence_ = c.defence;
+    switchTo(c.asked);
+    EXPECT_EQ(mask->mode_, c.expected) << "from " << c.from << " asked " << c.asked;
+  }
+}
+
 TEST_F(PlayerTest, PoolIsSharedAndAnExactHitKillsWithTheInvulnerabilityWindow) {
   MakeLevel();
   mask->maskDamage_ = 30.0f;
