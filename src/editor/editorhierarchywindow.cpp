@@ -6,6 +6,7 @@
 
 #include "editor/editorselection.h"
 #include "editor/fileentry.h"
+#include "editor/scenechanges.h"
 #include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -191,7 +192,7 @@ void EditorHierarchyWindow::Draw() {
     if (DrawHierarchyNode(&currentScene->root->transform, 0, kBlack, true)) ImGui::Separator();
   }
   if (ImGui::GetIO().KeyCtrl && inputHasFocus && Input::IsKeyHeld('S')) {
-    AskChoice("Save Scene", "Do you want to save scene?", [] { SaveSceneCallback(); });
+    AskChoice("Save Scene", "Do you want to save scene?", [] { SceneChanges::Save(); });
   }
   hierarchyMouseReleased = false;
 }

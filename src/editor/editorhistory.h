@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/mathutils.h"
@@ -39,12 +40,21 @@ class EditorTransformInfo : public EditorHistoryInfo {
   vec2 scale_;
 };
 
+// Where a parked object stood, so that bringing it back restores its place and its own flag.
+struct ParkedPlace {
+  int index = -1;  // among its parent's children; -1: it had no parent there
+  bool activeSelf = true;
+  std::vector<std::pair<GameObject*, bool>> active;  // isActive of it and everything below it
+};
+
 class EditorCreationInfo : public EditorHistoryInfo {
  public:
   explicit EditorCreationInfo(GameObject* object) : EditorHistoryInfo(object, HistoryCreation) {}
   void Undo() override;
   void Redo() override;
   std::string Describe() const override;
+
+  std::vector<ParkedPlace> places_;
 };
 
 class EditorDeletionInfo : public EditorHistoryInfo {
@@ -56,6 +66,7 @@ class EditorDeletionInfo : public EditorHistoryInfo {
   std::string Describe() const override;
 
   std::vector<GameObject*> objects_;
+  std::vector<ParkedPlace> places_;
 };
 
 // The linear history; entries are owned, oldest first.
@@ -74,12 +85,16 @@ void Clear();
 extern std::deque<std::vector<GameObject*>> PendingDeletionQueue;
 void DestroyPendingDeletions();
 
+// Whether the object hangs in the open scene through real links: not parked, not cut.
+bool InOpenScene(GameObject* object);
+
 void RecordTransform(Transform* transform);
 void RecordSelectionTransform(GameObject* object);
 void RecordCreation(GameObject* object);
 std::string HistoryDoneText();
 std::string HistoryRedoText();
 
-// Parking hides objects and takes them out of the tree; unparking puts them back as last children.
-void ParkObjects(const std::vector<GameObject*>& objects);
-void UnparkObjects(const std::vector<GameObject*>& objects);
+// Parking hides objects, takes them out of the tree and queues them; unparking puts them back
+// where they stood (last children when no places are given) and takes their vector off the queue.
+std::vector<ParkedPlace> ParkObjects(const std::vector<GameObject*>& objects);
+void UnparkObjects(const std::vector<GameObject*>& objects, const std::vector<ParkedPlace>& places = {});

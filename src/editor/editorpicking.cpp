@@ -32,7 +32,9 @@ bool EditorColliderContains(EditorCollider* collider, vec2 point) {
 GameObject* FindPickedObject(const std::vector<GameObject*>& pickable, vec2 point) {
   for (size_t i = pickable.size(); i-- > 0;) {
     GameObject* object = pickable[i];
-    if (object && EditorColliderContains(object->GetEditorComponent<EditorCollider>(), point)) return object;
+    // Deleted (parked) and cut objects keep their colliders but are not there to be picked.
+    if (object && InOpenScene(object) && EditorColliderContains(object->GetEditorComponent<EditorCollider>(), point))
+      return object;
   }
   return nullptr;
 }

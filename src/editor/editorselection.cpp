@@ -6,6 +6,7 @@
 
 #include "editor/editorhistory.h"
 #include "editor/inspectorobject.h"
+#include "editor/scenechanges.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -28,6 +29,8 @@ void Select(GameObject* object) {
   if (!ctrl || undoKey) {
     for (GameObject* selected : objects) selected->isSelected = false;
     objects.clear();
+    // A new single selection is what the inspector and the gizmo follow from now on.
+    primary = object;
   }
   if (object->isSelected) return;
   object->isSelected = true;
@@ -52,19 +55,43 @@ void DetachFromParent(GameObject* object) {
   transform.RebuildMatrices();
 }
 
+void ForgetParked(GameObject* object) {
+  for (std::vector<GameObject*>& parked : PendingDeletionQueue)
+    parked.erase(std::remove(parked.begin(), parked.end(), object), parked.end());
+  PendingDeletionQueue.erase(std::remove_if(PendingDeletionQueue.begin(), PendingDeletionQueue.end(),
+                                            [](const std::vector<GameObject*>& parked) { return parked.empty(); }),
+                             PendingDeletionQueue.end());
+}
+
+// Cut objects wait outside the tree; when a new clipboard replaces them they are parked, so the
+// editor's free destroys them once instead of losing them.
+void ParkAbandonedCut() {
+  std::vector<GameObject*> abandoned;
+  for (GameObject* object : EditorClipboard)
+    if (!object->transform.parent && (!currentScene || object != currentScene->root)) abandoned.push_back(object);
+  if (!abandoned.empty()) PendingDeletionQueue.push_front(abandoned);
+}
+
 void CopySelection() {
   copyRequested = false;
   if (!CanCopySelection()) return;
+  ParkAbandonedCut();  // also after a drag or drop, which end the cut mode without a paste
   ClipboardMode = ClipboardCopied;
   EditorClipboard = EditorSelection::objects;
 }
 
 void CutSelection() {
   cutRequested = false;
-  if (EditorSelection::objects.empty()) return;
+  // The scene's root has no parent to leave: it is never cut (nor freed with a cut clipboard).
+  std::vector<GameObject*> cut;
+  for (GameObject* object : EditorSelection::objects)
+    if (object->transform.parent) cut.push_back(object);
+  if (cut.empty()) return;
+  ParkAbandonedCut();
   ClipboardMode = ClipboardCut;
-  EditorClipboard = EditorSelection::objects;
-  for (GameObject* object : EditorSelection::objects) DetachFromParent(object);
+  SceneChanges::Touch();
+  EditorClipboard = cut;
+  for (GameObject* object : cut) DetachFromParent(object);
   EditorSelection::Clear();
 }
 
@@ -73,13 +100,21 @@ void PasteClipboard() {
   if (EditorClipboard.empty() || EditorSelection::objects.empty()) return;
   if (ClipboardMode != ClipboardCopied && ClipboardMode != ClipboardCut) return;
   GameObject* target = EditorSelection::objects.front();
+  SceneChanges::Touch();
+  std::vector<GameObject*> refused;
   for (auto it = EditorClipboard.rbegin(); it != EditorClipboard.rend(); ++it) {
     GameObject* pasted = ClipboardMode == ClipboardCopied ? GameObject::Instantiate(*it) : *it;
-    // A cut object cannot go under itself or its own descendants.
-    if (!target->transform.AddChild(pasted) && ClipboardMode == ClipboardCopied) GameObject::Destroy(pasted);
+    // A cut object cannot go under itself or its own descendants; it stays on the clipboard.
+    if (target->transform.AddChild(pasted)) {
+      // A cut object that an undone creation parked is the tree's again, not the queue's.
+      if (ClipboardMode == ClipboardCut) ForgetParked(pasted);
+      continue;
+    }
+    if (ClipboardMode == ClipboardCopied) GameObject::Destroy(pasted);
+    else refused.insert(refused.begin(), pasted);
   }
-  ClipboardMode = ClipboardIdle;
-  EditorClipboard.clear();
+  EditorClipboard = refused;
+  ClipboardMode = refused.empty() ? ClipboardIdle : ClipboardCut;
 }
 
 void DeleteSelection() {
@@ -87,14 +122,16 @@ void DeleteSelection() {
   if (EditorSelection::objects.empty()) return;
   std::vector<GameObject*> doomed = EditorSelection::objects;
   // The scene's root cannot be parked: it has no parent to come back to.
+  // Nor can an object that is not in the scene any more (parked or cut): it would be queued twice.
   doomed.erase(std::remove_if(doomed.begin(), doomed.end(),
-                              [](GameObject* object) { return !object->transform.parent; }),
+                              [](GameObject* object) { return !object->transform.parent || !InOpenScene(object); }),
                doomed.end());
   for (GameObject* object : EditorSelection::objects) object->isSelected = false;
   EditorSelection::objects.clear();
   if (doomed.empty()) return;
-  EditorHistory::Push(new EditorDeletionInfo(doomed));
-  ParkObjects(doomed);
+  auto* deletion = new EditorDeletionInfo(doomed);
+  EditorHistory::Push(deletion);
+  deletion->places_ = ParkObjects(doomed);
 }
 
 void CreateEmptyGameObject() {

@@ -19,6 +19,10 @@ extern int ClipboardMode;
 extern bool copyRequested, cutRequested, pasteRequested, deleteRequested;
 
 bool CanCopySelection();
+// Parks the clipboard's cut objects (detached, outside the tree) for the editor's free.
+void ParkAbandonedCut();
+// Takes the object out of every parked vector (it belongs to the tree again).
+void ForgetParked(GameObject* object);
 void CopySelection();
 void CutSelection();
 void PasteClipboard();

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
@@ -23,6 +24,7 @@
 #include "editor/inspectorobject.h"
 #include "editor/keyframerwindows.h"
 #include "editor/referencefields.h"
+#include "editor/scenechanges.h"
 #include "editor/smallwindows.h"
 #include "editor/soundidentifierswindow.h"
 #include "graphics/camera.h"
@@ -109,7 +111,13 @@ void PaintTileAtCursor() {
   Tile::UpdateGeometry(tile, TilemapManager::spritesX, TilemapManager::spritesY, column, row, offset);
 }
 
-bool CtrlHeldInGui() { return ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl; }
+// ImGui's Ctrl follows the live keyboard; a Ctrl+Z pressed and let go within one frame is still
+// held in the latched key arrays of the step that sees the Z.
+bool CtrlHeldInGui() {
+  const bool latched = inputHasFocus && (Input::IsDown(currentKeys, Platform::kVkControl) ||
+                                         Input::IsDown(previousKeys, Platform::kVkControl));
+  return latched || (ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl);
+}
 
 void ClearTheGlBuffer() { Graphics::ClearColourBuffer("editor\\editorstate"); }
 
@@ -172,6 +180,14 @@ void InstallEditorHooks() {
   acceptSoundFileDrop = AcceptSoundDrop;
 }
 
+// The size a popup opens at, enough for what it shows first.
+template <class T>
+T* Sized(T* window, float width, float height) {
+  window->openWidth_ = width;
+  window->openHeight_ = height;
+  return window;
+}
+
 void CreateEditorWindows() {
   AddDockedWindow(new EditorHierarchyWindow());
   AddDockedWindow(new EditorInspectorWindow());
@@ -180,15 +196,15 @@ void CreateEditorWindows() {
   AddDockedWindow(new EditorDebugWindow());
   AddDockedWindow(new EditorSceneWindow());
   AddDockedWindow(new BackgroundWindow());
-  AddPopupWindow(new EditorPreferenceWindow());
-  AddPopupWindow(new EditorSceneManagerWindow());
-  AddPopupWindow(new AnimationEditorWindow());
-  AddPopupWindow(new EditorNewSceneWindow());
-  AddPopupWindow(new ChildKeyFramerWindow());
-  AddPopupWindow(new SoundIdentifiersWindow());
-  AddPopupWindow(new BehaviourTreeEditorWindow());
-  AddPopupWindow(new EditorHistoryWindow());
-  AddPopupWindow(new IKKeyFramerWindow());
+  AddPopupWindow(Sized(new EditorPreferenceWindow(), 440.0f, 380.0f));
+  AddPopupWindow(Sized(new EditorSceneManagerWindow(), 520.0f, 420.0f));
+  AddPopupWindow(Sized(new AnimationEditorWindow(), 560.0f, 720.0f));
+  AddPopupWindow(Sized(new EditorNewSceneWindow(), 420.0f, 120.0f));
+  AddPopupWindow(Sized(new ChildKeyFramerWindow(), 480.0f, 520.0f));
+  AddPopupWindow(Sized(new SoundIdentifiersWindow(), 460.0f, 400.0f));
+  AddPopupWindow(Sized(new BehaviourTreeEditorWindow(), 760.0f, 520.0f));
+  AddPopupWindow(Sized(new EditorHistoryWindow(), 360.0f, 420.0f));
+  AddPopupWindow(Sized(new IKKeyFramerWindow(), 480.0f, 520.0f));
   AddModalWindow(new EditorChoiceModalWindow());
   AddModalWindow(new EditorErrorModalWindow());
 }
@@ -220,7 +236,7 @@ void DrawEditorMenuBar() {
   if (ImGui::BeginMenu("File")) {
     open = true;
     if (ImGui::MenuItem("New scene")) OpenPopup<EditorNewSceneWindow>();
-    if (ImGui::MenuItem("Exit")) nextState = Level;
+    if (ImGui::MenuItem("Exit")) SceneChanges::Guard([] { nextState = Level; });
     ImGui::EndMenu();
   }
   if (ImGui::BeginMenu("Edit")) {
@@ -255,6 +271,12 @@ void DrawEditorMenuBar() {
     if (ImGui::MenuItem("History")) TogglePopup<EditorHistoryWindow>();
     ImGui::EndMenu();
   }
+  // The open scene, starred while it holds unsaved changes.
+  if (currentScene) {
+    const std::string title = currentScene->name + (SceneChanges::UnsavedMark() ? " *" : "");
+    ImGui::SameLine(ImGui::GetWindowWidth() - ImGui::CalcTextSize(title.c_str()).x - 16.0f);
+    ImGui::TextUnformatted(title.c_str());
+  }
   ImGui::EndMainMenuBar();
   MenuBarOpen = open;
 }
@@ -288,16 +310,20 @@ void Init() {
   ComputeEditorPickArea(editorClientWidth, editorClientHeight);
   EditorHistory::Push(new EditorHistoryInfo());
   std::sort(knownTags.begin(), knownTags.end());
+  SceneChanges::Baseline();
 }
 
 void FixedStep() {
   Input::Update();
+  // Inspector fields, drops and drags all end in a key or button change.
+  if (inputHasFocus && currentKeys && previousKeys && std::memcmp(currentKeys, previousKeys, 256) != 0)
+    SceneChanges::Touch();
   if (!guiItemActive && CtrlHeldInGui()) {
     if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
     if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
   }
   if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreen();
-  if (Input::IsKeyReleased(Platform::kVkF1)) nextState = Level;
+  if (Input::IsKeyReleased(Platform::kVkF1)) SceneChanges::Guard([] { nextState = Level; });
   UpdateEditorWindows();
   ReadKeyRequests();
   EditorGizmo::Update();
@@ -363,6 +389,7 @@ void Free() {
   pendingComponentDeletion = nullptr;
   // Everything below points into the scene that is going away.
   if (ClipboardMode != ClipboardCut) {
+    ParkAbandonedCut();  // a drag may have taken over a cut clipboard
     EditorClipboard.clear();
     ClipboardMode = ClipboardIdle;
   }

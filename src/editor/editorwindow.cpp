@@ -1,6 +1,9 @@
 #include "editor/editorwindow.h"
 
+#include <algorithm>
+
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstdlib>
 
@@ -35,30 +38,36 @@ EditorErrorModalWindow::EditorErrorModalWindow()
 
 void EditorChoiceModalWindow::Draw() {
   ImGui::OpenPopup(popupId_.c_str());
-  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_)) return;
+  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_, ImGuiWindowFlags_AlwaysAutoResize)) return;
   ImGui::TextUnformatted(message_.c_str());
   ImGui::Separator();
-  if (ImGui::Button("Yes", ImVec2(120, 0))) {
+  const bool threeWay = !cancelLabel_.empty();
+  for (WindowRect& rect : answerRects_) rect = {};
+  auto answer = [this](const std::string& label, const std::function<void()>& onChosen, bool focus, int slot) {
+    const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0));
+    const ImVec2 min = ImGui::GetItemRectMin(), size = ImGui::GetItemRectSize();
+    answerRects_[slot] = {min.x, min.y, size.x, size.y};
+    if (focus) ImGui::SetItemDefaultFocus();
+    if (!chosen) return;
     // Copied first: the callback may ask the next question through this same window.
-    std::function<void()> callback = onYes_;
+    std::function<void()> callback = onChosen;
     ImGui::CloseCurrentPopup();
     isOpen_ = false;
     if (callback) callback();
-  }
-  ImGui::SetItemDefaultFocus();
+  };
+  answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_, 0);
   ImGui::SameLine();
-  if (ImGui::Button("No", ImVec2(120, 0))) {
-    std::function<void()> callback = onNo_;
-    ImGui::CloseCurrentPopup();
-    isOpen_ = false;
-    if (callback) callback();
+  answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_, 1);
+  if (threeWay && isOpen_) {
+    ImGui::SameLine();
+    answer(cancelLabel_ + "##cancel", nullptr, true, 2);
   }
   ImGui::EndPopup();
 }
 
 void EditorErrorModalWindow::Draw() {
   ImGui::OpenPopup(popupId_.c_str());
-  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_)) return;
+  if (!ImGui::BeginPopupModal(popupId_.c_str(), &isOpen_, ImGuiWindowFlags_AlwaysAutoResize)) return;
   ImGui::TextUnformatted(message_.c_str());
   ImGui::Separator();
   ImGui::SetItemDefaultFocus();
@@ -150,6 +159,51 @@ void DeleteEditorWindows() {
   ErrorModal = nullptr;
 }
 
+WindowRect SceneViewRect() {
+  const float width = static_cast<float>(editorClientWidth), height = static_cast<float>(editorClientHeight);
+  WindowRect rect{width * EditorLayout.sceneOffset[0], height * EditorLayout.sceneOffset[1] + EditorLayout.menuOffset,
+                  width * EditorLayout.sceneSize[0], height * EditorLayout.sceneSize[1]};
+  // Without a layout the whole client area below the menu bar is the view.
+  if (rect.w <= 0.0f || rect.h <= 0.0f) rect = {0.0f, EditorLayout.menuOffset, width, height - EditorLayout.menuOffset};
+  return rect;
+}
+
+namespace {
+
+float Overlap(const WindowRect& a, const WindowRect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+
+}  // namespace
+
+WindowRect OpeningRect(float width, float height, const std::vector<WindowRect>& open) {
+  const WindowRect view = SceneViewRect();
+  const float w = std::min(width, std::max(view.w, 1.0f)), h = std::min(height, std::max(view.h, 1.0f));
+  const float centreX = view.x + (view.w - w) * 0.5f, centreY = view.y + (view.h - h) * 0.5f;
+  WindowRect best{centreX, centreY, w, h};
+  float bestCover = -1.0f, bestDistance = 0.0f;
+  constexpr int kSteps = 8;
+  for (int i = -1; i <= kSteps; ++i) {
+    for (int j = -1; j <= kSteps; ++j) {
+      // The centre first (-1), then a grid over the view.
+      const WindowRect candidate{i < 0 ? centreX : view.x + (view.w - w) * static_cast<float>(i) / kSteps,
+                                 j < 0 ? centreY : view.y + (view.h - h) * static_cast<float>(j) / kSteps, w, h};
+      float cover = 0.0f;
+      for (const WindowRect& other : open) cover += Overlap(candidate, other);
+      const float dx = candidate.x - centreX, dy = candidate.y - centreY;
+      const float distance = dx * dx + dy * dy;
+      if (bestCover < 0.0f || cover < bestCover - 0.5f || (cover < bestCover + 0.5f && distance < bestDistance)) {
+        best = candidate;
+        bestCover = cover;
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
+}
+
 void DrawEditorWindows() {
   bool captured = false;
   for (EditorWindow* window : DockedWindowList) {
@@ -160,15 +214,36 @@ void DrawEditorWindows() {
       ImGui::SetNextWindowSize(ImVec2(rect.w, rect.h), ImGuiCond_Always);
     }
     // The background lies over the whole scene view and takes no input: the scene shows through.
-    if (window->windowFlags_ == kBackgroundWindowFlags) ImGui::SetNextWindowBgAlpha(0.0f);
-    ImGui::Begin(window->GetName().c_str(), nullptr, window->windowFlags_);
+    int flags = window->windowFlags_;
+    if (flags == kBackgroundWindowFlags) {
+      ImGui::SetNextWindowBgAlpha(0.0f);
+      flags |= ImGuiWindowFlags_NoTitleBar;  // its strip would lie over the other windows' title bars
+    }
+    ImGui::Begin(window->GetName().c_str(), nullptr, flags);
     window->Draw();
     ImGui::End();
   }
   // Indexed: a window's Draw may open another one, but never adds to the lists.
+  std::vector<WindowRect> openRects;
+  for (EditorPopupWindow* window : PopupWindowList) {
+    if (!window->isOpen_ || !window->wasOpen_) continue;
+    if (const ImGuiWindow* shown = ImGui::FindWindowByName(window->GetName().c_str()))
+      openRects.push_back({shown->Pos.x, shown->Pos.y, shown->Size.x, shown->Size.y});
+  }
   for (size_t i = 0; i < PopupWindowList.size(); ++i) {
     EditorPopupWindow* window = PopupWindowList[i];
-    if (!window->isOpen_) continue;
+    if (!window->isOpen_) {
+      window->wasOpen_ = false;
+      continue;
+    }
+    if (!window->wasOpen_) {
+      // Each opening places it anew; while open the user may move and resize it.
+      const WindowRect rect = OpeningRect(window->openWidth_, window->openHeight_, openRects);
+      ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), ImGuiCond_Always);
+      ImGui::SetNextWindowSize(ImVec2(rect.w, rect.h), ImGuiCond_Always);
+      window->wasOpen_ = true;
+      openRects.push_back(rect);
+    }
     ImGui::Begin(window->GetName().c_str(), &window->isOpen_, window->windowFlags_);
     window->Draw();
     ImGui::End();
@@ -177,6 +252,9 @@ void DrawEditorWindows() {
   for (size_t i = 0; i < ModalWindowList.size(); ++i) {
     EditorModalWindow* window = ModalWindowList[i];
     if (!window->isOpen_) continue;
+    const WindowRect view = SceneViewRect();
+    ImGui::SetNextWindowPos(ImVec2(view.x + view.w * 0.5f, view.y + view.h * 0.5f), ImGuiCond_Appearing,
+                            ImVec2(0.5f, 0.5f));
     window->Draw();
     captured |= window->capturesInput_;
   }
@@ -262,7 +340,7 @@ bool LoadEditorLayout(const std::string& path) {
 }
 
 void AskChoice(const std::string& title, const std::string& message, std::function<void()> onYes,
-               std::function<void()> onNo) {
+               std::function<void()> onNo, bool defaultNo) {
   if (!ChoiceModal) return;
   ChoiceModal->isOpen_ = true;
   ChoiceModal->onYes_ = std::move(onYes);
@@ -271,6 +349,18 @@ void AskChoice(const std::string& title, const std::string& message, std::functi
   ChoiceModal->SetTitle(title);
   ChoiceModal->yesLabel_ = "Yes";
   ChoiceModal->noLabel_ = "No";
+  ChoiceModal->defaultNo_ = defaultNo;
+  ChoiceModal->cancelLabel_.clear();
+}
+
+void AskThreeWay(const std::string& title, const std::string& message, const std::string& yesLabel,
+                 std::function<void()> onYes, const std::string& noLabel, std::function<void()> onNo,
+                 const std::string& cancelLabel) {
+  if (!ChoiceModal) return;
+  AskChoice(title, message, std::move(onYes), std::move(onNo));
+  ChoiceModal->yesLabel_ = yesLabel;
+  ChoiceModal->noLabel_ = noLabel;
+  ChoiceModal->cancelLabel_ = cancelLabel;
 }
 
 void ShowEditorError(const std::string& title, const std::string& message,

@@ -32,6 +32,10 @@ class EditorPopupWindow : public EditorWindow {
   EditorPopupWindow(const std::string& name, bool capturesInput, int flags);
   virtual void Close() { isOpen_ = false; }
   bool capturesInput_ = true;
+  // The size it opens at (pixels; within the scene view), so its content shows from the start.
+  float openWidth_ = 420.0f;
+  float openHeight_ = 320.0f;
+  bool wasOpen_ = false;
 };
 
 class EditorModalWindow : public EditorPopupWindow {
@@ -50,6 +54,13 @@ class EditorChoiceModalWindow : public EditorModalWindow {
   std::string noLabel_ = "No";
   std::function<void()> onYes_;
   std::function<void()> onNo_;
+  // A question whose safe answer is "No" puts the default focus there.
+  bool defaultNo_ = false;
+  // With a cancel label the question has three answers, shown under their labels; cancel (also
+  // the title bar's close) is the default and does nothing.
+  std::string cancelLabel_;
+  // Where yes, no and cancel were last drawn, in client pixels (x, y, w, h; zero when not shown).
+  WindowRect answerRects_[3] = {};
 };
 
 class EditorErrorModalWindow : public EditorModalWindow {
@@ -65,6 +76,12 @@ struct EditorLayoutValues {
   float sceneOffset[2] = {0.0f, 0.0f};
   float sceneSize[2] = {0.0f, 0.0f};
 };
+
+// The scene view in client pixels, from the layout and the stored client size.
+WindowRect SceneViewRect();
+// Where a window of the given size opens: inside the scene view, centred on it unless that covers
+// windows already open; then where it covers the least of them, nearest the centre.
+WindowRect OpeningRect(float width, float height, const std::vector<WindowRect>& open);
 
 // ImGui window flag sets of the editor's windows.
 constexpr int kDockedWindowFlags = 0x3126;
@@ -107,6 +124,10 @@ bool ApplyEditorLayoutText(const std::string& text);
 
 // The two shared questions: a yes/no choice and a message with one button.
 void AskChoice(const std::string& title, const std::string& message, std::function<void()> onYes,
-               std::function<void()> onNo = nullptr);
+               std::function<void()> onNo = nullptr, bool defaultNo = false);
+// Three answers: the first two run their callbacks, the third cancels.
+void AskThreeWay(const std::string& title, const std::string& message, const std::string& yesLabel,
+                 std::function<void()> onYes, const std::string& noLabel, std::function<void()> onNo,
+                 const std::string& cancelLabel);
 void ShowEditorError(const std::string& title, const std::string& message,
                      const std::string& buttonLabel);

@@ -120,9 +120,17 @@ bool FolderNode::IsWithin(const FolderNode* other) const {
 void FolderNode::SortFiles() { std::stable_sort(files.begin(), files.end(), FileEntryLess); }
 
 bool FolderNode::Rename(const std::string& newName) {
-  if (newName.empty() || newName.find_first_of("\\/") != std::string::npos) return false;
+  if (!IsPlainEntryName(newName)) {
+    BrowserDisk::Fail("\"" + newName + "\" cannot name a folder");
+    return false;
+  }
+  if (newName == name) return true;
+  if (parent && parent->HasChild(newName)) {
+    BrowserDisk::Fail("A folder named \"" + newName + "\" exists already");
+    return false;
+  }
   const std::string newPath = parentPath + "\\" + newName;
-  BrowserDisk::Rename(path, newPath);
+  if (!BrowserDisk::Rename(path, newPath)) return false;
   name = newName;
   path = newPath;
   UpdatePaths();
@@ -139,24 +147,26 @@ void FolderNode::UpdatePaths() {
   }
 }
 
-void FolderNode::DeleteFile(const std::string& fileName) {
+bool FolderNode::DeleteFile(const std::string& fileName) {
   for (auto it = files.begin(); it != files.end(); ++it) {
     if (it->name != fileName) continue;
-    BrowserDisk::RemoveFile(it->path);
+    if (!BrowserDisk::RemoveFile(it->path)) return false;
     files.erase(it);
-    return;
+    return true;
   }
+  return false;
 }
 
-void FolderNode::DeleteFromDisk() {
-  if (!parent) return;  // the root stays
-  BrowserDisk::RemoveTree(path);
+bool FolderNode::DeleteFromDisk() {
+  if (!parent) return false;  // the root stays
+  if (!BrowserDisk::RemoveTree(path)) return false;
   FolderNode* owner = parent;
   const std::string doomed = path;
   owner->children.erase(std::remove_if(owner->children.begin(), owner->children.end(),
                                        [&](const FolderNode& child) { return child.path == doomed; }),
                         owner->children.end());
   RootFolder.RelinkParents();
+  return true;
 }
 
 namespace {
@@ -167,16 +177,15 @@ void SplitExtension(const std::string& name, std::string& stem, std::string& ext
   extension = dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-bool WriteNewFile(const std::string& windowsPath, const std::string& text) {
-  if (Platform::FileExists(windowsPath)) return false;
-  return Platform::WriteTextFileAtomic(windowsPath, text);
-}
-
-void CopyTree(const FolderNode& source, const std::string& targetPath) {
-  Platform::CreateDirectory(targetPath);
+// Into a folder this paste has just made; the caller removes it when this fails.
+bool CopyContents(const FolderNode& source, const std::string& targetPath) {
   for (const FileEntry& entry : source.files)
-    BrowserDisk::CopyFile(Platform::NativePath(entry.path), targetPath + "\\" + entry.name);
-  for (const FolderNode& child : source.children) CopyTree(child, targetPath + "\\" + child.name);
+    if (!BrowserDisk::CopyFile(Platform::NativePath(entry.path), targetPath + "\\" + entry.name)) return false;
+  for (const FolderNode& child : source.children) {
+    const std::string childPath = targetPath + "\\" + child.name;
+    if (!BrowserDisk::MakeFolder(childPath) || !CopyContents(child, childPath)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -197,6 +206,13 @@ std::string MakeUniqueFolderName(const FolderNode& folder, const std::string& na
     std::string candidate = name + " Copy " + std::to_string(n);
     if (!folder.HasChild(candidate)) return candidate;
   }
+}
+
+bool IsPlainEntryName(const std::string& name) {
+  if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
+  for (const char c : name)
+    if (c == '\\' || c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return true;
 }
 
 std::string DroppedFileNameOf(const std::string& path) {
@@ -240,8 +256,8 @@ void Clear() {
 
 FolderNode* CreateFolder(FolderNode& folder) {
   const std::string name = MakeUniqueFolderName(folder, "newFolder");
-  Platform::CreateDirectory(folder.path + "\\" + name);
   const std::string path = folder.path + "\\" + name;
+  if (!BrowserDisk::MakeFolder(path)) return nullptr;
   folder.children.emplace_back(name, folder.path);
   RootFolder.RelinkParents();
   return RootFolder.FindByPath(path);
@@ -253,7 +269,13 @@ FolderNode* PasteFolderCopy(const FolderNode& source, FolderNode& target) {
   copy.parentPath = target.path;
   copy.path = target.path + "\\" + copy.name;
   copy.selected = false;
-  CopyTree(source, copy.path);
+  if (!BrowserDisk::MakeFolder(copy.path)) return nullptr;
+  if (!CopyContents(source, copy.path)) {
+    const std::string why = BrowserDisk::LastError();
+    BrowserDisk::RemoveTree(copy.path);
+    BrowserDisk::Fail(why);
+    return nullptr;
+  }
   copy.UpdatePaths();
   const std::string path = copy.path;
   target.children.push_back(std::move(copy));
@@ -267,7 +289,7 @@ namespace FileManager {
 
 FileEntry* CreateTextFile(FolderNode& folder) {
   const std::string name = MakeUniqueCopyName(folder, "newfile.txt");
-  WriteNewFile(folder.path + "\\" + name, "");
+  if (!BrowserDisk::WriteNewFile(folder.path + "\\" + name, "")) return nullptr;
   return &folder.AddFile(name);
 }
 
@@ -276,22 +298,24 @@ FileEntry* CreateMaterialFile(FolderNode& folder) {
   const vec2 uv = base && base->mesh ? base->mesh->GetUV() : vec2{1.0f, 1.0f};
   const std::string shader = base && base->shader ? base->shader->GetFilePath() : "None";
   const std::string name = MakeUniqueCopyName(folder, "New Material.mtl");
-  WriteNewFile(folder.path + "\\" + name,
-               MakeKeyVec2Line("Mesh UV", uv) + "\n" + MakeKeyValueLine("Shader Path", shader) + "\n");
+  if (!BrowserDisk::WriteNewFile(folder.path + "\\" + name, MakeKeyVec2Line("Mesh UV", uv) + "\n" +
+                                                              MakeKeyValueLine("Shader Path", shader) + "\n"))
+    return nullptr;
   return &folder.AddFile(name);
 }
 
 FileEntry* CreatePrefabFile(FolderNode& folder) {
   Prefab prefab("Resource Files\\Prefabs\\New Prefab.pfb", nullptr, 0);
   const std::string name = MakeUniqueCopyName(folder, "New Prefab.pfb");
-  WriteNewFile(folder.path + "\\" + name, prefab.ToText());
+  if (!BrowserDisk::WriteNewFile(folder.path + "\\" + name, prefab.ToText())) return nullptr;
   return &folder.AddFile(name);
 }
 
 FileEntry* PasteFileCopy(const FolderNode& sourceFolder, const FileEntry& entry, FolderNode& target) {
   const std::string name = MakeUniqueCopyName(target, entry.name);
-  BrowserDisk::CopyFile(Platform::NativePath(sourceFolder.path + "\\" + entry.name),
-                        target.path + "\\" + name);
+  if (!BrowserDisk::CopyFile(Platform::NativePath(sourceFolder.path + "\\" + entry.name),
+                             target.path + "\\" + name))
+    return nullptr;
   return &target.AddFile(name);
 }
 
@@ -309,29 +333,115 @@ FileEntry* CopyFileIn(const std::string& nativeSourcePath, const std::string& na
 
 namespace BrowserDisk {
 
+namespace {
+std::string lastError;
+
+bool Refuse(const std::string& windowsPath) {
+  Fail("\"" + windowsPath + "\" lies outside the resource folder");
+  return false;
+}
+
+bool Failed(const std::string& what, const std::string& windowsPath, const std::error_code& error) {
+  Fail(what + " \"" + windowsPath + "\": " + (error ? error.message() : std::string("failed")));
+  return false;
+}
+
+// Component-wise: "Res" is not below "Resource Files".
+bool IsBelow(const fs::path& base, const fs::path& path) {
+  auto b = base.begin();
+  auto p = path.begin();
+  for (; b != base.end(); ++b, ++p) {
+    if (b->empty()) continue;
+    if (p == path.end() || *b != *p) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Fail(const std::string& why) { lastError = why; }
+const std::string& LastError() { return lastError; }
+
+bool InsideRoot(const std::string& windowsPath) {
+  if (RootFolder.path.empty()) return false;
+  std::error_code error;
+  const fs::path base = fs::weakly_canonical(Platform::NativePath(RootFolder.path), error);
+  if (error) return false;
+  const fs::path path = Platform::NativePath(windowsPath);
+  const std::string name = path.filename().string();
+  if (!IsPlainEntryName(name)) return false;
+  // The entry itself is not followed: a link inside names the link, not where it points.
+  const fs::path folder = fs::weakly_canonical(path.parent_path(), error);
+  return !error && IsBelow(base, folder);
+}
+
+bool MakeFolder(const std::string& windowsPath) {
+  if (!InsideRoot(windowsPath)) return Refuse(windowsPath);
+  std::error_code error;
+  const fs::path path = Platform::NativePath(windowsPath);
+  if (fs::exists(path, error)) {
+    Fail("\"" + windowsPath + "\" exists already");
+    return false;
+  }
+  if (!fs::create_directory(path, error) || error) return Failed("Cannot create the folder", windowsPath, error);
+  return true;
+}
+
+bool WriteNewFile(const std::string& windowsPath, const std::string& text) {
+  if (!InsideRoot(windowsPath)) return Refuse(windowsPath);
+  if (Platform::FileExists(windowsPath) || Platform::DirectoryExists(windowsPath)) {
+    Fail("\"" + windowsPath + "\" exists already");
+    return false;
+  }
+  // A failed write leaves nothing behind that could look like a good file.
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(windowsPath, text, &error)) {
+    Fail("Cannot write \"" + windowsPath + "\": " + error);
+    return false;
+  }
+  return true;
+}
+
 bool CopyFile(const std::string& nativeSource, const std::string& windowsTarget) {
+  if (!InsideRoot(windowsTarget)) return Refuse(windowsTarget);
   std::error_code error;
   const fs::path target = Platform::NativePath(windowsTarget);
-  if (fs::exists(target, error)) return false;
-  return fs::copy_file(nativeSource, target, fs::copy_options::none, error) && !error;
+  if (fs::exists(target, error)) {
+    Fail("\"" + windowsTarget + "\" exists already");
+    return false;
+  }
+  const bool copied = fs::copy_file(nativeSource, target, fs::copy_options::none, error) && !error;
+  // A copy counts only when all of it arrived.
+  std::error_code sizeError;
+  if (copied && fs::file_size(nativeSource, sizeError) == fs::file_size(target, sizeError) && !sizeError) return true;
+  if (fs::exists(target)) fs::remove(target, sizeError);
+  return Failed("Cannot copy to", windowsTarget, error ? error : std::make_error_code(std::errc::io_error));
 }
 
 bool Rename(const std::string& windowsFrom, const std::string& windowsTo) {
+  if (!InsideRoot(windowsFrom)) return Refuse(windowsFrom);
+  if (!InsideRoot(windowsTo)) return Refuse(windowsTo);
   std::error_code error;
   const fs::path to = Platform::NativePath(windowsTo);
-  if (fs::exists(to, error)) return false;  // rename() would replace it on this system
+  if (fs::exists(to, error) || fs::is_symlink(to, error)) {  // rename() would replace it on this system
+    Fail("\"" + windowsTo + "\" exists already");
+    return false;
+  }
   fs::rename(Platform::NativePath(windowsFrom), to, error);
-  return !error;
+  return !error || Failed("Cannot rename", windowsFrom, error);
 }
 
 bool RemoveFile(const std::string& windowsPath) {
+  if (!InsideRoot(windowsPath)) return Refuse(windowsPath);
   std::error_code error;
-  return fs::remove(Platform::NativePath(windowsPath), error);
+  return (fs::remove(Platform::NativePath(windowsPath), error) && !error) || Failed("Cannot delete", windowsPath, error);
 }
 
 bool RemoveTree(const std::string& windowsPath) {
+  if (!InsideRoot(windowsPath)) return Refuse(windowsPath);
   std::error_code error;
-  return fs::remove_all(Platform::NativePath(windowsPath), error) > 0;
+  return (fs::remove_all(Platform::NativePath(windowsPath), error) > 0 && !error) ||
+         Failed("Cannot delete", windowsPath, error);
 }
 
 }  // namespace BrowserDisk

@@ -52,13 +52,17 @@ struct FolderNode {
   // Whether this folder is the other one or lies below it.
   bool IsWithin(const FolderNode* other) const;
   void SortFiles();
-  // New name on the disk and in the tree; every path below follows.
+  // New name on the disk and in the tree; every path below follows. Refused, with nothing
+  // changed, for a name that is not a plain entry name, that a sibling folder already has, or
+  // that the disk does not take.
   bool Rename(const std::string& newName);
   void UpdatePaths();
-  // Removes the entry's file from the disk and from the folder.
-  void DeleteFile(const std::string& name);
-  // Removes the folder's directory tree from the disk and the node from its parent.
-  void DeleteFromDisk();
+  // Removes the entry's file from the disk and from the folder; false, entry kept, when the
+  // disk refused.
+  bool DeleteFile(const std::string& name);
+  // Removes the folder's directory tree from the disk and the node from its parent; false, node
+  // kept, when the disk refused.
+  bool DeleteFromDisk();
 };
 
 bool FileEntryLess(const FileEntry& a, const FileEntry& b);
@@ -72,6 +76,9 @@ std::string MakeUniqueFolderName(const FolderNode& folder, const std::string& na
 // A plain file name taken from a dropped path (either separator); empty when the path ends in a
 // separator or names "." or "..", so nothing can be copied outside the shown folder.
 std::string DroppedFileNameOf(const std::string& path);
+// One file or folder name a folder can hold: not empty, no separator or control character,
+// not "." or "..", at most 255 bytes.
+bool IsPlainEntryName(const std::string& name);
 
 extern FolderNode RootFolder;
 
@@ -80,11 +87,16 @@ void Load(const std::string& rootPath);
 void Clear();
 // Lists the directory into the node (names beginning with '.' skipped).
 void Scan(const std::string& dir, FolderNode& node);
+// The new folder's node; none (tree unchanged, BrowserDisk::LastError says why) when the disk
+// refused.
 FolderNode* CreateFolder(FolderNode& folder);
-// Deep copy of the source folder into the target, on the disk as well; the copy's node.
+// Deep copy of the source folder into the target, on the disk as well; the copy's node. None,
+// with the partial copy removed and the tree unchanged, when any part could not be copied.
 FolderNode* PasteFolderCopy(const FolderNode& source, FolderNode& target);
 }  // namespace FolderManager
 
+// Each returns the new entry, or none (tree unchanged, BrowserDisk::LastError says why) when the
+// file could not be written whole.
 namespace FileManager {
 FileEntry* CreateTextFile(FolderNode& folder);
 FileEntry* CreateMaterialFile(FolderNode& folder);
@@ -95,8 +107,15 @@ FileEntry* CopyFileIn(const std::string& nativeSourcePath, const std::string& na
                       FolderNode& target);
 }  // namespace FileManager
 
-// Disk primitives over Windows-spelled paths. Copies fail when the target exists.
+// Disk primitives over Windows-spelled paths. Copies fail when the target exists. Every one
+// refuses a path that does not resolve to an entry below the browser's root folder.
 namespace BrowserDisk {
+bool InsideRoot(const std::string& windowsPath);
+// The reason of the last refused or failed disk action.
+const std::string& LastError();
+void Fail(const std::string& why);
+bool MakeFolder(const std::string& windowsPath);
+bool WriteNewFile(const std::string& windowsPath, const std::string& text);
 bool CopyFile(const std::string& nativeSource, const std::string& windowsTarget);
 bool Rename(const std::string& windowsFrom, const std::string& windowsTo);
 bool RemoveFile(const std::string& windowsPath);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "editor/inspectorobject.h"
+#include "editor/scenechanges.h"
+#include "objects/debugconsole.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
@@ -34,6 +36,13 @@ std::string selectedFileName;  // in the current folder; empty for none
 ImGuiTextFilter fileSearchFilter;
 char folderRenameBuffer[256] = {};
 char fileRenameBuffer[256] = {};
+
+// A refused or failed disk action is said, never passed over.
+void ReportFailure(const std::string& what) {
+  const std::string message = what + ": " + BrowserDisk::LastError();
+  LogDebugConsole(message);
+  ShowEditorError("File browser", message, "OK");
+}
 
 void ClearClipboardItems() {
   FileClipboard.folderPath.clear();
@@ -96,18 +105,7 @@ void DrawFolderRenameField(FolderNode& node) {
                     ((FolderViewInput.leftReleased || FolderViewInput.rightReleased) && !hovered);
   if (!done) return;
   FileClipboard.mode = BrowserNone;
-  const bool wasCurrent = node.path == currentFolderPath;
-  const std::string parentPath = node.parentPath;
-  const std::string newName = folderRenameBuffer;
-  const std::string oldPath = node.path;
-  if (!node.Rename(newName)) return;
-  if (wasCurrent) {
-    FolderNode* parent = RootFolder.FindByPath(parentPath);
-    for (FolderNode& child : parent ? parent->children : RootFolder.children)
-      if (child.name == newName) SelectFolder(&child);
-  } else if (currentFolderPath.rfind(oldPath + "\\", 0) == 0) {
-    currentFolderPath = parentPath + "\\" + newName + currentFolderPath.substr(oldPath.size());
-  }
+  FolderManager::ApplyFolderRename(node.path, folderRenameBuffer);
 }
 
 bool ShowsRenameField(const FolderNode& node) {
@@ -324,11 +322,37 @@ void Refresh() {
   SelectFolder(found ? found : &RootFolder);
 }
 
+bool ApplyFolderRename(const std::string& folderPath, const std::string& newName) {
+  FolderNode* found = RootFolder.FindByPath(folderPath);
+  if (!found) return false;
+  FolderNode& node = *found;
+  const bool wasCurrent = node.path == currentFolderPath;
+  const std::string parentPath = node.parentPath;
+  const std::string oldPath = node.path;
+  const std::string oldName = node.name;
+  if (!node.Rename(newName)) {
+    ReportFailure("The folder \"" + oldName + "\" keeps its name");
+    return false;
+  }
+  if (wasCurrent) {
+    FolderNode* parent = RootFolder.FindByPath(parentPath);
+    for (FolderNode& child : parent ? parent->children : RootFolder.children)
+      if (child.name == newName) SelectFolder(&child);
+  } else if (currentFolderPath.rfind(oldPath + "\\", 0) == 0) {
+    currentFolderPath = parentPath + "\\" + newName + currentFolderPath.substr(oldPath.size());
+  }
+  return true;
+}
+
 void DoFolderAction(int action) {
   FolderNode* current = CurrentFolder();
   switch (action) {
     case 0: {
       FolderNode* created = CreateFolder(*current);
+      if (!created) {
+        ReportFailure("No new folder");
+        return;
+      }
       SelectFolder(created);
       DoFolderAction(5);
       return;
@@ -339,13 +363,19 @@ void DoFolderAction(int action) {
       if (ClipboardHoldsFile()) return;
       FolderNode* source = ClipboardFolder();
       if (FileClipboard.mode == BrowserCopy) {
-        if (source && !current->IsWithin(source) && current != source->parent) PasteFolderCopy(*source, *current);
+        if (source && !current->IsWithin(source) && current != source->parent && !PasteFolderCopy(*source, *current))
+          ReportFailure("The folder \"" + source->name + "\" was not copied");
       } else if (FileClipboard.mode == BrowserCut) {
         if (source && !current->IsWithin(source) && current != source->parent) {
           const std::string remembered = currentFolderPath;
-          PasteFolderCopy(*source, *current);
-          // The paste may have moved the source node: find it again.
-          if (FolderNode* again = ClipboardFolder()) again->DeleteFromDisk();
+          const std::string sourceName = source->name;
+          // The source goes only once all of it has arrived.
+          if (!PasteFolderCopy(*source, *current)) {
+            ReportFailure("The folder \"" + sourceName + "\" was not moved");
+          } else if (FolderNode* again = ClipboardFolder(); again && !again->DeleteFromDisk()) {
+            // The paste may have moved the source node: it was found again above.
+            ReportFailure("The folder \"" + sourceName + "\" was copied but its original stays");
+          }
           ClearClipboardItems();
           FolderNode* found = RootFolder.FindByPath(remembered);
           currentFolderPath = found ? found->path : RootFolder.path;
@@ -362,7 +392,12 @@ void DoFolderAction(int action) {
       if (FolderNode* clip = ClipboardFolder(); clip && clip->IsWithin(current)) ClearClipboardItems();
       selectedFileName.clear();
       const std::string parentPath = current->parentPath;
-      current->DeleteFromDisk();
+      const std::string name = current->name;
+      if (!current->DeleteFromDisk()) {
+        ReportFailure("The folder \"" + name + "\" was not deleted");
+        FileClipboard.mode = BrowserNone;
+        return;
+      }
       SelectFolder(RootFolder.FindByPath(parentPath));
       FileClipboard.mode = BrowserNone;
       return;
@@ -423,8 +458,10 @@ void DoFileAction(int action) {
     case 0:
       if (!selected) return;
       if (selected->type == FileType::Scene) {
-        pendingScenePath = selected->path;
-        nextState = Restart;
+        SceneChanges::Guard([path = selected->path] {
+          pendingScenePath = path;
+          nextState = Restart;
+        });
       } else {
         Platform::OpenWithAssociatedProgram(selected->path);
       }
@@ -437,18 +474,24 @@ void DoFileAction(int action) {
       if (FileClipboard.mode == BrowserCopy) {
         if (!file) return;
         const FileEntry copy = *file;
-        PasteFileCopy(*sourceFolder, copy, *current);
+        if (!PasteFileCopy(*sourceFolder, copy, *current)) ReportFailure("\"" + copy.name + "\" was not copied");
         current->SortFiles();
       } else if (FileClipboard.mode == BrowserCut) {
         if (file && !current->HasFile(file->name)) {
           const FileEntry moved = *file;
-          PasteFileCopy(*sourceFolder, moved, *current);
-          FolderNode* from = ClipboardFolder();
-          if (from == current || selectedFileName == moved.name) selectedFileName.clear();
-          from->DeleteFile(moved.name);
-          from->SortFiles();
-          current->SortFiles();
-          ClearClipboardItems();
+          // The source goes only once the whole copy has arrived.
+          if (!PasteFileCopy(*sourceFolder, moved, *current)) {
+            ReportFailure("\"" + moved.name + "\" was not moved");
+            ClearClipboardItems();  // the cut is over either way
+          } else {
+            FolderNode* from = ClipboardFolder();
+            if (from == current || selectedFileName == moved.name) selectedFileName.clear();
+            if (!from->DeleteFile(moved.name))
+              ReportFailure("\"" + moved.name + "\" was copied but its original stays");
+            from->SortFiles();
+            current->SortFiles();
+            ClearClipboardItems();
+          }
         }
         FileClipboard.mode = BrowserNone;
       }
@@ -459,7 +502,7 @@ void DoFileAction(int action) {
         const std::string name = selected->name;
         if (FileClipboard.folderPath == current->path && FileClipboard.fileName == name) FileClipboard.fileName.clear();
         selectedFileName.clear();
-        current->DeleteFile(name);
+        if (!current->DeleteFile(name)) ReportFailure("\"" + name + "\" was not deleted");
       }
       FileClipboard.mode = BrowserNone;
       return;
@@ -475,6 +518,10 @@ void DoFileAction(int action) {
       FileEntry* created = action == 6 ? CreateTextFile(*current)
                            : action == 7 ? CreateMaterialFile(*current)
                                          : CreatePrefabFile(*current);
+      if (!created) {
+        ReportFailure("No new file");
+        return;
+      }
       SelectFile(created);
       FileRenameDone = FileRenameStarted = false;
       return;
@@ -489,7 +536,10 @@ bool ApplyRename(const std::string& newName) {
   if (!selected || newName == selected->name) return false;
   // A new name is one plain file name inside this folder, never one an entry already has.
   if (DroppedFileNameOf(newName) != newName || newName.empty() || folder->HasFile(newName)) return false;
-  if (!BrowserDisk::Rename(folder->path + "\\" + selected->name, folder->path + "\\" + newName)) return false;
+  if (!BrowserDisk::Rename(folder->path + "\\" + selected->name, folder->path + "\\" + newName)) {
+    ReportFailure("\"" + selected->name + "\" keeps its name");
+    return false;
+  }
   selected->SetFile(newName, folder->path);
   selectedFileName = newName;
   return true;
@@ -497,7 +547,8 @@ bool ApplyRename(const std::string& newName) {
 
 void CopyDroppedFileAnyway() {
   FolderNode* folder = CurrentFolder();
-  if (!folder->HasFile(DroppedFileName)) CopyFileIn(DroppedFilePath, DroppedFileName, *folder);
+  if (!folder->HasFile(DroppedFileName) && !CopyFileIn(DroppedFilePath, DroppedFileName, *folder))
+    ReportFailure("\"" + DroppedFileName + "\" was not copied in");
 }
 
 void CopyDroppedFile(const char* path) {

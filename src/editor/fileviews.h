@@ -53,6 +53,8 @@ FileEntry* ClipboardFile();
 namespace FolderManager {
 void Refresh();
 void DoFolderAction(int action);
+// Renames the folder on the disk and in the tree, or says why not and changes nothing.
+bool ApplyFolderRename(const std::string& folderPath, const std::string& newName);
 }  // namespace FolderManager
 
 namespace FileManager {

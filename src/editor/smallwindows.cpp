@@ -10,6 +10,8 @@
 #include "editor/fileentry.h"
 #include "editor/inspectorobject.h"
 #include "editor/referencefields.h"
+#include "editor/scenechanges.h"
+#include "platform/files.h"
 #include "graphics/camera.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -115,13 +117,28 @@ void EditorNewSceneWindow::Draw() {
   ImGui::PopItemWidth();
   sceneName_ = newSceneNameBuffer;
   const float width = ImGui::GetWindowWidth() * 0.4f;
-  if (ImGui::Button("OK", ImVec2(width, 0))) {
-    NewScene(sceneName_);
+  if (ImGui::Button("OK", ImVec2(width, 0)) && StartNewScene(sceneName_)) {
     sceneName_.clear();
     Close();
   }
   ImGui::SameLine();
   if (ImGui::Button("CANCEL", ImVec2(width, 0))) Close();
+}
+
+bool StartNewScene(const std::string& name) {
+  if (!IsNewSceneName(name)) {
+    ShowEditorError("New Scene", "\"" + name + "\" cannot name a scene: it may not hold \\, / or \"..\".", "OK");
+    return false;
+  }
+  auto create = [name] { SceneChanges::Guard([name] { NewScene(name); }); };
+  if (Platform::FileExists(NewScenePath(name))) {
+    // Replacing is the answer that loses a file, so it is not the default.
+    AskChoice("New Scene", "A scene named \"" + name + "\" exists. Replace it with an empty scene when saved?",
+              create, nullptr, true);
+    return true;
+  }
+  create();
+  return true;
 }
 
 bool InsertSceneAtTop(const FileEntry& file) {

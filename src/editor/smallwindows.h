@@ -58,3 +58,8 @@ bool InsertSceneAtTop(const FileEntry& file);
 bool InsertSceneAfter(const FileEntry& file, int index);
 bool AppendScene(const FileEntry& file);
 void ExportSceneConfigCallback();
+
+// The "OK" of the new-scene window: refuses a name that would leave the scene folder (false,
+// reason shown), asks before an existing scene is replaced and about unsaved changes, then makes
+// the scene.
+bool StartNewScene(const std::string& name);

@@ -126,8 +126,21 @@ void UnloadScene() {
   Call(clearInspectorTarget);
 }
 
+bool IsNewSceneName(const std::string& name) {
+  if (name.find("..") != std::string::npos) return false;
+  for (const char c : name)
+    if (c == '\\' || c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+std::string NewScenePath(const std::string& name) { return kNewSceneFolder + name + ".scn"; }
+
 Scene* NewScene(const std::string& name) {
-  std::string path = kNewSceneFolder + name + ".scn";
+  if (!IsNewSceneName(name)) {
+    LogDebugConsole("\"" + name + "\" cannot name a scene: no separators or \"..\"");
+    return nullptr;
+  }
+  std::string path = NewScenePath(name);
   delete pendingScene;  // an earlier new scene that was never taken over
   pendingScene = new Scene(path, nullptr);
   pendingScene->root = new GameObject(pendingScene->name);

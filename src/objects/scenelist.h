@@ -28,7 +28,12 @@ bool ExportSceneConfig();
 // The scene switch run by the level and editor inits.
 void LoadPendingScene();
 void UnloadScene();
+// A name NewScene takes: no separator, no "..", no control character, so the file stays in
+// kNewSceneFolder.
+bool IsNewSceneName(const std::string& name);
+std::string NewScenePath(const std::string& name);
 // A new, empty scene in kNewSceneFolder, taken over at the next switch (the restart state).
+// None, and nothing requested, for a name IsNewSceneName refuses.
 Scene* NewScene(const std::string& name);
 // The next level of the list, or the win screen after the last one.
 Scene* GoToNextScene();

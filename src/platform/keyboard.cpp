@@ -7,7 +7,17 @@
 namespace Platform {
 namespace {
 
-uint8_t keyState[256] = {};
+uint8_t keyState[256] = {};  // as the events left it
+// Changes not yet read, oldest first: each read takes at most one per key, so a press and its
+// release that arrive between two reads are still seen, the press by one read and the release
+// by the next.
+constexpr int kMaxPendingChanges = 8;
+struct PendingChanges {
+  int count = 0;
+  bool down[kMaxPendingChanges] = {};
+};
+PendingChanges pending[256];
+bool reportedDown[256] = {};  // what the last read gave
 bool focusOverridden = false;
 bool overrideFocused = false;
 int cursorX = 0;
@@ -84,14 +94,52 @@ uint8_t VirtualKeyFromMouseButton(uint8_t button) {
   }
 }
 
+void QueueChange(uint8_t key, bool down) {
+  PendingChanges& queue = pending[key];
+  const bool last = queue.count > 0 ? queue.down[queue.count - 1] : reportedDown[key];
+  if (down == last) return;  // key repeats and the like change nothing
+  if (queue.count == kMaxPendingChanges) {
+    // A flood between two reads: keep only where the key is now.
+    queue.count = 0;
+    if (down == reportedDown[key]) return;
+  }
+  queue.down[queue.count++] = down;
+}
+
+void SetLive(uint8_t key, bool down) {
+  keyState[key] = down ? kKeyDown : 0;
+  QueueChange(key, down);
+}
+
 // Either side's Shift, Ctrl or Alt also holds the shared code.
 void UpdateSharedModifier(uint8_t shared, uint8_t left, uint8_t right) {
-  keyState[shared] = (keyState[left] | keyState[right]) & kKeyDown;
+  SetLive(shared, ((keyState[left] | keyState[right]) & kKeyDown) != 0);
+}
+
+void ForgetChanges() {
+  for (int key = 0; key < 256; ++key) {
+    pending[key].count = 0;
+    reportedDown[key] = keyState[key] != 0;
+  }
 }
 
 }  // namespace
 
-void ReadKeyboardState(uint8_t keys[256]) { std::memcpy(keys, keyState, sizeof keyState); }
+void ForgetPendingKeyChanges() { ForgetChanges(); }
+
+void ReadKeyboardState(uint8_t keys[256]) {
+  for (int key = 0; key < 256; ++key) {
+    PendingChanges& queue = pending[key];
+    if (queue.count > 0) {
+      reportedDown[key] = queue.down[0];
+      for (int i = 1; i < queue.count; ++i) queue.down[i - 1] = queue.down[i];
+      --queue.count;
+    } else {
+      reportedDown[key] = keyState[key] != 0;
+    }
+    keys[key] = reportedDown[key] ? kKeyDown : 0;
+  }
+}
 
 bool WindowHasKeyboardFocus(WindowHandle window) {
   if (focusOverridden) return overrideFocused;
@@ -105,7 +153,7 @@ void ReadCursorPosition(int& x, int& y) {
 
 void SetKeyState(uint8_t virtualKey, bool down) {
   if (virtualKey == 0) return;
-  keyState[virtualKey] = down ? kKeyDown : 0;
+  SetLive(virtualKey, down);
   UpdateSharedModifier(kVkShift, kVkLeftShift, kVkRightShift);
   UpdateSharedModifier(kVkControl, kVkLeftControl, kVkRightControl);
   UpdateSharedModifier(kVkMenu, kVkLeftMenu, kVkRightMenu);
@@ -123,6 +171,7 @@ void SetCursorPosition(int x, int y) {
 
 void ResetKeyboardState() {
   std::memset(keyState, 0, sizeof keyState);
+  ForgetChanges();
   focusOverridden = false;
   overrideFocused = false;
   cursorX = 0;
@@ -145,7 +194,10 @@ void HandleKeyboardEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       // Keys let go while another window has the focus never reach us: count them as up.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(keyState, 0, sizeof keyState);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        std::memset(keyState, 0, sizeof keyState);
+        for (PendingChanges& queue : pending) queue.count = 0;
+      }
       break;
     default:
       break;

@@ -41,8 +41,11 @@ constexpr uint8_t kKeyDown = 0x80;
 
 constexpr uint8_t VkFunctionKey(int number) { return static_cast<uint8_t>(kVkF1 + number - 1); }
 
-// GetKeyboardState: copies the 256 key bytes.
+// GetKeyboardState: copies the 256 key bytes. Latched: a key that went down and up again since
+// the last read reads down now and up at the next read, so no short press is lost.
 void ReadKeyboardState(uint8_t keys[256]);
+// Drops the latched changes not yet read (while the window has no focus).
+void ForgetPendingKeyChanges();
 // GetFocus() == window: the keyboard focus as the message pump last saw it.
 bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.

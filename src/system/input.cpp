@@ -45,6 +45,8 @@ bool Initialize(Platform::WindowHandle* windowHandle) {
 void Update() {
   if (!inputWindow || !*inputWindow || !Platform::WindowHasKeyboardFocus(*inputWindow)) {
     inputHasFocus = false;
+    // What happened while away is not played back once the focus returns.
+    Platform::ForgetPendingKeyChanges();
     return;
   }
   inputHasFocus = true;

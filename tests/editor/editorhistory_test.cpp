@@ -5,6 +5,12 @@
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+
+#include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -131,6 +137,158 @@ TEST_F(EditorHistoryTest, CutObjectsLeaveTheTreeAndComeBackUnderTheTarget) {
   ASSERT_EQ(a->transform.children.size(), 1u);
   EXPECT_EQ(a->transform.children[0]->owner, b);
   EXPECT_EQ(b->transform.children.size(), 1u);
+}
+
+// Counts how often each object's components are deleted: once per object is the only right answer.
+std::map<std::string, int> deletions;
+
+class DeletionCounter : public Component {
+ public:
+  explicit DeletionCounter(std::string name) : name_(std::move(name)) {}
+  ~DeletionCounter() override { ++deletions[name_]; }
+  Component* Clone() override { return new DeletionCounter(name_ + "'"); }
+
+ private:
+  std::string name_;
+};
+
+GameObject* Counted(const std::string& name, GameObject* parent) {
+  auto* object = new GameObject(name);
+  auto* counter = new DeletionCounter(name);
+  counter->Attach(object, "class DeletionCounter");
+  object->components.push_back(counter);
+  parent->transform.AddChild(object);
+  return object;
+}
+
+// Edits on a scene as the editor holds it, then what leaving the editor frees.
+class EditorFreeTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    deletions.clear();
+    auto* root = new GameObject("Root");
+    currentScene = new Scene("Resource Files\\Scenes\\Counted.scn", root);
+    a = Counted("A", root);
+    b = Counted("B", root);
+    child = Counted("Child", a);
+    EditorHistory::Push(new EditorHistoryInfo());
+  }
+  void TearDown() override {
+    EditorSelection::Clear();
+    EditorClipboard.clear();
+    ClipboardMode = ClipboardIdle;
+    SetInspectorTarget(nullptr);
+  }
+  // The order of the editor's free: parked objects, history, then the scene.
+  void FreeLikeTheEditor() {
+    EditorSelection::Clear();
+    SetInspectorTarget(nullptr);
+    DestroyPendingDeletions();
+    EditorHistory::Clear();
+    delete currentScene;
+    currentScene = nullptr;
+  }
+  void SelectOnly(GameObject* object) {
+    EditorSelection::Clear();
+    EditorSelection::Select(object);
+  }
+  GameObject* a = nullptr;
+  GameObject* b = nullptr;
+  GameObject* child = nullptr;
+};
+
+TEST_F(EditorFreeTest, EveryObjectIsFreedOnceWhateverTheOrderOfDeletionsUndosAndRedos) {
+  struct Case {
+    const char* name;
+    std::function<void(EditorFreeTest&)> edit;
+  };
+  const std::vector<Case> cases = {
+      {"undo a creation made after a deletion, then the deletion",
+       [](EditorFreeTest& t) {
+         t.SelectOnly(t.b);
+         DeleteSelection();
+         t.SelectOnly(t.a);
+         CreateEmptyGameObject();
+         EditorHistory::Undo();  // parks the new object
+         EditorHistory::Undo();  // B comes back into the scene
+       }},
+      {"redo a deletion while its object is still selected, then delete again",
+       [](EditorFreeTest& t) {
+         t.SelectOnly(t.a);
+         RecordSelectionTransform(t.a);
+         DeleteSelection();
+         EditorHistory::Undo();  // A back and selected again
+         EditorHistory::Redo();  // A parked
+         DeleteSelection();
+       }},
+      {"undo a creation while the created object is selected, then delete",
+       [](EditorFreeTest& t) {
+         t.SelectOnly(t.a);
+         CreateEmptyGameObject();
+         EditorHistory::Undo();
+         DeleteSelection();
+       }},
+      {"delete a child, then its parent",
+       [](EditorFreeTest& t) {
+         t.SelectOnly(t.child);
+         DeleteSelection();
+         t.SelectOnly(t.a);
+         DeleteSelection();
+       }},
+      {"delete a parent together with its child",
+       [](EditorFreeTest& t) {
+         EditorSelection::objects = {t.child, t.a};
+         DeleteSelection();
+         EditorHistory::Undo();
+         EditorHistory::Redo();
+       }},
+      {"cut, then cut something else",
+       [](EditorFreeTest& t) {
+         t.SelectOnly(t.a);
+         CutSelection();
+         t.SelectOnly(t.b);
+         CutSelection();
+         t.SelectOnly(currentScene->root);
+         PasteClipboard();
+       }},
+  };
+  FreeLikeTheEditor();  // each case starts on a fresh scene of its own
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.edit(*this);
+    TearDown();
+    FreeLikeTheEditor();
+    EXPECT_EQ(deletions, (std::map<std::string, int>{{"A", 1}, {"B", 1}, {"Child", 1}}));
+  }
+  SetUp();  // the fixture's own scene for its tear-down
+  FreeLikeTheEditor();
+}
+
+TEST_F(EditorFreeTest, UndoPutsDeletedObjectsBackInTheirPlaceWithTheirOwnFlags) {
+  b->isActiveSelf = b->isActive = false;
+  EditorSelection::objects = {a, b};
+  DeleteSelection();
+  EditorHistory::Undo();
+  const auto& children = currentScene->root->transform.children;
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(children[0]->owner, a);
+  EXPECT_EQ(children[1]->owner, b);
+  EXPECT_TRUE(a->isActive);
+  EXPECT_TRUE(child->isActive);
+  EXPECT_FALSE(b->isActiveSelf);
+  FreeLikeTheEditor();
+}
+
+TEST_F(EditorFreeTest, ANewSingleSelectionBecomesPrimary) {
+  SelectFromHierarchy(a, false);
+  EXPECT_EQ(EditorSelection::primary, a);
+  SelectFromHierarchy(b, false);  // without Ctrl: the inspector follows the new object
+  EXPECT_EQ(EditorSelection::primary, b);
+  EXPECT_EQ(EditorSelection::objects, std::vector<GameObject*>{b});
+  SelectFromHierarchy(currentScene->root, true);
+  EXPECT_EQ(EditorSelection::primary, currentScene->root);
+  FreeLikeTheEditor();
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/editorcollider.h"
+#include "editor/editorhistory.h"
+#include "editor/editorselection.h"
+#include "editor/inspectorobject.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
 #include "editor/editorgizmo.h"
 #include "editor/editorwindow.h"
 
@@ -37,6 +42,38 @@ TEST(EditorPicking, TheLastPickableObjectUnderThePointWins) {
   EXPECT_EQ(FindPickedObject({bare}, {0, 0}), nullptr);
   EXPECT_EQ(back->AddEditorComponent<EditorCollider>(), nullptr);  // one per object
   for (GameObject* object : {back, front, bare}) GameObject::DeleteTree(object);
+}
+
+TEST(EditorPicking, DeletedAndCutObjectsCannotBePickedOrDeletedAgain) {
+  auto* root = new GameObject("Root");
+  currentScene = new Scene("Resource Files\\Scenes\\Pick.scn", root);
+  auto* deleted = new GameObject("Deleted");
+  auto* cut = new GameObject("Cut");
+  for (GameObject* object : {deleted, cut}) {
+    root->transform.AddChild(object);
+    object->AddEditorComponent<EditorCollider>()->worldVertices = kSquare;
+  }
+  EditorHistory::Push(new EditorHistoryInfo());
+  EditorSelection::Select(deleted);
+  DeleteSelection();
+  EditorSelection::Select(cut);
+  CutSelection();
+  EXPECT_EQ(FindPickedObject({deleted, cut}, {0, 0}), nullptr);
+  EditorSelection::objects = {deleted};  // as a stale click would leave it
+  DeleteSelection();
+  EXPECT_EQ(PendingDeletionQueue.size(), 1u);
+  EditorHistory::Undo();
+  EXPECT_EQ(FindPickedObject({deleted, cut}, {0, 0}), deleted);
+
+  EditorSelection::Clear();
+  SetInspectorTarget(nullptr);
+  DestroyPendingDeletions();
+  EditorHistory::Clear();
+  delete currentScene;
+  currentScene = nullptr;
+  GameObject::Destroy(cut);
+  EditorClipboard.clear();
+  ClipboardMode = ClipboardIdle;
 }
 
 TEST(EditorGizmoMath, AxisProjectionFollowsTheObjectsRotation) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 #include <map>
@@ -18,9 +20,11 @@
 #include "editor/editorselection.h"
 #include "editor/editorwindow.h"
 #include "editor/fileentry.h"
+#include "editor/scenechanges.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
+#include "platform/files.h"
 #include "objects/scenelist.h"
 #include "support/teststate.h"
 #include "system/mainloop.h"
@@ -143,6 +147,31 @@ void SaveShot(const std::string& name) {
   std::fclose(file);
 }
 
+void PushQuickKey(SDL_Keycode key) {
+  PushKey(key, true);
+  PushKey(key, false);
+}
+
+// Press and release in one frame, at a place ImGui sees too (it reads the pointer itself).
+void PushQuickClick(int x, int y) {
+  if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) SDL_WarpMouseInWindow(window, x, y);
+  PushMouse(x, y, 1);
+  PushMouse(x, y, 2);
+}
+
+void ClickAnswer(int slot) {
+  if (!ChoiceModal) return;
+  const WindowRect& r = ChoiceModal->answerRects_[slot];
+  PushQuickClick(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(file), {});
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
 TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   frame = 0;
   script.clear();
@@ -263,6 +292,140 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_EQ(parkedAfterRestart, 0u);  // destroyed when the editor state was freed
   EXPECT_EQ(historyAfterRestart, 1u);
   EXPECT_TRUE(sceneAfterRestart);
+}
+
+// Leaving with an unsaved edit asks first: cancel stays in the editor with the edit, save writes
+// it and leaves. Every press here is let go within the same frame and still acts.
+TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
+  frame = 0;
+  script.clear();
+  const std::string home = MakeTestSubfolder();
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+  // The scene is saved for real: into a copy of the resources in a folder of this test's own.
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+
+  std::string scenePath, editedText, originalText;
+  GameObject* picked = nullptr;
+  bool askedOnF1 = false, askedThreeWay = false, stillEditing = false, parkedAfterCancel = false;
+  bool askedAgain = false;
+  ProgramStateId afterCancel = None, afterSave = None;
+
+  script[2] = [] { PushFocus(); };
+  script[4] = [] { nextState = Editor; };
+  script[20] = [&] {
+    if (currentScene) scenePath = Platform::NativePath(currentScene->path);
+    originalText = FileText(scenePath);
+  };
+  script[24] = [] { PushMouse(400, 560, 0); };
+  script[26] = [] { PushQuickClick(400, 560); };
+  script[30] = [&] { picked = EditorSelection::primary; };
+  script[32] = [] { PushQuickKey(SDLK_DELETE); };
+  script[36] = [&] {
+    parkedAfterCancel = !PendingDeletionQueue.empty();
+    editedText = currentScene ? SceneToText(*currentScene) : std::string();
+    PushQuickKey(SDLK_F1);
+  };
+  // From here on each frame drives the questions. A click that the display gave to another
+  // window (tests run side by side on one X server) is tried again after bringing ours forward.
+  int phase = 0, wait = 0, tries = 0;
+  auto bringForward = [] {
+    if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) {
+      SDL_RaiseWindow(window);
+      SDL_SetWindowInputFocus(window);
+    }
+  };
+  auto drive = [&] {
+    const bool asking = ChoiceModal && ChoiceModal->isOpen_ && ChoiceModal->answerRects_[0].w > 0;
+    if (wait > 0) {
+      --wait;
+      return;
+    }
+    switch (phase) {
+      case 0:  // the question after the first F1
+        if (!asking) return;
+        askedOnF1 = true;
+        askedThreeWay = ChoiceModal->cancelLabel_ == "Cancel";
+        bringForward();
+        phase = 1, wait = 2;
+        return;
+      case 1:
+        ClickAnswer(2);
+        phase = 2, wait = 3;
+        return;
+      case 2:
+        if (asking && ++tries < 6) {
+          bringForward();
+          phase = 1, wait = 2;
+          return;
+        }
+        afterCancel = currentState;
+        stillEditing = !asking && !PendingDeletionQueue.empty();
+        PushQuickKey(SDLK_F1);
+        phase = 3, tries = 0;
+        return;
+      case 3:
+        if (!asking) return;
+        askedAgain = true;
+        bringForward();
+        phase = 4, wait = 2;
+        return;
+      case 4:
+        ClickAnswer(0);
+        phase = 5, wait = 3;
+        return;
+      case 5:
+        if (currentState != Level && asking && ++tries < 6) {
+          bringForward();
+          phase = 4, wait = 2;
+          return;
+        }
+        afterSave = currentState;
+        phase = 6;
+        return;
+      case 6: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        phase = 7;
+        return;
+      }
+      default: return;
+    }
+  };
+  for (int f = 38; f < 200; ++f) script[f] = drive;
+  script[200] = [] {  // whatever happened, the run ends
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+
+  real = GameLoopPlatform();
+  MainLoopPlatform scripted = real;
+  scripted.peekMessage = ScriptedPeek;
+  scripted.dispatchMessage = ScriptedDispatch;
+  scripted.ticks = FakeTicks;
+  const int exitCode = RunProgram(scripted);
+  const std::string savedText = FileText(scenePath);
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_FALSE(scenePath.empty());
+  EXPECT_NE(picked, nullptr);            // a quick click selects
+  EXPECT_TRUE(parkedAfterCancel);        // a quick Delete deletes
+  EXPECT_TRUE(askedOnF1);                // a quick F1 asks, for the edit is unsaved
+  EXPECT_TRUE(askedThreeWay);
+  EXPECT_EQ(afterCancel, Editor);        // cancel: still editing, the edit kept
+  EXPECT_TRUE(stillEditing);
+  EXPECT_TRUE(askedAgain);
+  EXPECT_EQ(afterSave, Level);           // save: written, then left
+  EXPECT_NE(editedText, originalText);
+  EXPECT_EQ(savedText, editedText);
 }
 
 }  // namespace

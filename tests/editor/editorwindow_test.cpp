@@ -1,6 +1,8 @@
 #include "editor/editorwindow.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -152,6 +154,89 @@ TEST_F(EditorWindowTest, CloseAllPopupsLeavesTheModals) {
   for (EditorPopupWindow* window : PopupWindowList) EXPECT_FALSE(window->isOpen_) << window->name_;
   EXPECT_TRUE(ChoiceModal->isOpen_);
   ChoiceModal->isOpen_ = false;
+}
+
+TEST_F(EditorWindowTest, PopupsOpenCentredOnTheSceneViewAtASizeThatShowsThemAndApart) {
+  EditorLayout.menuOffset = 19.0f;
+  EditorLayout.sceneOffset[0] = 0.15f;
+  EditorLayout.sceneSize[0] = 0.65f;
+  EditorLayout.sceneSize[1] = 0.7f;
+  const WindowRect view = SceneViewRect();
+  auto inView = [&](const ImGuiWindow* w) {
+    return w->Pos.x >= view.x - 0.5f && w->Pos.y >= view.y - 0.5f && w->Pos.x + w->Size.x <= view.x + view.w + 0.5f &&
+           w->Pos.y + w->Size.y <= view.y + view.h + 0.5f;
+  };
+  const char* names[] = {"New Scene Window", "Behaviour Tree editor", "Sound identifiers editor"};
+  for (const char* name : names) FindEditorWindow(name)->isOpen_ = true;
+  Frame();
+  Frame();
+  const ImGuiWindow* newScene = ImGui::FindWindowByName("New Scene Window");
+  const ImGuiWindow* tree = ImGui::FindWindowByName("Behaviour Tree editor");
+  const ImGuiWindow* sounds = ImGui::FindWindowByName("Sound identifiers editor");
+  ASSERT_TRUE(newScene && tree && sounds);
+  // Centred on the scene view, not at ImGui's corner.
+  EXPECT_NEAR(newScene->Pos.x + newScene->Size.x / 2, view.x + view.w / 2, 1.0f);
+  EXPECT_NEAR(newScene->Pos.y + newScene->Size.y / 2, view.y + view.h / 2, 1.0f);
+  for (const ImGuiWindow* w : {newScene, tree, sounds}) EXPECT_TRUE(inView(w)) << w->Name;
+  // Big enough for their content: the new-scene buttons, the tree canvas.
+  EXPECT_GE(newScene->Size.y, newScene->ContentSize.y);
+  EXPECT_GT(tree->Size.y, 300.0f);
+  // Opened together, they take places that cover each other as little as the view allows.
+  const WindowRect a{tree->Pos.x, tree->Pos.y, tree->Size.x, tree->Size.y};
+  const WindowRect b{sounds->Pos.x, sounds->Pos.y, sounds->Size.x, sounds->Size.y};
+  EXPECT_TRUE(a.x != b.x || a.y != b.y);
+  // A popup opened again is placed again; while open it stays where the user put it.
+  ImGui::SetWindowPos("New Scene Window", ImVec2(5, 5));
+  Frame();
+  EXPECT_EQ(ImGui::FindWindowByName("New Scene Window")->Pos.x, 5.0f);
+  FindEditorWindow("New Scene Window")->isOpen_ = false;
+  Frame();
+  FindEditorWindow("New Scene Window")->isOpen_ = true;
+  Frame();
+  EXPECT_TRUE(inView(ImGui::FindWindowByName("New Scene Window")));
+  // The modal question opens on the scene view too.
+  AskChoice("Question", "Yes or no?", nullptr);
+  Frame();
+  Frame();
+  const ImGuiWindow* modal = ImGui::FindWindowByName(ChoiceModal->popupId_.c_str());
+  ASSERT_NE(modal, nullptr);
+  EXPECT_NEAR(modal->Pos.x + modal->Size.x / 2, view.x + view.w / 2, 1.0f);
+}
+
+TEST_F(EditorWindowTest, APopupOpensWhereItCoversTheOnesAlreadyOpenLeast) {
+  ImGui::GetIO().DisplaySize = ImVec2(1920, 1080);
+  ResizeEditorWindows(1920, 1080);
+  EditorLayout.menuOffset = 19.0f;
+  EditorLayout.sceneOffset[0] = 0.15f;
+  EditorLayout.sceneSize[0] = 0.65f;
+  EditorLayout.sceneSize[1] = 0.7f;
+  FindEditorWindow("Sound identifiers editor")->isOpen_ = true;
+  Frame();
+  const ImGuiWindow* sounds = ImGui::FindWindowByName("Sound identifiers editor");
+  const WindowRect view = SceneViewRect();
+  EXPECT_NEAR(sounds->Pos.x + sounds->Size.x / 2, view.x + view.w / 2, 1.0f);  // alone: centred
+  FindEditorWindow("Behaviour Tree editor")->isOpen_ = true;
+  Frame();
+  Frame();
+  const ImGuiWindow* tree = ImGui::FindWindowByName("Behaviour Tree editor");
+  // Both centred, the smaller one would lie wholly under the bigger one.
+  auto overlap = [](ImVec2 p, ImVec2 s, ImVec2 q, ImVec2 t) {
+    const float w = std::min(p.x + s.x, q.x + t.x) - std::max(p.x, q.x);
+    const float h = std::min(p.y + s.y, q.y + t.y) - std::max(p.y, q.y);
+    return w > 0 && h > 0 ? w * h : 0.0f;
+  };
+  const ImVec2 centredTree(view.x + (view.w - tree->Size.x) / 2, view.y + (view.h - tree->Size.y) / 2);
+  EXPECT_LT(overlap(tree->Pos, tree->Size, sounds->Pos, sounds->Size),
+            0.75f * overlap(centredTree, tree->Size, sounds->Pos, sounds->Size));
+  EXPECT_GE(tree->Pos.x, view.x);
+  EXPECT_LE(tree->Pos.x + tree->Size.x, view.x + view.w + 0.5f);
+}
+
+TEST_F(EditorWindowTest, TheBackgroundHasNoTitleStripOverTheOtherWindows) {
+  Frame();
+  const ImGuiWindow* background = ImGui::FindWindowByName("Background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->TitleBarHeight(), 0.0f);
 }
 
 }  // namespace

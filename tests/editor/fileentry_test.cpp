@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+#include <sys/resource.h>
+#include <csignal>
 
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
@@ -57,7 +60,10 @@ TEST(FileEntryModel, DroppedPathsGiveOnlyPlainNames) {
 class FileBrowserDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = MakeTestSubfolder();
+    base = MakeTestSubfolder();
+    root = base + "/res";
+    // Beside the resource folder: no browser action may touch it.
+    Write(base + "/keep.txt", "KEEP");
     fs::create_directories(root + "/Textures/Sub");
     fs::create_directories(root + "/scenes");
     Write(root + "/Textures/a.dds", "A");
@@ -69,10 +75,37 @@ class FileBrowserDisk : public ::testing::Test {
   }
   void TearDown() override {
     FolderManager::Clear();
-    fs::remove_all(root);
+    ErrorModal = nullptr;
+    fs::remove_all(base);
   }
   static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+  static std::string Read(const std::string& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  bool OutsideSurvived() const { return Read(base + "/keep.txt") == "KEEP"; }
+  std::string base;
   std::string root;
+};
+
+// Writes beyond a few bytes fail as on a full disk, for the life of one scope.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
 };
 
 TEST_F(FileBrowserDisk, ScanBuildsTheSortedTreeWithLinkedParents) {
@@ -104,6 +137,153 @@ TEST_F(FileBrowserDisk, FolderCopiesAreDeepAndRenamesKeepEveryPath) {
   EXPECT_EQ(renamed->files[0].path, root + "\\scenes\\Art\\Sub\\b.txt");
   EXPECT_TRUE(fs::exists(root + "/scenes/Art/Sub/b.txt"));
   EXPECT_FALSE(RootFolder.FindByPath(root + "\\scenes\\Art")->Rename("../escape"));
+}
+
+TEST_F(FileBrowserDisk, FolderRenameRefusesNamesOutsideItsParentAndDeleteStaysInside) {
+  EditorErrorModalWindow error;
+  ErrorModal = &error;
+  const std::string textures = root + "\\Textures";
+  for (const std::string& bad : std::vector<std::string>{"..", ".", "a/b", "a\\b", "", "scenes", std::string(300, 'x'), "a\nb"}) {
+    SCOPED_TRACE(bad);
+    error.isOpen_ = false;
+    EXPECT_FALSE(FolderManager::ApplyFolderRename(textures, bad));
+    EXPECT_TRUE(error.isOpen_);  // the refusal is shown
+    ASSERT_NE(RootFolder.FindByPath(textures), nullptr);
+    EXPECT_EQ(RootFolder.children.size(), 2u);
+    EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
+  }
+  // What the user would do next: delete "that" folder. Only it goes.
+  SelectFolder(RootFolder.FindByPath(textures));
+  FolderManager::DoFolderAction(4);
+  EXPECT_FALSE(fs::exists(root + "/Textures"));
+  EXPECT_TRUE(fs::exists(root + "/scenes/one.scn"));
+  EXPECT_TRUE(OutsideSurvived());
+}
+
+TEST_F(FileBrowserDisk, EveryDiskActionRefusesPathsThatResolveOutsideTheResourceFolder) {
+  fs::create_symlink(base, root + "/link");
+  struct Case {
+    std::string path;
+    bool inside;
+  } cases[] = {{root + "\\Textures\\a.dds", true},  {root + "\\new", true},
+               {root, false},                        {root + "\\..\\keep.txt", false},
+               {root + "\\Textures\\..", false},     {root + "\\link\\keep.txt", false},
+               {base + "/res2\\x", false},            {root + "\\Textures\\..\\..\\keep.txt", false}};
+  for (const Case& c : cases) EXPECT_EQ(BrowserDisk::InsideRoot(c.path), c.inside) << c.path;
+  const std::string outside = root + "\\..\\keep.txt";
+  EXPECT_FALSE(BrowserDisk::RemoveFile(outside));
+  EXPECT_FALSE(BrowserDisk::RemoveTree(root + "\\link\\keep.txt"));
+  EXPECT_FALSE(BrowserDisk::RemoveTree(root + "\\Textures\\.."));
+  EXPECT_FALSE(BrowserDisk::Rename(outside, root + "\\took.txt"));
+  EXPECT_FALSE(BrowserDisk::Rename(root + "\\Textures\\a.dds", root + "\\..\\a.dds"));
+  EXPECT_FALSE(BrowserDisk::CopyFile(root + "/Textures/a.dds", root + "\\..\\a.dds"));
+  EXPECT_FALSE(BrowserDisk::MakeFolder(root + "\\..\\made"));
+  EXPECT_FALSE(BrowserDisk::WriteNewFile(root + "\\..\\made.txt", "X"));
+  EXPECT_TRUE(OutsideSurvived());
+  EXPECT_FALSE(fs::exists(base + "/a.dds"));
+  EXPECT_FALSE(fs::exists(base + "/made"));
+  EXPECT_FALSE(fs::exists(base + "/made.txt"));
+  EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
+}
+
+TEST_F(FileBrowserDisk, AFolderRenameTheDiskRefusesLeavesTheTreeAsItIs) {
+  EditorErrorModalWindow error;
+  ErrorModal = &error;
+  fs::create_directories(root + "/Arrived");  // made since the last refresh
+  Write(root + "/Arrived/theirs.txt", "T");
+  EXPECT_FALSE(FolderManager::ApplyFolderRename(root + "\\Textures", "Arrived"));
+  EXPECT_TRUE(error.isOpen_);
+  EXPECT_NE(RootFolder.FindByPath(root + "\\Textures"), nullptr);
+  EXPECT_EQ(RootFolder.FindByPath(root + "\\Arrived"), nullptr);
+  EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  FolderManager::DoFolderAction(4);
+  EXPECT_EQ(Read(root + "/Arrived/theirs.txt"), "T");
+}
+
+TEST_F(FileBrowserDisk, ACutIsPastedOnlyWhenTheWholeCopyArrivedAndTheSourceStaysOtherwise) {
+  EditorErrorModalWindow error;
+  ErrorModal = &error;
+  // A same-named file arrived in the target since the last refresh.
+  Write(root + "/scenes/a.dds", "THEIRS");
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  SelectFile(CurrentFolder()->FindFile("a.dds"));
+  FileManager::DoFileAction(2);
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+  FileManager::DoFileAction(3);
+  EXPECT_TRUE(error.isOpen_);
+  EXPECT_EQ(Read(root + "/Textures/a.dds"), "A");
+  EXPECT_EQ(Read(root + "/scenes/a.dds"), "THEIRS");
+  EXPECT_TRUE(RootFolder.FindByPath(root + "\\Textures")->HasFile("a.dds"));
+  EXPECT_FALSE(CurrentFolder()->HasFile("a.dds"));
+
+  // A big scene into a folder that takes only a few bytes: no 0-byte copy, the original stays.
+  const std::string big(270 * 1024, 'S');
+  Write(root + "/Textures/big.scn", big);
+  FolderManager::Clear();
+  FolderManager::Load(root);
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "folder" : "file");
+    error.isOpen_ = false;
+    SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+    if (folder) {
+      FolderManager::DoFolderAction(2);
+    } else {
+      SelectFile(CurrentFolder()->FindFile("big.scn"));
+      FileManager::DoFileAction(2);
+    }
+    SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+    {
+      FullDisk full(1024);
+      folder ? FolderManager::DoFolderAction(3) : FileManager::DoFileAction(3);
+    }
+    EXPECT_TRUE(error.isOpen_);
+    EXPECT_EQ(Read(root + "/Textures/big.scn"), big);
+    EXPECT_FALSE(fs::exists(root + "/scenes/big.scn"));
+    EXPECT_FALSE(fs::exists(root + "/scenes/Textures"));
+    EXPECT_NE(RootFolder.FindByPath(root + "\\Textures"), nullptr);
+    EXPECT_EQ(RootFolder.FindByPath(root + "\\scenes\\Textures"), nullptr);
+    EXPECT_FALSE(CurrentFolder()->HasFile("big.scn"));
+  }
+  EXPECT_TRUE(OutsideSurvived());
+}
+
+TEST_F(FileBrowserDisk, NewFilesAndFoldersThatCannotBeWrittenAreReportedAndNotListed) {
+  EditorErrorModalWindow error;
+  ErrorModal = &error;
+  SelectFolder(RootFolder.FindByPath(root + "\\scenes"));
+  {
+    FullDisk full(8);
+    for (int action : {7, 8}) {
+      SCOPED_TRACE(action);
+      error.isOpen_ = false;
+      FileManager::DoFileAction(action);
+      EXPECT_TRUE(error.isOpen_);
+      EXPECT_EQ(SelectedFile(), nullptr);
+    }
+    FileManager::DoFileAction(6);  // an empty text file fits; it shows once it exists
+  }
+  EXPECT_NE(SelectedFile(), nullptr);
+  EXPECT_TRUE(fs::exists(root + "/scenes/newfile.txt"));
+  EXPECT_FALSE(fs::exists(root + "/scenes/New Material.mtl"));
+  EXPECT_FALSE(fs::exists(root + "/scenes/New Prefab.pfb"));
+  EXPECT_FALSE(CurrentFolder()->HasFile("New Material.mtl"));
+
+  // The folder went away on the disk (a file took its place): nothing can be made in it.
+  fs::remove_all(root + "/Textures");
+  Write(root + "/Textures", "now a file");
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  const size_t files = CurrentFolder()->files.size();
+  const size_t folders = CurrentFolder()->children.size();
+  error.isOpen_ = false;
+  FileManager::DoFileAction(6);
+  EXPECT_TRUE(error.isOpen_);
+  error.isOpen_ = false;
+  FolderManager::DoFolderAction(0);
+  EXPECT_TRUE(error.isOpen_);
+  EXPECT_EQ(CurrentFolder()->files.size(), files);
+  EXPECT_EQ(CurrentFolder()->children.size(), folders);
+  EXPECT_TRUE(OutsideSurvived());
 }
 
 TEST_F(FileBrowserDisk, CopiedInFilesNeverOverwriteAndCreatedFilesGetUniqueNames) {

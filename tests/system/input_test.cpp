@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "system/input.h"
@@ -130,14 +131,6 @@ TEST_F(InputTest, BindingsFireByKind) {
   EXPECT_EQ(released, 1);
 }
 
-TEST_F(InputTest, KeyDownAndUpBetweenStepsIsNeverSeen) {
-  Platform::SetKeyState('E', true);
-  Platform::SetKeyState('E', false);
-  Input::Update();
-  EXPECT_FALSE(Input::IsKeyPressed('E'));
-  EXPECT_TRUE(Input::IsKeyUp('E'));
-}
-
 }  // namespace
 
 namespace {
@@ -194,6 +187,39 @@ TEST(ScreenToWorld, ZoomScalesTheView) {
   EXPECT_NEAR(world.x, -320.0f, 1e-3f);
   EXPECT_NEAR(world.y, 180.0f, 1e-3f);
   Camera::Reset();
+}
+
+TEST_F(InputTest, APressAndReleaseBetweenTwoStepsShowAsPressedThenReleased) {
+  struct Case {
+    const char* name;
+    std::vector<bool> events;  // key changes before the first step
+    std::vector<bool> pressed, released;
+  };
+  const Case cases[] = {
+      {"quick press", {true, false}, {true, false, false}, {false, true, false}},
+      {"double tap", {true, false, true, false}, {true, false, true, false}, {false, true, false, true}},
+      {"press and hold", {true}, {true, false, false}, {false, false, false}},
+      {"repeats of one press", {true, true, true, false}, {true, false, false}, {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool down : c.events) Platform::SetKeyState(Platform::kVkLeftButton, down);
+    for (size_t step = 0; step < c.pressed.size(); ++step) {
+      Input::Update();
+      EXPECT_EQ(Input::IsKeyPressed(Platform::kVkLeftButton), c.pressed[step]) << "step " << step;
+      EXPECT_EQ(Input::IsKeyReleased(Platform::kVkLeftButton), c.released[step]) << "step " << step;
+    }
+    Step(Platform::kVkLeftButton, false);
+    Input::Update();
+  }
+  // Ctrl+Z let go within one frame: the step that sees Z released still sees Ctrl down before.
+  for (uint8_t key : {Platform::kVkLeftControl, static_cast<uint8_t>('Z')}) Platform::SetKeyState(key, true);
+  for (uint8_t key : {static_cast<uint8_t>('Z'), Platform::kVkLeftControl}) Platform::SetKeyState(key, false);
+  Input::Update();
+  EXPECT_TRUE(Input::IsKeyPressed('Z'));
+  Input::Update();
+  EXPECT_TRUE(Input::IsKeyReleased('Z'));
+  EXPECT_TRUE(Input::IsDown(previousKeys, Platform::kVkControl));
 }
 
 }  // namespace

@@ -136,9 +136,12 @@ TileBlock ToBlock() {
   block.spritesheetPath = spritesheetPath;
   block.offset = offset;
   block.indices.resize(static_cast<size_t>(tilesX) * tilesY);
+  // The grid may be emptied (editor unload) while the sizes stay: cells it lacks write as 0.
   for (int row = 0; row < tilesY; ++row)
     for (int column = 0; column < tilesX; ++column)
-      block.At(column, row) = TileGrid[row][column].spriteIndex;
+      block.At(column, row) = static_cast<size_t>(row) < TileGrid.size() && static_cast<size_t>(column) < TileGrid[row].size()
+                                  ? TileGrid[row][column].spriteIndex
+                                  : 0;
   return block;
 }
 

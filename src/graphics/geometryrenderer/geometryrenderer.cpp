@@ -164,6 +164,8 @@ void Render() {
 
 void Unload() {
   for (GeometryPolygon& batch : GeometryPolygons) batch.FreeMesh();
+  // The shaders are the render manager's and go with its cache at shut-down.
+  circleShader = polygonShader = nullptr;
 }
 
 }  // namespace GeometryRenderer

@@ -151,3 +151,12 @@ TEST(TilemapManager, ClearEmptiesEveryCellButKeepsTheCounts) {
   EXPECT_EQ(Row(0), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(Row(1), (std::vector<int>{0, 0, 0}));
 }
+
+TEST(TilemapManager, AnEmptiedGridWritesEmptyCellsNotWhatLiesBeyondIt) {
+  LoadMap(3, 2, 2, 2, {"1 2 3 ", "3 2 1 "});
+  TileGrid.clear();  // as the editor's unload leaves it, the counts kept
+  std::string written;
+  TilemapManager::Write(written);
+  EXPECT_NE(written.find("0 0 0 \n0 0 0 \n"), std::string::npos);
+  LoadMap(0, 0, 1, 1, {});
+}
