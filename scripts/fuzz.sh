@@ -18,18 +18,32 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$out/artifacts"
 cd "$out"
-for target in scene_import prefab_load read_fields scene_config; do
+# The DDS seeds are binary, made by the ordinary build: the smallest of its textures.
+textures="$root/build/Resource Files/Textures"
+if [ -d "$textures" ]; then
+  mkdir -p "$out/corpus/dds_parse"
+  find "$textures" -name '*.dds' -size -64k -print0 | head -z -n 4 |
+    xargs -0 -r cp -t "$out/corpus/dds_parse/"
+fi
+
+targets=(scene_import prefab_load read_fields scene_config config_lines material_text shader_source
+  dds_parse tile_block user_dirs editor_layout)
+for target in "${targets[@]}"; do
   found="$out/corpus/$target"  # new inputs go here, the committed seeds stay untouched
   mkdir -p "$found"
   log="$out/$target.log"
   echo "fuzz_$target: ${seconds}s"
   status=0
+  seeds="$root/fuzz/corpus/$target"
+  [ -d "$seeds" ] || seeds=""
   "$out/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$out/artifacts/$target-" "$found" "$root/fuzz/corpus/$target" > "$log" 2>&1 || status=$?
+    -artifact_prefix="$out/artifacts/$target-" "$found" $seeds > "$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     tail -n 80 "$log"
     echo "fuzz_$target failed (exit $status); the input is in $out/artifacts/" >&2
     exit "$status"
   fi
+  # Executions and coverage points reached, for the record.
+  grep -E "cov: " "$log" | tail -n 1 || true
   grep -E "^Done" "$log" || true
 done

@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-16 libclang-rt-16-dev
   libsdl2-dev libsdl2-mixer-dev libglew-dev libfreetype-dev
   libimgui-dev libstb-dev libvorbis-dev libogg-dev
-  libgl1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth
+  libgl1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-roboto-unhinted
 )

@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: GL tests under Xvfb, sound on SDL's dummy driver.
+# Builds everything and runs every check: the ordinary build and its tests first (GL tests under
+# Xvfb, sound on SDL's dummy driver), then each fuzz target for a bounded time, the whole suite
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (leak detection on), and a one-minute
+# soak of the real program (the sanitized one) under random input.
+# SKIP_SANITIZE=1, SKIP_FUZZ=1 or SKIP_SOAK=1 leave a stage out for a quick local run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/build.sh"
 export SDL_AUDIODRIVER=dummy
-# The fuzz targets run first so the test runner's summary is the last thing printed.
-if [ -f "$root/scripts/fuzz.sh" ]; then
+
+stage() { echo; echo "=== $1 ($(date -u +%H:%M:%S))"; }
+
+stage "tests"
+(cd "$root/build" &&
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+
+if [ "${SKIP_FUZZ:-0}" != 1 ]; then
+  stage "fuzz targets"
   bash "$root/scripts/fuzz.sh"
 fi
-cd "$root/build"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+if [ "${SKIP_SANITIZE:-0}" != 1 ]; then
+  stage "sanitized tests"
+  bash "$root/scripts/sanitize.sh"
+fi
+if [ "${SKIP_SOAK:-0}" != 1 ]; then
+  stage "soak"
+  # The sanitized program when it was built: memory errors and leaks at exit count too.
+  program="$root/build/tamsel"
+  if [ "${SKIP_SANITIZE:-0}" != 1 ]; then program="$root/build-asan/tamsel"; fi
+  bash "$root/scripts/soak.sh" 60 "$program"
+fi
+stage "all checks passed"

@@ -354,7 +354,12 @@ bool Animator::ExportState() {
   const std::string text =
       WriteFields(framesX, framesY, state.name, static_cast<const Texture*>(state.texture),
                   state.startFrame, state.endFrame, state.frameTime, state.style, state.reverse);
-  return Platform::WriteTextFileAtomic(ExportFilePath(), text);
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(ExportFilePath(), text, &error)) {
+    LogDebugConsole("Could not save " + ExportFilePath() + ": " + error);
+    return false;
+  }
+  return true;
 }
 
 int Animator::ShowIKKeyFramerFrame(int selectedState, int n) {

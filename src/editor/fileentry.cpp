@@ -232,6 +232,7 @@ void Scan(const std::string& dir, FolderNode& node) {
       node.AddFile(name);
       continue;
     }
+    if (found.isLink) continue;  // a link to the folder itself or above would never end
     FolderNode child(name, dir);
     Scan(dir + "\\" + name, child);
     node.children.push_back(std::move(child));
@@ -392,16 +393,11 @@ bool WriteNewFile(const std::string& windowsPath, const std::string& text) {
     Fail("\"" + windowsPath + "\" exists already");
     return false;
   }
-  const std::string native = Platform::NativePath(windowsPath);
-  std::ofstream file(native, std::ios::binary);
-  if (!file) return Failed("Cannot create", windowsPath, std::make_error_code(std::errc::permission_denied));
-  file << Platform::ToCrlf(text);
-  file.close();
-  if (file.fail()) {
-    // A half-written file is not left behind to look like a good one.
-    std::error_code ignored;
-    fs::remove(native, ignored);
-    return Failed("Cannot write", windowsPath, std::make_error_code(std::errc::no_space_on_device));
+  // A failed write leaves nothing behind that could look like a good file.
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(windowsPath, text, &error)) {
+    Fail("Cannot write \"" + windowsPath + "\": " + error);
+    return false;
   }
   return true;
 }

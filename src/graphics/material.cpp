@@ -10,6 +10,7 @@
 #include "graphics/rendermanager.h"
 #include "graphics/resourcestem.h"
 #include "graphics/shader.h"
+#include "objects/debugconsole.h"
 #include "platform/files.h"
 
 char materialNameBuffer[256] = {};
@@ -93,8 +94,13 @@ bool Material::ParseText(const std::string& text, vec2& meshUV, std::string& sha
 bool Material::Save() const {
   vec2 uv = mesh ? mesh->GetUV() : vec2{1.0f, 1.0f};
   std::string shaderPath = shader ? shader->GetFilePath() : "None";
-  return Platform::WriteTextFileAtomic("Resource Files\\Materials\\" + name + ".mtl",
-                                       FormatText(uv, shaderPath));
+  const std::string path = "Resource Files\\Materials\\" + name + ".mtl";
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(path, FormatText(uv, shaderPath), &error)) {
+    LogDebugConsole("Could not save " + path + ": " + error);
+    return false;
+  }
+  return true;
 }
 
 std::string (*droppedFilePathHook)() = nullptr;

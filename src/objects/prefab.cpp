@@ -38,8 +38,9 @@ std::string Prefab::ToText() {
 }
 
 bool Prefab::Save() {
-  if (!Platform::WriteTextFileAtomic(path, ToText())) {
-    LogDebugConsole("Could not save the prefab " + path);
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(path, ToText(), &error)) {
+    LogDebugConsole("Could not save the prefab " + path + ": " + error);
     return false;
   }
   return true;

@@ -141,8 +141,9 @@ std::string SceneToText(Scene& scene) {
 
 bool SaveScene(Scene* scene) {
   if (scene == nullptr) return false;
-  if (!Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene))) {
-    LogDebugConsole("Could not save the scene " + scene->path);
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
+    LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
     return false;
   }
   return true;

@@ -81,8 +81,9 @@ bool LoadSceneConfig() {
 bool ExportSceneConfig() {
   std::string text;
   for (const std::string& path : editorSceneList) text += path + "\n";
-  if (!Platform::WriteTextFileAtomic(kSceneConfigPath, text)) {
-    LogDebugConsole(std::string("Could not save ") + kSceneConfigPath);
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(kSceneConfigPath, text, &error)) {
+    LogDebugConsole(std::string("Could not save ") + kSceneConfigPath + ": " + error);
     return false;
   }
   sceneList = editorSceneList;

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 
 namespace Platform {
@@ -59,7 +62,9 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath) {
     struct stat info {};
     const std::string full = native + (native.empty() || native.back() == '/' ? "" : "/") + name;
     const bool isDirectory = stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    entries.push_back({name, isDirectory});
+    struct stat own {};
+    const bool isLink = lstat(full.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+    entries.push_back({name, isDirectory, isLink});
   }
   closedir(dir);
   std::sort(entries.begin(), entries.end(),
@@ -112,19 +117,121 @@ std::string ToCrlf(const std::string& text) {
   return out;
 }
 
-bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents) {
-  const std::string target = NativePath(windowsPath);
-  const std::string temporary = target + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  const std::string data = ToCrlf(contents);
-  const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
+namespace {
+
+constexpr const char* kSaveMarker = ".tamsel-save-";
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Where a save of `path` really lands: the end of its chain of links (which need not exist yet).
+bool SaveDestination(const std::string& path, std::string& destination, std::string& error) {
+  destination = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (lstat(destination.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = readlink(destination.c_str(), link.data(), link.size());
+    if (length < 0 || static_cast<size_t>(length) >= link.size()) {
+      error = std::strerror(errno);
+      return false;
+    }
+    link.resize(static_cast<size_t>(length));
+    destination = link[0] == '/' ? link : FolderOf(destination) + "/" + link;
+  }
+  error = "too many levels of symbolic links";
+  return false;
+}
+
+bool WriteAll(int file, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t put = write(file, data.data() + done, data.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(put);
   }
   return true;
+}
+
+// A replaced file keeps its permissions; a new one gets the usual ones.
+void CopyPermissions(int file, const std::string& destination) {
+  struct stat info {};
+  if (stat(destination.c_str(), &info) == 0) {
+    fchmod(file, info.st_mode & 07777);
+    return;
+  }
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(file, 0666 & ~mask);
+}
+
+void SyncFolder(const std::string& folder) {
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  fsync(dir);
+  close(dir);
+}
+
+}  // namespace
+
+bool IsSaveTemporaryName(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  const size_t marker = name.rfind(kSaveMarker);
+  return marker != std::string::npos && marker > 1 &&
+         name.size() == marker + std::strlen(kSaveMarker) + 6;
+}
+
+int RemoveSaveTemporaries(const std::string& windowsFolder) {
+  const std::string native = NativePath(windowsFolder);
+  int removed = 0;
+  for (const DirectoryEntry& entry : ListDirectory(windowsFolder)) {
+    if (entry.isDirectory || !IsSaveTemporaryName(entry.name)) continue;
+    if (unlink((native + "/" + entry.name).c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents,
+                         std::string* error) {
+  std::string why;
+  std::string destination;
+  const bool saved = [&] {
+    if (!SaveDestination(NativePath(windowsPath), destination, why)) return false;
+    const std::string folder = FolderOf(destination);
+    // Cut so that the hidden name stays within the file system's 255 bytes.
+    const std::string stem = NameOf(destination).substr(0, 200);
+    std::string temporary = folder + "/." + stem + kSaveMarker + "XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) {
+      why = std::strerror(errno);
+      return false;
+    }
+    CopyPermissions(file, destination);
+    const bool written = WriteAll(file, ToCrlf(contents)) && fsync(file) == 0;
+    if (!written) why = std::strerror(errno);
+    if (close(file) != 0 && written) why = std::strerror(errno);
+    if (!why.empty() || rename(temporary.c_str(), destination.c_str()) != 0) {
+      if (why.empty()) why = std::strerror(errno);
+      unlink(temporary.c_str());
+      return false;
+    }
+    SyncFolder(folder);
+    return true;
+  }();
+  if (!saved && error) *error = why;
+  return saved;
 }
 
 }  // namespace Platform

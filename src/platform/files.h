@@ -19,7 +19,8 @@ bool CreateDirectories(const std::string& windowsPath);
 
 struct DirectoryEntry {
   std::string name;  // file or folder name, no path
-  bool isDirectory = false;
+  bool isDirectory = false;  // after following a link
+  bool isLink = false;       // the entry itself is a symbolic link
 };
 // Entries of a folder sorted by name, as NTFS lists them; "." and ".." are left out.
 std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath);
@@ -28,9 +29,18 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath);
 bool ReadFile(const std::string& windowsPath, std::string& contents);
 // Splits text into lines, accepting LF and CRLF (a trailing '\r' is dropped).
 std::vector<std::string> SplitLines(const std::string& text);
-// Writes lines with CRLF endings through a temporary file renamed over the target, so a failed
-// write never destroys the previous file. False on any failure.
-bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents);
+// The one way every file is saved. Writes lines with CRLF endings into a fresh temporary file
+// beside the target (made with mkstemp, never through a link), flushes it to disk, renames it over
+// the target and flushes the folder: the target holds the old or the new text whole, whatever
+// happens. A target that is a symbolic link is replaced where the link points, so the link stays.
+// False on any failure, the old file untouched; `error` (when given) then says why.
+bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents,
+                         std::string* error = nullptr);
+// Temporaries of a save that never finished (the process was killed mid-write) are hidden names
+// of this form; they are no resource and no file of the browser.
+bool IsSaveTemporaryName(const std::string& name);
+// Deletes such leftovers in one folder (not below it); the number removed.
+int RemoveSaveTemporaries(const std::string& windowsFolder);
 // Turns "\n" line ends into "\r\n" (text already holding "\r\n" is left as it is).
 std::string ToCrlf(const std::string& text);
 

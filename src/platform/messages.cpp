@@ -177,6 +177,12 @@ bool Translate(const SDL_Event& event, Message& out) {
 
 }  // namespace
 
+bool QuitRequested() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 bool PeekMessage(Message& message) {
   if (!postedMessages.empty()) {
     message = postedMessages.front();

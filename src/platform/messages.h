@@ -79,6 +79,9 @@ intptr_t DispatchMessage(const Message& message);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void PostQuitMessage(int exitCode);
+// True when a quit is waiting (the main window closed, SIGTERM, SIGINT); the event stays queued
+// for the loop. For long work before the loop runs, which would otherwise never see it.
+bool QuitRequested();
 
 std::vector<std::string> DragQueryFiles(uintptr_t drop);
 void DragFinish(uintptr_t drop);

@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "objects/debugconsole.h"
 #include "platform/files.h"
 
 Config config;
@@ -130,6 +131,9 @@ void LoadConfig(const std::string& path) {
 void SaveConfig(int32_t level) {
   if (level <= config.level) return;
   config.level = level;
-  // A failed write is silent; the level is still raised in memory.
-  Platform::WriteTextFileAtomic(config.path, FormatConfig(config));
+  // The level stays raised in memory either way; a failed write is reported, not fatal.
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(config.path, FormatConfig(config), &error)) {
+    LogDebugConsole("Could not save " + config.path + ": " + error);
+  }
 }

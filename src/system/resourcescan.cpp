@@ -1,7 +1,12 @@
 #include "system/resourcescan.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "components/fontrenderer.h"
+#include "objects/debugconsole.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 
 std::vector<std::string> textureFiles;
 std::vector<std::string> materialFiles;
@@ -30,19 +35,78 @@ void FileFound(const std::string& extension, const std::string& path) {
   }
 }
 
-}  // namespace
+// A real resource tree holds a few hundred entries; looking for a quit request this often keeps
+// the scan of a huge folder interruptible without slowing the usual one.
+constexpr size_t kQuitCheckInterval = 256;
 
-void ScanResourceFiles(const std::string& folder) {
+struct ScanWalk {
+  size_t entries = 0;
+  ResourceScanResult result = ResourceScanResult::Complete;
+};
+
+void ScanFolder(const std::string& folder, int depth, ScanWalk& walk) {
+  if (depth > kMaxResourceScanDepth) {
+    walk.result = ResourceScanResult::TooDeep;
+    return;
+  }
   // Name order, as NTFS lists: the lists do not depend on the file system.
   for (const Platform::DirectoryEntry& entry : Platform::ListDirectory(folder)) {
+    if (walk.result != ResourceScanResult::Complete) return;
+    if (++walk.entries > kMaxResourceScanEntries) {
+      walk.result = ResourceScanResult::TooManyEntries;
+      return;
+    }
+    if (walk.entries % kQuitCheckInterval == 0 && Platform::QuitRequested()) {
+      walk.result = ResourceScanResult::QuitRequested;
+      return;
+    }
     const std::string& name = entry.name;
-    if (name.empty() || name[0] == '.') continue;
     const std::string path = folder + "\\" + name;
+    if (Platform::IsSaveTemporaryName(name) && !entry.isDirectory) {
+      std::remove(Platform::NativePath(path).c_str());
+      continue;
+    }
+    if (name.empty() || name[0] == '.') continue;
     const size_t dot = name.rfind('.');
     if (name.size() < 5 || dot == std::string::npos) {
-      ScanResourceFiles(path);
+      if (entry.isLink) {
+        const std::string message = "Resource scan: the link " + path + " is not followed";
+        LogDebugConsole(message);
+        std::printf("%s\n", message.c_str());
+        continue;
+      }
+      ScanFolder(path, depth + 1, walk);
       continue;
     }
     FileFound(name.substr(dot), path);
   }
+}
+
+// The real path of a folder, or empty when it does not resolve.
+std::string RealPath(const std::string& nativePath) {
+  char* resolved = realpath(nativePath.c_str(), nullptr);
+  if (!resolved) return std::string();
+  std::string path = resolved;
+  std::free(resolved);
+  return path;
+}
+
+}  // namespace
+
+ResourceScanResult ScanResourceFiles(const std::string& folder) {
+  ScanWalk walk;
+  ScanFolder(folder, 0, walk);
+  return walk.result;
+}
+
+std::string ResourceFolderRefusal(const std::string& folder) {
+  const std::string real = RealPath(Platform::NativePath(folder.empty() ? "." : folder));
+  if (real.empty()) return std::string();  // missing: reported as not found
+  if (real == "/") return "the root folder";
+  const char* homeVariable = std::getenv("HOME");
+  const std::string home = homeVariable ? RealPath(homeVariable) : std::string();
+  if (home.empty()) return std::string();
+  if (real == home) return "the home folder";
+  if (home.compare(0, real.size() + 1, real + "/") == 0) return "a folder holding the home folder";
+  return std::string();
 }

@@ -11,7 +11,20 @@ extern std::vector<std::string> sceneFiles;     // .scn
 extern std::vector<std::string> prefabFiles;    // .pfb
 extern std::vector<std::string> soundFiles;     // .ogg
 
+// Bounds that no real resource folder comes near; beyond them the folder is not one.
+constexpr int kMaxResourceScanDepth = 32;
+constexpr size_t kMaxResourceScanEntries = 100000;
+
+enum class ResourceScanResult { Complete, TooDeep, TooManyEntries, QuitRequested };
+
 // Walks the folder and its sub-folders and sorts file paths into the lists by extension (exact,
 // case-sensitive). Entries are told apart by name only: a name under 5 characters or without a
 // dot is a folder. Fonts (.ttf) go straight to the text renderer. A missing folder adds nothing.
-void ScanResourceFiles(const std::string& folder);
+// A symbolic link is never entered as a folder (it is reported in the debug console), so a link
+// to the folder itself or above cannot loop. Leftovers of interrupted saves are deleted. The scan
+// stops beyond the bounds above, or when the user closes the window or the process is told to end.
+ResourceScanResult ScanResourceFiles(const std::string& folder);
+
+// Why the folder cannot be the resource folder (the root, the home folder or a folder holding
+// it), or empty when it can be scanned.
+std::string ResourceFolderRefusal(const std::string& folder);

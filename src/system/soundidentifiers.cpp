@@ -1,5 +1,6 @@
 #include "system/soundidentifiers.h"
 
+#include "objects/debugconsole.h"
 #include "platform/files.h"
 
 SoundIdentifierList playerSoundIdentifiers = {
@@ -64,5 +65,8 @@ std::string BuildSoundIdentifierText() {
 
 void SaveSoundIdentifiers() {
   if (soundIdentifiersPath.empty()) return;
-  Platform::WriteTextFileAtomic(soundIdentifiersPath, BuildSoundIdentifierText());
+  std::string error;
+  if (!Platform::WriteTextFileAtomic(soundIdentifiersPath, BuildSoundIdentifierText(), &error)) {
+    LogDebugConsole("Could not save " + soundIdentifiersPath + ": " + error);
+  }
 }

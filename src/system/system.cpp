@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "components/environment/tilemapdraw.h"
 #include "components/fontrenderer.h"
@@ -43,6 +44,13 @@ int32_t TruncateToInt32(float value) {
   if (std::isnan(value)) return 0;
   return static_cast<int32_t>(std::clamp(value, -2147483520.0f, 2147483520.0f));
 }
+// The window was closed or the process told to end before the loop could see it: nothing was
+// saved yet, so the process simply ends as a quit from the loop would.
+[[noreturn]] void EndDuringStartUp() {
+  std::printf("Quit requested during start-up.\n");
+  std::fflush(stdout);
+  std::_Exit(0);
+}
 }  // namespace
 
 void SetUpCameraFromConfig() {
@@ -73,6 +81,8 @@ bool System::Load() {
 
   LogCriticalError(Window::Load(), "Window failed to load", "Window::Load(hInstance)", kSource);
 
+  // What an interrupted save of config.txt, soundIdentifiers.txt or ErrorLog.txt left behind.
+  if (!documentsFolder.empty()) Platform::RemoveSaveTemporaries(documentsFolder);
   LoadConfig(MakeDocumentsPath("config.txt"));
 
   mainWindow = Window::Create(config.windowX, config.windowY, config.windowWidth,
@@ -90,10 +100,20 @@ bool System::Load() {
   SetUpCameraFromConfig();
 
   const std::string resourceFolder = config.resourceFolder;
-  ScanResourceFiles(resourceFolder);
   // Without the resource folder nothing could load: stop here with a report, not later at random.
   LogCriticalError(Platform::DirectoryExists(resourceFolder), "Resource folder not found",
                    "ScanResourceFiles(resourceFolder)", kSource);
+  // The root or the home folder would be walked for minutes (or for good): no resource folder.
+  const std::string refusal = ResourceFolderRefusal(resourceFolder);
+  LogCriticalError(refusal.empty(), ("Resource folder refused, it is " + refusal).c_str(),
+                   "ResourceFolderRefusal(resourceFolder).empty()", kSource);
+  const ResourceScanResult scan = ScanResourceFiles(resourceFolder);
+  if (scan == ResourceScanResult::QuitRequested) EndDuringStartUp();
+  LogCriticalError(scan != ResourceScanResult::TooDeep, "Resource folder nested too deep",
+                   "ScanResourceFiles(resourceFolder)", kSource);
+  LogCriticalError(scan != ResourceScanResult::TooManyEntries,
+                   "Resource folder holds too many entries", "ScanResourceFiles(resourceFolder)",
+                   kSource);
 
   LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
   LogCriticalError(RenderManager::Load(shaderFiles, textureFiles, materialFiles,

@@ -1,3 +1,4 @@
+#include "support/cacheguard.h"
 #include "editor/editorgizmo.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ class GizmoDrag : public ::testing::Test {
     }
   }
   GLTestContext gl;
+  CacheGuard caches;  // the handle texture
   uint8_t keysNow[256] = {};
   uint8_t keysBefore[256] = {};
   uint8_t* savedCurrent = nullptr;

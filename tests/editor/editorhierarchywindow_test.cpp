@@ -1,3 +1,4 @@
+#include "support/cacheguard.h"
 #include "editor/editorhierarchywindow.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST_F(HierarchyDrops, InsertAfterPutsTheSelectionDirectlyAfterTheNode) {
 }
 
 TEST_F(HierarchyDrops, PrefabDropsOfFilesWithoutObjectsAddNothing) {
+  CacheGuard caches;  // the missing file is stored as a prefab without objects
   InstantiatePrefabUnder(a, "Resource Files\\Prefabs\\NoSuchPrefab.pfb");
   InstantiatePrefabFirst(a, "None");
   EXPECT_EQ(Names(a), "A1 ");

@@ -1,6 +1,7 @@
 // The demo scene's bodies fall onto the ground and the ledge and come to rest; its sprites animate.
 #include <gtest/gtest.h>
 
+#include "support/cacheguard.h"
 #include "components/animator.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -17,6 +18,7 @@ TEST(PhysicsDemoScene, BodiesLandAndRestAndSpritesAnimate) {
   // Textures upload only with a context; without one every sprite would log its texture.
   GLTestContext gl;
   ASSERT_TRUE(gl.Ok());
+  CacheGuard caches;  // the scene's textures
   fixedDeltaTime = 1.0f / 60.0f;
   const size_t logged = debugConsoleLog.size();
   Scene* scene = ImportScene("Resource Files\\Scenes\\PhysicsDemo.scn");

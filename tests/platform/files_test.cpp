@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/files.h"
 #include "support/teststate.h"
@@ -49,4 +56,103 @@ TEST(PlatformFiles, FailedWriteKeepsOldFile) {
   std::string contents;
   ASSERT_TRUE(Platform::ReadFile(dir + "/keep.txt", contents));
   EXPECT_EQ(contents, "old\r\n");
+}
+
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::string text;
+  Platform::ReadFile(path, text);
+  return text;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : Platform::ListDirectory(dir)) names.push_back(entry.name);
+  return names;
+}
+
+}  // namespace
+
+// The old fixed temporary name: a link planted there must not redirect the save.
+TEST(PlatformSafeSave, PlantedTemporaryLinkIsNotWrittenThrough) {
+  const std::string dir = MakeTestSubfolder();
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/victim.txt", "precious\n"));
+  ASSERT_EQ(symlink((dir + "/victim.txt").c_str(), (dir + "/scene.scn.tmp").c_str()), 0);
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/scene.scn", "saved\n"));
+  EXPECT_EQ(Contents(dir + "/victim.txt"), "precious\r\n");
+  EXPECT_EQ(Contents(dir + "/scene.scn"), "saved\r\n");
+  EXPECT_TRUE(IsLink(dir + "/scene.scn.tmp"));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"scene.scn", "scene.scn.tmp", "victim.txt"}));
+}
+
+TEST(PlatformSafeSave, SymlinkedTargetKeepsItsLinkAndChangesItsDestination) {
+  const std::string dir = MakeTestSubfolder();
+  ASSERT_TRUE(Platform::CreateDirectory(dir + "/real"));
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/real/Level.scn", "old\n"));
+  ASSERT_EQ(chmod((dir + "/real/Level.scn").c_str(), 0640), 0);
+  // A relative link to a relative link: both hops resolve from the link's own folder.
+  ASSERT_EQ(symlink("real/Level.scn", (dir + "/hop.scn").c_str()), 0);
+  ASSERT_EQ(symlink("hop.scn", (dir + "/Level.scn").c_str()), 0);
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\Level.scn", "new\n"));
+  EXPECT_TRUE(IsLink(dir + "/Level.scn"));
+  EXPECT_TRUE(IsLink(dir + "/hop.scn"));
+  EXPECT_EQ(Contents(dir + "/real/Level.scn"), "new\r\n");
+  struct stat info {};
+  ASSERT_EQ(stat((dir + "/real/Level.scn").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);  // a replaced file keeps its permissions
+  EXPECT_EQ(Names(dir + "/real"), std::vector<std::string>{"Level.scn"});
+}
+
+TEST(PlatformSafeSave, LinkLoopFailsAndReportsWhy) {
+  const std::string dir = MakeTestSubfolder();
+  ASSERT_EQ(symlink("b.txt", (dir + "/a.txt").c_str()), 0);
+  ASSERT_EQ(symlink("a.txt", (dir + "/b.txt").c_str()), 0);
+  std::string error;
+  EXPECT_FALSE(Platform::WriteTextFileAtomic(dir + "/a.txt", "x", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(IsLink(dir + "/a.txt"));
+}
+
+TEST(PlatformSafeSave, TemporaryNamesAreHiddenAndOnlyTheyAreCleanedUp) {
+  EXPECT_TRUE(Platform::IsSaveTemporaryName(".Level1.scn.tamsel-save-Ab12Z9"));
+  for (const char* name : {"Level1.scn.tamsel-save-Ab12Z9", ".Level1.scn.tamsel-save-Ab12",
+                           ".tamsel-save-Ab12Z9", ".Level1.scn", "Level1.scn.tmp"}) {
+    EXPECT_FALSE(Platform::IsSaveTemporaryName(name)) << name;
+  }
+  const std::string dir = MakeTestSubfolder();
+  for (const char* name : {".a.txt.tamsel-save-000000", ".b.ini.tamsel-save-xYz123", "a.txt",
+                           ".hidden"}) {
+    ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "/" + name, "x"));
+  }
+  EXPECT_EQ(Platform::RemoveSaveTemporaries(dir), 2);
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{".hidden", "a.txt"}));
+}
+
+// A save killed at any moment leaves the old text or the new one, whole.
+TEST(PlatformSafeSave, KillInMidSaveLeavesTheOldOrTheNewFileWhole) {
+  const std::string dir = MakeTestSubfolder();
+  const std::string path = dir + "/Level.scn";
+  const std::string first(3 << 20, 'a');
+  const std::string second(2 << 20, 'b');
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(path, first));
+  for (int round = 0; round < 30; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) Platform::WriteTextFileAtomic(path, i % 2 ? first : second);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string text = Contents(path);
+    EXPECT_TRUE(text == first || text == second) << "round " << round << ": " << text.size();
+  }
+  Platform::RemoveSaveTemporaries(dir);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"Level.scn"});
 }

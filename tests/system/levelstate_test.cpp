@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "support/cacheguard.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/levelobjects/shootswitch.h"
 #include "gamefiles/levelobjects/switch.h"
@@ -28,6 +29,8 @@ namespace {
 // The level's steps without a real window: focus and keys are set through the platform layer.
 class LevelStateTest : public testing::Test {
  protected:
+  CacheGuard caches_;  // Init loads the cursor prefabs
+  GameObject* pauseObject_ = nullptr;
   void SetUp() override {
     Platform::ResetKeyboardState();
     Platform::SetKeyboardFocusOverride(true, true);
@@ -40,7 +43,8 @@ class LevelStateTest : public testing::Test {
     sceneList = {"Resource Files\\Scenes\\A.scn", "Resource Files\\Scenes\\B.scn", "Resource Files\\Scenes\\C.scn",
                  "Resource Files\\Scenes\\D.scn", "Resource Files\\Scenes\\E.scn"};
     levelScene = new Scene("Resource Files\\Scenes\\E.scn", new GameObject("E"));
-    pausePage_ = new GameObject("Pause");
+    pauseObject_ = new GameObject("Pause");
+    pausePage_ = pauseObject_;  // Init looks the page up again and may forget this one
     pausePage_->SetActive(false, true);
     isGameRunning_ = true;
     nextState = Level;
@@ -48,7 +52,8 @@ class LevelStateTest : public testing::Test {
     stepMode = false;
   }
   void TearDown() override {
-    GameObject::DeleteTree(pausePage_);
+    GameObject::DeleteTree(pauseObject_);
+    pauseObject_ = nullptr;
     pausePage_ = nullptr;
     delete levelScene;
     levelScene = nullptr;

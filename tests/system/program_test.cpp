@@ -156,4 +156,65 @@ TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
             std::string::npos);
 }
 
+// A home whose config.txt names `resourceFolder`, everything else default.
+std::string HomeWithResourceFolder(const std::string& resourceFolder) {
+  const std::string home = MakeTestSubfolder();
+  Platform::CreateDirectories(home + "/Documents/Tamsel");
+  Platform::WriteTextFileAtomic(home + "/Documents/Tamsel/config.txt",
+                                "Window position: 0 0\n"
+                                "Window size: 1920 1080\n"
+                                "Camera position: 0 0 5\n"
+                                "Camera zoom: 1\n"
+                                "Camera roll: 0\n"
+                                "Projected FPS: 60\n"
+                                "Font: arial.ttf\n"
+                                "Default shader: Resource Files\\Shaders\\simpleshader.sha\n"
+                                "Default texture: Resource Files\\Textures\\default_texture.dds\n"
+                                "Default material: Resource Files\\Materials\\Default.mtl\n"
+                                "Resource folder: " + resourceFolder + "\n"
+                                "Level: 4\n");
+  return home;
+}
+
+TEST(ProgramProcess, RootAsResourceFolderIsRefusedAtOnce) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const std::string home = HomeWithResourceFolder("/");
+  const auto started = std::chrono::steady_clock::now();
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name());
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 10), 1) << Read(home + "/output.txt");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("Resource folder refused, it is the root folder"), std::string::npos)
+      << report;
+}
+
+// Links to the resource folder itself and to its parent are reported and the game runs.
+TEST(ProgramProcess, ResourceFolderWithLinksToItselfAndItsParentStartsNormally) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const std::string work = MakeTestSubfolder();
+  const std::string copy = "cp -r '" + std::string(TAMSEL_RUNTIME_DIR) + "/Resource Files' '" +
+                           work + "/'";
+  ASSERT_EQ(std::system(copy.c_str()), 0);
+  ASSERT_EQ(symlink((work + "/Resource Files").c_str(), (work + "/Resource Files/self").c_str()),
+            0);
+  ASSERT_EQ(symlink("../..", (work + "/Resource Files/Scenes/up").c_str()), 0);
+  const std::string home = MakeTestSubfolder();
+  Child child = Start(home, work, display.Name());
+  ASSERT_GT(child.pid, 0);
+  ASSERT_TRUE(WaitForFile(home + "/Documents/Tamsel/config.txt", 20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << Read(home + "/output.txt");
+  kill(child.pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(child, 20), 0);
+  const std::string output = Read(home + "/output.txt");
+  EXPECT_NE(output.find("the link Resource Files\\self is not followed"), std::string::npos)
+      << output;
+  EXPECT_NE(output.find("the link Resource Files\\Scenes\\up is not followed"), std::string::npos)
+      << output;
+  EXPECT_FALSE(Platform::FileExists(home + "/Documents/Tamsel/ErrorLog.txt"));
+}
+
 }  // namespace

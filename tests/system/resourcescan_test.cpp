@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "objects/debugconsole.h"
 #include "platform/files.h"
 #include "support/teststate.h"
 #include "system/resourcescan.h"
@@ -73,6 +77,102 @@ TEST(ResourceScan, MissingFolderAddsNothing) {
   ScanResourceFiles("\\tmp\\no such folder for tamsel");
   EXPECT_TRUE(textureFiles.empty());
   EXPECT_TRUE(soundFiles.empty());
+}
+
+bool Logged(const std::string& text) {
+  for (const std::string& line : debugConsoleLog) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Links to the folder itself and to its parent would loop for good if entered.
+TEST(ResourceScan, LinksToFoldersAreReportedAndNotEntered) {
+  ClearLists();
+  debugConsoleLog.clear();
+  const std::string top = MakeTestSubfolder();
+  const std::string root = top + "/Res";
+  ASSERT_TRUE(Platform::CreateDirectory(root));
+  Touch(root + "/a.dds");
+  ASSERT_EQ(symlink(root.c_str(), (root + "/self").c_str()), 0);
+  ASSERT_EQ(symlink("..", (root + "/up").c_str()), 0);
+  ASSERT_EQ(symlink((root + "/a.dds").c_str(), (root + "/linked.dds").c_str()), 0);
+
+  const std::string windowsRoot = Platform::WindowsPath(root);
+  EXPECT_EQ(ScanResourceFiles(windowsRoot), ResourceScanResult::Complete);
+  // A link named like a file is listed as one; its loader reads what it points at.
+  EXPECT_EQ(textureFiles, (std::vector<std::string>{windowsRoot + "\\a.dds",
+                                                    windowsRoot + "\\linked.dds"}));
+  EXPECT_TRUE(Logged("the link " + windowsRoot + "\\self is not followed"));
+  EXPECT_TRUE(Logged("the link " + windowsRoot + "\\up is not followed"));
+  debugConsoleLog.clear();
+}
+
+TEST(ResourceScan, StopsBeyondTheDepthBound) {
+  ClearLists();
+  std::string folder = MakeTestSubfolder();
+  const std::string root = folder;
+  for (int depth = 0; depth <= kMaxResourceScanDepth + 1; ++depth) {
+    folder += "/deep";
+    ASSERT_TRUE(Platform::CreateDirectory(folder));
+  }
+  EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::TooDeep);
+}
+
+TEST(ResourceScan, LeftoversOfInterruptedSavesAreDeleted) {
+  ClearLists();
+  const std::string root = MakeTestSubfolder();
+  Touch(root + "/Level.scn");
+  Touch(root + "/.Level.scn.tamsel-save-a1B2c3");
+  Touch(root + "/.keep.tamsel-save");  // not of the save form: kept
+  EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::Complete);
+  EXPECT_EQ(sceneFiles.size(), 1u);
+  EXPECT_FALSE(Platform::FileExists(root + "/.Level.scn.tamsel-save-a1B2c3"));
+  EXPECT_TRUE(Platform::FileExists(root + "/.keep.tamsel-save"));
+}
+
+// SIGTERM and a closed window both arrive as SDL's quit event.
+TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
+  ClearLists();
+  const std::string root = MakeTestSubfolder();
+  for (int i = 0; i < 600; ++i) Touch(root + "/file" + std::to_string(1000 + i) + ".txt");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::QuitRequested);
+  SDL_FlushEvent(SDL_QUIT);
+  EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::Complete);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(ResourceScan, RefusesTheRootTheHomeFolderAndWhatHoldsIt) {
+  const char* savedHome = std::getenv("HOME");
+  const std::string keptHome = savedHome ? savedHome : "";
+  const std::string top = MakeTestSubfolder();
+  ASSERT_TRUE(Platform::CreateDirectories(top + "/home/user/game/Resource Files"));
+  setenv("HOME", (top + "/home/user").c_str(), 1);
+  struct Case {
+    std::string folder;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"/", "the root folder"},
+      {"\\", "the root folder"},
+      {top + "/home/user", "the home folder"},
+      {top + "/home/user/game/..", "the home folder"},
+      {top + "/home", "a folder holding the home folder"},
+      {top, "a folder holding the home folder"},
+      {top + "/home/user/game/Resource Files", ""},
+      {top + "/home/user/game", ""},
+      {top + "/no such folder", ""},  // reported as missing instead
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResourceFolderRefusal(c.folder), c.refusal) << c.folder;
+  if (savedHome) {
+    setenv("HOME", keptHome.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
 }
 
 }  // namespace

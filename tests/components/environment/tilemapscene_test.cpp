@@ -12,6 +12,7 @@
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
+#include "support/cacheguard.h"
 #include "support/gltestcontext.h"
 
 namespace {
@@ -35,14 +36,19 @@ class TilemapScene : public ::testing::Test {
   void SetUp() override {
     // A context first: the block's sheet is loaded while the scene is read.
     gl = std::make_unique<GLTestContext>();
+    caches = std::make_unique<CacheGuard>();
     scene = ImportScene(kDemoScene);
     ASSERT_NE(scene, nullptr);
   }
   void TearDown() override {
     delete scene;
+    caches.reset();  // the sheet goes with the context, and the tilemap forgets it
+    TilemapManager::spritesheet = nullptr;
+    TilemapManager::editSpritesheet = nullptr;
     gl.reset();
   }
   std::unique_ptr<GLTestContext> gl;
+  std::unique_ptr<CacheGuard> caches;
   Scene* scene = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "support/cacheguard.h"
 #include "components/particle/particledraw.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ TEST(ParticleDraw, RibbonsRunFromOldestToNewest) {
 TEST(ParticleDraw, EmitterDrawsMoreParticlesThanOneBufferHeld) {
   GLTestContext gl;
   REQUIRE_GL(gl);
+  CacheGuard caches;  // the emitter's default shaders
   Shader particleShader("Resource Files/Shaders/ParticleShader.sha");
   Shader trailShader("Resource Files/Shaders/ParticleTrail.sha");
   Texture white("Resource Files\\Textures\\default_texture.dds");

@@ -1,3 +1,4 @@
+#include "support/cacheguard.h"
 #include "components/particle/particleemitter.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST(ParticleEmitter, HomingEmitterTurnsItsObjectAndSimulatesInUpdate) {
 TEST(ParticleEmitter, ClonesOwnTheirPoolAndGLObjects) {
   GLTestContext gl(64, 64);
   REQUIRE_GL(gl);
+  CacheGuard caches;  // the emitter's default shaders
   GameObject* owner = new GameObject("EmitterOwner");
   ParticleEmitter* emitter = owner->AddComponent<ParticleEmitter>();
   emitter->emitterType = Circle;

@@ -1,4 +1,5 @@
 #include "gamefiles/combat/bullet.h"
+#include "support/cacheguard.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,7 @@ TEST_F(BulletTest, TurretShellExplodesOnTheShieldUnharmedAndPassesTheMergedMask)
 }
 
 TEST_F(BulletTest, ManagerWithAMissingPrefabBuildsAnEmptyPoolAndFiresNothing) {
+  CacheGuard caches;  // the missing file is stored as a prefab without objects
   GameObject* holder = world.MakeObject("Bullets", "None", {0, 0});
   BulletManager* manager = holder->AddComponent<BulletManager>();
   manager->numberOfPrefabs_ = 2;
