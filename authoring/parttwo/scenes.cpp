@@ -1,0 +1,6 @@
+#include "kit.h"
+#include "pieces.h"
+
+namespace author {
+void BuildScenes() {}
+}  // namespace author
