@@ -60,7 +60,7 @@ ParticleEmitter* Sparkles(GameObject* object, vec4 colour, float radius) {
   emitter->maxCount = 120;
   emitter->numberOfParticlePerWave = 6;
   emitter->startZoneArea = radius;
-  emitter->renderInfo_.texture = TextureAt(FindSheet("Effects/particle_soft.dds").texturePath);
+  emitter->renderInfo_.texture = TextureAt(FindSheet("Effects/particles.dds", 4, 1).texturePath);
   return emitter;
 }
 
@@ -89,7 +89,7 @@ void ArmPieces() {
 }
 
 void Rocks() {
-  Sheet falling = FindSheet("Boss/falling_rock.dds", 4, 2, 2);
+  Sheet falling = FindSheet("World/rock.dds", 4, 2, 2);
   GameObject* rock = Make("Falling Rock", {0, 0}, nullptr, "Rock", {80, 80}, 6);
   Sprite(rock, falling);
   Animate(rock, falling, 0.08f, {1});
@@ -106,7 +106,7 @@ void Rocks() {
   hurt->timeBetweenDamages_ = 1.0f;
   SavePrefab(rock, "Boss\\FallingRock.pfb");
 
-  Sheet thrown = FindSheet("Boss/thrown_rock.dds", 4, 2, 2);
+  Sheet thrown = FindSheet("World/rock.dds", 4, 2, 2);
   GameObject* boulder = Make("Thrown Rock", {0, 0}, nullptr, "Rock", {64, 64}, 6);
   Sprite(boulder, thrown);
   Animate(boulder, thrown, 0.08f, {1});
@@ -137,7 +137,7 @@ void Rocks() {
 }
 
 void Core() {
-  Sheet sheet = FindSheet("Boss/boss_core.dds", 4, 2, 4);
+  Sheet sheet = FindSheet("World/bossCore.dds", 4, 2, 2);
   GameObject* core = Make("Core", {0, 0}, nullptr, "Core", {120, 120}, 4);
   Sprite(core, sheet);
   Animate(core, sheet, 0.12f, {3});
@@ -169,7 +169,7 @@ void HpBar() {
 }
 
 void ArenaDoors() {
-  Sheet vineSheet = FindSheet("World/door_vine.dds", 4, 1, 3);
+  Sheet vineSheet = FindSheet("World/bossDoor.dds", 6, 2, 3);
   // The vine that closes behind the player once the fight starts; the trigger opens it again
   // when both body and mask stand at it.
   GameObject* entry = Make("Left Vine", {0, 0}, nullptr, "Door", {96, 320}, 3);
@@ -216,7 +216,7 @@ std::vector<std::vector<std::vector<vec2>>> HangingArmPoses(int cells) {
 
 void BossBody() {
   Sheet sheet = FindSheet("Boss/boss.dds", 6, 4, kBossStates);
-  GameObject* boss = Make("Boss", {0, 0}, nullptr, "Boss", {420, 420}, 5);
+  GameObject* boss = Make("Boss", {0, 0}, nullptr, "Boss", {420, 420}, 8);
   Sprite(boss, sheet);
   Animate(boss, sheet, 0.1f, {2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17});
   RigidBody2D* body = Body(boss, true, 20.0f, {100.0f, 1600.0f});
@@ -294,7 +294,7 @@ void BossBody() {
   controls->timeBeforeKnockback_ = 5.0f;
 
   GameObject* thrower = Make("ThrownRocksSpawner", {-120, 120}, boss, "ThrownRocksSpawner", {90, 90}, 6);
-  Sprite(thrower, FindSheet("Boss/thrown_rock.dds", 4, 2, 2));
+  Sprite(thrower, FindSheet("World/rock.dds", 4, 2, 2));
   thrower->AddComponent<BossRockThrower>();
   GameObject* spawn = Make("ThrownRockSpawnPoint", {-160, 140}, thrower, "None", {1, 1});
   Weapon* weapon = spawn->AddComponent<Weapon>();

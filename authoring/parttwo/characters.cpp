@@ -49,7 +49,7 @@ namespace {
 
 void Diver() {
   Sheet sheet = FindSheet("Characters/diving_enemy.dds", 8, 1, 8);
-  GameObject* root = Make("Diving Enemy", {0, 0}, nullptr, kEnemy, {112, 112}, 5);
+  GameObject* root = Make("Diving Enemy", {0, 0}, nullptr, kEnemy, {112, 112}, 9);
   Sprite(root, sheet);
   Animate(root, sheet, 0.1f, {2, 3, 4, 7});
   RigidBody2D* body = Body(root, true, 1.0f, {260.0f, 1400.0f});
@@ -101,7 +101,7 @@ void Npcs() {
   };
   for (const Villager& villager : villagers) {
     Sheet sheet = FindSheet(villager.sheet, 4, 1, 1);
-    GameObject* root = Make(std::string("NPC ") + villager.file, {0, 0}, nullptr, "NPC", {96, 112}, 4);
+    GameObject* root = Make(std::string("NPC ") + villager.file, {0, 0}, nullptr, "NPC", {96, 112}, 8);
     Sprite(root, sheet);
     Animate(root, sheet, 0.18f);
     NPC* npc = root->AddComponent<NPC>();
@@ -129,8 +129,8 @@ void Pickups() {
        "seeds, rocks and the boss's swing."},
   };
   for (const Pickup& pickup : pickups) {
-    Sheet sheet = FindSheet(pickup.sheet, 4, 1, 1);
-    GameObject* root = Make(pickup.file, {0, 0}, nullptr, "Pickup", {72, 72}, 4);
+    Sheet sheet = FindSheet(pickup.sheet, 1, 1, 1);
+    GameObject* root = Make(pickup.file, {0, 0}, nullptr, "Pickup", {72, 72}, 6);
     Sprite(root, sheet);
     Animate(root, sheet, 0.12f);
     Box(root, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask}, true);

@@ -199,7 +199,9 @@ AABBCollider* Box(GameObject* object, vec2 size, const std::vector<std::string>&
   box->offset = offset;
   box->isTrigger = trigger;
   box->tags.clear();
-  for (const std::string& tag : tags) box->tags.push_back(Tag(tag));
+  for (const std::string& tag : tags) {
+    if (std::find(box->tags.begin(), box->tags.end(), Tag(tag)) == box->tags.end()) box->tags.push_back(Tag(tag));
+  }
   box->tagCount = static_cast<int64_t>(box->tags.size());
   box->UpdateLocalCorners();
   return box;
@@ -281,32 +283,67 @@ GameObject* Place(const std::string& relative, vec2 position, GameObject* parent
   return copy;
 }
 
+namespace {
+
+bool SolidAt(const TileRows& tiles, int column, int rowFromTop) {
+  if (rowFromTop < 0 || rowFromTop >= static_cast<int>(tiles.rows.size())) return rowFromTop >= 0;
+  const std::string& text = tiles.rows[static_cast<size_t>(rowFromTop)];
+  if (column < 0 || column >= static_cast<int>(text.size())) return true;  // the map's sides are walls
+  return text[static_cast<size_t>(column)] == '#';
+}
+
+// Sprite of the forest sheet for a cell, from its neighbours: grass on top, earth inside.
+int ForestTile(const TileRows& tiles, int column, int rowFromTop) {
+  const char cell = tiles.rows[static_cast<size_t>(rowFromTop)][static_cast<size_t>(column)];
+  if (cell == '=') {
+    const std::string& text = tiles.rows[static_cast<size_t>(rowFromTop)];
+    const bool left = column > 0 && text[static_cast<size_t>(column - 1)] == '=';
+    const bool right = column + 1 < static_cast<int>(text.size()) && text[static_cast<size_t>(column + 1)] == '=';
+    if (!left && !right) return 29;
+    return !left ? 5 : (!right ? 7 : 6);
+  }
+  if (cell == 's') return 13;  // stone
+  if (cell == 'f') return 31;  // fern tuft
+  if (cell != '#') return 0;
+  const bool up = SolidAt(tiles, column, rowFromTop - 1);
+  const bool left = SolidAt(tiles, column - 1, rowFromTop);
+  const bool right = SolidAt(tiles, column + 1, rowFromTop);
+  const bool down = SolidAt(tiles, column, rowFromTop + 1);
+  if (!up) {
+    if (!left && !right) return 4;
+    return !left ? 1 : (!right ? 3 : 2);
+  }
+  if (!down) return !left ? 16 : (!right ? 18 : 17);
+  if (!left) return 8;
+  if (!right) return 10;
+  return ((column * 7 + rowFromTop * 3) % 11 == 0) ? 15 : 9;
+}
+
+}  // namespace
+
 void SetTiles(const TileRows& tiles) {
   tileBlock = TileBlock();
   const int rows = static_cast<int>(tiles.rows.size());
-  const int cols = rows > 0 ? static_cast<int>(tiles.rows[0].size()) : 0;
+  size_t widest = 0;
+  for (const std::string& row : tiles.rows) widest = std::max(widest, row.size());
+  TileRows padded = tiles;
+  for (std::string& row : padded.rows) row.resize(widest, '.');
+  const int cols = static_cast<int>(widest);
   tileBlock.tilesX = cols;
   tileBlock.tilesY = rows;
   tileBlock.colliderSize = {64.0f, 64.0f};
-  tileBlock.spriteSize = {64.0f, 64.0f};
-  Sheet sheet = FindSheet("World/tiles.dds", 4, 2);
+  tileBlock.spriteSize = {68.0f, 68.0f};
+  Sheet sheet = FindSheet("World/tiles_forest.dds", 8, 4);
   tileBlock.spritesX = sheet.cols;
   tileBlock.spritesY = sheet.rows;
   tileBlock.passable.assign(static_cast<size_t>(sheet.cols * sheet.rows), false);
+  if (tileBlock.passable.size() > 31) tileBlock.passable[31] = true;
+  tileBlock.passable[0] = true;
   tileBlock.spritesheetPath = sheet.texturePath;
   tileBlock.offset = tiles.offset;
   tileBlock.indices.assign(static_cast<size_t>(cols * rows), 0);
-  for (int r = 0; r < rows; ++r) {
-    const std::string& text = tiles.rows[static_cast<size_t>(rows - 1 - r)];
-    for (int c = 0; c < cols && c < static_cast<int>(text.size()); ++c) {
-      const bool solid = text[c] == '#';
-      const bool above = solid && r + 1 < rows &&
-                         tiles.rows[static_cast<size_t>(rows - 2 - r)].size() > static_cast<size_t>(c) &&
-                         tiles.rows[static_cast<size_t>(rows - 2 - r)][c] == '#';
-      // Sprite 1: grass top, 2: earth below another block.
-      if (solid) tileBlock.At(c, r) = above ? 2 : 1;
-    }
-  }
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) tileBlock.At(c, r) = ForestTile(padded, c, rows - 1 - r);
   haveTiles = true;
 }
 

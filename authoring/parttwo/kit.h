@@ -65,7 +65,8 @@ Prefab* PrefabAt(const std::string& relative);
 GameObject* Place(const std::string& relative, vec2 position, GameObject* parent,
                   const std::string& rename = "");
 
-// A tile grid from text rows (top row first): '#' ground, '=' one-way ledge look, '.' empty.
+// A tile grid from text rows (top row first): '#' earth with grass on top, '=' floating ledge,
+// 's' stone, 'f' fern tuft (passable), anything else empty. Drawn from the forest tile sheet.
 struct TileRows {
   std::vector<std::string> rows;
   vec2 offset{0.0f, 0.0f};  // world position of the bottom-left cell's corner

@@ -11,7 +11,7 @@ inline const char* kPlayer = "Player";
 inline const char* kFacedPlayer = "FacedPlayer";
 inline const char* kFacelessPlayer = "FacelessPlayer";
 inline const char* kMask = "Mask";
-inline const char* kMaskBullet = "MaskBullet";
-inline const char* kPlayerBullet = "PlayerBullet";
+inline const char* kMaskBullet = "Bullet";
+inline const char* kPlayerBullet = "Bullet";
 inline const char* kEnemy = "Enemy";
 }  // namespace tags

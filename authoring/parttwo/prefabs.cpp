@@ -69,8 +69,8 @@ const std::vector<std::string> kShotTags = {kMaskBullet, kPlayerBullet};
 
 void ContactSwitch() {
   GameObject* root = Make("Contact Switch", {0, 0}, nullptr, "Switch", {64, 64});
-  Sprite(root, FindSheet("World/switch_contact.dds", 2, 1, 2));
-  Animate(root, FindSheet("World/switch_contact.dds", 2, 1, 2), 0.1f, {0, 1});
+  Sprite(root, FindSheet("World/contactSwitch.dds", 2, 1, 2));
+  Animate(root, FindSheet("World/contactSwitch.dds", 2, 1, 2), 0.1f, {0, 1});
   Box(root, {1.0f, 1.0f}, kBodyTags, true);
   root->AddComponent<PlayerCollideSwitch>();
   SavePrefab(root, "LevelObjects\\Switches\\ContactSwitch.pfb");
@@ -78,8 +78,8 @@ void ContactSwitch() {
 
 void ShotSwitch() {
   GameObject* root = Make("Shoot Switch", {0, 0}, nullptr, "ShootSwitch", {64, 64});
-  Sprite(root, FindSheet("World/switch_shoot.dds", 4, 1, 4));
-  Animate(root, FindSheet("World/switch_shoot.dds", 4, 1, 4), 0.1f, {0, 2});
+  Sprite(root, FindSheet("World/shootSwitch.dds", 4, 3, 4));
+  Animate(root, FindSheet("World/shootSwitch.dds", 4, 3, 4), 0.1f, {0, 2});
   Box(root, {1.0f, 1.0f}, kShotTags, true);
   Sounds(root, {"SwitchHit"});
   root->AddComponent<ShootSwitch>();
@@ -88,8 +88,8 @@ void ShotSwitch() {
 
 void TimerSwitch() {
   GameObject* root = Make("Timed Switch", {0, 0}, nullptr, "Switch", {64, 64});
-  Sprite(root, FindSheet("World/switch_timed.dds", 8, 1, 8));
-  Animate(root, FindSheet("World/switch_timed.dds", 8, 1, 8), 0.1f, {6});
+  Sprite(root, FindSheet("World/timedSwitch.dds", 4, 2, 8));
+  Animate(root, FindSheet("World/timedSwitch.dds", 4, 2, 8), 0.1f, {6});
   Box(root, {1.0f, 1.0f}, kBodyAndMask, true);
   TimedSwitch* timed = root->AddComponent<TimedSwitch>();
   timed->durationOpen_ = 6.0f;
@@ -98,8 +98,8 @@ void TimerSwitch() {
 
 void PressureSwitch() {
   GameObject* root = Make("Weight Switch", {0, 0}, nullptr, "Switch", {128, 32});
-  Sprite(root, FindSheet("World/switch_weight.dds", 2, 1, 2));
-  Animate(root, FindSheet("World/switch_weight.dds", 2, 1, 2), 0.1f, {0, 1});
+  Sprite(root, FindSheet("World/weightSwitch.dds", 2, 1, 2));
+  Animate(root, FindSheet("World/weightSwitch.dds", 2, 1, 2), 0.1f, {0, 1});
   Box(root, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kEnemy, "Rock"}, false);
   Sounds(root, {"SwitchPressed"});
   WeightSwitch* weight = root->AddComponent<WeightSwitch>();
@@ -109,12 +109,12 @@ void PressureSwitch() {
 
 void PoisonValve() {
   GameObject* root = Make("Poison Switch", {0, 0}, nullptr, "Switch", {64, 96});
-  Sprite(root, FindSheet("World/switch_poison.dds", 2, 1, 2));
-  Animate(root, FindSheet("World/switch_poison.dds", 2, 1, 2), 0.1f, {0, 1});
+  Sprite(root, FindSheet("World/poisonSwitch.dds", 4, 2, 2));
+  Animate(root, FindSheet("World/poisonSwitch.dds", 4, 2, 2), 0.1f, {0, 1});
   Box(root, {1.0f, 1.0f}, kShotTags, true);
   GameObject* effect = Make("Valve Effect", {0, 64}, root, "None", {96, 96});
-  Sprite(effect, FindSheet("Effects/valve_spark.dds", 4, 1, 2));
-  Animate(effect, FindSheet("Effects/valve_spark.dds", 4, 1, 2), 0.08f, {0, 1});
+  Sprite(effect, FindSheet("World/poisonBurst.dds", 4, 2, 2));
+  Animate(effect, FindSheet("World/poisonBurst.dds", 4, 2, 2), 0.08f, {0, 1});
   root->AddComponent<PoisonSwitch>();
   SavePrefab(root, "LevelObjects\\Switches\\PoisonSwitch.pfb");
 }
@@ -123,7 +123,7 @@ void PoisonValve() {
 
 void Platforms() {
   GameObject* root = Make("Triggered Platform", {0, 0}, nullptr, "Platform", {192, 32});
-  Sprite(root, FindSheet("World/platform_stone.dds"));
+  Sprite(root, FindSheet("World/movingPlatform.dds", 1, 2, 2));
   Box(root, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
   TriggeredMovingPlatform* platform = root->AddComponent<TriggeredMovingPlatform>();
   platform->timeToMove_ = 2.5f;
@@ -131,8 +131,8 @@ void Platforms() {
   SavePrefab(root, "LevelObjects\\Platforms\\TriggeredPlatform.pfb");
 
   GameObject* flower = Make("Flower Platform", {0, 0}, nullptr, "Platform", {192, 48});
-  Sprite(flower, FindSheet("World/platform_flower.dds", 4, 1, 2));
-  Animate(flower, FindSheet("World/platform_flower.dds", 4, 1, 2), 0.1f, {0, 1});
+  Sprite(flower, FindSheet("World/flowerPlatform.dds", 4, 2, 5));
+  Animate(flower, FindSheet("World/flowerPlatform.dds", 4, 2, 5), 0.1f, {0, 1});
   Box(flower, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
   FlowerMovingPlatform* bloom = flower->AddComponent<FlowerMovingPlatform>();
   bloom->timeToMove_ = 3.0f;
@@ -142,7 +142,7 @@ void Platforms() {
 
 void Doors() {
   GameObject* log = Make("Log Door", {0, 0}, nullptr, "Door", {64, 256});
-  Sprite(log, FindSheet("World/door_log.dds"));
+  Sprite(log, FindSheet("World/logDoor.dds"));
   Box(log, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
   Sounds(log, {"DoorOpen"});
   LogDoor* door = log->AddComponent<LogDoor>();
@@ -151,8 +151,8 @@ void Doors() {
   SavePrefab(log, "LevelObjects\\Doors\\LogDoor.pfb");
 
   GameObject* vine = Make("Vine Door", {0, 0}, nullptr, "Door", {96, 256});
-  Sprite(vine, FindSheet("World/door_vine.dds", 4, 1, 3));
-  Animate(vine, FindSheet("World/door_vine.dds", 4, 1, 3), 0.12f, {1, 2});
+  Sprite(vine, FindSheet("World/vineDoor.dds", 6, 2, 3));
+  Animate(vine, FindSheet("World/vineDoor.dds", 6, 2, 3), 0.12f, {1, 2});
   Box(vine, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
   Sounds(vine, {"VineOpen", "VineClose"});
   VineDoor* door2 = vine->AddComponent<VineDoor>();
@@ -164,7 +164,7 @@ void Doors() {
 
 void PoisonPieces() {
   GameObject* cloud = Make("Poison Cloud", {0, 0}, nullptr, "None", {160, 160}, 6);
-  Sprite(cloud, FindSheet("Effects/poison_cloud.dds"), {0.6f, 1.0f, 0.5f, 0.0f});
+  Sprite(cloud, FindSheet("World/poisonCloud1.dds"), {0.6f, 1.0f, 0.5f, 0.0f});
   PoisonCloud* puff = cloud->AddComponent<PoisonCloud>();
   puff->minAlpha_ = 0.35f;
   puff->maxAlpha_ = 0.8f;
@@ -173,8 +173,7 @@ void PoisonPieces() {
   SavePrefab(cloud, "LevelObjects\\Hazards\\PoisonCloud.pfb");
 
   GameObject* area = Make("Poison Area", {0, 0}, nullptr, "Poison", {256, 128});
-  Sprite(area, FindSheet("World/poison_pool.dds"), {1, 1, 1, 0.9f});
-  Box(area, {1.0f, 1.0f}, kBodyAndMask, true);
+    Box(area, {1.0f, 1.0f}, kBodyAndMask, true);
   Poison* poison = area->AddComponent<Poison>();
   poison->poisonTime_ = 8.0f;
   poison->poisonDamage_ = 5.0f;
@@ -193,7 +192,7 @@ void Hazards() {
   SavePrefab(spikes, "LevelObjects\\Hazards\\Spikes.pfb");
 
   GameObject* thorns = Make("Thorn Bush", {0, 0}, nullptr, "Hazard", {128, 96});
-  Sprite(thorns, FindSheet("World/thorns.dds"));
+  Sprite(thorns, FindSheet("World/thornBush.dds"));
   Box(thorns, {0.9f, 0.8f}, kBodyAndMask, true);
   Obstacle* obstacle = thorns->AddComponent<Obstacle>();
   obstacle->damage_ = 5.0f;
@@ -230,11 +229,11 @@ void Hazards() {
   flower->chargeTime_ = 0.6f;
   flower->timeBetweenShots_ = 1.6f;
   GameObject* stand = Make("TurretStand", {0, -40}, turret, "None", {96, 96});
-  Sprite(stand, FindSheet("World/turret_stand.dds"));
+  Sprite(stand, FindSheet("World/turretStand.dds"));
   GameObject* pivot = Make("EmptyChild", {0, 0}, turret, "None", {1, 1});
   GameObject* barrel = Make("TurretBarrel", {0, 0}, pivot, "None", {96, 96}, 1);
-  Sprite(barrel, FindSheet("World/turret_head.dds", 4, 1, 3));
-  Animate(barrel, FindSheet("World/turret_head.dds", 4, 1, 3), 0.1f, {0});
+  Sprite(barrel, FindSheet("World/turretHead.dds", 4, 2, 3));
+  Animate(barrel, FindSheet("World/turretHead.dds", 4, 2, 3), 0.1f, {0});
   Weapon* weapon = barrel->AddComponent<Weapon>();
   weapon->weaponType_ = WeaponFlowerTurret;
   weapon->damageMultiplier_ = 1.0f;
@@ -278,20 +277,20 @@ void Animated() {
 
   // A petal column: a flower platform that grows a stalk of petals down to the ground as it rises.
   GameObject* bloomPiece = Make("Petal Bloom", {0, 0}, nullptr, "None", {96, 48}, -1);
-  Sprite(bloomPiece, FindSheet("Ambient/petal_bloom.dds", 4, 1, 2));
-  Animate(bloomPiece, FindSheet("Ambient/petal_bloom.dds", 4, 1, 2), 0.1f, {0, 1});
+  Sprite(bloomPiece, FindSheet("World/petalBloom.dds", 4, 2, 3));
+  Animate(bloomPiece, FindSheet("World/petalBloom.dds", 4, 2, 3), 0.1f, {0, 1});
   PlatformBloomingController* blooming = bloomPiece->AddComponent<PlatformBloomingController>();
   blooming->lowerHeight_ = 0.0f;
   blooming->upperHeight_ = 64.0f;
   SavePrefab(bloomPiece, "Ambient\\PetalBloom.pfb");
   GameObject* stalk = Make("Petal Stalk", {0, 0}, nullptr, "None", {32, 64}, -2);
-  Sprite(stalk, FindSheet("Ambient/petal_stalk.dds"));
+  Sprite(stalk, FindSheet("World/petalStalk.dds"));
   stalk->AddComponent<DisplayAtHeightComponent>();
   SavePrefab(stalk, "Ambient\\PetalStalk.pfb");
 
   GameObject* column = Make("Petal Column", {0, 0}, nullptr, "Platform", {192, 48});
-  Sprite(column, FindSheet("World/platform_flower.dds", 4, 1, 2));
-  Animate(column, FindSheet("World/platform_flower.dds", 4, 1, 2), 0.1f, {0, 1});
+  Sprite(column, FindSheet("World/flowerPlatform.dds", 4, 2, 5));
+  Animate(column, FindSheet("World/flowerPlatform.dds", 4, 2, 5), 0.1f, {0, 1});
   Box(column, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
   FlowerMovingPlatform* rising = column->AddComponent<FlowerMovingPlatform>();
   rising->timeToMove_ = 3.0f;
@@ -304,7 +303,7 @@ void Animated() {
 
   // The glowing line from a switch to what it drives.
   GameObject* glow = Make("Link Glow", {0, 0}, nullptr, "None", {24, 24}, -1);
-  Sprite(glow, FindSheet("Effects/link_glow.dds"), {1, 1, 1, 0});
+  Sprite(glow, FindSheet("World/linkGlow.dds"), {1, 1, 1, 0});
   SwitchToPlatformLinkGlower* glower = glow->AddComponent<SwitchToPlatformLinkGlower>();
   glower->fadeSpeed_ = 2.0f;
   SavePrefab(glow, "LevelObjects\\Switches\\LinkGlow.pfb");
