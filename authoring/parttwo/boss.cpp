@@ -65,7 +65,7 @@ ParticleEmitter* Sparkles(GameObject* object, vec4 colour, float radius) {
 }
 
 void ArmPieces() {
-  Sheet claw = FindSheet("Boss/boss_arm_claw.dds", 4, 5, kBossStates);
+  Sheet claw = FindSheet("Characters/bossarm_claw.dds", 4, 1, kBossStates);
   GameObject* head = Make("Boss Arm Claw", {0, 0}, nullptr, "IKSegment", {1, 1}, 6);
   IKSegment* first = head->AddComponent<IKSegment>();
   first->length = kLinkLength;
@@ -74,7 +74,7 @@ void ArmPieces() {
   Animate(clawSprite, claw, 0.1f);
   SavePrefab(head, "Boss\\BossArmClaw.pfb");
 
-  Sheet link = FindSheet("Boss/boss_arm_link.dds", 4, 5, kBossStates);
+  Sheet link = FindSheet("Characters/bossarm_segment.dds", 4, 1, kBossStates);
   GameObject* tail = Make("Boss Arm Link", {0, 0}, nullptr, "IKSegment", {1, 1}, 6);
   IKSegment* segment = tail->AddComponent<IKSegment>();
   segment->length = kLinkLength;
@@ -142,7 +142,7 @@ void Core() {
   Sprite(core, sheet);
   Animate(core, sheet, 0.12f, {3});
   Box(core, {0.8f, 0.8f}, {kPlayer, kFacedPlayer, kFacelessPlayer}, true);
-  Sounds(core, {"CoreDeath", "CorePulse"});
+  Sounds(core, {"CoreShatter", "L_CorePulse"})->entries_[1].type = Interruptible;
   BossCore* win = core->AddComponent<BossCore>();
   win->timeBeforeWin_ = 2.5f;
   win->maxSoundDist_ = 900.0f;
@@ -157,14 +157,14 @@ void Core() {
 void HpBar() {
   GameObject* parent = Make("Boss HP Bar Parent", {0, 300}, nullptr, "None", {1, 1}, 9);
   GameObject* frame = Make("Boss HP Frame", {0, 300}, parent, "None", {760, 56}, 9);
-  Sprite(frame, FindSheet("UI/boss_hp_frame.dds"), {1, 1, 1, 0});
+  Sprite(frame, FindSheet("UI/bossBarFrame.dds"), {1, 1, 1, 0});
   GameObject* bar = Make("Boss HP Bar", {0, 300}, parent, "None", {700, 28}, 9);
   BossHPUI* hp = bar->AddComponent<BossHPUI>();
   hp->material_ = RenderManager::GetMaterial(BossHPUI::kMaterialPath);
-  hp->texture_ = TextureAt(FindSheet("UI/boss_hp_fill.dds").texturePath);
+  hp->texture_ = TextureAt(FindSheet("UI/bossBarFill.dds").texturePath);
   hp->colour_ = {1, 1, 1, 0};
   GameObject* name = Make("Boss HP Title", {0, 300}, parent, "None", {220, 40}, 9);
-  Sprite(name, FindSheet("UI/boss_hp_title.dds"), {1, 1, 1, 0});
+  Sprite(name, FindSheet("UI/nameTag.dds"), {1, 1, 1, 0});
   SavePrefab(parent, "Boss\\BossHPBar.pfb");
 }
 
@@ -196,7 +196,7 @@ void ArenaDoors() {
   SavePrefab(exit, "Boss\\BossExitVine.pfb");
 
   GameObject* music = Make("BackgroundSoundPlayer", {0, 0}, nullptr, "None");
-  SoundPlayer* player = Sounds(music, {"Music_Boss_Calm", "Music_Boss"}, Interruptible);
+  SoundPlayer* player = Sounds(music, {"L_BossTheme", "L_BossTheme"}, Interruptible);
   player->entries_[1].type = Background;
   music->AddComponent<BackgroundSoundPlayer>();
   SavePrefab(music, "Boss\\ArenaMusic.pfb");
@@ -215,7 +215,7 @@ std::vector<std::vector<std::vector<vec2>>> HangingArmPoses(int cells) {
 }
 
 void BossBody() {
-  Sheet sheet = FindSheet("Boss/boss.dds", 6, 4, kBossStates);
+  Sheet sheet = FindSheet("Characters/boss.dds", 8, 8, kBossStates);
   GameObject* boss = Make("Boss", {0, 0}, nullptr, "Boss", {420, 420}, 8);
   Sprite(boss, sheet);
   Animate(boss, sheet, 0.1f, {2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17});
@@ -224,7 +224,7 @@ void BossBody() {
   Box(boss, {0.42f, 0.7f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kMaskBullet, kPlayerBullet, "BossHitZone"},
       false, {0.0f, -0.14f});
   Sounds(boss, {"BossAttack", "BossHit", "BossDeath", "BossThrow", "BossGuard", "BossPossessed", "BossRoar",
-                "BossWalk", "BossHurt", "BossHurtBig", "BossChargeShort", "BossChargeLong"});
+                "BossStep", "BossHurt", "BossHurtBig", "BossChargeShort", "BossChargeLong"});
   Boss* fighter = boss->AddComponent<Boss>();
   fighter->maxHp_ = 300.0f;
   fighter->moveForce_ = 2600.0f;
@@ -248,11 +248,11 @@ void BossBody() {
                             BossActionData(BossGuard, 3.0f, 0.0f, 0.8f)};
 
   GameObject* glow = Make("Boss Head", {0, 150}, boss, "None", {180, 120}, 6);
-  Sprite(glow, FindSheet("Boss/boss_head_glow.dds"), {1, 1, 1, 0.85f});
+  Sprite(glow, FindSheet("Characters/bosshead.dds", 4, 1, 1), {1, 1, 1, 0.85f});
   GameObject* attach = Make("Mask Attach Point", {10, 175}, boss, "None", {1, 1});
   (void)attach;
 
-  Sheet swipeSheet = FindSheet("Effects/boss_swipe.dds", 4, 1, 1);
+  Sheet swipeSheet = FindSheet("World/linkGlow.dds", 1, 1, 1);
   GameObject* swipe = Make("Forward Swing Swipe", {-220, -20}, boss, "None", {360, 300}, 7);
   Sprite(swipe, swipeSheet, {1, 1, 1, 0});
   Animate(swipe, swipeSheet, 0.06f, {0});
@@ -261,7 +261,7 @@ void BossBody() {
   Box(zone, {260.0f, 260.0f}, kBodyAndMask, true);
   zone->AddComponent<BossAttackRegion>();
 
-  Sheet shoulder = FindSheet("Boss/boss_arm_shoulder.dds", 6, 3, kBossStates);
+  Sheet shoulder = FindSheet("Characters/bossarm_shoulder.dds", 1, 1, kBossStates);
   GameObject* arm = Make("IKTest", {-60, 60}, boss, "None", {90, 90}, 6);
   Sprite(arm, shoulder);
   Animate(arm, shoulder, 0.1f, {2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17});
@@ -283,7 +283,7 @@ void BossBody() {
   GameObject* hitZone = Make("Boss Hit Zone", {-80, -170}, head, "BossHitZone", {1, 1});
   Box(hitZone, {70.0f, 70.0f}, {}, true);
 
-  Sheet areaSheet = FindSheet("Effects/boss_control_area.dds");
+  Sheet areaSheet = FindSheet("World/linkGlow.dds");
   GameObject* area = Make("Boss Control Area", {20, 200}, boss, "Boss Control Area", {220, 160}, 7);
   Sprite(area, areaSheet, {1, 1, 1, 0});
   Box(area, {1.0f, 1.0f}, {kMask}, true);

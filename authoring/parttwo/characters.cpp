@@ -27,7 +27,7 @@ GameObject* DialoguePanel(const std::string& name, const std::string& message, b
                           vec2 position, GameObject* parent, const std::string& nextPage) {
   GameObject* panel = Make(name, position, parent, "Dialogue", screenSpace ? vec2{1200, 220} : vec2{520, 150},
                            screenSpace ? 9 : 7);
-  Sprite(panel, FindSheet("UI/dialogue_box.dds"), {1, 1, 1, 0});
+  Sprite(panel, FindSheet("UI/dialogueBox.dds"), {1, 1, 1, 0});
   if (!screenSpace) Box(panel, {1.4f, 2.4f}, {kPlayer, kFacedPlayer, kFacelessPlayer}, true, {0.0f, -0.7f});
   DialogueBox* box = panel->AddComponent<DialogueBox>();
   box->message_ = message;
@@ -37,18 +37,22 @@ GameObject* DialoguePanel(const std::string& name, const std::string& message, b
   box->nextPageName_ = nextPage;
   GameObject* text = Make("Text", {position.x - (screenSpace ? 560.0f : 240.0f), position.y + (screenSpace ? 60.0f : 40.0f)},
                           panel, "None", {1, 1}, screenSpace ? 9 : 7);
-  text->AddComponent<FontRenderer>();
+  FontRenderer* font = text->AddComponent<FontRenderer>();
+  font->fontName = "LiberationSans-Regular";
+  font->alignment = 0;
+  font->material_ = MaterialFor(1, 1);
   Text* caption = text->AddComponent<Text>();
   caption->value_ = message;
   caption->colour_ = {0.18f, 0.12f, 0.10f, 1.0f};
-  caption->fontSize_ = 3;
+  caption->fontSize_ = screenSpace ? 5 : 4;
+  caption->Apply();
   return panel;
 }
 
 namespace {
 
 void Diver() {
-  Sheet sheet = FindSheet("Characters/diving_enemy.dds", 8, 1, 8);
+  Sheet sheet = FindSheet("Characters/diver.dds", 8, 4, 8);
   GameObject* root = Make("Diving Enemy", {0, 0}, nullptr, kEnemy, {112, 112}, 9);
   Sprite(root, sheet);
   Animate(root, sheet, 0.1f, {2, 3, 4, 7});
@@ -92,11 +96,11 @@ void Npcs() {
     const char* line;
   };
   const Villager villagers[] = {
-      {"Elder", "Elder Wenna", "Characters/npc_elder.dds",
+      {"Elder", "Elder Wenna", "Characters/hermit.dds",
        "The old roots still listen. Strike a seed switch and\nthe wood will move for you."},
-      {"Gardener", "Gardener Tobb", "Characters/npc_gardener.dds",
+      {"Gardener", "Gardener Tobb", "Characters/hermit.dds",
        "Mind the yellow fog. A shot at the valve\nstarts it; walk through while it rests."},
-      {"Scout", "Scout Pell", "Characters/npc_scout.dds",
+      {"Scout", "Scout Pell", "Characters/hermit.dds",
        "Those divers can't see you coming from above.\nSit on one and it is yours to steer."},
   };
   for (const Villager& villager : villagers) {

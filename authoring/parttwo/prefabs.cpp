@@ -101,7 +101,7 @@ void PressureSwitch() {
   Sprite(root, FindSheet("World/weightSwitch.dds", 2, 1, 2));
   Animate(root, FindSheet("World/weightSwitch.dds", 2, 1, 2), 0.1f, {0, 1});
   Box(root, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kEnemy, "Rock"}, false);
-  Sounds(root, {"SwitchPressed"});
+  Sounds(root, {"SwitchPress"});
   WeightSwitch* weight = root->AddComponent<WeightSwitch>();
   weight->weightToTrigger_ = 1.0f;
   SavePrefab(root, "LevelObjects\\Switches\\WeightSwitch.pfb");
@@ -144,7 +144,7 @@ void Doors() {
   GameObject* log = Make("Log Door", {0, 0}, nullptr, "Door", {64, 256});
   Sprite(log, FindSheet("World/logDoor.dds"));
   Box(log, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
-  Sounds(log, {"DoorOpen"});
+  Sounds(log, {"LogDoorMove"});
   LogDoor* door = log->AddComponent<LogDoor>();
   door->timeToMove_ = 1.2f;
   door->nextPos_ = {0.0f, 240.0f};
@@ -200,14 +200,14 @@ void Hazards() {
   SavePrefab(thorns, "LevelObjects\\Hazards\\ThornObstacle.pfb");
 
   GameObject* smoke = Make("Smoke Puff", {0, 0}, nullptr, "None", {32, 32}, 4);
-  Sprite(smoke, FindSheet("Effects/smoke_puff.dds", 4, 1, 1));
-  Animate(smoke, FindSheet("Effects/smoke_puff.dds", 4, 1, 1), 0.08f, {0});
+  Sprite(smoke, FindSheet("Effects/particles.dds", 4, 1, 1));
+  Animate(smoke, FindSheet("Effects/particles.dds", 4, 1, 1), 0.08f, {0});
   smoke->AddComponent<SmokeTrail>();
   smoke->SetActive(false, true);
   SavePrefab(smoke, "LevelObjects\\Hazards\\SmokePuff.pfb");
 
   GameObject* seed = Make("Turret Seed", {0, 0}, nullptr, "EnemyBullet", {28, 28}, 5);
-  Sprite(seed, FindSheet("World/turret_seed.dds"));
+  Sprite(seed, FindSheet("Effects/particles.dds", 4, 1));
   Body(seed, false, 0.1f);
   Box(seed, {1.0f, 1.0f}, kBodyAndMask, true);
   Sounds(seed, {"TurretShoot", "TurretHit"});
@@ -244,7 +244,7 @@ void Hazards() {
 
 void Animated() {
   GameObject* lantern = Make("Floating Lantern", {0, 0}, nullptr, "None", {64, 96}, -1);
-  Sprite(lantern, FindSheet("World/lantern.dds"));
+  Sprite(lantern, FindSheet("World/linkGlow.dds"));
   TransformAnimator* bob = lantern->AddComponent<TransformAnimator>();
   bob->translate_ = true;
   bob->translateMode_ = TransformSine;
@@ -254,7 +254,7 @@ void Animated() {
   SavePrefab(lantern, "LevelObjects\\Animated\\FloatingLantern.pfb");
 
   GameObject* seed = Make("Drifting Spore", {0, 0}, nullptr, "None", {24, 24}, 3);
-  Sprite(seed, FindSheet("Ambient/spore.dds"), {1, 1, 1, 0.9f});
+  Sprite(seed, FindSheet("Effects/particles.dds", 4, 1), {1, 1, 1, 0.9f});
   TransformAnimator* drift = seed->AddComponent<TransformAnimator>();
   drift->translate_ = true;
   drift->translateMode_ = TransformContinuous;

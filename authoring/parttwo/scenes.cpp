@@ -10,6 +10,8 @@
 #include <string>
 
 #include "components/animator.h"
+#include "components/cameraobject.h"
+#include "gamefiles/poison.h"
 #include "components/camerapropertiescontroller.h"
 #include "components/fontrenderer.h"
 #include "components/limitedarea.h"
@@ -296,7 +298,7 @@ void Level7() {
   Fill(layout, 56, 5, 78, 8, '#');   // the plateau with the exit
   Fill(layout, 20, 7, 22, 8, '#');   // a step to hop
   Terrain(layout);
-  SharedPieces(layout.Stand(3, kFloor, 110.0f), "ForestMusic");
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
   Npc("Elder", layout.Stand(9, kFloor, 112.0f));
   CheckpointAt(layout, 14, kFloor, "Checkpoint 1");
 
@@ -325,10 +327,328 @@ void Level7() {
   SaveSceneAs("Rootway");
 }
 
+// ---- level 8: the mire (poison vents and clouds, a timed vine door, utility mode) --------------------
+
+GameObject* PoisonPool(const Layout& layout, int c0, int c1, int row, int heightRows, const std::string& name,
+                       float seconds) {
+  const vec2 left = layout.Cell(c0, row), right = layout.Cell(c1, row);
+  const float height = heightRows * 64.0f;
+  GameObject* pool = Place("LevelObjects\\Hazards\\PoisonArea.pfb",
+                           {(left.x + right.x) * 0.5f, left.y - 32.0f + height * 0.5f}, nullptr, name);
+  if (pool) {
+    pool->transform.SetScale(right.x - left.x + 64.0f, height);
+    pool->GetComponent<Poison>()->poisonTime_ = seconds;
+  }
+  return pool;
+}
+
+void Level8() {
+  NewScene("Mire");
+  Layout layout = Grid(84);
+  Fill(layout, 46, 7, 48, 8, '#');  // the pillar under the timed switch
+  Terrain(layout);
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  Npc("Gardener", layout.Stand(8, kFloor, 112.0f));
+  CheckpointAt(layout, 12, kFloor, "Checkpoint 1");
+  // The first vent: stepping on it (or a shot) fills the hollow ahead with fog for a while.
+  SwitchAt("PoisonSwitch", layout.Stand(20, kFloor, 96.0f), "Mire Vent 1", {"Mire Fog 1"});
+  PoisonPool(layout, 23, 31, kFloor, 3, "Mire Fog 1", 4.0f);
+  Place("Enemies\\WalkingEnemy.pfb", layout.Stand(28, kFloor, 120.0f), nullptr, "Walker 1");
+  LockedCamera("Fog Hollow Camera", layout.Cell(26, 5), {15 * 64.0f, 9 * 64.0f}, 0.9f);
+  CheckpointAt(layout, 35, kFloor, "Checkpoint 2");
+  Pickup("UtilityModePickup", layout.Stand(40, kFloor, 72.0f) + vec2{0.0f, 40.0f});
+  // The timed switch on its pillar opens the vine for six seconds.
+  SwitchAt("TimedSwitch", layout.Stand(47, 6, 64.0f), "Vine Timer", {"Mire Vine"});
+  Place("LevelObjects\\Doors\\VineDoor.pfb", layout.Stand(58, kFloor, 256.0f), nullptr, "Mire Vine");
+  SwitchAt("PoisonSwitch", layout.Stand(63, kFloor, 96.0f), "Mire Vent 2", {"Mire Fog 2"});
+  PoisonPool(layout, 65, 69, kFloor, 3, "Mire Fog 2", 3.0f);
+  CheckpointAt(layout, 72, kFloor, "Checkpoint 3");
+  ExitAt(layout, 79, kFloor);
+  Place("LevelObjects\\Animated\\FloatingLantern.pfb", layout.Cell(38, 3), nullptr, "Lantern 1");
+  Decor(layout);
+  Ambient("RisingWispsManager", {layout.Centre().x, layout.offset.y + 40.0f});
+  LimitedCamera(layout, "Mire Camera");
+  SaveSceneAs("Mire");
+}
+
+// ---- level 9: the bloom (flower platforms, a petal column, flower turrets) -----------------------------
+
+void Level9() {
+  NewScene("Bloom");
+  Layout layout = Grid(88);
+  Fill(layout, 30, 4, 45, 8, '#');  // the first cliff
+  Fill(layout, 56, 3, 72, 8, '#');  // the high shelf
+  Terrain(layout);
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  CheckpointAt(layout, 10, kFloor, "Checkpoint 1");
+  // A seed switch sends both flowers up the cliff; the camera shows them rise.
+  SwitchAt("ShootSwitch", layout.Cell(20, 4), "Bloom Seed Switch", {"Bloom Flower 1", "Bloom Flower 2"}, "Cliff View");
+  Lift("FlowerPlatform", layout.Stand(24, kFloor, 48.0f), {0.0f, 2 * 64.0f}, "Bloom Flower 1");
+  Lift("FlowerPlatform", layout.Stand(27, kFloor, 48.0f) + vec2{0.0f, 2 * 64.0f}, {0.0f, 3 * 64.0f}, "Bloom Flower 2");
+  ShownCamera("Cliff View", layout.Cell(26, 5), 0.85f, 2.0f);
+  CheckpointAt(layout, 33, 3, "Checkpoint 2");
+  GameObject* turret = Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(42, 3, 96.0f), nullptr, "Turret 1");
+  (void)turret;
+  // The petal column: its pad rides on it; petals grow down to the ground as it rises.
+  const vec2 columnAt = layout.Stand(52, kFloor, 48.0f);
+  GameObject* column = Lift("PetalColumn", columnAt, {0.0f, 6 * 64.0f}, "Petal Column");
+  GameObject* pad = SwitchAt("ContactSwitch", columnAt + vec2{0.0f, 44.0f}, "Column Pad", {"Petal Column"}, "", column);
+  if (pad) pad->transform.SetScale(150.0f, 48.0f);
+  CheckpointAt(layout, 59, 2, "Checkpoint 3");
+  Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(68, 2, 96.0f), nullptr, "Turret 2");
+  ExitAt(layout, 82, kFloor);
+  Decor(layout);
+  Ambient("ButterfliesManager", {layout.Centre().x, layout.offset.y + 420.0f});
+  LimitedCamera(layout, "Bloom Camera");
+  SaveSceneAs("Bloom");
+}
+
+// ---- level 10: the hollow (the diving enemy the mask steers, a weight plate, defence mode) ------------
+
+void Level10() {
+  NewScene("Hollow");
+  Layout layout = Grid(84);
+  Fill(layout, 60, 6, 62, 8, '#');  // a low wall in front of the turret
+  Terrain(layout);
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  Npc("Scout", layout.Stand(8, kFloor, 112.0f));
+  CheckpointAt(layout, 12, kFloor, "Checkpoint 1");
+  Place("Enemies\\DivingEnemy.pfb", layout.Stand(21, kFloor, 112.0f), nullptr, "Diver 1");
+  // The plate holds the vine open while a heavy body stands on it: the diver, steered there.
+  GameObject* plate = SwitchAt("WeightSwitch", layout.Stand(30, kFloor, 32.0f), "Hollow Plate", {"Hollow Vine"});
+  if (plate) plate->GetComponent<WeightSwitch>()->weightToTrigger_ = 1.5f;
+  Place("LevelObjects\\Doors\\VineDoor.pfb", layout.Stand(36, kFloor, 256.0f), nullptr, "Hollow Vine");
+  Place("LevelObjects\\Spawners\\SporeSpawner.pfb", layout.Cell(30, 1), nullptr, "Spore Spawner");
+  CheckpointAt(layout, 42, kFloor, "Checkpoint 2");
+  Pickup("DefenceModePickup", layout.Stand(47, kFloor, 72.0f) + vec2{0.0f, 40.0f});
+  Place("Enemies\\DivingEnemy.pfb", layout.Stand(54, kFloor, 112.0f), nullptr, "Diver 2");
+  Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(66, kFloor, 96.0f), nullptr, "Turret 1");
+  CheckpointAt(layout, 70, kFloor, "Checkpoint 3");
+  ExitAt(layout, 79, kFloor);
+  for (int i = 0; i < 4; ++i)
+    Place("LevelObjects\\Animated\\FloatingLantern.pfb", layout.Cell(16 + 16 * i, 3 + (i % 2)), nullptr,
+          "Lantern " + std::to_string(i + 1));
+  Decor(layout);
+  Ambient("RisingWispsManager", {layout.Centre().x, layout.offset.y + 40.0f});
+  LimitedCamera(layout, "Hollow Camera");
+  SaveSceneAs("Hollow");
+}
+
+// ---- level 11: the thorn gate (everything together) -----------------------------------------------------
+
+void Level11() {
+  NewScene("ThornGate");
+  Layout layout = Grid(84);
+  Fill(layout, 60, 4, 76, 8, '#');  // the gate shelf
+  Terrain(layout);
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  Place("LevelObjects\\Hazards\\ThornObstacle.pfb", layout.Stand(11, kFloor, 96.0f), nullptr, "Thorns 1");
+  Place("LevelObjects\\Hazards\\Spikes.pfb", layout.Stand(17, kFloor, 48.0f), nullptr, "Spikes 1");
+  CheckpointAt(layout, 22, kFloor, "Checkpoint 1");
+  SwitchAt("TimedSwitch", layout.Stand(27, kFloor, 64.0f) + vec2{0.0f, 96.0f}, "Gate Timer", {"Thorn Log"});
+  Door("LogDoor", layout, 34, kFloor, "Thorn Log");
+  SwitchAt("PoisonSwitch", layout.Stand(39, kFloor, 96.0f), "Thorn Vent", {"Thorn Fog"});
+  PoisonPool(layout, 41, 47, kFloor, 3, "Thorn Fog", 4.0f);
+  Place("Enemies\\WalkingEnemy.pfb", layout.Stand(45, kFloor, 120.0f), nullptr, "Walker 1");
+  CheckpointAt(layout, 51, kFloor, "Checkpoint 2");
+  Place("Enemies\\DivingEnemy.pfb", layout.Stand(55, kFloor, 112.0f), nullptr, "Diver 1");
+  SwitchAt("ShootSwitch", layout.Cell(54, 3), "Shelf Seed Switch", {"Shelf Flower"});
+  Lift("FlowerPlatform", layout.Stand(58, kFloor, 48.0f), {0.0f, 4 * 64.0f}, "Shelf Flower");
+  CheckpointAt(layout, 63, 3, "Checkpoint 3");
+  Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(70, 3, 96.0f), nullptr, "Turret 1");
+  ExitAt(layout, 75, 3);
+  Decor(layout);
+  Ambient("FallingLeavesManager", {layout.Centre().x, layout.offset.y + layout.Height() + 100.0f});
+  Ambient("ButterfliesManager", {layout.Centre().x, layout.offset.y + 420.0f});
+  Ambient("RisingWispsManager", {layout.Centre().x, layout.offset.y + 40.0f});
+  LimitedCamera(layout, "Thorn Camera");
+  SaveSceneAs("ThornGate");
+}
+
+// ---- cutscenes ----------------------------------------------------------------------------------------
+
+GameObject* Words(const std::string& name, vec2 position, GameObject* parent, const std::string& value, int size,
+                  vec4 colour = kCream, int alignment = 1, int layer = 46) {
+  GameObject* object = Make(name, position, parent, "None", {1, 1}, layer);
+  AddComponentByName("class Text", object);
+  FontRenderer* font = object->GetComponent<FontRenderer>();
+  font->fontName = "LiberationSans-Regular";
+  font->alignment = alignment;
+  font->material_ = MaterialFor(1, 1);
+  Text* text = object->GetComponent<Text>();
+  text->value_ = value;
+  text->colour_ = colour;
+  text->fontSize_ = static_cast<uint32_t>(size);
+  text->Apply();
+  return object;
+}
+
+void CutsceneBasics(const std::string& music) {
+  GameObject* back = Make("Backdrop", {0, 0}, nullptr, "None", {1400, 800}, 0);
+  Sprite(back, FindSheet("UI/black.dds"), {0.05f, 0.06f, 0.08f, 1.0f});
+  Make("UI Manager", {0, 0}, nullptr, "UI Manager", {1, 1}, 0);
+  GameObject* sound = Make("Music", {0, 0}, nullptr, "None", {1, 1}, 0);
+  Sounds(sound, {music}, Background);
+  AddComponentByName("class BackgroundSoundPlayer", sound);
+}
+
+GameObject* CutsceneManagerObject(GameObject*& pages) {
+  GameObject* manager = Make("Cutscene", {0, 0}, nullptr, "None", {1, 1}, 30);
+  manager->AddComponent<CutsceneManager>()->skipTime_ = 1.2f;
+  pages = Make("Pages", {0, 0}, manager, "None", {1, 1}, 30);
+  GameObject* skip = Make("Skip", {520, -320}, manager, "None", {1, 1}, 31);
+  Words("SkipText", {470, -330}, skip, "Hold Shift to skip", 4, kCream, 2);
+  GameObject* skipUI = Make("SkipUI", {560, -320}, skip, "None", {28, 28}, 31);
+  AddComponentByName("class PartialCircleRenderer", skipUI);
+  skipUI->GetComponent<Renderer>()->colour_ = kCream;
+  GameObject* press = Make("PressToContinue", {0, -320}, manager, "None", {1, 1}, 31);
+  Words("PressText", {0, -320}, press, "Release Shift to continue", 4, kCream);
+  return manager;
+}
+
+void Page(GameObject* pages, const std::string& name, const std::string& picture, const std::string& words) {
+  GameObject* page = Make(name, {0, 0}, pages, "None", {1, 1}, 30);
+  CutscenePage* p = page->AddComponent<CutscenePage>();
+  p->textSpeed_ = 0.035f;
+  p->fadeInSpeed_ = 0.03f;
+  p->fadeOutSpeed_ = 0.04f;
+  GameObject* image = Make("Image", {0, 60}, page, "None", {900, 420}, 30);
+  Sprite(image, FindSheet(picture, 1, 1));
+  Words("Text", {0, -240}, page, words, 5);
+}
+
+void BeforeTheBoss() {
+  NewScene("BeforeTheBoss");
+  CutsceneBasics("L_CutsceneTheme");
+  GameObject* pages = nullptr;
+  CutsceneManagerObject(pages);
+  Page(pages, "Page 1", "Cutscenes/boss1.dds", "Past the thorn gate the ground shakes. Something old is awake.");
+  Page(pages, "Page 2", "Cutscenes/boss2.dds", "The Warden of the Grove guards the heart of the forest.");
+  Page(pages, "Page 3", "Cutscenes/boss3.dds", "When it raises its guard, slip the mask onto its head\nand turn its own arm against it.");
+  Make("Camera", {0, 0}, nullptr, "None", {1, 1}, 0)->AddComponent<CameraObject>();
+  SaveSceneAs("BeforeTheBoss");
+}
+
+const char* kCreditLines[] = {
+    "TAMSEL",
+    "",
+    "Design, code and levels",
+    "the Tamsel team",
+    "",
+    "Engine and editor",
+    "built for this game",
+    "",
+    "Art",
+    "drawn as SVG, made into sheets by the build",
+    "",
+    "Sound and music",
+    "generated by our own sound tool",
+    "",
+    "Fonts",
+    "Liberation Sans",
+    "",
+    "Libraries",
+    "SDL2, SDL2_mixer, GLEW, FreeType, Dear ImGui, stb, libvorbis",
+    "",
+    "Thank you for playing",
+};
+
+void Credits() {
+  NewScene("Credits");
+  CutsceneBasics("L_CreditsTheme");
+  GameObject* pages = nullptr;
+  CutsceneManagerObject(pages);
+  GameObject* page = Make("Credits Page", {0, 0}, pages, "None", {1, 1}, 30);
+  CreditsCutscenePage* credits = page->AddComponent<CreditsCutscenePage>();
+  credits->textSpeed_ = 0.03f;
+  credits->fadeInSpeed_ = 0.03f;
+  credits->fadeOutSpeed_ = 0.04f;
+  credits->image2FadeInSpeed_ = 0.02f;
+  credits->image2FadeOutSpeed_ = 0.02f;
+  credits->image3FadeInSpeed_ = 0.02f;
+  credits->waitTime_ = 1.0f;
+  credits->scrollSpeed_ = 1.2f;
+  credits->endPosTime_ = 2.0f;
+  credits->logoFadeOutSpeed_ = 0.01f;
+  credits->changeToMenu_ = true;
+  GameObject* image = Make("Image", {0, 60}, page, "None", {900, 420}, 30);
+  Sprite(image, FindSheet("Cutscenes/end1.dds", 1, 1));
+  GameObject* image2 = Make("Image2", {0, 60}, page, "None", {900, 420}, 30);
+  Sprite(image2, FindSheet("Cutscenes/end2.dds", 1, 1), {1, 1, 1, 0});
+  GameObject* image3 = Make("Image3", {0, 60}, page, "None", {900, 420}, 30);
+  Sprite(image3, FindSheet("Cutscenes/end3.dds", 1, 1), {1, 1, 1, 0});
+  Words("Text", {0, -240}, page, "The grove breathes again. The body and the mask walk on together.", 5);
+  GameObject* scrolling = Make("Scrolling Stuff", {0, -520}, page, "None", {1, 1}, 31);
+  float y = -520.0f;
+  int n = 0;
+  for (const char* line : kCreditLines) {
+    const bool heading = n == 0 || (line[0] != '\0' && n > 0 && kCreditLines[n - 1][0] == '\0');
+    if (line[0] != '\0') Words("Credit " + std::to_string(n), {0, y}, scrolling, line, heading ? 7 : 5);
+    y -= heading ? 60.0f : 46.0f;
+    ++n;
+  }
+  GameObject* logo = Make("TamselLogo", {0, y - 160.0f}, scrolling, "None", {560, 200}, 31);
+  Sprite(logo, FindSheet("UI/logo.dds", 1, 1));
+  // The page scrolls up until the logo stands in the middle of the view.
+  credits->endPosition_ = -(y - 160.0f);
+  Make("Camera", {0, 0}, nullptr, "None", {1, 1}, 0)->AddComponent<CameraObject>();
+  SaveSceneAs("Credits");
+}
+
+// ---- the boss arena ------------------------------------------------------------------------------------
+
+void Arena() {
+  NewScene("BossArena");
+  Layout layout = Grid(48, 14, 3);
+  Fill(layout, 1, 0, 46, 0, '#');  // the cave roof
+  Fill(layout, 12, 4, 12, 9, '.');
+  Terrain(layout);
+  const int floor = 10;
+  SharedPieces(layout.Stand(3, floor, 110.0f), "L_ForestTheme");
+  if (GameObject* music = GameObject::Find("Music")) {
+    music->transform.parent->owner->transform.RemoveChild(&music->transform);
+    GameObject::DeleteTree(music);
+  }
+  Place("Boss\\ArenaMusic.pfb", {0, 0}, nullptr, "BackgroundSoundPlayer");
+  CheckpointAt(layout, 5, floor, "Arena Checkpoint");
+  // Touching the challenge stone wakes the boss; then body and mask together open the vine.
+  SwitchAt("ContactSwitch", layout.Stand(9, floor, 64.0f), "Challenge Stone", {"Boss"});
+  GameObject* vine = Place("Boss\\BossVineDoor.pfb", layout.Stand(12, floor, 320.0f), nullptr, "Left Vine");
+  if (vine) {
+    if (Transform* trigger = vine->transform.FindByName("Boss Vine Trigger")) {
+      trigger->SetPosition(layout.Stand(11, floor, 320.0f));
+      GameObject* close = Make("Close Trigger", layout.Stand(16, floor, 320.0f), trigger->owner, "None", {128, 320});
+      Box(close, {1.0f, 1.0f}, {tags::kPlayer, tags::kMask}, true);
+    }
+  }
+  Place("Boss\\Boss.pfb", layout.Stand(34, floor, 420.0f) + vec2{0.0f, -60.0f}, nullptr, "Boss");
+  Place("Boss\\BossExitVine.pfb", layout.Stand(42, floor, 320.0f), nullptr, "Right Vine");
+  Place("Boss\\BossCore.pfb", layout.Stand(45, floor, 120.0f) + vec2{0.0f, 30.0f}, nullptr, "Core");
+  Place("Boss\\FallingRocksSpawner.pfb", layout.Cell(27, 1), nullptr, "FallingRocksSpawner");
+  GameObject* floorBox = Make("Arena Floor", layout.Cell(27, floor + 1), nullptr, "ArenaFloor", {30 * 64.0f, 64.0f});
+  Box(floorBox, {1.0f, 1.0f}, {}, false);
+  // The arena switch lifts two ledges out of the rock rain; the roar drops them again.
+  SwitchAt("ShootSwitch", layout.Cell(14, 4), "Arena Switch", {"Arena Ledge L", "Arena Ledge R"});
+  if (GameObject* s = GameObject::Find("Arena Switch")) s->tag = "ShootSwitch";
+  Lift("TriggeredPlatform", layout.Stand(17, floor, 32.0f), {0.0f, 3 * 64.0f}, "Arena Ledge L");
+  Lift("TriggeredPlatform", layout.Stand(24, floor, 32.0f), {0.0f, 4 * 64.0f}, "Arena Ledge R");
+  if (GameObject* ui = GameObject::Find("UI Manager")) Place("Boss\\BossHPBar.pfb", {0, 300}, ui, "Boss HP Bar Parent");
+  LockedCamera("Arena Camera", layout.Cell(28, 7), {34 * 64.0f, 14 * 64.0f}, 0.62f);
+  Decor(layout);
+  SaveSceneAs("BossArena");
+}
+
 }  // namespace
 
 void BuildScenes() {
   Level7();
+  Level8();
+  Level9();
+  Level10();
+  Level11();
+  BeforeTheBoss();
+  Arena();
+  Credits();
 }
 
 }  // namespace author
