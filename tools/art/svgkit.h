@@ -2,6 +2,8 @@
 // A small kit for the art generators: writes SVG sprite sheets in the game's drawing style
 // (flat fills, one shade and one highlight band, a 3 px dark outline) from shapes given as
 // path data. Each cell is drawn in its own local space and clipped inside its 2 px gutter.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -124,21 +126,21 @@ class Sheet {
   }
 
   // A shaded part: base fill, a shade band on the lower right and a light band on the upper left
-  // (as seen on the sheet, whatever the current rotation), then the dark outline.
+  // (as seen on the sheet, whatever the current rotation), then the dark outline. Each band is
+  // the shape minus a shifted copy (even-odd fill inside a clip), which renders fast.
   void Part(const std::string& d, const Mat& m, double band = 4, double outline = 3) {
     const std::string id = NewId("s");
-    defs_ += "<path id=\"" + id + "\" d=\"" + d + "\"/>";
-    defs_ += "<clipPath id=\"c" + id + "\"><use xlink:href=\"#" + id + "\"/></clipPath>";
+    defs_ += "<clipPath id=\"c" + id + "\"><path d=\"" + d + "\"/></clipPath>";
     const P shadeOffset = Local({-band * 0.55, -band});
     const P lightOffset = Local({band * 0.35, band * 0.6});
-    defs_ += "<mask id=\"m" + id + "\" maskUnits=\"userSpaceOnUse\" x=\"-4000\" y=\"-4000\" width=\"8000\" height=\"8000\">"
-             "<use xlink:href=\"#" + id + "\" fill=\"#FFFFFF\"/><use xlink:href=\"#" + id +
-             "\" fill=\"#000000\" transform=\"translate(" + Pt(lightOffset) + ")\"/></mask>";
-    body_ += "<use xlink:href=\"#" + id + "\" fill=\"" + m.shade + "\"/>";
-    body_ += "<g clip-path=\"url(#c" + id + ")\"><use xlink:href=\"#" + id + "\" fill=\"" + m.base +
-             "\" transform=\"translate(" + Pt(shadeOffset) + ")\"/></g>";
-    body_ += "<use xlink:href=\"#" + id + "\" fill=\"" + m.light + "\" mask=\"url(#m" + id + ")\"/>";
-    if (outline > 0) Outline(id, outline);
+    body_ += "<path d=\"" + d + "\" fill=\"" + m.base + "\"/>";
+    body_ += "<g clip-path=\"url(#c" + id + ")\">";
+    body_ += "<path d=\"" + d + Shifted(d, shadeOffset) + "\" fill-rule=\"evenodd\" fill=\"" + m.shade + "\"/>";
+    body_ += "<path d=\"" + d + Shifted(d, lightOffset) + "\" fill-rule=\"evenodd\" fill=\"" + m.light + "\"/>";
+    body_ += "</g>";
+    if (outline > 0)
+      body_ += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + kOutline + "\" stroke-width=\"" + Num(outline) +
+               "\" stroke-linejoin=\"round\"/>";
   }
   // Flat fill with the outline.
   void Flat(const std::string& d, const std::string& fill, double outline = 3, double opacity = 1) {
@@ -196,6 +198,40 @@ class Sheet {
   void Outline(const std::string& id, double width) {
     body_ += "<use xlink:href=\"#" + id + "\" fill=\"none\" stroke=\"" + kOutline + "\" stroke-width=\"" +
              Num(width) + "\" stroke-linejoin=\"round\"/>";
+  }
+  // The kit's own path data moved by v: commands M, L, C carry points; A carries 5 numbers and a point.
+  static std::string Shifted(const std::string& d, P v) {
+    std::string out;
+    size_t i = 0;
+    char command = 0;
+    int index = 0;
+    while (i < d.size()) {
+      char ch = d[i];
+      if (std::isalpha(static_cast<unsigned char>(ch))) {
+        command = ch;
+        index = 0;
+        out += ch;
+        ++i;
+        continue;
+      }
+      if (ch == ' ' || ch == ',') {
+        out += ' ';
+        ++i;
+        continue;
+      }
+      size_t used = 0;
+      double value = std::stod(d.substr(i, 32), &used);
+      i += used;
+      int slot = command == 'A' ? index % 7 : index % 2;
+      bool isX = command == 'A' ? slot == 5 : slot == 0;
+      bool isY = command == 'A' ? slot == 6 : slot == 1;
+      if (isX) value += v.x;
+      if (isY) value += v.y;
+      if (!out.empty() && !std::isalpha(static_cast<unsigned char>(out.back())) && out.back() != ' ') out += ' ';
+      out += Num(value);
+      ++index;
+    }
+    return out;
   }
   // A sheet-space vector in the current local space (direction only matters).
   P Local(P v) const {
