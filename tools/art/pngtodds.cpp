@@ -2,7 +2,7 @@
 // with the full mip chain, top row first (the sprite shader turns v around, so row 0 of the
 // picture is the top of the sprite).
 // Usage: pngtodds <in.png> <out.dds> [<cols> <rows>]
-// With a grid it warns about pixels drawn into the 2 px gutter of a cell, where filtering would
+// With a grid of more than one cell it warns about pixels drawn into the 2 px gutter of a cell, where filtering would
 // bleed them into the neighbouring frame.
 #include <cstdint>
 #include <cstdio>
@@ -218,7 +218,8 @@ int main(int argc, char** argv) {
     return Fail("a " + std::to_string(width) + " x " + std::to_string(height) +
                 " picture does not split into " + std::to_string(cols) + " x " + std::to_string(rows) +
                 " equal cells");
-  if (argc == 5) {
+  // A 1 x 1 grid is one whole picture (a background): it has no neighbour to bleed into.
+  if (argc == 5 && cols * rows > 1) {
     int stray = CountGutterPixels(image, cols, rows);
     if (stray > 0)
       std::fprintf(stderr, "pngtodds: %s: warning: %d pixels drawn in the %d px cell gutter\n",
