@@ -225,8 +225,8 @@ def body_glyph(s, cx, cy, r, mode):
         s.path(sh2, BLUE, OUTLINE, 2)
 
 
-def badge(s, size, mode, glyph):
-    s.cell(0)
+def badge(s, size, mode, glyph, index=0):
+    s.cell(index)
     c = size / 2
     r = c - 8
     col = MODE_COL[mode]
@@ -250,8 +250,8 @@ def cooldown_disc(s, size):
     s.end_cell()
 
 
-def charge(s, mode):
-    s.cell(0)
+def charge(s, mode, index=0):
+    s.cell(index)
     c = 26
     if mode == "empty":
         d = poly_d([(c, 6), (c + 16, c), (c, 46), (c - 16, c)])
@@ -450,6 +450,102 @@ def howto_pad(s):
     s.end_cell()
 
 
+def hint_keys(s, x, y, keys):
+    for k in keys:
+        w = 40 if len(k) == 1 else 84
+        h = 40
+        s.path(rrect_d(x, y + 4, w, h, 7), OUTLINE)
+        d = rrect_d(x, y, w, h, 7)
+        s.shape(d, mix(PAL["sky2"], TEXT, 0.2), PAL["sky1"], mix(PAL["sky2"], TEXT, 0.5), rect_d(x, y + h * 0.7, w, h),
+                rrect_d(x + 5, y + 3, w - 10, 5, 2))
+        s.text(x + w / 2, y + h / 2 + 8, k, 22 if len(k) == 1 else 18, TEXT, FONT, "bold", stroke=OUTLINE, sw=3)
+        x += w + 8
+
+
+def hint_bubble(s):
+    d = rrect_d(6, 6, 148, 78, 14)
+    s.path(rrect_d(6, 10, 148, 78, 14), OUTLINE, opacity=0.5)
+    s.path(d, PANEL, opacity=0.85)
+    s.path(d, "none", TEAL, 2.5)
+
+
+def small_mouse(s, x, y, left=False, right=False):
+    body = rrect_d(x, y, 36, 54, 17)
+    s.path(body, mix(PAL["sky2"], TEXT, 0.2), OUTLINE, 3)
+    if left:
+        s.path("M%g %g Q%g %g %g %g V%g H%g Z" % (x + 2, y + 22, x + 2, y + 2, x + 17, y + 2, y + 22, x + 2), TEAL)
+    if right:
+        s.path("M%g %g Q%g %g %g %g V%g H%g Z" % (x + 34, y + 22, x + 34, y + 2, x + 19, y + 2, y + 22, x + 34), TEAL)
+    s.path("M%g %g V%g M%g %g H%g" % (x + 18, y, y + 22, x, y + 22, x + 36), stroke=OUTLINE, sw=2.5)
+    s.path(body, "none", OUTLINE, 3)
+
+
+def arrow(s, x0, y0, x1, y1):
+    s.path("M%g %g L%g %g" % (x0, y0, x1, y1), stroke=OUTLINE, sw=7)
+    s.path("M%g %g L%g %g" % (x0, y0, x1, y1), stroke=TEAL_L, sw=3)
+    a = math.atan2(y1 - y0, x1 - x0)
+    tip = [(x1 + math.cos(a) * 6, y1 + math.sin(a) * 6), (x1 + math.cos(a + 2.4) * 10, y1 + math.sin(a + 2.4) * 10),
+           (x1 + math.cos(a - 2.4) * 10, y1 + math.sin(a - 2.4) * 10)]
+    s.path(poly_d(tip), TEAL_L, OUTLINE, 2)
+
+
+def pad_stick(s, x, y, label=None):
+    s.path(circle_d(x, y, 22), PAL["sky1"], OUTLINE, 3)
+    s.path(circle_d(x, y, 14), mix(PAL["sky2"], TEXT, 0.2), OUTLINE, 2.5)
+    if label:
+        s.text(x, y + 6, label, 16, TEXT, FONT, "bold", stroke=OUTLINE, sw=2)
+
+
+def pad_round(s, x, y, label, colour):
+    s.path(circle_d(x, y + 2, 19), OUTLINE)
+    s.path(circle_d(x, y, 19), colour, OUTLINE, 2.5)
+    s.text(x, y + 8, label, 22, TEXT, FONT, "bold", stroke=OUTLINE, sw=3)
+
+
+def pad_shoulder(s, x, y, label):
+    s.path(rrect_d(x, y, 60, 30, 10), mix(PAL["sky2"], TEXT, 0.2), OUTLINE, 3)
+    s.text(x + 30, y + 22, label, 18, TEXT, FONT, "bold", stroke=OUTLINE, sw=3)
+
+
+def controls_sheet(s):
+    """The tutorial's flashing control hints, 160 x 90 each: keyboard and mouse in row 0 (walk,
+    jump, leave with the mask, merge back), the game pad in row 1 (the same four)."""
+    for i in range(8):
+        s.cell(i)
+        hint_bubble(s)
+        if i == 0:
+            hint_keys(s, 40, 24, ["A", "D"])
+            arrow(s, 134, 44, 146, 44)
+            arrow(s, 32, 44, 18, 44)
+        elif i == 1:
+            hint_keys(s, 36, 26, ["Space"])
+            arrow(s, 138, 62, 138, 24)
+        elif i == 2:
+            small_mouse(s, 40, 18, right=True)
+            mask_glyph(s, 110, 40, 16)
+            arrow(s, 82, 60, 96, 46)
+        elif i == 3:
+            small_mouse(s, 40, 18, right=True)
+            body_glyph(s, 114, 44, 20, "base")
+            arrow(s, 86, 30, 100, 40)
+        elif i == 4:
+            pad_stick(s, 80, 45, "L")
+            arrow(s, 110, 45, 138, 45)
+            arrow(s, 50, 45, 22, 45)
+        elif i == 5:
+            pad_round(s, 70, 45, "A", mix(PAL["for2"], PAL["poison"], 0.3))
+            arrow(s, 118, 62, 118, 24)
+        elif i == 6:
+            pad_shoulder(s, 26, 30, "RB")
+            mask_glyph(s, 120, 42, 16)
+            arrow(s, 90, 50, 102, 44)
+        else:
+            pad_shoulder(s, 26, 30, "RB")
+            body_glyph(s, 122, 44, 20, "base")
+            arrow(s, 92, 36, 104, 42)
+        s.end_cell()
+
+
 def main():
     out = lambda name: here("ui", name)
     for look in ("normal", "hover", "pressed", "locked"):
@@ -533,6 +629,28 @@ def main():
     s = Sheet(1, 1, 64, 64)
     level_cursor(s)
     s.save(out("levelCursor.svg"))
+    # The names the first levels were written with: the same pictures, and sheets of the icons.
+    s = Sheet(4, 1, 52, 52)
+    for i, mode in enumerate(("empty", "offence", "utility", "defence")):
+        charge(s, mode, i)
+    s.save(out("charges.svg"))
+    s = Sheet(4, 1, 128, 128)
+    for i, mode in enumerate(("base", "offence", "utility", "defence")):
+        badge(s, 128, mode, body_glyph, i)
+    s.save(out("form_icons.svg"))
+    s = Sheet(3, 1, 128, 128)
+    for i, mode in enumerate(("offence", "utility", "defence")):
+        badge(s, 128, mode, mask_glyph, i)
+    s.save(out("mode_icons.svg"))
+    s = Sheet(4, 2, 160, 90)
+    controls_sheet(s)
+    s.save(out("controls.svg"))
+    s = Sheet(1, 1, 16, 16)
+    flat(s, "#000000", 1.0)
+    s.save(out("black.svg"))
+    s = Sheet(1, 1, 16, 16)
+    flat(s, "#FFFFFF", 1.0)
+    s.save(out("white.svg"))
     for name, fn in (("howto_body", howto_body), ("howto_face", howto_face), ("howto_pad", howto_pad)):
         s = Sheet(1, 1, 1000, 560)
         fn(s)
