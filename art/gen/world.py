@@ -652,6 +652,112 @@ def soft_glow(s, colour):
     s.end_cell()
 
 
+def poison_area(s):
+    """A low haze for a Poison object's own sprite: pale green, strongest at the bottom."""
+    s.cell(0)
+    s.path(rrect_d(4, 4, s.cw - 8, s.ch - 8, 30), s.linear([(0, PAL["poison"], 0.0), (0.55, PAL["poison"], 0.25),
+                                                           (1, PAL["poisonLight"], 0.5)]))
+    r = rng(77)
+    for k in range(10):
+        x, y = r.uniform(20, s.cw - 20), r.uniform(s.ch * 0.5, s.ch - 20)
+        s.path(circle_d(x, y, r.uniform(3, 6)), PAL["poisonLight"], opacity=0.6)
+    s.end_cell()
+
+
+def decor(s):
+    """Scenery props, one per cell: 0 mushrooms, 1 glowing mushrooms, 2 fern, 3 stump, 4 stones,
+    5 broken pillar, 6 flower clump, 7 hanging lantern."""
+    # 0 mushrooms
+    s.cell(0)
+    for x, h, rr, col in ((44, 50, 22, PAL["red"]), (84, 36, 16, PAL["orange"]), (64, 26, 12, PAL["red"])):
+        s.path("M%g 128 V%g" % (x, 128 - h), stroke=OUTLINE, sw=12)
+        s.path("M%g 128 V%g" % (x, 128 - h), stroke=PAL["maskFace"], sw=7)
+        cap = "M%g %g Q%g %g %g %g Z" % (x - rr, 128 - h + 4, x, 128 - h - rr * 1.4, x + rr, 128 - h + 4)
+        s.shape(cap, col, mix(col, OUTLINE, 0.35), mix(col, "#FFFFFF", 0.4), rect_d(x - rr, 128 - h - 4, rr * 2, 10),
+                None, sw=2.5)
+        s.path(circle_d(x - rr * 0.35, 128 - h - rr * 0.5, rr * 0.18), PAL["maskFace"])
+        s.path(circle_d(x + rr * 0.3, 128 - h - rr * 0.3, rr * 0.14), PAL["maskFace"])
+    s.end_cell()
+    # 1 glowing mushrooms (teal, safe light)
+    s.cell(1)
+    for x, h, rr in ((50, 44, 18), (82, 30, 13)):
+        glow(s, x, 128 - h - 4, rr * 2.4, TEAL, 0.5)
+        s.path("M%g 128 V%g" % (x, 128 - h), stroke=OUTLINE, sw=10)
+        s.path("M%g 128 V%g" % (x, 128 - h), stroke=TEAL_L, sw=5)
+        cap = "M%g %g Q%g %g %g %g Z" % (x - rr, 128 - h + 4, x, 128 - h - rr * 1.4, x + rr, 128 - h + 4)
+        s.shape(cap, TEAL, TEAL_D, TEAL_L, rect_d(x - rr, 128 - h - 2, rr * 2, 10), None, sw=2.5)
+    s.end_cell()
+    # 2 fern
+    s.cell(2)
+    for k in range(7):
+        a = -math.pi / 2 + (k - 3) * 0.38
+        tip = (66 + math.cos(a) * 62, 126 + math.sin(a) * 70)
+        d = "M66 126 Q%g %g %g %g" % (66 + math.cos(a) * 30, 126 + math.sin(a) * 50, tip[0], tip[1])
+        s.path(d, stroke=OUTLINE, sw=6)
+        s.path(d, stroke=LEAF_D, sw=3)
+        for j in range(1, 6):
+            t = j / 6
+            px = 66 + (tip[0] - 66) * t
+            py = 126 + (tip[1] - 126) * t - 10 * math.sin(math.pi * t)
+            s.path(ellipse_d(px, py, 7 * (1 - t * 0.5), 3), LEAF, OUTLINE, 1.2)
+    s.end_cell()
+    # 3 stump
+    s.cell(3)
+    d = "M26 128 Q30 100 32 70 L100 70 Q102 100 108 128 Z"
+    s.shape(d, WOOD, WOOD_D, WOOD_L, rect_d(74, 60, 60, 70), rect_d(34, 74, 6, 54))
+    s.path(ellipse_d(66, 70, 34, 10), WOOD_L, OUTLINE, 3)
+    s.path(ellipse_d(66, 70, 20, 5), "none", WOOD, 2)
+    s.path("M40 100 q10 -6 16 4 M76 110 q10 -8 20 0", stroke=WOOD_D, sw=2)
+    s.path("M30 74 Q40 60 56 66 Q66 58 80 64 L80 72 Q60 70 30 78 Z", LEAF, OUTLINE, 2)
+    s.end_cell()
+    # 4 stones
+    s.cell(4)
+    for cx, cy, rr, seed in ((48, 108, 24, 1), (86, 114, 16, 2), (70, 120, 10, 3)):
+        pts = blob(cx, cy, rr, 7, rng(seed), jitter=0.12, squash=0.7)
+        d = poly_d(pts)
+        s.shape(d, STONE, STONE_D, STONE_L, rect_d(cx - rr, cy, rr * 2, rr), rect_d(cx - rr * 0.6, cy - rr * 0.6, rr * 0.6, 3))
+    s.path("M24 110 Q40 92 60 98 Q52 104 24 114 Z", LEAF, OUTLINE, 2)
+    s.end_cell()
+    # 5 broken pillar
+    s.cell(5)
+    d = "M40 128 V40 L52 30 L62 42 L74 26 L92 40 V128 Z"
+    s.shape(d, STONE, STONE_D, STONE_L, rect_d(72, 20, 40, 110), rect_d(42, 44, 6, 84))
+    for y in (64, 96):
+        s.path("M40 %g H92" % y, stroke=mix(STONE_D, OUTLINE, 0.4), sw=2.5)
+    s.path("M44 128 Q40 100 56 84 Q70 70 64 50", stroke=OUTLINE, sw=6)
+    s.path("M44 128 Q40 100 56 84 Q70 70 64 50", stroke=VINE, sw=3)
+    for x, y in ((54, 88), (64, 60)):
+        s.path(ellipse_d(x + 6, y, 7, 3.5), LEAF, OUTLINE, 1.5)
+    s.end_cell()
+    # 6 flower clump
+    s.cell(6)
+    for x, h, col in ((40, 50, PAL["tealLight"]), (66, 70, mix(PAL["en1"], PAL["maskFace"], 0.45)), (92, 44, PAL["tealLight"])):
+        s.path("M%g 128 Q%g %g %g %g" % (x, x - 6, 128 - h * 0.5, x, 128 - h), stroke=OUTLINE, sw=5)
+        s.path("M%g 128 Q%g %g %g %g" % (x, x - 6, 128 - h * 0.5, x, 128 - h), stroke=LEAF_D, sw=2.5)
+        for j in range(5):
+            a = j * 2 * math.pi / 5
+            s.path(circle_d(x + math.cos(a) * 6, 128 - h + math.sin(a) * 6, 5), col, OUTLINE, 1.5)
+        s.path(circle_d(x, 128 - h, 3.5), PAL["orange"], OUTLINE, 1.2)
+    s.path("M20 128 Q40 108 66 120 Q90 106 114 128 Z", LEAF, OUTLINE, 2)
+    s.end_cell()
+    # 7 hanging lantern (a glow seed in a cage of roots)
+    s.cell(7)
+    s.path("M66 2 V40", stroke=OUTLINE, sw=5)
+    s.path("M66 2 V40", stroke=WOOD_D, sw=2.5)
+    glow(s, 66, 70, 54, TEAL, 0.6)
+    s.path(ellipse_d(66, 70, 18, 24), TEAL_L, OUTLINE, 2.5)
+    for dx in (-14, 0, 14):
+        s.path("M66 40 Q%g 70 66 100" % (66 + dx * 2.2), stroke=OUTLINE, sw=5)
+        s.path("M66 40 Q%g 70 66 100" % (66 + dx * 2.2), stroke=WOOD, sw=2.5)
+    s.end_cell()
+
+
+def rock_held(s):
+    s.cell(0)
+    rock_shape(s, 50, 50, 32, 0.2, 1)
+    s.end_cell()
+
+
 def main():
     out = lambda name: here("world", name)
     s = Sheet(1, 1, 72, 196)
@@ -728,6 +834,15 @@ def main():
     s = Sheet(1, 1, 132, 132)
     soft_glow(s, TEAL)
     s.save(out("linkGlow.svg"))
+    s = Sheet(1, 1, 260, 132)
+    poison_area(s)
+    s.save(out("poisonArea.svg"))
+    s = Sheet(4, 2, 132, 132)
+    decor(s)
+    s.save(out("decor.svg"))
+    s = Sheet(1, 1, 100, 100)
+    rock_held(s)
+    s.save(out("rockHeld.svg"))
 
 
 if __name__ == "__main__":
