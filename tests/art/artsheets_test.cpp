@@ -79,7 +79,9 @@ TEST(ArtSheets, EachListedSheetIsBuiltWithItsGridAndItsStatesFitIt) {
       std::string tag, name;
       fields >> tag >> name;
       if (!name.empty() && name.front() == '[') {
-        // "[n]" numbers the state in its Animator; they run 0, 1, 2, ... per sheet.
+        // "[n]" numbers the state in its Animator: 0, 1, 2, ...; "[0]" again starts the states of
+        // another Animator that uses the same sheet.
+        if (name == "[0]") expectedIndex = 0;
         EXPECT_EQ(name, "[" + std::to_string(expectedIndex) + "]");
         ++expectedIndex;
         fields >> name;
