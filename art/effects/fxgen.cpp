@@ -154,7 +154,10 @@ void BulletSheet(const std::filesystem::path& out) {
     }
     s.Glow({0, 0}, 26 * (1 - t * 0.5), "#A38A6A", 0.5 * (1 - t));
   }
-  WriteFile(out / "bullets.svg", s.Text());
+  // One sheet per bullet kind: fly 0-3, end 4-7.
+  const char* names[5] = {"bullet_maskoffence", "bullet_maskutility", "bullet_playerslash", "bullet_turretseed",
+                          "bullet_rock"};
+  for (int k = 0; k < 5; ++k) WriteFile(out / (std::string(names[k]) + ".svg"), s.TextOf(Sheet::Range(k * 8, 8), 8));
 }
 
 // ---- shield ----
@@ -214,7 +217,8 @@ void ReticleSheet(const std::filesystem::path& out) {
     }
     s.Fill(Poly({{0, -27 * pulse}, {-4, -33 * pulse}, {4, -33 * pulse}}), kTealLight);
   }
-  WriteFile(out / "reticles.svg", s.Text());
+  WriteFile(out / "reticle.svg", s.TextOf(Sheet::Range(0, 4), 4));
+  WriteFile(out / "MaskReticle.svg", s.TextOf(Sheet::Range(4, 4), 4));
 }
 
 // ---- hits ----
@@ -238,7 +242,8 @@ void HitSheet(const std::filesystem::path& out) {
     s.Glow({0, 0}, 26 * (1 - t * 0.7), kTeal, 0.8 * (1 - t));
     Sparks(s, 8, 12 + Ease(t) * 40, 3.5, kWhite, 1 - t, 60 + f);
   }
-  WriteFile(out / "hits.svg", s.Text());
+  const char* names[4] = {"HitEffect", "SmallHitEffect", "CannonExplodeEffect", "UtilityBulletEffect"};
+  for (int k = 0; k < 4; ++k) WriteFile(out / (std::string(names[k]) + ".svg"), s.TextOf(Sheet::Range(k * 6, 6), 6));
 }
 
 // ---- mask effects ----
@@ -304,7 +309,10 @@ void MaskFxSheet(const std::filesystem::path& out) {
       MaskShape(s, 1.1, std::max(0.0, 1 - t * 1.4));
     }
   }
-  WriteFile(out / "maskfx.svg", s.Text());
+  const char* names[4] = {"MaskDieEffect", "MaskDieEffect1", "MaskDieEffect2", "UnmergeEffect"};
+  for (int k = 0; k < 4; ++k) WriteFile(out / (std::string(names[k]) + ".svg"), s.TextOf(Sheet::Range(k * 6, 6), 6));
+  WriteFile(out / "MaskInEffect.svg", s.TextOf(Sheet::Range(24, 18), 6));
+  WriteFile(out / "MaskOutEffect.svg", s.TextOf(Sheet::Range(42, 18), 6));
 }
 
 // ---- markers and body effects ----
@@ -388,7 +396,17 @@ void MarkerSheet(const std::filesystem::path& out) {
     s.Glow({0, 0}, 10 + t * 10, kWhite, 0.3 + 0.5 * t);
   }
   s.Cell(52, 64, 64);  // rest: nothing shows
-  WriteFile(out / "markers.svg", s.Text());
+  std::vector<int> merge = Sheet::Range(0, 18);
+  merge.push_back(-1);
+  WriteFile(out / "mergeMarker.svg", s.TextOf(merge, 6));
+  std::vector<int> swirl = Sheet::Range(18, 6), change = Sheet::Range(24, 6);
+  swirl.push_back(-1), change.push_back(-1);
+  WriteFile(out / "modeSwitch.svg", s.TextOf(swirl, 7));
+  WriteFile(out / "formChange.svg", s.TextOf(change, 7));
+  WriteFile(out / "ironBody.svg", s.TextOf(Sheet::Range(30, 9), 3));
+  WriteFile(out / "TurretTwinkleEffect.svg", s.TextOf(Sheet::Range(39, 3), 3));
+  WriteFile(out / "CheckpointEffect.svg", s.TextOf(Sheet::Range(42, 6), 6));
+  WriteFile(out / "charge.svg", s.TextOf(Sheet::Range(48, 4), 4));
 }
 
 // ---- puffs ----
@@ -409,7 +427,25 @@ void PuffSheet(const std::filesystem::path& out) {
       s.Glow(c, 16 + t * 18, "#8A8FA6", 0.7 * (1 - t * 0.8));
     }
   }
-  WriteFile(out / "puffs.svg", s.Text());
+  WriteFile(out / "poisonPuffs.svg", s.TextOf(Sheet::Range(0, 4), 4));
+  WriteFile(out / "smokeTrail.svg", s.TextOf(Sheet::Range(4, 4), 4));
+}
+
+// ---- single particle textures for emitters (a whole texture per particle) ----
+void ParticleSheets(const std::filesystem::path& out) {
+  Sheet s(4, 1, 32, 32);
+  s.Cell(0, 16, 16);
+  s.Glow({0, 0}, 13, kWhite, 1, 0.2);
+  s.Cell(1, 16, 16);
+  s.Glow({0, 0}, 11, kWhite, 1, 0.55);
+  s.Cell(2, 16, 16);
+  s.Fill(Poly({{-13, 0}, {8, -2.5}, {13, 0}, {8, 2.5}}), kWhite);
+  s.Glow({6, 0}, 8, kWhite, 0.8);
+  s.Cell(3, 16, 16);
+  s.Glow({0, 0}, 10, kWhite, 0.8);
+  Sparks(s, 1, 0.0, 13, kWhite, 1, 0);
+  const char* names[4] = {"particle_soft", "particle_dot", "particle_spark", "particle_glint"};
+  for (int k = 0; k < 4; ++k) WriteFile(out / (std::string(names[k]) + ".svg"), s.TextOf({k}, 1));
 }
 
 // ---- the boss's forward swing ----
@@ -453,5 +489,6 @@ int main(int argc, char** argv) {
   MarkerSheet(out);
   PuffSheet(out);
   SwipeSheet(out);
+  ParticleSheets(out);
   return 0;
 }

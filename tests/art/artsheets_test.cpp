@@ -72,20 +72,12 @@ TEST(ArtSheets, EachListedSheetIsBuiltWithItsGridAndItsStatesFitIt) {
     EXPECT_EQ(image.width, sheet.cols * sheet.cellW);
     EXPECT_EQ(image.height, sheet.rows * sheet.cellH);
     const int cells = sheet.cols * sheet.rows;
-    int expectedIndex = 0;
     for (const std::string& text : sheet.states) {
       SCOPED_TRACE(text);
       std::istringstream fields(text);
       std::string tag, name;
       fields >> tag >> name;
-      if (!name.empty() && name.front() == '[') {
-        // "[n]" numbers the state in its Animator: 0, 1, 2, ...; "[0]" again starts the states of
-        // another Animator that uses the same sheet.
-        if (name == "[0]") expectedIndex = 0;
-        EXPECT_EQ(name, "[" + std::to_string(expectedIndex) + "]");
-        ++expectedIndex;
-        fields >> name;
-      }
+      ASSERT_FALSE(name.empty());
       int first = -1, last = -1;
       ASSERT_TRUE(fields >> first >> last) << "a state needs its first and last frame";
       EXPECT_GE(first, 0);

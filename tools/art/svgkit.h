@@ -95,16 +95,17 @@ class Sheet {
 
   void Cell(int index, double ox, double oy) {
     EndCell();
-    const int col = index % cols_, row = index / cols_;
-    body_ += "<g transform=\"translate(" + Num(col * w_) + " " + Num(row * h_) + ")\">";
-    body_ += "<g clip-path=\"url(#cell)\"><g transform=\"translate(" + Num(ox) + " " + Num(oy) + ")\">";
+    current_ = index;
+    body_ = "<g clip-path=\"url(#cell)\"><g transform=\"translate(" + Num(ox) + " " + Num(oy) + ")\">";
     inCell_ = true;
     stack_.assign(1, {1, 0, 0, 1});
   }
   void EndCell() {
     if (!inCell_) return;
     while (stack_.size() > 1) Pop();
-    body_ += "</g></g></g>\n";
+    body_ += "</g></g>\n";
+    cells_[current_] += body_;
+    body_.clear();
     inCell_ = false;
   }
 
@@ -176,14 +177,35 @@ class Sheet {
   }
   void Raw(const std::string& text) { body_ += text; }
 
+  // The whole grid.
   std::string Text() {
+    std::vector<int> all;
+    for (int i = 0; i < cols_ * rows_; ++i) all.push_back(i);
+    return TextOf(all, cols_);
+  }
+  // Some of the cells, in this order, laid out cols wide (-1 leaves a cell empty): one sheet of
+  // the drawing becomes the sheets of several effects.
+  std::string TextOf(const std::vector<int>& cells, int cols) {
     EndCell();
-    const int width = cols_ * w_, height = rows_ * h_;
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-           std::to_string(width) + " " + std::to_string(height) + "\">\n<defs><clipPath id=\"cell\"><rect x=\"2\" y=\"2\" width=\"" +
-           std::to_string(w_ - 4) + "\" height=\"" + std::to_string(h_ - 4) + "\"/></clipPath>" + defs_ +
-           "</defs>\n" + body_ + "</svg>\n";
+    const int rows = (int(cells.size()) + cols - 1) / cols;
+    const int width = cols * w_, height = rows * h_;
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
+                       std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+                       std::to_string(width) + " " + std::to_string(height) +
+                       "\">\n<defs><clipPath id=\"cell\"><rect x=\"2\" y=\"2\" width=\"" + std::to_string(w_ - 4) +
+                       "\" height=\"" + std::to_string(h_ - 4) + "\"/></clipPath>" + defs_ + "</defs>\n";
+    for (size_t k = 0; k < cells.size(); ++k) {
+      auto found = cells_.find(cells[k]);
+      if (found == cells_.end()) continue;
+      const int col = int(k) % cols, row = int(k) / cols;
+      text += "<g transform=\"translate(" + Num(col * w_) + " " + Num(row * h_) + ")\">" + found->second + "</g>";
+    }
+    return text + "</svg>\n";
+  }
+  static std::vector<int> Range(int first, int count) {
+    std::vector<int> cells;
+    for (int i = 0; i < count; ++i) cells.push_back(first + i);
+    return cells;
   }
 
   int Cols() const { return cols_; }
@@ -257,6 +279,8 @@ class Sheet {
   int cols_, rows_, w_, h_;
   std::string defs_, body_;
   std::map<std::string, std::string> glows_;
+  std::map<int, std::string> cells_;
+  int current_ = 0;
   std::vector<M> stack_{{1, 0, 0, 1}};
   int ids_ = 0;
   bool inCell_ = false;
