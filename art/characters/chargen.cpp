@@ -31,13 +31,12 @@ const Mat kOrange{"#F59A3B", "#E04A2F", "#FFD08A"};
 const Mat kBrown{"#5A4636", "#3B2F2A", "#7D6650"};
 const Mat kWood{"#A38A6A", "#7D6650", "#C9B08C"};
 
-std::string heads;  // heads.txt
+std::string heads = "# <sheet> <frame> <x> <y>: the face centre of each frame in pixels from the cell centre, x right, y up\n";
 
 void Head(const std::string& sheet, int frame, P cellCentreOffset) {
   heads += sheet + " " + std::to_string(frame) + " " + Num(cellCentreOffset.x) + " " + Num(cellCentreOffset.y) + "\n";
 }
 
-double Deg(double radians) { return radians * 180 / kPi; }
 double Rad(double degrees) { return degrees * kPi / 180; }
 // Direction of a limb at `degrees` from straight down, positive toward the facing (+x).
 P Down(double degrees, double length) { return {std::sin(Rad(degrees)) * length, std::cos(Rad(degrees)) * length}; }
@@ -194,9 +193,10 @@ P DrawPlayer(Sheet& s, const Pose& pose, const PlayerLook& look, double reveal =
   DrawArm(s, shoulderNear, pose.arm[1], pose.elbow[1], l, kCloth, 4.6, 3.9, 4.6, kDark, &hand);
   if (look.claw) s.Flat(Poly({hand + P{-2, -3}, hand + Down(pose.arm[1] + pose.elbow[1], 13), hand + P{3, 2}}), "#F4F1E8", 2);
   s.Pop();
-  // Head centre in the cell's frame.
+  // Centre of the face hollow (where the mask sits) in the cell's frame.
   const double c = std::cos(Rad(pose.lean)), sn = std::sin(Rad(pose.lean));
-  P rotated{headC.x * c - headC.y * sn, headC.x * sn + headC.y * c};
+  const P face = headC + P{4.5, -0.5};
+  P rotated{face.x * c - face.y * sn, face.x * sn + face.y * c};
   return hip + P{0, pose.bob} + rotated;
 }
 
@@ -230,7 +230,7 @@ Pose RisePose(int f) {
   Pose p;
   p.grounded = false, p.lift = 14 + f * 4;
   p.hip[1] = 50, p.knee[1] = 70, p.hip[0] = -5, p.knee[0] = 35;
-  p.arm[1] = 150 - f * 10, p.arm[0] = -150 + f * 10, p.elbow[0] = p.elbow[1] = -20;
+  p.arm[1] = -150 + f * 10, p.arm[0] = -130 + f * 10, p.elbow[0] = p.elbow[1] = -20;
   p.lean = 4;
   p.scarf = f * 2, p.scarfLift = 0.0;
   return p;
@@ -240,7 +240,7 @@ Pose FallPose(int f) {
   Pose p;
   p.grounded = false, p.lift = 16;
   p.hip[1] = 18, p.knee[1] = 12, p.hip[0] = -14, p.knee[0] = 18;
-  p.arm[1] = 115 + f * 12, p.arm[0] = -110 - f * 12, p.elbow[0] = p.elbow[1] = 25;
+  p.arm[1] = 70 + f * 10, p.arm[0] = -80 - f * 10, p.elbow[0] = p.elbow[1] = 20;
   p.lean = -3;
   p.scarf = f * 2 + 1, p.scarfLift = 0.9;
   p.bob = 0;
@@ -256,7 +256,7 @@ Pose JumpStartPose(int f) {
     p.scarfLift = 0.2;
   } else {
     p.hip[0] = -12, p.knee[0] = 5, p.hip[1] = 8, p.knee[1] = 5;
-    p.arm[0] = 140, p.arm[1] = 160, p.elbow[0] = p.elbow[1] = -10;
+    p.arm[0] = -150, p.arm[1] = -165, p.elbow[0] = p.elbow[1] = -10;
     p.lean = 4;
     p.scarfLift = 0.0;
   }
@@ -295,20 +295,24 @@ void PlayerSheet(const std::filesystem::path& out) {
       p.scarfLift = 0.4 + f * 0.1;
       s.Cell(cell, 64, 122);
       if (f == 2 || f == 3) {
-        // The slash arc in front of the body.
-        double a0 = f == 2 ? -70 : -20, a1 = f == 2 ? 40 : 70;
-        std::vector<P> outer, inner;
-        for (int i = 0; i <= 8; ++i) {
-          double a = a0 + (a1 - a0) * i / 8.0;
-          outer.push_back(P{12, -52} + Polar(a, 44));
-          inner.push_back(P{12, -52} + Polar(a, 30 + 8 * std::sin(i / 8.0 * kPi)));
-        }
-        std::vector<P> arc = outer;
-        for (int i = 8; i >= 0; --i) arc.push_back(inner[i]);
-        s.Glow({34, -50}, 40, "#F59A3B", f == 2 ? 0.45 : 0.25);
-        s.Flat(Smooth(arc, true, 0.5), "#FFD08A", 2, f == 2 ? 0.95 : 0.6);
+        // The slash arc in front of the body, drawn over it below.
       }
       P head = DrawPlayer(s, p, look);
+      if (f == 2 || f == 3) {
+        const double a0 = f == 2 ? -80 : -30, a1 = f == 2 ? 50 : 80;
+        const P centre{6, -46};
+        std::vector<P> outer, inner;
+        for (int i = 0; i <= 10; ++i) {
+          double a = a0 + (a1 - a0) * i / 10.0;
+          outer.push_back(centre + Polar(a, 52));
+          inner.push_back(centre + Polar(a, 38 + 9 * std::sin(i / 10.0 * kPi)));
+        }
+        std::vector<P> arc = outer;
+        for (int i = 10; i >= 0; --i) arc.push_back(inner[i]);
+        s.Glow(centre + Polar((a0 + a1) / 2, 46), 30, "#F59A3B", f == 2 ? 0.6 : 0.35);
+        s.Flat(Smooth(arc, true, 0.5), "#FFD08A", 2.5, f == 2 ? 0.95 : 0.55);
+        s.Line(Smooth(outer, false), "#FFFFFF", 2.5, f == 2 ? 0.9 : 0.5);
+      }
       Head("player", cell, {head.x, -(head.y + 122 - 64)});
       ++cell;
     }
@@ -451,9 +455,10 @@ struct CreatureRig {
 
 CreatureRig RigOf(Creature c) {
   switch (c) {
-    case Creature::Brute: return {{15, 14, 20, 19}, {-4, -40}, {6, -40}, {22, -46}};
-    case Creature::Spire: return {{19, 18, 18, 18}, {-3, -50}, {4, -50}, {8, -68}};
-    default: return {{14, 15, 14, 13}, {-6, -38}, {4, -38}, {18, -50}};
+    // The last point is the centre of the blank face, where the mask sits.
+    case Creature::Brute: return {{15, 14, 20, 19}, {-4, -40}, {6, -40}, {26, -46}};
+    case Creature::Spire: return {{19, 18, 18, 18}, {-3, -50}, {4, -50}, {12.5, -65}};
+    default: return {{14, 15, 14, 13}, {-6, -38}, {4, -38}, {22.5, -50}};
   }
 }
 
@@ -526,7 +531,6 @@ P DrawCreature(Sheet& s, Creature c, const Pose& pose, const Extra& x) {
     s.Push(-4, -40, -10 - spread * 50);
     s.Part(Smooth({{0, 0}, {14, -6}, {32, 0}, {42, 10}, {28, 10}, {32, 18}, {16, 16}, {18, 24}, {2, 14}}), kEnemyFar.base == "" ? kEnemy : kEnemy, 4);
     s.Pop();
-    headC = P{22, -52};
   }
   if (c != Creature::Diver) {
     DrawArm(s, rig.shoulderNear, pose.arm[1], pose.elbow[1], l, body, armR + 0.5, 5, 6, kEnemyDark, &nearHand);
