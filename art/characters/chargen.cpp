@@ -517,7 +517,7 @@ P DrawCreature(Sheet& s, Creature c, const Pose& pose, const Extra& x) {
   } else {
     // The diver: a round body with folded wings and a hooked crest, talons below.
     double spread = (pose.grounded ? 0.0 : 1.0) + (x.attackKind >= 0 ? x.attack : 0);
-    s.Push(-4, -40, -30 - spread * 70);
+    s.Push(-6, -42, 150 + spread * 80);
     s.Part(Smooth({{0, 0}, {14, -6}, {34, -2}, {46, 8}, {30, 10}, {36, 16}, {18, 16}, {22, 22}, {4, 14}}), kEnemyDark, 4);
     s.Pop();
     s.Part(Smooth({{-18, -20}, {-16, -42}, {0, -54}, {16, -46}, {18, -24}, {6, -6}, {-12, -6}}), kEnemy, 6);
@@ -528,14 +528,14 @@ P DrawCreature(Sheet& s, Creature c, const Pose& pose, const Extra& x) {
     s.Fill(Circle({-1, -70}, 1.6), "#F59A3B");
     s.Fill(Circle({10.5, -73}, 1.6), "#F59A3B");
     s.Part(Smooth({{17, -56}, {27, -54}, {28, -47}, {21, -44}, {17, -48}}), kEnemyPale, 2, 2);  // blank face
-    s.Push(-4, -40, -10 - spread * 50);
-    s.Part(Smooth({{0, 0}, {14, -6}, {32, 0}, {42, 10}, {28, 10}, {32, 18}, {16, 16}, {18, 24}, {2, 14}}), kEnemyFar.base == "" ? kEnemy : kEnemy, 4);
+    s.Push(-2, -38, 175 + spread * 65);
+    s.Part(Smooth({{0, 0}, {14, -6}, {32, 0}, {42, 10}, {28, 10}, {32, 18}, {16, 16}, {18, 24}, {2, 14}}), kEnemyDark, 4);
     s.Pop();
   }
   if (c != Creature::Diver) {
     DrawArm(s, rig.shoulderNear, pose.arm[1], pose.elbow[1], l, body, armR + 0.5, 5, 6, kEnemyDark, &nearHand);
     Claws(s, nearHand, pose.arm[1] + pose.elbow[1], "#E8DCE8");
-    if (x.attack > 0.45 && x.attackKind >= 0 && c != Creature::Spire) {
+    if (x.attack > 0.45 && x.attackKind >= 0) {
       // Claw streaks of the strike.
       P centre = rig.shoulderNear;
       double a0 = x.attackKind == 1 ? -40 : -110, a1 = x.attackKind == 1 ? 50 : -40;
