@@ -745,7 +745,7 @@ struct BossPose {
 
 void DrawBoss(Sheet& s, const BossPose& b) {
   s.Shadow(300, 0.4);
-  s.Push(0, 0, 0, 0.84, 0.84);
+  s.Push(0, 0, 0, 0.8, 0.8);
   const double hipY = -120 + b.crouch * 30 + b.crumble * 70;
   const double spread = b.crumble * 40;
   // Legs: stumpy stone pillars wrapped in roots.
@@ -761,13 +761,14 @@ void DrawBoss(Sheet& s, const BossPose& b) {
   }
   s.Push(0 - spread * 0.3, hipY + b.bob, b.lean + b.crumble * 25);
   // Far short arm.
-  s.Push(-120, -190, 20 + b.armShort);
-  s.Part(Capsule({0, 0}, {-10, 110}, 30, 26), kStoneDark, 8, 4);
-  s.Part(Smooth({{-40, 100}, {20, 96}, {28, 150}, {-10, 166}, {-46, 146}}), kStoneDark, 8, 4);
+  s.Push(-140, -200, 25 + b.armShort);
+  s.Part(Capsule({0, 0}, {-14, 120}, 36, 30), kStoneDark, 10, 4);
+  s.Part(Smooth({{-50, 108}, {24, 102}, {34, 160}, {-12, 182}, {-56, 158}}), kStoneDark, 10, 4);
+  s.Line("M-30 30 Q 0 60 30 40", "#3B2F2A", 7);
   s.Pop();
   // Torso: a hulking block of stone bound with roots, moss on the shoulders.
   s.Part(Smooth({{-150, -20}, {-170, -150}, {-120, -260}, {10, -290}, {130, -240}, {160, -120}, {120, -10}, {-10, 10}}),
-         kStone, 14, 4);
+         kStone, 24, 4);
   s.Part(Smooth({{-90, -180}, {-20, -210}, {60, -190}, {70, -100}, {0, -60}, {-80, -90}}), kStoneDark, 8, 3);
   s.Fill(Smooth({{-60, -150}, {0, -170}, {40, -150}, {30, -110}, {-40, -110}}), "#7D6650", 0.8);  // chest plate
   s.Line("M-150 -60 Q -40 -20 120 -80", "#3B2F2A", 12);
@@ -789,11 +790,15 @@ void DrawBoss(Sheet& s, const BossPose& b) {
   // Head: a sunken stone skull with two eye slits; the mask sits on its brow when possessed.
   s.Push(40, -252 - b.headLift * 30, -b.headLift * 25, 1.4, 1.4);
   s.Part(Smooth({{-50, 10}, {-56, -40}, {-20, -70}, {30, -66}, {60, -30}, {56, 16}, {20, 40}, {-30, 36}}), kStone, 10, 4);
+  // Root horns sweeping back from the brow.
+  s.Part(Smooth({{-44, -44}, {-90, -64}, {-140, -62}, {-100, -50}, {-56, -30}}), kRoot, 5, 3);
+  s.Part(Smooth({{-20, -62}, {-64, -96}, {-124, -104}, {-74, -80}, {-4, -60}}), kRoot, 5, 3);
   s.Part(Smooth({{-58, -36}, {-20, -74}, {34, -70}, {20, -52}, {-30, -48}}), kRoot, 5, 3);  // root brow
   for (int e = 0; e < 2; ++e) {
     P c{e == 0 ? 0.0 : 34.0, -18};
-    s.Glow(c, 22, "#F59A3B", 0.7 * b.eyes);
-    s.Flat(Smooth({c + P{-12, -2}, c + P{0, -7}, c + P{12, -2}, c + P{0, 4}}), b.eyes > 0.3 ? "#FFD08A" : "#3B2F2A", 2);
+    s.Glow(c, 34, "#F59A3B", 0.85 * b.eyes);
+    s.Flat(Smooth({c + P{-15, -1}, c + P{0, -9}, c + P{15, -2}, c + P{0, 6}}), b.eyes > 0.3 ? "#FFD08A" : "#3B2F2A", 2.5);
+    if (b.eyes > 0.3) s.Fill(Ellipse(c + P{3, -1}, 4, 3), "#FFFFFF", 0.9);
   }
   // Jaw opening for the roar.
   s.Part(Smooth({{-30, 20 + b.mouth * 20}, {40, 18 + b.mouth * 26}, {50, 40 + b.mouth * 30}, {0, 56 + b.mouth * 34},
