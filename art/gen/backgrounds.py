@@ -384,6 +384,43 @@ def credits(path):
     s.save(path)
 
 
+def arena_near(path):
+    """The arena's nearest backdrop: root curtains hanging from the ceiling and rubble at the foot."""
+    s = Svg(W, H)
+    root = mix(PAL["gnd0"], PAL["en2"], 0.4)
+    light = mix(PAL["gnd2"], PAL["orange"], 0.35)
+    r = rng(81)
+    # ceiling mass with hanging roots
+    for k in range(16):
+        x = k * W / 16 + r.uniform(-20, 20)
+        rr = r.uniform(70, 110)
+        wrapped(s, W, x, lambda xx, rr=rr: s.path(circle_d(xx, -20, rr), root))
+    for k in range(22):
+        x = r.uniform(0, W)
+        ln = r.uniform(120, 360)
+        def hang(xx, ln=ln):
+            d = "M%g 40 Q%g %g %g %g" % (xx, xx + 18, 40 + ln * 0.5, xx - 6, 40 + ln)
+            s.path(d, stroke=mix(OUTLINE, root, 0.3), sw=11)
+            s.path(d, stroke=root, sw=7)
+            s.path(d, stroke=light, sw=1.5, extra='transform="translate(-2 0)"', opacity=0.6)
+        wrapped(s, W, x, hang)
+    # rubble along the bottom
+    for k in range(26):
+        x = r.uniform(0, W)
+        rr = r.uniform(16, 40)
+        def stone(xx, rr=rr):
+            pts = blob_pts(xx, 930, rr, r)
+            s.path(poly_d(pts), mix(PAL["gnd1"], PAL["en2"], 0.45), mix(OUTLINE, root, 0.3), 2.5)
+            s.path("M%g %g l%g %g" % (xx - rr * 0.5, 930 - rr * 0.5, rr * 0.5, -rr * 0.2), stroke=light, sw=2, opacity=0.5)
+        wrapped(s, W, x, stone)
+    s.save(path)
+
+
+def blob_pts(cx, cy, r, rnd):
+    return [(cx + math.cos(a) * r * rnd.uniform(0.8, 1.15), cy + math.sin(a) * r * 0.7 * rnd.uniform(0.8, 1.15))
+            for a in [i * 2 * math.pi / 7 for i in range(7)]]
+
+
 def main():
     out = lambda name: here("backgrounds", name)
     far_sky(out("forest_far.svg"))
@@ -393,6 +430,7 @@ def main():
     title(out("title.svg"))
     arena_far(out("arena_far.svg"))
     arena_mid(out("arena_mid.svg"))
+    arena_near(out("arena_near.svg"))
     credits(out("credits.svg"))
 
 
