@@ -740,7 +740,7 @@ Buffer Music(const Song& song, Style style, uint32_t seed) {
   Soften(b, style == Style::Driving ? 6000 : 4500);
   Reverb(b, style == Style::Driving ? 0.22 : 0.35, 0.78);
   Buffer loop = Loop(std::move(b), loopLength);
-  Normalise(loop, 0.5);  // quiet enough that the effects stay clear
+  Normalise(loop, 0.36);  // quiet enough that the effects stay clear
   return loop;
 }
 
