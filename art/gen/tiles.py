@@ -297,7 +297,7 @@ def grass_tuft(s, index):
     s.end_cell()
 
 
-def main():
+def build(out_name):
     s = Sheet(8, 4, C, C)
     # row 0
     dirt_tile(s, 1, top=True, left=True, seed=1)
@@ -334,7 +334,28 @@ def main():
     dirt_tile(s, 29, top=True, left=True, right=True, bottom=True, seed=29)
     root_beam(s, 30)
     grass_tuft(s, 31)
-    s.save(here("world", "tiles_forest.svg"))
+    s.save(here("world", out_name))
+
+
+def use_ruins_palette():
+    """The boss arena's variant: the same tiles in dark root-veined earth with warm moss and
+    ember-lit stone, so an arena can swap the sheet without repainting its grid."""
+    global GRASS, GRASS_LIGHT, GRASS_DARK, DIRT, DIRT_DARK, DIRT_LIGHT, STONE, STONE_LIGHT, STONE_DARK
+    GRASS = mix(PAL["en0"], PAL["gnd1"], 0.35)
+    GRASS_LIGHT = mix(PAL["en1"], PAL["orange"], 0.3)
+    GRASS_DARK = mix(PAL["en2"], PAL["gnd0"], 0.5)
+    DIRT = mix(PAL["gnd1"], PAL["en0"], 0.4)
+    DIRT_DARK = mix(PAL["gnd0"], PAL["en2"], 0.5)
+    DIRT_LIGHT = mix(PAL["gnd2"], PAL["red"], 0.22)
+    STONE = mix(PAL["gnd2"], PAL["en0"], 0.45)
+    STONE_LIGHT = mix(PAL["gnd3"], PAL["orange"], 0.3)
+    STONE_DARK = mix(PAL["gnd1"], PAL["en2"], 0.5)
+
+
+def main():
+    build("tiles_forest.svg")
+    use_ruins_palette()
+    build("tiles_ruins.svg")
 
 
 if __name__ == "__main__":
