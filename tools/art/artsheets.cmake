@@ -135,4 +135,19 @@ foreach(sheet_list ${ART_SHEET_LISTS})
   tamsel_art_family(${sheet_list})
 endforeach()
 
+# A sheet dropped from a list (or renamed) must not linger in the build's Resource Files, where
+# the game would still find it although a fresh build no longer makes it.
+set(ART_MANIFEST ${CMAKE_BINARY_DIR}/art-outputs.txt)
+if(EXISTS ${ART_MANIFEST})
+  file(STRINGS ${ART_MANIFEST} previous_outputs)
+  foreach(previous ${previous_outputs})
+    if(NOT previous IN_LIST ART_OUTPUTS AND EXISTS "${previous}")
+      message(STATUS "Removing the sheet no longer listed: ${previous}")
+      file(REMOVE "${previous}")
+    endif()
+  endforeach()
+endif()
+string(REPLACE ";" "\n" manifest_text "${ART_OUTPUTS}")
+file(WRITE ${ART_MANIFEST} "${manifest_text}\n")
+
 add_custom_target(tamsel_art ALL DEPENDS ${ART_OUTPUTS})
