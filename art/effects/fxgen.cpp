@@ -431,6 +431,30 @@ void PuffSheet(const std::filesystem::path& out) {
   WriteFile(out / "smokeTrail.svg", s.TextOf(Sheet::Range(4, 4), 4));
 }
 
+// ---- an enemy's death and a spawned enemy's arrival ----
+void CreatureFxSheets(const std::filesystem::path& out) {
+  Sheet s(6, 2, 128, 128);
+  for (int f = 0; f < 6; ++f) {
+    const double t = f / 5.0;
+    // Death: the forest creature comes apart in purple puffs and rising wisps.
+    s.Cell(f, 64, 80);
+    for (int k = 0; k < 8; ++k) {
+      P c = Polar(k * 45 + Hash(k) * 30, 6 + Ease(t) * 30) + P{0, -t * 30 * (0.4 + Hash(k + 5))};
+      s.Glow(c, 16 + t * 10, k % 2 ? "#8A5A8C" : "#5B3A5E", 0.85 * (1 - t));
+    }
+    for (int k = 0; k < 5; ++k) s.Glow(P{-24.0 + k * 12, -10 - t * 60 - Hash(k + 9) * 20}, 4, kGold, 1 - t);
+    // Spawn: a dark ring opens on the ground and purple light rises from it.
+    s.Cell(6 + f, 64, 100);
+    const double open = std::sin(t * kPi);
+    s.GlowEllipse({0, 0}, 54 * open + 4, 14 * open + 2, "#2B1E2F", 0.9);
+    s.Line(Ellipse({0, 0}, 50 * open + 2, 12 * open + 1), "#8A5A8C", 4 * open + 0.5, open);
+    s.GlowEllipse({0, -40}, 30 * open, 50 * open + 1, "#8A5A8C", 0.5 * open);
+    for (int k = 0; k < 6; ++k) s.Glow(P{-30.0 + k * 12, -std::fmod(Hash(k) * 60 + t * 90, 90)}, 3.5, kAmber, open);
+  }
+  WriteFile(out / "DeathEffect.svg", s.TextOf(Sheet::Range(0, 6), 6));
+  WriteFile(out / "SpawnEffect.svg", s.TextOf(Sheet::Range(6, 6), 6));
+}
+
 // ---- single particle textures for emitters (a whole texture per particle) ----
 void ParticleSheets(const std::filesystem::path& out) {
   Sheet s(4, 1, 32, 32);
@@ -490,5 +514,6 @@ int main(int argc, char** argv) {
   PuffSheet(out);
   SwipeSheet(out);
   ParticleSheets(out);
+  CreatureFxSheets(out);
   return 0;
 }
