@@ -31,6 +31,8 @@ function(tamsel_art_family sheet_list)
   file(GLOB generator_sources CONFIGURE_DEPENDS ${family_dir}/*.cpp)
   file(GLOB family_headers CONFIGURE_DEPENDS ${family_dir}/*.h)
   file(STRINGS ${sheet_list} lines)
+  # An edited list changes the build's commands: configure again then.
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sheet_list})
 
   set(generated_svgs "")
   set(outputs "")
