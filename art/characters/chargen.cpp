@@ -702,7 +702,8 @@ void HermitSheet(const std::filesystem::path& out) {
     const bool talk = f >= 4;
     const double t = (f % 4) / 4.0 * 2 * kPi;
     s.Cell(f, 64, 122);
-    s.Shadow(56);
+    s.Shadow(62);
+    s.Push(0, 0, 0, 1.1, 1.1);
     const double bob = std::sin(t) * 1.2;
     // Staff behind.
     s.Part(Capsule({-20, 0}, {-24, -98}, 2.6, 2.4), kWood, 2);
@@ -718,14 +719,19 @@ void HermitSheet(const std::filesystem::path& out) {
     s.Part(Smooth({{-18, -64}, {-16, -84}, {-2, -94}, {14, -88}, {18, -72}, {10, -60}, {-10, -58}}), kBrown, 4);
     s.Push(6, -76, talk ? std::sin(t * 2) * 4 : 0);
     s.Part(Smooth({{-6, -11}, {6, -11}, {10, 0}, {6, 11}, {-5, 10}, {-8, 0}}), kWood, 3);
-    s.Fill(Ellipse({-1, -3}, 1.8, 1.4), "#141018");
-    s.Fill(Ellipse({5, -3}, 1.6, 1.4), "#141018");
+    s.Fill(Ellipse({-1, -3}, 2, 1.6), "#141018");
+    s.Fill(Ellipse({5, -3}, 1.8, 1.6), "#141018");
+    s.Fill(Circle({-0.6, -3.2}, 0.8), "#B8F3EC");
+    s.Fill(Circle({5.3, -3.2}, 0.7), "#B8F3EC");
     s.Fill(Ellipse({2, talk && f % 2 ? 6.0 : 5.0}, 3, talk && f % 2 ? 2.2 : 0.8), "#141018");
     s.Line("M-4 -8 L4 -8", "#5FD3C7", 1.6, 0.9);
     s.Pop();
     // Arm holding the staff; it lifts while talking.
+    // A beard of moss under the mask.
+    s.Part(Smooth({{3, -63}, {13, -63}, {12, -52}, {7, -45}, {1, -52}}), kMoss, 3, 2);
     DrawArm(s, {-4, -56}, talk ? -70 + std::sin(t) * 15 : -35, talk ? -60 : -20, {12, 12, 14, 13}, kBrown, 4.5, 4, 4.5,
             kWood);
+    s.Pop();
     s.Pop();
   }
   WriteFile(out / "hermit.svg", s.Text());
