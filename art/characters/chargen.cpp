@@ -473,7 +473,7 @@ void Claws(Sheet& s, P hand, double degrees, const std::string& colour) {
 P DrawCreature(Sheet& s, Creature c, const Pose& pose, const Extra& x) {
   const CreatureRig rig = RigOf(c);
   const Limbs& l = rig.limbs;
-  const double hipY = -HipHeight(pose, l) * (1 - x.death * 0.7) + x.squash * 6;
+  const double hipY = -HipHeight(pose, l) * (1 - x.death * 0.45) + x.squash * 6;
   s.Shadow(c == Creature::Brute ? 74 : 60, pose.grounded ? 0.35 : 0.18);
   s.Push(0, 0, 0, 1, 1, x.opacity);
   const P hip{0, hipY};
