@@ -956,12 +956,18 @@ void BossArmSheets(const std::filesystem::path& out) {
     WriteFile(out / "bossarm_shoulder.svg", s.Text());
   }
   {
-    Sheet s(4, 1, 160, 160);  // the mask's glow on the possessed boss head
+    Sheet s(4, 1, 160, 160);  // the possessed boss head's glow, around where the mask sits
     for (int f = 0; f < 4; ++f) {
+      const double t = f / 4.0 * 2 * kPi;
       s.Cell(f, 80, 80);
-      s.Glow({0, 0}, 70, "#5FD3C7", 0.4 + 0.15 * std::sin(f * kPi / 2));
-      s.Glow({0, 0}, 34, "#B8F3EC", 0.6);
-      DrawMask(s, std::sin(f * kPi / 2) * 3, 1.4);
+      s.Glow({0, 0}, 72, "#5FD3C7", 0.45 + 0.15 * std::sin(t));
+      s.Line(Circle({0, 0}, 46 + 3 * std::sin(t)), "#B8F3EC", 3, 0.8);
+      for (int k = 0; k < 6; ++k) {
+        const double a = k * 60 + f * 15;
+        s.Line("M" + Pt(Polar(a, 30)) + "Q" + Pt(Polar(a + 20, 50)) + " " + Pt(Polar(a + 8, 68)), "#B8F3EC", 2.5,
+               0.7);
+      }
+      s.Glow({0, 0}, 30, "#FFFFFF", 0.35);
     }
     WriteFile(out / "bosshead.svg", s.Text());
   }
