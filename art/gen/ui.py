@@ -276,18 +276,28 @@ def charge_glow(s):
 
 
 def bar_frame(s, w, h, inset, accent, ends=True):
-    """The frame around a health fill: a dark rounded slot with the fill area cut at `inset`."""
+    """The frame around a health fill: a rounded bar with a hole where the fill shows, so the fill
+    reads whether it is drawn above or below the frame."""
     s.cell(0)
     x, y, bw, bh = 4, 6, w - 8, h - 12
-    s.path(rrect_d(x, y + 3, bw, bh, bh / 2), OUTLINE, opacity=0.5)
-    face = rrect_d(x, y, bw, bh, bh / 2)
-    s.shape(face, mix(PANEL, PAL["sky1"], 0.4), PANEL, mix(PAL["sky1"], PAL["sky2"], 0.5), rect_d(0, y + bh * 0.6, w, h),
-            rrect_d(x + 10, y + 3, bw - 20, 4, 2))
-    s.path(rrect_d(inset - 3, h / 2 - (h * 0.57) / 2 - 2, w - 2 * inset + 6, h * 0.57 + 4, 8), mix(PANEL, OUTLINE, 0.5),
-           OUTLINE, 2)
+    fh = h * 0.57
+    hole = rrect_d(inset, h / 2 - fh / 2, w - 2 * inset, fh, 6)
+    outer = rrect_d(x, y, bw, bh, bh / 2)
+    ring = outer + " " + hole
+    s.path(rrect_d(x, y + 3, bw, bh, bh / 2) + " " + rrect_d(inset, h / 2 - fh / 2 + 3, w - 2 * inset, fh, 6),
+           OUTLINE, opacity=0.5, extra='fill-rule="evenodd"')
+    s.path(ring, mix(PANEL, PAL["sky1"], 0.5), extra='fill-rule="evenodd"')
+    cid = s.uid("c")
+    s.defs.append('<clipPath id="%s"><path d="%s" clip-rule="evenodd"/></clipPath>' % (cid, ring))
+    s.add('<g clip-path="url(#%s)">' % cid)
+    s.path(rect_d(0, y + bh * 0.62, w, h), PANEL)
+    s.path(rrect_d(x + 10, y + 2, bw - 20, 3, 1.5), mix(PAL["sky1"], PAL["sky2"], 0.6))
+    s.add("</g>")
+    s.path(outer, "none", OUTLINE, 3)
+    s.path(rrect_d(inset - 1, h / 2 - fh / 2 - 1, w - 2 * inset + 2, fh + 2, 7), "none", OUTLINE, 2.5)
     if ends:
-        for ex, sgn in ((inset * 0.55, 1), (w - inset * 0.55, -1)):
-            s.path(poly_d([(ex, h / 2 - 9), (ex + 6, h / 2), (ex, h / 2 + 9), (ex - 6, h / 2)]), accent, OUTLINE, 1.5)
+        for ex in (inset * 0.55 + 1, w - inset * 0.55 - 1):
+            s.path(poly_d([(ex, h / 2 - 8), (ex + 4, h / 2), (ex, h / 2 + 8), (ex - 4, h / 2)]), accent, OUTLINE, 1.5)
     s.end_cell()
 
 
