@@ -639,19 +639,6 @@ def main():
     s = Sheet(1, 1, 64, 64)
     level_cursor(s)
     s.save(out("levelCursor.svg"))
-    # The names the first levels were written with: the same pictures, and sheets of the icons.
-    s = Sheet(4, 1, 52, 52)
-    for i, mode in enumerate(("empty", "offence", "utility", "defence")):
-        charge(s, mode, i)
-    s.save(out("charges.svg"))
-    s = Sheet(4, 1, 128, 128)
-    for i, mode in enumerate(("base", "offence", "utility", "defence")):
-        badge(s, 128, mode, body_glyph, i)
-    s.save(out("form_icons.svg"))
-    s = Sheet(3, 1, 128, 128)
-    for i, mode in enumerate(("offence", "utility", "defence")):
-        badge(s, 128, mode, mask_glyph, i)
-    s.save(out("mode_icons.svg"))
     s = Sheet(4, 2, 160, 90)
     controls_sheet(s)
     s.save(out("controls.svg"))
