@@ -149,7 +149,7 @@ def shoot_target(s, index, level):
     s.path("M22 36 A38 38 0 0 1 60 18", stroke=WOOD_L, sw=2.5)
     if level > 0:
         glow(s, 50, 56, 30 + 16 * level, TEAL, 0.3 + 0.5 * level)
-    base = mix(TEAL_D, TEAL, level)
+    base = mix(mix(STONE, TEAL_D, 0.35), TEAL, level)
     crystal = poly_d([(50, 28), (66, 50), (58, 84), (42, 84), (34, 50)])
     s.shape(crystal, base, mix(base, OUTLINE, 0.35), mix(base, TEAL_L, 0.3 + 0.5 * level),
             poly_d([(50, 50), (70, 50), (60, 90), (50, 90)]), poly_d([(42, 44), (49, 34), (46, 60)]))
