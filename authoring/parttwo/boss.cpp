@@ -4,6 +4,7 @@
 
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
+#include "components/fixedtransform.h"
 #include "components/ikhandler.h"
 #include "components/iksegment.h"
 #include "components/particle/particleemitter.h"
@@ -165,6 +166,9 @@ void HpBar() {
   hp->colour_ = {1, 1, 1, 0};
   GameObject* name = Make("Boss HP Title", {0, 300}, parent, "None", {220, 40}, 9);
   Sprite(name, FindSheet("UI/nameTag.dds"), {1, 1, 1, 0});
+  // The bar stays where the HUD put it, whatever the UI pass does to its parent.
+  FixedTransform* fixed = parent->AddComponent<FixedTransform>();
+  fixed->fixXPosition = fixed->fixYPosition = true;
   SavePrefab(parent, "Boss\\BossHPBar.pfb");
 }
 

@@ -11,6 +11,7 @@
 #include "gamefiles/npc.h"
 #include "gamefiles/unlockmodeswitch.h"
 #include "kit.h"
+#include "objects/addcomponentbyname.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
 #include "physics/rigidbody2d.h"
@@ -27,7 +28,7 @@ GameObject* DialoguePanel(const std::string& name, const std::string& message, b
                           vec2 position, GameObject* parent, const std::string& nextPage) {
   GameObject* panel = Make(name, position, parent, "Dialogue", screenSpace ? vec2{1200, 220} : vec2{520, 150},
                            screenSpace ? 9 : 7);
-  Sprite(panel, FindSheet("UI/dialogueBox.dds"), {1, 1, 1, 0});
+  Sprite(panel, FindSheet("UI/dialogueBox.dds"));
   if (!screenSpace) Box(panel, {1.4f, 2.4f}, {kPlayer, kFacedPlayer, kFacelessPlayer}, true, {0.0f, -0.7f});
   DialogueBox* box = panel->AddComponent<DialogueBox>();
   box->message_ = message;
@@ -81,6 +82,9 @@ void Diver() {
   facedBox->enabled = false;
   GameObject* head = Make("Head", {0, 40}, root, "CharacterHead", {112, 112});
   Box(head, {0.4f, 0.3f}, {kMask}, true);
+  GameObject* sight = Make("LineOfSight", {-200, 0}, root, "None", {1, 1});
+  Box(sight, {520.0f, 200.0f}, {kPlayer, kMask}, true);
+  AddComponentByName("class AILineOfSight", sight);
   GameObject* region = Make("AttackRegion", {60, 0}, root, "EnemyAttack", {112, 112});
   Box(region, {0.6f, 0.6f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kEnemy}, true);
   CharacterAttackRegion* attack = region->AddComponent<CharacterAttackRegion>();

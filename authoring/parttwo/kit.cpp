@@ -17,6 +17,7 @@
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "objects/serialization.h"
 #include "physics/aabbcollider.h"
 #include "physics/rigidbody2d.h"
 #include "system/soundplayer.h"
@@ -133,8 +134,25 @@ Texture* TextureAt(const std::string& path) {
   return standIn;
 }
 
+Material* MaterialAt(const std::string& path) {
+  if (Material* loaded = RenderManager::GetMaterial(path)) return loaded;
+  static std::map<std::string, Material*> materialStandIns;
+  Material*& standIn = materialStandIns[path];
+  if (standIn == nullptr) standIn = new Material(path, nullptr, "None");  // keeps the path for the text
+  return standIn;
+}
+
+void KeepUnresolvedReferences() {
+  textureReferenceLookup = [](const std::string& path) -> Texture* {
+    return path == "None" ? nullptr : TextureAt(path);
+  };
+  materialReferenceLookup = [](const std::string& path) -> Material* {
+    return path == "None" ? nullptr : MaterialAt(path);
+  };
+}
+
 Material* MaterialFor(int cols, int rows) {
-  if (cols <= 1 && rows <= 1) return RenderManager::GetMaterial("Resource Files\\Materials\\Default.mtl");
+  if (cols <= 1 && rows <= 1) return MaterialAt("Resource Files\\Materials\\Default.mtl");
   const std::string name = "Sheet" + std::to_string(cols) + "x" + std::to_string(rows);
   const std::string path = "Resource Files\\Materials\\" + name + ".mtl";
   if (!std::filesystem::exists(std::filesystem::path(outputRoot) / Slashed(path))) {
@@ -145,7 +163,7 @@ Material* MaterialFor(int cols, int rows) {
     WriteText(path, text);
     notes.push_back("made material " + name);
   }
-  return RenderManager::GetMaterial(path);
+  return MaterialAt(path);
 }
 
 GameObject* Make(const std::string& name, vec2 position, GameObject* parent, const std::string& tag,

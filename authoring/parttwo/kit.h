@@ -43,6 +43,10 @@ Sheet FindSheet(const std::string& output, int cols = 1, int rows = 1, int state
 
 Texture* TextureAt(const std::string& path);
 Material* MaterialFor(int cols, int rows);
+Material* MaterialAt(const std::string& path);
+// Scene and prefab text read while authoring keeps every texture and material path, even one the
+// build folder does not hold yet.
+void KeepUnresolvedReferences();
 
 GameObject* Make(const std::string& name, vec2 position, GameObject* parent = nullptr,
                  const std::string& tag = "None", vec2 scale = {1.0f, 1.0f}, int layer = 0);

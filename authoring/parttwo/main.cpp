@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   }
   author::outputRoot = argv[1];
   if (!System::Load()) return 1;
+  author::KeepUnresolvedReferences();
+  // Prefabs are read again from the worktree, not from the build folder's older copies.
+  GameObjectUtility::FreePrefabStorage();
   author::LoadSheets(author::outputRoot);
   author::BuildPrefabs();
   author::BuildScenes();

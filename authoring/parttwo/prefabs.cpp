@@ -53,6 +53,8 @@
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "physics/aabbcollider.h"
+#include "physics/linecollider.h"
+#include "physics/polygoncollider.h"
 #include "physics/rigidbody2d.h"
 #include "pieces.h"
 #include "system/soundplayer.h"
@@ -193,7 +195,13 @@ void Hazards() {
 
   GameObject* thorns = Make("Thorn Bush", {0, 0}, nullptr, "Hazard", {128, 96});
   Sprite(thorns, FindSheet("World/thornBush.dds"));
-  Box(thorns, {0.9f, 0.8f}, kBodyAndMask, true);
+  PolygonCollider* bush = thorns->AddComponent<PolygonCollider>();
+  bush->vertices = {{-0.45f, -0.5f}, {0.45f, -0.5f}, {0.3f, 0.35f}, {-0.3f, 0.35f}};
+  bush->vertexCount = bush->vertices.size();
+  bush->worldVertices = bush->vertices;
+  bush->isTrigger = true;
+  for (const std::string& tag : kBodyAndMask) bush->tags.push_back(Tag(tag));
+  bush->tagCount = static_cast<int64_t>(bush->tags.size());
   Obstacle* obstacle = thorns->AddComponent<Obstacle>();
   obstacle->damage_ = 5.0f;
   obstacle->timeBetweenDamages_ = 1.0f;
@@ -231,6 +239,8 @@ void Hazards() {
   GameObject* stand = Make("TurretStand", {0, -40}, turret, "None", {96, 96});
   Sprite(stand, FindSheet("World/turretStand.dds"));
   GameObject* pivot = Make("EmptyChild", {0, 0}, turret, "None", {1, 1});
+  // The aim line the barrel turns along; it meets nothing.
+  pivot->AddComponent<LineCollider>()->end = {-300.0f, 0.0f};
   GameObject* barrel = Make("TurretBarrel", {0, 0}, pivot, "None", {96, 96}, 1);
   Sprite(barrel, FindSheet("World/turretHead.dds", 4, 2, 3));
   Animate(barrel, FindSheet("World/turretHead.dds", 4, 2, 3), 0.1f, {0});

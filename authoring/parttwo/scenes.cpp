@@ -15,6 +15,12 @@
 #include "components/camerapropertiescontroller.h"
 #include "components/fontrenderer.h"
 #include "components/limitedarea.h"
+#include "gamefiles/dataresetter.h"
+#include "gamefiles/headreticle.h"
+#include "ui/contentfitter.h"
+#include "ui/fade.h"
+#include "ui/fadingbutton.h"
+#include "ui/image.h"
 #include "components/lockedarea.h"
 #include "components/partialcirclerenderer.h"
 #include "components/renderer.h"
@@ -92,6 +98,11 @@ void SharedPieces(vec2 playerStart, const std::string& music, bool hud = true) {
     }
   }
   if (GameObject* camera = GameObject::Find("Camera")) camera->transform.SetPosition(playerStart);
+  if (GameObject::Find("Player") && !GameObject::Find("Head Reticle")) {
+    GameObject* marker = Make("Head Reticle", playerStart, nullptr, "None", {28, 28}, 13);
+    Sprite(marker, FindSheet("World/linkGlow.dds"), {0.7f, 1.0f, 0.9f, 0.5f});
+    marker->AddComponent<HeadReticle>();
+  }
   if (GameObject* musicObject = GameObject::Find("Music")) {
     if (SoundPlayer* sounds = musicObject->GetComponent<SoundPlayer>()) {
       for (SoundEntry& entry : sounds->entries_) entry.path = "Resource Files\\Sounds\\" + music + ".ogg";
@@ -167,6 +178,8 @@ void Terrain(const Layout& layout) {
     tiles.rows.push_back(cells);
   }
   SetTiles(tiles);
+  GameObject* drawer = Make("Tilemap", {0, 0}, nullptr, "None", {1, 1}, 5);
+  AddComponentByName("class TilemapRenderer", drawer);
 }
 
 // ---- level pieces --------------------------------------------------------------------------------
@@ -344,7 +357,7 @@ GameObject* PoisonPool(const Layout& layout, int c0, int c1, int row, int height
 
 void Level8() {
   NewScene("Mire");
-  Layout layout = Grid(84);
+  Layout layout = Grid(80);
   Fill(layout, 46, 7, 48, 8, '#');  // the pillar under the timed switch
   Terrain(layout);
   SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
@@ -363,7 +376,7 @@ void Level8() {
   SwitchAt("PoisonSwitch", layout.Stand(63, kFloor, 96.0f), "Mire Vent 2", {"Mire Fog 2"});
   PoisonPool(layout, 65, 69, kFloor, 3, "Mire Fog 2", 3.0f);
   CheckpointAt(layout, 72, kFloor, "Checkpoint 3");
-  ExitAt(layout, 79, kFloor);
+  ExitAt(layout, 76, kFloor);
   Place("LevelObjects\\Animated\\FloatingLantern.pfb", layout.Cell(38, 3), nullptr, "Lantern 1");
   Decor(layout);
   Ambient("RisingWispsManager", {layout.Centre().x, layout.offset.y + 40.0f});
@@ -375,7 +388,7 @@ void Level8() {
 
 void Level9() {
   NewScene("Bloom");
-  Layout layout = Grid(88);
+  Layout layout = Grid(80);
   Fill(layout, 30, 4, 45, 8, '#');  // the first cliff
   Fill(layout, 56, 3, 72, 8, '#');  // the high shelf
   Terrain(layout);
@@ -395,8 +408,14 @@ void Level9() {
   GameObject* pad = SwitchAt("ContactSwitch", columnAt + vec2{0.0f, 44.0f}, "Column Pad", {"Petal Column"}, "", column);
   if (pad) pad->transform.SetScale(150.0f, 48.0f);
   CheckpointAt(layout, 59, 2, "Checkpoint 3");
+  // On the high shelf the camera may zoom further out, to show the second turret in time.
+  GameObject* wide = Make("Shelf Camera Settings", layout.Cell(64, 1), nullptr, "CameraArea", {16 * 64.0f, 4 * 64.0f});
+  Box(wide, {1.0f, 1.0f}, {tags::kPlayer}, true);
+  CameraPropertiesController* settings = wide->AddComponent<CameraPropertiesController>();
+  settings->minZoom = settings->originalMinZoom = 0.65f;
+  settings->maxZoom = 0.8f;
   Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(68, 2, 96.0f), nullptr, "Turret 2");
-  ExitAt(layout, 82, kFloor);
+  ExitAt(layout, 76, kFloor);
   Decor(layout);
   Ambient("ButterfliesManager", {layout.Centre().x, layout.offset.y + 420.0f});
   LimitedCamera(layout, "Bloom Camera");
@@ -407,7 +426,7 @@ void Level9() {
 
 void Level10() {
   NewScene("Hollow");
-  Layout layout = Grid(84);
+  Layout layout = Grid(80);
   Fill(layout, 60, 6, 62, 8, '#');  // a low wall in front of the turret
   Terrain(layout);
   SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
@@ -424,7 +443,7 @@ void Level10() {
   Place("Enemies\\DivingEnemy.pfb", layout.Stand(54, kFloor, 112.0f), nullptr, "Diver 2");
   Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(66, kFloor, 96.0f), nullptr, "Turret 1");
   CheckpointAt(layout, 70, kFloor, "Checkpoint 3");
-  ExitAt(layout, 79, kFloor);
+  ExitAt(layout, 76, kFloor);
   for (int i = 0; i < 4; ++i)
     Place("LevelObjects\\Animated\\FloatingLantern.pfb", layout.Cell(16 + 16 * i, 3 + (i % 2)), nullptr,
           "Lantern " + std::to_string(i + 1));
@@ -438,8 +457,8 @@ void Level10() {
 
 void Level11() {
   NewScene("ThornGate");
-  Layout layout = Grid(84);
-  Fill(layout, 60, 4, 76, 8, '#');  // the gate shelf
+  Layout layout = Grid(80);
+  Fill(layout, 60, 4, 74, 8, '#');  // the gate shelf
   Terrain(layout);
   SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
   Place("LevelObjects\\Hazards\\ThornObstacle.pfb", layout.Stand(11, kFloor, 96.0f), nullptr, "Thorns 1");
@@ -455,8 +474,8 @@ void Level11() {
   SwitchAt("ShootSwitch", layout.Cell(54, 3), "Shelf Seed Switch", {"Shelf Flower"});
   Lift("FlowerPlatform", layout.Stand(58, kFloor, 48.0f), {0.0f, 4 * 64.0f}, "Shelf Flower");
   CheckpointAt(layout, 63, 3, "Checkpoint 3");
-  Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(70, 3, 96.0f), nullptr, "Turret 1");
-  ExitAt(layout, 75, 3);
+  Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(68, 3, 96.0f), nullptr, "Turret 1");
+  ExitAt(layout, 72, 3);
   Decor(layout);
   Ambient("FallingLeavesManager", {layout.Centre().x, layout.offset.y + layout.Height() + 100.0f});
   Ambient("ButterfliesManager", {layout.Centre().x, layout.offset.y + 420.0f});
@@ -483,13 +502,18 @@ GameObject* Words(const std::string& name, vec2 position, GameObject* parent, co
   return object;
 }
 
-void CutsceneBasics(const std::string& music) {
+GameObject* CutsceneBasics(const std::string& music) {
   GameObject* back = Make("Backdrop", {0, 0}, nullptr, "None", {1400, 800}, 0);
-  Sprite(back, FindSheet("UI/black.dds"), {0.05f, 0.06f, 0.08f, 1.0f});
-  Make("UI Manager", {0, 0}, nullptr, "UI Manager", {1, 1}, 0);
+  Sprite(back, FindSheet("UI/black.dds"), {0.05f, 0.06f, 0.08f, 0.0f});
+  Fade* fade = back->AddComponent<Fade>();
+  fade->outAlpha = 1.0f;
+  fade->speed = 2.0f;
+  GameObject* ui = Make("UI Manager", {0, 0}, nullptr, "UI Manager", {1, 1}, 0);
+  ui->AddComponent<ContentFitter>();
   GameObject* sound = Make("Music", {0, 0}, nullptr, "None", {1, 1}, 0);
   Sounds(sound, {music}, Background);
   AddComponentByName("class BackgroundSoundPlayer", sound);
+  return ui;
 }
 
 GameObject* CutsceneManagerObject(GameObject*& pages) {
@@ -555,7 +579,33 @@ const char* kCreditLines[] = {
 
 void Credits() {
   NewScene("Credits");
-  CutsceneBasics("L_CreditsTheme");
+  GameObject* ui = CutsceneBasics("L_CreditsTheme");
+  // The run is over: the next one starts with the default mode and form.
+  Make("Data Resetter", {0, 0}, nullptr, "None", {1, 1}, 0)->AddComponent<DataResetter>();
+  // A way back at any time: the menu button, its glow fading in while hovered.
+  GameObject* back = Place("UI\\Button.pfb", {-520, 320}, ui, "Menu Button");
+  if (back) {
+    back->transform.SetScale(220.0f, 56.0f);
+    for (Component* c : std::vector<Component*>(back->components))
+      if (c->typeName == std::string("class Button")) {
+        back->components.erase(std::find(back->components.begin(), back->components.end(), c));
+        delete c;
+        break;
+      }
+    FadingButton* fading = back->AddComponent<FadingButton>();
+    fading->callbackIndex_ = 5;  // back to the menu
+    fading->speed = 3.0f;
+    fading->childId = 0;
+    if (Transform* caption = back->transform.FindByName("Caption")) {
+      Text* t = caption->owner->GetComponent<Text>();
+      t->value_ = "Menu";
+      t->Apply();
+    }
+  }
+  GameObject* frame = Make("Frame", {0, 60}, ui, "None", {940, 460}, 29);
+  AddComponentByName("class Image", frame);
+  frame->GetComponent<Renderer>()->texture_ = TextureAt(FindSheet("UI/panel_large.dds").texturePath);
+  if (Image* image = frame->GetComponent<Image>()) image->texture_ = frame->GetComponent<Renderer>()->texture_;
   GameObject* pages = nullptr;
   CutsceneManagerObject(pages);
   GameObject* page = Make("Credits Page", {0, 0}, pages, "None", {1, 1}, 30);
@@ -599,11 +649,12 @@ void Credits() {
 
 void Arena() {
   NewScene("BossArena");
-  Layout layout = Grid(48, 14, 3);
+  // Tile grids draw cleanly at 80 x 12; the rock right of the arena fills the rest.
+  Layout layout = Grid(80, 12, 3);
   Fill(layout, 1, 0, 46, 0, '#');  // the cave roof
-  Fill(layout, 12, 4, 12, 9, '.');
+  Fill(layout, 48, 0, 78, 8, '#');
   Terrain(layout);
-  const int floor = 10;
+  const int floor = 8;
   SharedPieces(layout.Stand(3, floor, 110.0f), "L_ForestTheme");
   if (GameObject* music = GameObject::Find("Music")) {
     music->transform.parent->owner->transform.RemoveChild(&music->transform);
@@ -628,12 +679,12 @@ void Arena() {
   GameObject* floorBox = Make("Arena Floor", layout.Cell(27, floor + 1), nullptr, "ArenaFloor", {30 * 64.0f, 64.0f});
   Box(floorBox, {1.0f, 1.0f}, {}, false);
   // The arena switch lifts two ledges out of the rock rain; the roar drops them again.
-  SwitchAt("ShootSwitch", layout.Cell(14, 4), "Arena Switch", {"Arena Ledge L", "Arena Ledge R"});
+  SwitchAt("ShootSwitch", layout.Cell(14, 3), "Arena Switch", {"Arena Ledge L", "Arena Ledge R"});
   if (GameObject* s = GameObject::Find("Arena Switch")) s->tag = "ShootSwitch";
   Lift("TriggeredPlatform", layout.Stand(17, floor, 32.0f), {0.0f, 3 * 64.0f}, "Arena Ledge L");
   Lift("TriggeredPlatform", layout.Stand(24, floor, 32.0f), {0.0f, 4 * 64.0f}, "Arena Ledge R");
   if (GameObject* ui = GameObject::Find("UI Manager")) Place("Boss\\BossHPBar.pfb", {0, 300}, ui, "Boss HP Bar Parent");
-  LockedCamera("Arena Camera", layout.Cell(28, 7), {34 * 64.0f, 14 * 64.0f}, 0.62f);
+  LockedCamera("Arena Camera", layout.Cell(28, 5), {34 * 64.0f, 12 * 64.0f}, 0.66f);
   Decor(layout);
   SaveSceneAs("BossArena");
 }

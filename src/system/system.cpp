@@ -138,6 +138,8 @@ void System::Unload() {
   // The text atlases and their shared buffers belong to this GL context: a later start-up in the
   // same process builds them anew instead of drawing through stale names.
   FreeFontAtlases();
+  // So are the tilemap's draw buffers: kept names would point at whatever a later context makes.
+  TilemapManager::FreeBuffers();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());
