@@ -1,6 +1,7 @@
 """Writes the cutscene pictures of art/cutscenes/ (900 x 420, as the cutscene pages show them):
 the intro (scene 3), the way into the old forest (scene 5), the approach to the boss (scene 12) and
-the ending pictures of the credits. Run: python3 cutscenes.py"""
+the ending pictures of the credits; and, from the same pieces, the level-select thumbnails of
+art/ui/ (thumb_*.svg). Run: python3 cutscenes.py"""
 import math
 from svgkit import Svg, PAL, OUTLINE, mix, rng, poly_d, smooth_d, rect_d, rrect_d, circle_d, ellipse_d, here
 
@@ -357,12 +358,90 @@ def end3(path):
     s.save(path)
 
 
+# ---- level-select thumbnails: a small picture of each level, framed as a button ----
+
+TW, TH = 240, 140
+
+
+def thumb_scene(s, kind):
+    """Draws the level's picture in cutscene coordinates (900 x 420), shown through a 0.34 scale."""
+    warm = 0.45 if kind in ("thorngate", "arena") else 0.0
+    night(s, moon=None if warm else (700, 90, 30), seed=sum(map(ord, kind)) % 97 + 1, warm=warm)
+    tree = mix(PAL["for0"], PAL["sky1"], 0.45) if not warm else mix(PAL["en2"], PAL["sky0"], 0.4)
+    treeline(s, 300, tree, 7, (70, 140))
+    gcol = mix(PAL["for0"], PAL["gnd0"], 0.3) if not warm else mix(PAL["gnd0"], PAL["en2"], 0.3)
+    ground(s, 330, gcol, mix(PAL["for1"], TEAL_L, 0.3) if not warm else mix(PAL["orange"], PAL["gnd2"], 0.3))
+    if kind == "tutorial":
+        body(s, 360, 340, 110, masked=True)
+        s.path(rrect_d(520, 230, 120, 60, 10), PAL["panel"], TEAL, 3)
+        s.text(580, 272, "A D", 34, PAL["text"], "Roboto Condensed", "bold")
+    elif kind == "forest":
+        body(s, 300, 340, 110, masked=True, pose="walk")
+        enemy(s, 600, 340, 110, 4)
+    elif kind == "rootway":
+        for x in (180, 450, 720):
+            s.path("M%g 0 C%g 150 %g 250 %g 420" % (x, x + 60, x - 60, x + 20), stroke=OUTLINE, sw=46)
+            s.path("M%g 0 C%g 150 %g 250 %g 420" % (x, x + 60, x - 60, x + 20), stroke=PAL["gnd2"], sw=38)
+        body(s, 330, 340, 100, masked=True)
+    elif kind == "mire":
+        for k, x in enumerate((180, 380, 560, 760)):
+            glow(s, x, 300 - 20 * (k % 2), 110, PAL["poison"], 0.55)
+        body(s, 450, 340, 100, masked=True)
+    elif kind == "bloom":
+        for x, y in ((250, 250), (620, 200)):
+            s.path(ellipse_d(x, y, 110, 26), PAL["for2"], OUTLINE, 4)
+            glow(s, x, y - 6, 50, TEAL, 0.5)
+        for k in range(9):
+            x = 80 + k * 95
+            s.path(circle_d(x, 350, 12), mix(PAL["en1"], PAL["maskFace"], 0.45), OUTLINE, 3)
+        body(s, 250, 232, 80, masked=True)
+    elif kind == "hollow":
+        s.path("M0 0 H900 V120 Q700 60 450 90 Q200 120 0 70 Z", mix(PAL["gnd0"], PAL["sky0"], 0.3))
+        for x in (200, 430, 660):
+            glow(s, x, 160, 40, TEAL_L, 0.6)
+        body(s, 450, 340, 100, masked=True)
+    elif kind == "thorngate":
+        for k in range(8):
+            x = 60 + k * 110
+            s.path("M%g 420 Q%g 250 %g 120" % (x, x + 40, x - 20), stroke=OUTLINE, sw=20)
+            s.path("M%g 420 Q%g 250 %g 120" % (x, x + 40, x - 20), stroke=PAL["en0"], sw=13)
+            for j in range(3):
+                y = 180 + j * 70
+                s.path(poly_d([(x + 4, y), (x + 30, y + 6), (x + 4, y + 12)]), PAL["orange"], OUTLINE, 2)
+        body(s, 450, 340, 100, masked=True)
+    elif kind == "arena":
+        warden(s, 560, 350, 130)
+        body(s, 250, 350, 80, masked=True)
+
+
+def thumb(path, kind, hover):
+    s = Svg(TW, TH)
+    inner = rrect_d(6, 6, TW - 12, TH - 12, 12)
+    s.begin_clip(inner)
+    s.group("translate(%g %g) scale(%g)" % (-33, -2, 0.34))
+    thumb_scene(s, kind)
+    s.end()
+    s.end()
+    s.path(inner, "none", OUTLINE, 5)
+    s.path(rrect_d(9, 9, TW - 18, TH - 18, 9), "none", TEAL if hover else mix(TEAL, PAL["panel"], 0.55),
+           3.5 if hover else 2)
+    if hover:
+        s.path(rrect_d(3, 3, TW - 6, TH - 6, 14), "none", TEAL_L, 2, opacity=0.7)
+    s.save(path)
+
+
+def thumbs():
+    for kind in ("tutorial", "forest", "rootway", "mire", "bloom", "hollow", "thorngate", "arena"):
+        thumb(here("ui", "thumb_%s.svg" % kind), kind, False)
+        thumb(here("ui", "thumb_%s_hover.svg" % kind), kind, True)
+
+
 def main():
-    out = lambda name: here("cutscenes", name)
     for name, fn in (("intro1", intro1), ("intro2", intro2), ("intro3", intro3), ("gate1", gate1), ("gate2", gate2),
                      ("boss1", boss1), ("boss2", boss2), ("boss3", boss3), ("end1", end1), ("end2", end2),
                      ("end3", end3)):
-        fn(out(name + ".svg"))
+        fn(here("cutscenes", name + ".svg"))
+    thumbs()
 
 
 if __name__ == "__main__":
