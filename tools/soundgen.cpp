@@ -354,8 +354,12 @@ Buffer PlayerHurt() {
   return b;
 }
 Buffer HitThud() { return Thump(0.22, 150, 60, 0.8, 51); }
+// Two soft steps in a walking beat: the body replays its footsteps (Interruptible) as soon as
+// they end, so the file's length sets the walking pace instead of the step rate.
 Buffer Footstep() {
-  Buffer b = Thump(0.08, 120, 80, 1.0, 52);
+  Buffer b = Silence(0.62);
+  Mix(b, Thump(0.08, 120, 80, 1.0, 52), 0.0, 1.0);
+  Mix(b, Thump(0.08, 105, 72, 1.0, 53), 0.31, 0.85);
   Soften(b, 1500);
   return b;
 }
