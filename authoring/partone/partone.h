@@ -14,8 +14,10 @@ namespace partone {
 namespace art {
 inline const char* Player = "Characters/player.dds";
 inline const char* Mask = "Characters/mask.dds";
-inline const char* Walker = "Characters/enemyWalker.dds";
-inline const char* Brute = "Characters/enemyBrute.dds";
+inline const char* Walker =  // forward striker
+    "Characters/brute.dds";
+inline const char* Spire =  // upward striker
+    "Characters/spire.dds";
 inline const char* Friend = "Characters/friend.dds";
 inline const char* Bullets = "Effects/bullets.dds";
 inline const char* Effects = "Effects/effects.dds";
@@ -27,20 +29,23 @@ inline const char* LogDoor = "World/logDoor.dds";
 inline const char* Platform = "World/movingPlatform.dds";
 inline const char* Exit = "World/levelExit.dds";
 inline const char* Spikes = "World/spikes.dds";
-inline const char* ButtonNormal = "UI/button.dds";
+inline const char* ButtonNormal = "UI/button_normal.dds";
 inline const char* ButtonHover = "UI/button_hover.dds";
-inline const char* Panel = "UI/panel.dds";
-inline const char* DialogueBox = "UI/dialogue.dds";
-inline const char* HudFrame = "UI/hud_frame.dds";
-inline const char* HudBar = "UI/hud_bar.dds";
-inline const char* HudCover = "UI/hud_cover.dds";
-inline const char* Charges = "UI/charges.dds";
-inline const char* FormIcons = "UI/form_icons.dds";
-inline const char* ModeIcons = "UI/mode_icons.dds";
-inline const char* Keys = "UI/controls.dds";
+inline const char* Panel = "UI/panel_large.dds";
+inline const char* SmallPanel = "UI/panel_small.dds";
+inline const char* PadKeys = "UI/howto_pad.dds";
+inline const char* ChargeGlow = "UI/chargeGlow.dds";
+inline const char* DialogueBox = "UI/dialogueBox.dds";
+inline const char* HudFrame = "UI/hudFrame.dds";
+inline const char* HudBar = "UI/hudFill.dds";
+inline const char* HudCover = "UI/hudCover.dds";
+inline const char* Charges = "UI/charge_empty.dds";
+inline const char* FormIcons = "UI/icon_form_base.dds";
+inline const char* ModeIcons = "UI/icon_mask_offence.dds";
+inline const char* Keys = "UI/howto_body.dds";
 inline const char* Logo = "UI/logo.dds";
-inline const char* Black = "UI/black.dds";
-inline const char* White = "UI/white.dds";
+inline const char* Black = "UI/cinematicBar.dds";
+inline const char* White = "UI/hudCover.dds";
 inline const char* Leaf = "Ambient/leaf.dds";
 }  // namespace art
 

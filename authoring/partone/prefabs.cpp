@@ -75,8 +75,8 @@ void BuildPlayer() {
   RigidBody2D* body = Body(player, true, 1.0f, {460.0f, 1500.0f});
   body->friction = 9.0f;
   Box(player, {0.42f, 0.84f}, {"Enemy", "Platform", "Door", "Wall", "Hazard", "Bullet"}, false, {0.0f, -0.06f});
-  Sounds(player, {"PlayerSlash", "IronOn", "IronOff", "Dash", "Transform", "PlayerDeath", "PlayerHurt", "HitEffect",
-                  "Footsteps"});
+  Sounds(player, {"PlayerSlash", "IronOn", "IronOff", "Dash", "Transform", "PlayerDeath", "PlayerHurt", "HitThud",
+                  "Footstep"});
   player->GetComponent<SoundPlayer>()->entries_[8].type = 2;  // interruptible footsteps
   Weapon* weapon = player->AddComponent<Weapon>();
   weapon->weaponType_ = WeaponPlayerOffence;
@@ -84,7 +84,7 @@ void BuildPlayer() {
   Player* p = player->AddComponent<Player>();
   p->maxHp_ = 100.0f;
   p->moveForce_ = 42000.0f;
-  p->jumpForce_ = 48000.0f;
+  p->jumpForce_ = 30000.0f;
   p->defence_ = 0.5f;
   p->defenceTime_ = 1.0f;
   p->dashVelocityValue_ = 1100.0f;
@@ -103,16 +103,19 @@ void BuildPlayer() {
   Box(faced, {0.42f, 0.9f}, {}, true);
   GameObject* iron = Make("IronBody", {0, 0}, player, "None", {120, 120}, 11);
   {
-    Sheet sheet = FindSheet(art::Shield, 4, 1, 3);
-    Sprite(iron, sheet, {0.8f, 0.85f, 1.0f, 0.8f});
-    Animate(iron, sheet, 0.08f);
+    Sheet sheet = FindSheet("Effects/ironBody.dds", 3, 3, 3);
+    Sprite(iron, sheet);
+    Animate(iron, sheet, 0.08f, {0, 2});
   }
   GameObject* change = Make("FormChange", {0, 0}, player, "None", {150, 150}, 11);
   {
-    Sheet sheet = FindSheet(art::Effects, 4, 4, 2);
+    Sheet sheet = FindSheet("Effects/formChange.dds", 7, 1, 2);
     Sprite(change, sheet);
-    Animate(change, sheet, 0.05f, {1});
+    Animate(change, sheet, 0.05f, {0, 1});
   }
+  // Child 3: the head the mask merges with (the mask meets the tag "CharacterHead").
+  GameObject* head = Make("Head", {0, 30}, player, "CharacterHead", {110, 110}, 10);
+  Box(head, {0.35f, 0.3f}, {}, true);
   SavePrefab(player, "Characters\\Player.pfb");
 }
 
@@ -121,8 +124,9 @@ void BuildMask() {
   CharacterSprite(mask, art::Mask, 4, 0.1f);
   RigidBody2D* body = Body(mask, false, 1.0f, {900.0f, 900.0f});
   body->friction = 0.0f;
-  Box(mask, {0.7f, 0.7f}, {"Enemy", "Switch", "Wall"});
-  Sounds(mask, {"MaskPulse", "Transform", "MaskShot", "Merge", "MaskHit", "MaskDeath", "Unmerge", "Pickup"});
+  body->movementSpeed = {6.0f, 6.0f};  // flies toward the pointer at six times its distance a second
+  Box(mask, {0.7f, 0.7f}, {"Enemy", "Switch", "Wall", "CharacterHead"});
+  Sounds(mask, {"MaskPulse", "MaskTransform", "MaskUtilityFire", "MaskMerge", "MaskHit", "MaskDeath", "MaskUnmerge", "Pickup"});
   Weapon* weapon = mask->AddComponent<Weapon>();
   weapon->weaponType_ = WeaponMaskOffence;
   weapon->damageMultiplier_ = 1.0f;
@@ -133,19 +137,20 @@ void BuildMask() {
   m->offenceCooldown_ = 0.35f;
   m->utilityCooldown_ = 0.6f;
   m->godModeDamageMultiplier_ = 1.0f;
-  m->approachRadius_ = 90.0f;
+  m->approachRadius_ = 12.0f;
   m->hpLerpSpeed_ = 2.0f;
   SavePrefab(mask, "Characters\\Mask.pfb");
 
   GameObject* reticle = Make("MaskReticle", {0, 0}, nullptr, "None", {1, 1}, 13);
   reticle->AddComponent<MaskReticle>()->distanceFromMask_ = 80.0f;
   GameObject* image = Make("Image", {0, 0}, reticle, "None", {36, 36}, 13);
-  Sprite(image, FindSheet(art::Reticle, 1, 1));
+  Sprite(image, FindSheet("Effects/MaskReticle.dds", 4, 1));
   SavePrefab(reticle, "Characters\\MaskReticle.pfb");
 
   GameObject* shield = Make("MaskShield", {0, 0}, nullptr, "Shield", {90, 90}, 13);
   Sprite(shield, FindSheet(art::Shield, 4, 1), {1, 1, 1, 0.9f});
   Box(shield, {0.9f, 0.9f}, {"Bullet"}, true);
+  Sounds(shield, {"ShieldOn", "ShieldOff"});
   MaskShield* s = shield->AddComponent<MaskShield>();
   s->shieldAngle_ = 60.0f;
   s->shieldCooldown_ = 2.0f;
@@ -160,7 +165,7 @@ void BuildEnemy(const char* name, const char* sheetName, int attackKind, float h
   RigidBody2D* body = Body(enemy, true, 1.0f, {chase * 1.2f, 1500.0f});
   body->friction = 8.0f;
   Box(enemy, {0.5f, 0.8f}, {"Platform", "Door", "Wall", "Enemy"}, false, {0.0f, -0.1f});
-  Sounds(enemy, {"EnemyAttack", "EnemyHurt", "EnemyDeath", "EnemyAlert"});
+  Sounds(enemy, {"EnemyAttack", "EnemyHit", "EnemyDeath", "HitThud"});
   BasicEnemy* e = enemy->AddComponent<BasicEnemy>();
   e->maxHp_ = hp;
   e->moveForce_ = 30000.0f;
@@ -188,11 +193,11 @@ void BuildEnemy(const char* name, const char* sheetName, int attackKind, float h
 
 void BuildFriend() {
   GameObject* walker = Make("Friend", {0, 0}, nullptr, "Friend", {110, 110}, 9);
-  CharacterSprite(walker, art::Friend, 6, 0.1f);
+  CharacterSprite(walker, art::Friend, 7, 0.1f, {4, 6});
   RigidBody2D* body = Body(walker, true, 1.0f, {300.0f, 1500.0f});
   body->friction = 8.0f;
   Box(walker, {0.45f, 0.85f}, {"Platform", "Wall"});
-  Sounds(walker, {"Footsteps", "Jump", "FriendDeath"});
+  Sounds(walker, {"FriendDeath"});
   FriendAI* ai = walker->AddComponent<FriendAI>();
   ai->moveForce_ = 26000.0f;
   ai->jumpForce_ = 42000.0f;
@@ -216,13 +221,13 @@ void BuildBullets() {
       {"MaskShot", "class MaskOffenceBullet", "Bullets\\MaskOffenceBullet.pfb", 1200.0f, 10.0f,
        {"Enemy", "Switch"}, {0.7f, 1, 0.9f, 1}},
   };
+  const char* sheets[] = {"Effects/bullet_playerslash.dds", "Effects/bullet_maskoffence.dds"};
   int cell = 0;
   for (const Shot& shot : shots) {
     GameObject* bullet = Make(shot.name, {0, 0}, nullptr, "Bullet", {40, 40}, 14);
-    Sheet sheet = FindSheet(art::Bullets, 4, 1, 4);
+    Sheet sheet = FindSheet(sheets[cell++], 8, 1, 2);
     Sprite(bullet, sheet, shot.colour);
-    Animator* animator = Animate(bullet, sheet, 0.08f);
-    animator->currentState = cell++;
+    Animate(bullet, sheet, 0.08f, {1});
     Body(bullet, false, 0.1f);
     Box(bullet, {0.6f, 0.6f}, shot.tags, true);
     Bullet* b = dynamic_cast<Bullet*>(AddComponentByName(shot.type, bullet));
@@ -244,14 +249,14 @@ void BuildBullets() {
 }
 
 void BuildEffects() {
-  const char* names[] = {"SparkEffect", "HitEffect", "DeathEffect", "MaskInEffect"};
-  int state = 0;
-  for (const char* name : names) {
+  const char* names[][2] = {{"SparkEffect", "Effects/SmallHitEffect.dds"}, {"HitEffect", "Effects/HitEffect.dds"},
+                             {"DeathEffect", "Effects/DeathEffect.dds"}, {"MaskInEffect", "Effects/MaskInEffect.dds"}};
+  for (const auto& entry : names) {
+    const char* name = entry[0];
     GameObject* effect = Make(name, {0, 0}, nullptr, "None", {120, 120}, 15);
-    Sheet sheet = FindSheet(art::Effects, 4, 4, 4);
+    Sheet sheet = FindSheet(entry[1], 6, 1, 1);
     Sprite(effect, sheet);
-    Animator* animator = Animate(effect, sheet, 0.05f, {0, 1, 2, 3});
-    animator->currentState = state++;
+    Animate(effect, sheet, 0.05f, {0, 1, 2});
     effect->AddComponent<VfxPlayer>();
     SavePrefab(effect, std::string("Effects\\") + name + ".pfb");
   }
@@ -276,7 +281,7 @@ void BuildLevelObjects() {
     Animate(lever, sheet, 0.1f);
   }
   Box(lever, {0.8f, 0.8f}, {"Player", "Mask"}, true);
-  Sounds(lever, {"Switch"});
+  Sounds(lever, {"SwitchHit"});
   lever->AddComponent<PlayerCollideSwitch>();
   SavePrefab(lever, "LevelObjects\\Switch.pfb");
 
@@ -284,7 +289,7 @@ void BuildLevelObjects() {
   Sprite(door, FindSheet(art::LogDoor, 1, 1));
   Body(door, false, 10.0f);
   Box(door, {1.0f, 1.0f}, {"Player", "Enemy", "Mask"});
-  Sounds(door, {"DoorOpen"});
+  Sounds(door, {"LogDoorMove"});
   TriggeredMovingPlatform* doorMove = dynamic_cast<TriggeredMovingPlatform*>(AddComponentByName("class LogDoor", door));
   if (doorMove != nullptr) doorMove->timeToMove_ = 1.2f;
   SavePrefab(door, "LevelObjects\\LogDoor.pfb");
@@ -303,8 +308,8 @@ void BuildLevelObjects() {
     Sprite(exit, sheet);
     Animate(exit, sheet, 0.12f);
   }
-  Box(exit, {0.8f, 1.0f}, {"Player"}, true);
-  Sounds(exit, {"LevelEnd"});
+  Box(exit, {0.8f, 1.0f}, {"Player", "Mask"}, true);  // fires when body and mask arrive together
+  Sounds(exit, {"Win"});
   exit->AddComponent<NextLevelArea>();
   SavePrefab(exit, "LevelObjects\\LevelExit.pfb");
 }
@@ -317,7 +322,7 @@ void BuildUIPieces() {
   b->defaultTexture_ = TextureAt(TexturePath(art::ButtonNormal));
   b->hoveredTexture_ = TextureAt(TexturePath(art::ButtonHover));
   Sprite(button, FindSheet(art::ButtonNormal, 1, 1));
-  Sounds(button, {"Hover", "Click"});
+  Sounds(button, {"UIHover", "UIClick"});
   MakeText("Caption", {0, 8}, button, "Button", 6, {0.2f, 0.12f, 0.06f, 1});
   SavePrefab(button, "UI\\Button.pfb");
 
@@ -341,12 +346,14 @@ void BuildUIPieces() {
   GameObject* charge = Make("ChargeIcon", {0, 0}, nullptr, "None", {40, 40}, 47);
   Sprite(charge, FindSheet(art::Charges, 4, 1));
   ChargeUI* c = charge->AddComponent<ChargeUI>();
-  c->emptyTexture_ = TextureAt(TexturePath(art::Charges));
-  c->offenceTexture_ = c->utilityTexture_ = c->defenceTexture_ = c->emptyTexture_;
+  c->emptyTexture_ = TextureAt(TexturePath("UI/charge_empty.dds"));
+  c->offenceTexture_ = TextureAt(TexturePath("UI/charge_offence.dds"));
+  c->utilityTexture_ = TextureAt(TexturePath("UI/charge_utility.dds"));
+  c->defenceTexture_ = TextureAt(TexturePath("UI/charge_defence.dds"));
   c->iconDistance_ = 46.0f;
   GameObject* glow = Make("Glow", {0, 0}, charge, "None", {48, 48}, 47);
   {
-    Sheet sheet = FindSheet(art::Effects, 4, 4, 1);
+    Sheet sheet = FindSheet(art::ChargeGlow, 4, 1, 1);
     Sprite(glow, sheet);
     Animate(glow, sheet, 0.05f, {0});
   }
@@ -375,7 +382,7 @@ void BuildPrefabs() {
   BuildPlayer();
   BuildMask();
   BuildEnemy("Walker", art::Walker, 1, 60.0f, 120.0f, 260.0f, "Enemies\\WalkingEnemy.pfb");
-  BuildEnemy("Brute", art::Brute, 0, 90.0f, 90.0f, 200.0f, "Enemies\\BruteEnemy.pfb");
+  BuildEnemy("Spire", art::Spire, 0, 90.0f, 90.0f, 200.0f, "Enemies\\SpireEnemy.pfb");
   BuildFriend();
   BuildBullets();
   BuildEffects();

@@ -16,6 +16,7 @@
 #include "gamefiles/mask.h"
 #include "gamefiles/player.h"
 #include "gamefiles/switch.h"
+#include "gamefiles/triggeredmovingplatform.h"
 #include "gamefiles/tutorialenemycontroller.h"
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/waypointdata.h"
@@ -75,7 +76,7 @@ GameObject* Page(GameObject* ui, const std::string& name, const std::string& tit
                  const std::vector<std::string>& lines, vec2 size = {900, 560}) {
   GameObject* page = Make(name, {0, 0}, ui, "None", {1, 1}, 44);
   GameObject* panel = Make("Panel", {0, 0}, page, "None", size, 44);
-  Sprite(panel, FindSheet(art::Panel, 1, 1));
+  Sprite(panel, FindSheet(size.x <= 760.0f ? art::SmallPanel : art::Panel, 1, 1));
   MakeText("Title", {0, size.y * 0.5f - 60}, page, title, 9, kCream);
   float y = size.y * 0.5f - 130;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -188,25 +189,30 @@ void Hud(GameObject* ui) {
   u->barFrameTexture_ = TextureAt(TexturePath(art::HudFrame));
   u->hpBarTexture_ = TextureAt(TexturePath(art::HudBar));
   u->enablePlayerIcon_ = true;
-  Texture* form = TextureAt(TexturePath(art::FormIcons));
-  u->playerTextures_[0] = u->playerTextures_[1] = u->playerTextures_[2] = u->playerTextures_[3] = form;
+  const char* forms[] = {"UI/icon_form_base.dds", "UI/icon_form_offence.dds", "UI/icon_form_utility.dds",
+                         "UI/icon_form_defence.dds"};
+  for (int i = 0; i < 4; ++i) u->playerTextures_[i] = TextureAt(TexturePath(forms[i]));
   u->enableMaskIcon_ = true;
-  Texture* mode = TextureAt(TexturePath(art::ModeIcons));
-  u->maskTextures_[0] = u->maskTextures_[1] = u->maskTextures_[2] = mode;
+  const char* modes[] = {"UI/icon_mask_offence.dds", "UI/icon_mask_utility.dds", "UI/icon_mask_defence.dds"};
+  for (int i = 0; i < 3; ++i) u->maskTextures_[i] = TextureAt(TexturePath(modes[i]));
   u->cooldownUIPrefab_ = PrefabAt("UI\\CooldownCircle.pfb");
 }
 
+void Tiles(const std::vector<std::string>& rows, vec2 offset);
+
 void Opening() {
   author::NewScene("Opening");
+  Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop(art::Black, 0, 0, {0.05f, 0.06f, 0.08f, 1});
   Cutscene({{art::Logo, "A game of a body and its mask"}}, true);
   UIManager();
-  Music("OpeningMusic");
+  Music("L_MenuTheme");
   SaveSceneAs("Opening");
 }
 
 void TitleMenu() {
   author::NewScene("TitleMenu");
+  Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop("Backgrounds/title.dds");
   GameObject* ui = UIManager();
   GameObject* logo = Make("Logo", {0, 200}, ui, "None", {560, 200}, 40);
@@ -239,12 +245,13 @@ void TitleMenu() {
   GameObject* sure = Page(ui, "Are you sure", "Are you sure?", {"Quit the game?"}, {600, 360});
   MenuButton(sure, "Yes", {-140, -80}, "Yes", QuitGame, "", {220, 60});
   MenuButton(sure, "No", {140, -80}, "No", CloseAreYouSure, "", {220, 60});
-  Music("MenuMusic");
+  Music("L_MenuTheme");
   SaveSceneAs("TitleMenu");
 }
 
 void LevelSelect() {
   author::NewScene("LevelSelect");
+  Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop("Backgrounds/title.dds");
   GameObject* ui = UIManager();
   MakeText("Title", {0, 260}, ui, "Select a level", 10, kCream);
@@ -261,30 +268,32 @@ void LevelSelect() {
     y -= 85.0f;
   }
   MenuButton(ui, "Back", {0, -320}, "Back", BackToMenu, "", {220, 60});
-  Music("MenuMusic");
+  Music("L_MenuTheme");
   SaveSceneAs("LevelSelect");
 }
 
 void IntroCutscene() {
   author::NewScene("Intro");
+  Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop(art::Black, 0, 0, {0.05f, 0.06f, 0.08f, 1});
   Cutscene({{"Cutscenes/intro1.dds", "The forest has been dreaming for a long time."},
             {"Cutscenes/intro2.dds", "A body woke without a face, and a mask without a body."},
             {"Cutscenes/intro3.dds", "Together they set out to wake the forest."}},
            false);
   UIManager();
-  Music("CutsceneMusic");
+  Music("L_CutsceneTheme");
   SaveSceneAs("Intro");
 }
 
 void SecondCutscene() {
   author::NewScene("ForestGate");
+  Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop(art::Black, 0, 0, {0.05f, 0.06f, 0.08f, 1});
   Cutscene({{"Cutscenes/gate1.dds", "Beyond the clearing the old forest begins."},
             {"Cutscenes/gate2.dds", "Its keepers do not welcome strangers."}},
            false);
   UIManager();
-  Music("CutsceneMusic");
+  Music("L_CutsceneTheme");
   SaveSceneAs("ForestGate");
 }
 
@@ -320,12 +329,12 @@ void Hint(const std::string& name, vec2 position, int cell) {
   GameObject* hint = Make(name, position, nullptr, "Hint", {160, 90}, 7);
   Box(hint, {3.0f, 3.0f}, {"Player"}, true);
   hint->AddComponent<FlashingControls>();
-  Sheet sheet = FindSheet(art::Keys, 4, 2, 8);
+  (void)cell;
   for (const char* child : {"Keyboard", "Controller"}) {
-    GameObject* picture = Make(child, position, hint, "None", {160, 90}, 7);
+    GameObject* picture = Make(child, position, hint, "None", {250, 140}, 7);
+    Sheet sheet = FindSheet(std::string(child) == "Keyboard" ? art::Keys : art::PadKeys, 1, 1, 1);
     Sprite(picture, sheet);
-    Animator* animator = Animate(picture, sheet, 0.3f);
-    animator->currentState = std::string(child) == "Keyboard" ? cell : cell + 4;
+    Animate(picture, sheet, 0.3f);
   }
 }
 
@@ -348,17 +357,16 @@ void Tutorial() {
         {-640.0f, -400.0f});
   // Ground top at y = -400 + 2 * 64 = -272.
   PlayerAt({-400, -210}, true);
-  GameObject* friendObject = Place("Characters\\FriendlyWalker.pfb", {-150, -210}, nullptr, "Friend");
+  GameObject* friendObject = Place("Characters\\FriendlyWalker.pfb", {480, -210}, nullptr, "Friend");
   FriendAI* friendAI = friendObject->GetComponent<FriendAI>();
-  friendAI->waypointNames_ = {"Friend Start", "Friend Meeting", "Friend Onward"};
-  Waypoint("Friend Start", {-150, -120});
-  Waypoint("Friend Meeting", {500, -120});
-  Waypoint("Friend Onward", {2600, -120});
+  friendAI->waypointNames_ = {"Friend Meeting", "Friend Onward"};
+  Waypoint("Friend Meeting", {480, -120}, WaypointStop);
+  Waypoint("Friend Onward", {2600, -120}, WaypointStop);
   Waypoint("Meeting", {380, -120});
   Waypoint("Onward", {1300, -120});
   for (int i = 0; i < 2; ++i) {
-    const std::string name = i == 0 ? "Tutorial Walker" : "Tutorial Brute";
-    Place(i == 0 ? "Enemies\\WalkingEnemy.pfb" : "Enemies\\BruteEnemy.pfb", {1900.0f + 400.0f * i, -210}, nullptr, name);
+    const std::string name = i == 0 ? "Tutorial Walker" : "Tutorial Spire";
+    Place(i == 0 ? "Enemies\\WalkingEnemy.pfb" : "Enemies\\SpireEnemy.pfb", {1900.0f + 400.0f * i, -210}, nullptr, name);
     const std::string base = "Enemy " + std::to_string(i + 1);
     Waypoint(base + " Walk", {1500.0f + 200.0f * i, -120});
     Waypoint(base + " Strike", {1450.0f + 200.0f * i, -120}, WaypointAttack);
@@ -400,36 +408,35 @@ void Tutorial() {
   Hud(ui);
   Fade();
   CameraAt({-200, 0});
-  Music("ForestMusic");
+  Music("L_ForestTheme");
   SaveSceneAs("Tutorial");
 }
 
 void FirstLevel() {
   author::NewScene("Forest");
   Scenery(6000.0f);
-  // 100 columns of 64 px from x = -640; ground top at y = -272.
+  // 100 columns of 64 px from x = -640; ground top at y = -272, ledges to jump on above it.
   Tiles({"....................................................................................................",
-         "....................................................................................................",
-         "....................................................................................................",
          "..........................................####.....................................................",
          ".............................####.................................######...........................",
          "....................####................................######.....................................",
-         "##################################....########################....#################################",
-         "##################################....########################....#################################"},
-        {-640.0f, -528.0f});
+         "####################################################################################################",
+         "####################################################################################################"},
+        {-640.0f, -400.0f});
   PlayerAt({-450, -200}, false);
   Place("LevelObjects\\Checkpoint.pfb", {-500, -202}, nullptr, "Checkpoint 1");
   Place("LevelObjects\\Checkpoint.pfb", {2300, -202}, nullptr, "Checkpoint 2");
   Place("Enemies\\WalkingEnemy.pfb", {900, -210}, nullptr, "Walker 1");
   Place("Enemies\\WalkingEnemy.pfb", {3000, -210}, nullptr, "Walker 2");
-  Place("Enemies\\BruteEnemy.pfb", {1600, -210}, nullptr, "Brute 1");
-  Place("Enemies\\BruteEnemy.pfb", {4400, -210}, nullptr, "Brute 2");
+  Place("Enemies\\SpireEnemy.pfb", {1600, -210}, nullptr, "Spire 1");
+  Place("Enemies\\SpireEnemy.pfb", {4400, -210}, nullptr, "Spire 2");
   GameObject* lever = Place("LevelObjects\\Switch.pfb", {3500, -232}, nullptr, "Gate Switch");
   lever->GetComponent<Switch>()->targetNames_ = {"Gate"};
   GameObject* gate = Place("LevelObjects\\LogDoor.pfb", {3800, -144}, nullptr, "Gate");
-  (void)gate;
-  GameObject* platform = Place("LevelObjects\\MovingPlatform.pfb", {1600, -120}, nullptr, "Lift");
-  (void)platform;
+  gate->GetComponent<TriggeredMovingPlatform>()->nextPos_ = {3800, 120};  // the log rises out of the way
+  lever->GetComponent<Switch>()->targetNames_ = {"Gate", "Lift"};
+  GameObject* platform = Place("LevelObjects\\MovingPlatform.pfb", {4300, -60}, nullptr, "Lift");
+  platform->GetComponent<TriggeredMovingPlatform>()->nextPos_ = {4300, 200};
   Place("LevelObjects\\LevelExit.pfb", {5500, -172}, nullptr, "Exit");
   for (int i = 0; i < 3; ++i) {
     GameObject* area = Place("Camera\\CameraArea.pfb", {-640.0f + 1280.0f + 2000.0f * i, 0}, nullptr,
@@ -444,7 +451,7 @@ void FirstLevel() {
   Hud(ui);
   Fade();
   CameraAt({-200, 0});
-  Music("ForestMusic");
+  Music("L_ForestTheme");
   SaveSceneAs("Forest");
 }
 
