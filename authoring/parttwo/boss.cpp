@@ -179,7 +179,7 @@ void ArenaDoors() {
   GameObject* entry = Make("Left Vine", {0, 0}, nullptr, "Door", {96, 320}, 3);
   Sprite(entry, vineSheet);
   Animate(entry, vineSheet, 0.12f, {1, 2});
-  AABBCollider* wall = Box(entry, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
+  AABBCollider* wall = Box(entry, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy, "Boss"});
   wall->enabled = true;
   Sounds(entry, {"VineOpen", "VineClose"});
   VineDoor* door = entry->AddComponent<VineDoor>();
@@ -193,7 +193,7 @@ void ArenaDoors() {
   GameObject* exit = Make("Right Vine", {0, 0}, nullptr, "Door", {96, 320}, 3);
   Sprite(exit, vineSheet);
   Animate(exit, vineSheet, 0.12f, {1, 2});
-  Box(exit, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy});
+  Box(exit, {1.0f, 1.0f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kEnemy, "Boss"});
   Sounds(exit, {"VineOpen", "VineClose"});
   VineDoor* door2 = exit->AddComponent<VineDoor>();
   door2->changingTime_ = 1.0f;

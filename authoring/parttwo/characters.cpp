@@ -57,7 +57,8 @@ void Diver() {
   GameObject* root = Make("Diving Enemy", {0, 0}, nullptr, kEnemy, {112, 112}, 9);
   Sprite(root, sheet);
   Animate(root, sheet, 0.1f, {2, 3, 4, 7});
-  RigidBody2D* body = Body(root, true, 1.0f, {260.0f, 1400.0f});
+  // Heavier than the player: a weight plate that ignores the player holds under a diver.
+  RigidBody2D* body = Body(root, true, 3.0f, {260.0f, 1400.0f});
   body->friction = 8.0f;
   Box(root, {0.6f, 0.8f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kMaskBullet, kPlayerBullet},
       false, {0.0f, -0.1f});

@@ -11,6 +11,8 @@
 
 #include "components/animator.h"
 #include "components/cameraobject.h"
+#include "gamefiles/mask.h"
+#include "gamefiles/player.h"
 #include "gamefiles/poison.h"
 #include "components/camerapropertiescontroller.h"
 #include "components/fontrenderer.h"
@@ -66,7 +68,8 @@ const std::set<std::string> kSharedPieces = {"BulletManager", "Camera",   "Effec
                                              "UI Manager"};
 
 // Copies the shared top-level objects of the first level into the scene being built.
-void SharedPieces(vec2 playerStart, const std::string& music, bool hud = true) {
+// Modes the level starts with: 0 offence only, 1 with utility, 2 with utility and defence.
+void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hud = true) {
   const std::string path = "Resource Files\\Scenes\\Forest.scn";
   std::ifstream in(std::filesystem::path(outputRoot) / "Resource Files/Scenes/Forest.scn", std::ios::binary);
   if (!in) {
@@ -107,6 +110,12 @@ void SharedPieces(vec2 playerStart, const std::string& music, bool hud = true) {
     if (SoundPlayer* sounds = musicObject->GetComponent<SoundPlayer>()) {
       for (SoundEntry& entry : sounds->entries_) entry.path = "Resource Files\\Sounds\\" + music + ".ogg";
     }
+  }
+  Mask* mask = GameObject::Find("Mask") ? GameObject::Find("Mask")->GetComponent<Mask>() : nullptr;
+  Player* player = GameObject::Find("Player") ? GameObject::Find("Player")->GetComponent<Player>() : nullptr;
+  if (mask && player) {
+    mask->disableUtility_ = player->disableUtility_ = modes < 1;
+    mask->disableDefence_ = player->disableDefence_ = modes < 2;
   }
   if (!hud) {
     if (GameObject* hudObject = GameObject::Find("HUD")) hudObject->SetActive(false, true);
@@ -311,7 +320,7 @@ void Level7() {
   Fill(layout, 56, 5, 78, 8, '#');   // the plateau with the exit
   Fill(layout, 20, 7, 22, 8, '#');   // a step to hop
   Terrain(layout);
-  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme", 0);
   Npc("Elder", layout.Stand(9, kFloor, 112.0f));
   CheckpointAt(layout, 14, kFloor, "Checkpoint 1");
 
@@ -360,7 +369,7 @@ void Level8() {
   Layout layout = Grid(80);
   Fill(layout, 46, 7, 48, 8, '#');  // the pillar under the timed switch
   Terrain(layout);
-  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme", 0);
   Npc("Gardener", layout.Stand(8, kFloor, 112.0f));
   CheckpointAt(layout, 12, kFloor, "Checkpoint 1");
   // The first vent: stepping on it (or a shot) fills the hollow ahead with fog for a while.
@@ -392,7 +401,7 @@ void Level9() {
   Fill(layout, 30, 4, 45, 8, '#');  // the first cliff
   Fill(layout, 56, 3, 72, 8, '#');  // the high shelf
   Terrain(layout);
-  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme", 1);
   CheckpointAt(layout, 10, kFloor, "Checkpoint 1");
   // A seed switch sends both flowers up the cliff; the camera shows them rise.
   SwitchAt("ShootSwitch", layout.Cell(20, 4), "Bloom Seed Switch", {"Bloom Flower 1", "Bloom Flower 2"}, "Cliff View");
@@ -429,13 +438,13 @@ void Level10() {
   Layout layout = Grid(80);
   Fill(layout, 60, 6, 62, 8, '#');  // a low wall in front of the turret
   Terrain(layout);
-  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme", 1);
   Npc("Scout", layout.Stand(8, kFloor, 112.0f));
   CheckpointAt(layout, 12, kFloor, "Checkpoint 1");
   Place("Enemies\\DivingEnemy.pfb", layout.Stand(21, kFloor, 112.0f), nullptr, "Diver 1");
   // The plate holds the vine open while a heavy body stands on it: the diver, steered there.
   GameObject* plate = SwitchAt("WeightSwitch", layout.Stand(30, kFloor, 32.0f), "Hollow Plate", {"Hollow Vine"});
-  if (plate) plate->GetComponent<WeightSwitch>()->weightToTrigger_ = 1.5f;
+  if (plate) plate->GetComponent<WeightSwitch>()->weightToTrigger_ = 2.0f;
   Place("LevelObjects\\Doors\\VineDoor.pfb", layout.Stand(36, kFloor, 256.0f), nullptr, "Hollow Vine");
   Place("LevelObjects\\Spawners\\SporeSpawner.pfb", layout.Cell(30, 1), nullptr, "Spore Spawner");
   CheckpointAt(layout, 42, kFloor, "Checkpoint 2");
@@ -460,7 +469,7 @@ void Level11() {
   Layout layout = Grid(80);
   Fill(layout, 60, 4, 74, 8, '#');  // the gate shelf
   Terrain(layout);
-  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme");
+  SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme", 2);
   Place("LevelObjects\\Hazards\\ThornObstacle.pfb", layout.Stand(11, kFloor, 96.0f), nullptr, "Thorns 1");
   Place("LevelObjects\\Hazards\\Spikes.pfb", layout.Stand(17, kFloor, 48.0f), nullptr, "Spikes 1");
   CheckpointAt(layout, 22, kFloor, "Checkpoint 1");
@@ -649,13 +658,13 @@ void Credits() {
 
 void Arena() {
   NewScene("BossArena");
-  // Tile grids draw cleanly at 80 x 12; the rock right of the arena fills the rest.
+  // The rock right of the core room fills the rest of the grid.
   Layout layout = Grid(80, 12, 3);
   Fill(layout, 1, 0, 46, 0, '#');  // the cave roof
   Fill(layout, 48, 0, 78, 8, '#');
   Terrain(layout);
   const int floor = 8;
-  SharedPieces(layout.Stand(3, floor, 110.0f), "L_ForestTheme");
+  SharedPieces(layout.Stand(3, floor, 110.0f), "L_ForestTheme", 2);
   if (GameObject* music = GameObject::Find("Music")) {
     music->transform.parent->owner->transform.RemoveChild(&music->transform);
     GameObject::DeleteTree(music);
@@ -681,8 +690,9 @@ void Arena() {
   // The arena switch lifts two ledges out of the rock rain; the roar drops them again.
   SwitchAt("ShootSwitch", layout.Cell(14, 3), "Arena Switch", {"Arena Ledge L", "Arena Ledge R"});
   if (GameObject* s = GameObject::Find("Arena Switch")) s->tag = "ShootSwitch";
-  Lift("TriggeredPlatform", layout.Stand(17, floor, 32.0f), {0.0f, 3 * 64.0f}, "Arena Ledge L");
-  Lift("TriggeredPlatform", layout.Stand(24, floor, 32.0f), {0.0f, 4 * 64.0f}, "Arena Ledge R");
+  // Both hang high enough to walk under until they rise.
+  Lift("TriggeredPlatform", layout.Stand(17, floor, 32.0f) + vec2{0.0f, 180.0f}, {0.0f, 2 * 64.0f}, "Arena Ledge L");
+  Lift("TriggeredPlatform", layout.Stand(24, floor, 32.0f) + vec2{0.0f, 180.0f}, {0.0f, 3 * 64.0f}, "Arena Ledge R");
   if (GameObject* ui = GameObject::Find("UI Manager")) Place("Boss\\BossHPBar.pfb", {0, 300}, ui, "Boss HP Bar Parent");
   LockedCamera("Arena Camera", layout.Cell(28, 5), {34 * 64.0f, 12 * 64.0f}, 0.66f);
   Decor(layout);
