@@ -216,7 +216,7 @@ void Hazards() {
 
   GameObject* seed = Make("Turret Seed", {0, 0}, nullptr, "EnemyBullet", {28, 28}, 5);
   Sprite(seed, FindSheet("Effects/particles.dds", 4, 1));
-  Body(seed, false, 0.1f);
+  Body(seed, false, 0.1f, {900.0f, 900.0f});
   Box(seed, {1.0f, 1.0f}, kBodyAndMask, true);
   Sounds(seed, {"TurretShoot", "TurretHit"});
   FlowerTurretBullet* bullet = seed->AddComponent<FlowerTurretBullet>();
@@ -385,7 +385,22 @@ void Ambience() {
 void BuildBossPrefabs();
 void BuildCharacterPrefabs();
 
+namespace {
+// Copies of the shared shots whose bodies may move: a body read from a file clamps every velocity
+// to its "Max Speed", and the shared shots keep 0 there, so they would never leave the mask.
+void MovingShots() {
+  for (const char* name : {"MaskOffenceBullet", "PlayerOffenceBullet"}) {
+    Prefab* shared = PrefabAt(std::string("Bullets\\") + name + ".pfb");
+    if (shared == nullptr) continue;
+    GameObject* copy = GameObject::Instantiate(shared->root);
+    if (RigidBody2D* body = copy->GetComponent<RigidBody2D>()) body->maxSpeed = {2000.0f, 2000.0f};
+    SavePrefab(copy, std::string("Part2\\") + name + ".pfb");
+  }
+}
+}  // namespace
+
 void BuildPrefabs() {
+  MovingShots();
   ContactSwitch();
   ShotSwitch();
   TimerSwitch();

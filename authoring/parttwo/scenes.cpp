@@ -125,6 +125,11 @@ void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hu
     if (BulletManager* manager = pools->GetComponent<BulletManager>()) {
       manager->prefabPaths_.resize(5);
       manager->poolSizes_.resize(5, 0);
+      for (std::string& path : manager->prefabPaths_) {
+        for (const char* shot : {"MaskOffenceBullet", "PlayerOffenceBullet"})
+          if (path == std::string("Resource Files\\Prefabs\\Bullets\\") + shot + ".pfb" && PrefabAt(std::string("Part2\\") + shot + ".pfb"))
+            path = std::string("Resource Files\\Prefabs\\Part2\\") + shot + ".pfb";
+      }
       manager->prefabPaths_[WeaponFlowerTurret] = "Resource Files\\Prefabs\\LevelObjects\\Hazards\\TurretSeed.pfb";
       manager->poolSizes_[WeaponFlowerTurret] = 12;
       manager->prefabPaths_[WeaponBossRockThrow] = "Resource Files\\Prefabs\\Boss\\ThrownRock.pfb";
@@ -589,6 +594,10 @@ const char* kCreditLines[] = {
 void Credits() {
   NewScene("Credits");
   GameObject* ui = CutsceneBasics("L_CreditsTheme");
+  if (GameObject* backdrop = GameObject::Find("Backdrop")) {
+    Sprite(backdrop, FindSheet("Backgrounds/credits.dds"), {1, 1, 1, 0});
+    backdrop->transform.SetScale(1280.0f, 720.0f);
+  }
   // The run is over: the next one starts with the default mode and form.
   Make("Data Resetter", {0, 0}, nullptr, "None", {1, 1}, 0)->AddComponent<DataResetter>();
   // A way back at any time: the menu button, its glow fading in while hovered.
@@ -670,6 +679,10 @@ void Arena() {
     GameObject::DeleteTree(music);
   }
   Place("Boss\\ArenaMusic.pfb", {0, 0}, nullptr, "BackgroundSoundPlayer");
+  const char* cave[] = {"Backgrounds/arena_far.dds", "Backgrounds/arena_mid.dds", "Backgrounds/arena_near.dds"};
+  for (int i = 0; i < 3; ++i)
+    if (GameObject* layer = GameObject::Find("Parallax " + std::to_string(i + 1)))
+      if (Renderer* renderer = layer->GetComponent<Renderer>()) renderer->texture_ = TextureAt(FindSheet(cave[i]).texturePath);
   CheckpointAt(layout, 5, floor, "Arena Checkpoint");
   // Touching the challenge stone wakes the boss; then body and mask together open the vine.
   SwitchAt("ContactSwitch", layout.Stand(9, floor, 64.0f), "Challenge Stone", {"Boss"});

@@ -2,11 +2,14 @@
 // menu, in the real program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "components/animator.h"
 #include "content/gamerun.h"
 #include "gamefiles/boss.h"
+#include "gamefiles/character.h"
 #include "gamefiles/bosscore.h"
 #include "gamefiles/bossdoortrigger.h"
 #include "gamefiles/vinedoor.h"
@@ -56,7 +59,7 @@ class BossAndCredits : public testing::Test {
 // through the closed vine until it falls, body and mask open the vine together, the body walks to
 // the core and its touch wins the level, which hands over to the credits.
 TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
-  gamerun::msPerFrame = 34;
+  gamerun::msPerFrame = 67;  // four fixed steps a frame
   LoadAt(13);
   bool fightStarted = false, doorArmed = false, phaseTwo = false, died = false, exitOpened = false;
   bool coreWoke = false;
@@ -67,6 +70,11 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
     const int at = gamerun::frame;
     if (at < 12) return;
     Boss* boss = Part<Boss>("Boss");
+    if (std::getenv("TAMSEL_TRACE") && at % 25 == 0 && boss)
+      std::printf("f%d phase %d hp %.0f state %d dead %d player %.0f %.0f dmg %.0f scene %d\n", at, phase, boss->HitPoints(),
+                  boss->requestedStateId_, boss->isDead_, Where("Player").x, Where("Player").y,
+                  Object("Player") && Object("Player")->GetComponent<Character>() ? Object("Player")->GetComponent<Character>()->damageTaken_ : -1.0f,
+                  currentSceneIndex);
     if (phase == 0) {
       // Onto the challenge stone.
       if (GameObject* player = Object("Player")) {
@@ -100,7 +108,7 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
         diedAt = at;
         phase = 3;
       }
-      if (at > 6000) phase = 9;
+      if (at > 2500) phase = 9;
       return;
     }
     if (phase == 3) {
