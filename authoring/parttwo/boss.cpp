@@ -185,7 +185,8 @@ void ArenaDoors() {
   VineDoor* door = entry->AddComponent<VineDoor>();
   door->changingTime_ = 0.8f;
   door->state_ = VineDoor::Open;
-  GameObject* trigger = Make("Boss Vine Trigger", {120, 0}, entry, "None", {160, 320});
+  // Pairs are keyed on the owner's tag: a trigger left at "None" would meet nothing.
+  GameObject* trigger = Make("Boss Vine Trigger", {120, 0}, entry, "DoorTrigger", {160, 320});
   Box(trigger, {1.0f, 1.0f}, kBodyAndMask, true);
   trigger->AddComponent<BossDoorTrigger>();
   SavePrefab(entry, "Boss\\BossVineDoor.pfb");

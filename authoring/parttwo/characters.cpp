@@ -81,9 +81,9 @@ void Diver() {
   GameObject* faced = Make("FacedCollider", {0, -6}, root, kFacedPlayer, {112, 112});
   AABBCollider* facedBox = Box(faced, {0.6f, 0.8f}, {kEnemy, "Hazard", "Poison", "Switch", "Door", "Platform"});
   facedBox->enabled = false;
-  GameObject* head = Make("Head", {0, 40}, root, "CharacterHead", {112, 112});
+  GameObject* head = Make("Diver Head", {0, 40}, root, "CharacterHead", {112, 112});
   Box(head, {0.4f, 0.3f}, {kMask}, true);
-  GameObject* sight = Make("LineOfSight", {-200, 0}, root, "None", {1, 1});
+  GameObject* sight = Make("LineOfSight", {-200, 0}, root, "EnemySight", {1, 1});
   Box(sight, {520.0f, 200.0f}, {kPlayer, kMask}, true);
   AddComponentByName("class AILineOfSight", sight);
   GameObject* region = Make("AttackRegion", {60, 0}, root, "EnemyAttack", {112, 112});

@@ -1,5 +1,6 @@
 // Prefabs of the pieces only the later levels use: level objects, ambience, the diving enemy,
 // NPCs, mode pickups and the boss with its arena.
+#include <algorithm>
 #include <string>
 
 #include "components/animator.h"
@@ -10,6 +11,7 @@
 #include "components/renderer.h"
 #include "gamefiles/backgroundbutterflycomponent.h"
 #include "gamefiles/boss.h"
+#include "gamefiles/bullet.h"
 #include "gamefiles/bossattackregion.h"
 #include "gamefiles/bosscontrols.h"
 #include "gamefiles/bosscore.h"
@@ -394,6 +396,9 @@ void MovingShots() {
     if (shared == nullptr) continue;
     GameObject* copy = GameObject::Instantiate(shared->root);
     if (RigidBody2D* body = copy->GetComponent<RigidBody2D>()) body->maxSpeed = {2000.0f, 2000.0f};
+    // Across a whole arena.
+    for (Component* component : copy->components)
+      if (Bullet* bullet = dynamic_cast<Bullet*>(component)) bullet->range_ = std::max(bullet->range_, 1600.0f);
     SavePrefab(copy, std::string("Part2\\") + name + ".pfb");
   }
 }

@@ -1,6 +1,7 @@
 // Levels 7-11, the cutscene before the boss, the boss arena and the credits. Each level takes the
 // shared pieces (player, mask, HUD, pools, camera, fade, music, parallax) from the first level's
 // scene, so the part-one author's wiring is used as it is, and adds its own terrain and objects.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -130,6 +131,8 @@ void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hu
           if (path == std::string("Resource Files\\Prefabs\\Bullets\\") + shot + ".pfb" && PrefabAt(std::string("Part2\\") + shot + ".pfb"))
             path = std::string("Resource Files\\Prefabs\\Part2\\") + shot + ".pfb";
       }
+      // A missed shot stays out until its animation ends: room for a long fight's volleys.
+      manager->poolSizes_[WeaponMaskOffence] = std::max(manager->poolSizes_[WeaponMaskOffence], 48);
       manager->prefabPaths_[WeaponFlowerTurret] = "Resource Files\\Prefabs\\LevelObjects\\Hazards\\TurretSeed.pfb";
       manager->poolSizes_[WeaponFlowerTurret] = 12;
       manager->prefabPaths_[WeaponBossRockThrow] = "Resource Files\\Prefabs\\Boss\\ThrownRock.pfb";
@@ -690,7 +693,7 @@ void Arena() {
   if (vine) {
     if (Transform* trigger = vine->transform.FindByName("Boss Vine Trigger")) {
       trigger->SetPosition(layout.Stand(11, floor, 320.0f));
-      GameObject* close = Make("Close Trigger", layout.Stand(16, floor, 320.0f), trigger->owner, "None", {128, 320});
+      GameObject* close = Make("Close Trigger", layout.Stand(16, floor, 320.0f), trigger->owner, "DoorTrigger", {128, 320});
       Box(close, {1.0f, 1.0f}, {tags::kPlayer, tags::kMask}, true);
     }
   }

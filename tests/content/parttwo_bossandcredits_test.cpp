@@ -116,13 +116,16 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
       if (at - diedAt < 90) return;
       exitOpened = Part<VineDoor>("Right Vine") && !Part<VineDoor>("Right Vine")->IsAtStart();
       // Body and mask at the vine together open it; then walk right with D held.
-      const SDL_Point aim = ScreenOf(Where("Boss Vine Trigger") + vec2{40.0f, 0.0f});
-      gamerun::PushMouse(aim.x, aim.y, false, false);
-      if (GameObject* player = Object("Player")) player->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, -40.0f});
+      if (GameObject* player = Object("Player")) player->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, -100.0f});
+      if (GameObject* mask = Object("Mask")) mask->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
       phase = 4;
       return;
     }
     if (phase == 4) {
+      if (at % 3 == 0) {
+        const SDL_Point aim = ScreenOf(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
+        gamerun::PushMouse(aim.x, aim.y, false, false);
+      }
       if (Part<VineDoor>("Left Vine") && !Part<VineDoor>("Left Vine")->IsAtStart()) {
         gamerun::PushKey(SDLK_d, true);
         phase = 5;
@@ -160,19 +163,21 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   EXPECT_EQ(sceneAfterWin, 14) << "touching the core did not lead to the credits";
 }
 
-// The credits roll (Shift held speeds them up) and hand back to the title menu.
+// The credits roll (a tap of Shift goes on where a page waits) and hand back to the title menu.
 TEST_F(BossAndCredits, TheCreditsRollBackToTheTitleMenu) {
   gamerun::msPerFrame = 100;
   LoadAt(14);
   int loaded = -2, after = -2;
   gamerun::script[8] = [&] { loaded = currentSceneIndex; };
-  gamerun::script[10] = [] { gamerun::PushKey(SDLK_LSHIFT, true); };
   gamerun::everyFrame = [&] {
+    // Short taps only: holding Shift for the skip time would skip the whole cutscene.
+    if (gamerun::frame > 12 && gamerun::frame % 30 == 0) gamerun::PushKey(SDLK_LSHIFT, true);
+    if (gamerun::frame > 12 && gamerun::frame % 30 == 2) gamerun::PushKey(SDLK_LSHIFT, false);
     if (gamerun::frame > 12 && after == -2 && currentSceneIndex == 1) {
       after = 1;
       gamerun::PushQuit();
     }
-    if (gamerun::frame == 900) gamerun::PushQuit();
+    if (gamerun::frame == 1500) gamerun::PushQuit();
   };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_EQ(loaded, 14);
