@@ -18,6 +18,7 @@
 #include "gamefiles/switch.h"
 #include "gamefiles/triggeredmovingplatform.h"
 #include "gamefiles/tutorialenemycontroller.h"
+#include "gamefiles/tutorialmask.h"
 #include "gamefiles/vfxplayermanager.h"
 #include "gamefiles/waypointdata.h"
 #include "managers/fallingleavesmanager.h"
@@ -59,6 +60,8 @@ GameObject* MenuButton(GameObject* parent, const std::string& name, vec2 positio
                        int callback, const std::string& parameter = "", vec2 size = {300, 70}) {
   GameObject* button = Place("UI\\Button.pfb", position, parent, name);
   if (button == nullptr) return nullptr;
+  // A button added to a hidden page must load hidden too: the file keeps each object's own flags.
+  if (parent != nullptr && !parent->isActive) button->SetActive(false, false);
   button->transform.SetScale(size);
   Button* b = button->GetComponent<Button>();
   b->callbackIndex_ = callback;
@@ -301,7 +304,7 @@ void SecondCutscene() {
 void PlayerAt(vec2 position, bool maskOnBody) {
   GameObject* player = Place("Characters\\Player.pfb", position, nullptr, "Player");
   GameObject* mask = Place("Characters\\Mask.pfb", {position.x, position.y + 60}, maskOnBody ? player : nullptr, "Mask");
-  (void)mask;
+  if (maskOnBody) mask->AddComponent<TutorialMask>();  // poses with the body it rides on
   Place("Characters\\MaskReticle.pfb", position, nullptr, "MaskReticle");
   Place("Characters\\MaskShield.pfb", position, nullptr, "MaskShield");
 }
@@ -426,6 +429,7 @@ void FirstLevel() {
   PlayerAt({-450, -200}, false);
   Place("LevelObjects\\Checkpoint.pfb", {-500, -202}, nullptr, "Checkpoint 1");
   Place("LevelObjects\\Checkpoint.pfb", {2300, -202}, nullptr, "Checkpoint 2");
+  Place("LevelObjects\\Hazards\\Spikes.pfb", {2700, -248}, nullptr, "Spikes 1");
   Place("Enemies\\WalkingEnemy.pfb", {900, -210}, nullptr, "Walker 1");
   Place("Enemies\\WalkingEnemy.pfb", {3000, -210}, nullptr, "Walker 2");
   Place("Enemies\\SpireEnemy.pfb", {1600, -210}, nullptr, "Spire 1");

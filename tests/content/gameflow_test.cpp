@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
 #include "system/config.h"
+#include "components/renderer.h"
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
 
@@ -38,10 +40,10 @@ class GameFlow : public testing::Test {
   // there, the button goes down and, two frames later, up. The menu cursor's hit point lies half a
   // cursor (16 units) left of and above the pointer, so the pointer is set that much right and down.
   void ClickAt(int at, float x, float y) {
-    const SDL_Point p = gamerun::ScreenOfWorld(x + 16.0f, y - 16.0f);
-    script[at] = [p] { gamerun::PushMouse(p.x, p.y, false, false); };
-    script[at + 1] = [p] { gamerun::PushMouse(p.x, p.y, true, false); };
-    script[at + 3] = [p] { gamerun::PushMouse(p.x, p.y, false, true); };
+    auto point = [x, y] { return gamerun::ScreenOfWorldNow(x + 16.0f, y - 16.0f); };
+    script[at] = [point] { gamerun::PushMouse(point().x, point().y, false, false); };
+    script[at + 1] = [point] { gamerun::PushMouse(point().x, point().y, true, false); };
+    script[at + 3] = [point] { gamerun::PushMouse(point().x, point().y, false, true); };
   }
   // Runs `action` once, in the first frame from `from` on in which the scene index is `scene`.
   void WhenInScene(int scene, std::function<void()> action) {
@@ -56,6 +58,16 @@ class GameFlow : public testing::Test {
       }
     };
   }
+  // Walking right by hand: jump whenever the body has not moved on for a few frames.
+  void JumpWhenStuck(float x) {
+    stuckFrames_ = x > lastX_ + 1.0f ? 0 : stuckFrames_ + 1;
+    lastX_ = x;
+    if (stuckFrames_ == 3) gamerun::PushKey(SDLK_SPACE, true);
+    if (stuckFrames_ == 5) gamerun::PushKey(SDLK_SPACE, false);
+    if (stuckFrames_ > 8) stuckFrames_ = 0;
+  }
+  float lastX_ = 0.0f;
+  int stuckFrames_ = 0;
   struct Pending {
     int scene;
     std::function<void()> action;
@@ -95,10 +107,8 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
   bool ended = false;
   WhenInScene(6, [] { gamerun::PushKey(SDLK_d, true); });
   const auto track = gamerun::everyFrame;
-  float lastX = 0.0f;
-  int stuckFrames = 0;
   bool stopped = false;
-  gamerun::everyFrame = [&, track] {
+  gamerun::everyFrame = [&, track, this] {
     track();
     if (currentSceneIndex == 6) {
       // Keep the mask with the body (the pointer on its head), walk right, jump when stuck.
@@ -106,16 +116,12 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
       if (Player* player = ThePlayer()) {
         const float x = player->transform->globalPosition.x;
         furthest = std::max(furthest, x);
-        stuckFrames = x > lastX + 1.0f ? 0 : stuckFrames + 1;
-        lastX = x;
         // In the exit: stop, so the mask catches up (body and mask together end the level).
         if (x > 5480.0f && !stopped) {
           gamerun::PushKey(SDLK_d, false);
           stopped = true;
         }
-        if (!stopped && stuckFrames == 3) gamerun::PushKey(SDLK_SPACE, true);
-        if (!stopped && stuckFrames == 5) gamerun::PushKey(SDLK_SPACE, false);
-        if (stuckFrames > 8) stuckFrames = 0;
+        if (!stopped) JumpWhenStuck(x);
       }
     }
     if ((currentSceneIndex == 6 && winScreenPage_ && winScreenPage_->isActive) || currentSceneIndex > 6) ended = true;
@@ -133,7 +139,99 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
   EXPECT_TRUE(dialogueOpened);
   EXPECT_GT(furthest, 5300.0f);
   // After the exit: the win screen while part two is not there, else the next scene.
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(ended) << "the body got to x " << furthest;
+}
+
+// Past the second checkpoint the body stands on the spikes until it dies, and comes back at that
+// checkpoint.
+TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
+  script[3] = [] {
+    pendingSceneIndex = 6;
+    nextState = Restart;
+  };
+  script[8] = [] { gamerun::PushKey(SDLK_d, true); };
+  bool died = false, onSpikes = false, goingLeft = false, releasedKeys = false;
+  float furthestX = 0.0f;
+  float checkpointX = 0.0f, respawnedX = 0.0f;
+  int respawnedAt = -1;
+  const auto track = gamerun::everyFrame;
+  gamerun::everyFrame = [&, track, this] {
+    track();
+    if (currentSceneIndex != 6 || gamerun::frame < 5) return;
+    gamerun::MergeMaskStep();
+    Player* player = ThePlayer();
+    if (!player) return;
+    const float x = player->transform->globalPosition.x;
+    furthestX = std::max(furthestX, x);
+    if (!onSpikes) JumpWhenStuck(x);
+    if (gamerun::frame % 40 == 0) std::printf("frame %d x %.0f hp %.0f dead %d\n", gamerun::frame, x, player->HitPointsLeft(), player->dead_);
+    if (!onSpikes && x > 2620.0f) {
+      onSpikes = true;
+      checkpointX = Checkpoint::playerRespawnPos.x;
+    }
+    // Back and forth over the spikes until the body dies.
+    if (onSpikes && !died) {
+      if (x > 2820.0f && !goingLeft) {
+        gamerun::PushKey(SDLK_d, false);
+        gamerun::PushKey(SDLK_a, true);
+        goingLeft = true;
+      } else if (x < 2580.0f && goingLeft) {
+        gamerun::PushKey(SDLK_a, false);
+        gamerun::PushKey(SDLK_d, true);
+        goingLeft = false;
+      }
+    }
+    if (died && !releasedKeys) {
+      gamerun::PushKey(SDLK_a, false);
+      gamerun::PushKey(SDLK_d, false);
+      releasedKeys = true;
+    }
+    if (player->dead_) died = true;
+    if (died && !player->dead_ && respawnedAt < 0 && !player->respawning_) {
+      respawnedAt = gamerun::frame;
+      respawnedX = x;
+    }
+    if (gamerun::frame > 900 || (respawnedAt > 0 && gamerun::frame > respawnedAt + 5)) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(onSpikes) << "the body got to x " << furthestX;
+  EXPECT_TRUE(died);
+  EXPECT_NEAR(checkpointX, 2300.0f, 60.0f);  // the second checkpoint was the last one touched
+  EXPECT_GT(respawnedAt, 0);
+  EXPECT_NEAR(respawnedX, checkpointX, 80.0f);
+}
+
+// With the level reached raised to the first level, level select opens it; a level beyond stays
+// locked: greyed, and its button does nothing.
+TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
+  script[3] = [] {
+    config.level = 6;  // the level reached: the first level
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  vec4 lockedColour{}, openColour{};
+  int afterLocked = -2;
+  WhenInScene(1, [this] { ClickAt(gamerun::frame + 8, 0.0f, -40.0f); });  // "Level select"
+  WhenInScene(2, [&, this] {
+    const int at = gamerun::frame;
+    script[at + 4] = [&] {
+      lockedColour = GameObject::Find("Level 4")->GetComponent<Renderer>()->colour_;
+      openColour = GameObject::Find("Level 3")->GetComponent<Renderer>()->colour_;
+    };
+    ClickAt(at + 8, 0.0f, -30.0f);  // "Level 2": scene 7, beyond the level reached
+    script[at + 30] = [&] { afterLocked = currentSceneIndex; };
+    ClickAt(at + 34, 0.0f, 55.0f);  // "The forest": scene 6
+  });
+  const auto track = gamerun::everyFrame;
+  gamerun::everyFrame = [&, track] {
+    track();
+    if (gamerun::frame > 400 || currentSceneIndex == 6) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(afterLocked, 2);
+  EXPECT_FLOAT_EQ(lockedColour.x, 0.2f);
+  EXPECT_GT(openColour.x, 0.5f);
+  EXPECT_EQ(visited.back(), 6);
 }
 
 }  // namespace

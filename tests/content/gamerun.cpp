@@ -12,6 +12,7 @@
 #include "objects/gameobject.h"
 #include "system/mainloop.h"
 #include "system/program.h"
+#include "system/programstate.h"
 
 namespace gamerun {
 
@@ -66,10 +67,13 @@ uint32_t FakeTicks() { return fakeTicks; }
 }  // namespace
 
 uint32_t MainWindowId() {
-  for (uint32_t id = 1; id < 64; ++id) {
-    if (SDL_GetWindowFromID(id)) return id;
+  // The newest window with the main window's title (earlier tests may have left hidden ones).
+  uint32_t found = 0;
+  for (uint32_t id = 1; id < 4096; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && std::string(SDL_GetWindowTitle(window)) == "Brellwick") found = id;
   }
-  return 0;
+  return found;
 }
 
 void PushKey(SDL_Keycode key, bool down) {
@@ -111,9 +115,14 @@ void PushFocus() {
 }
 
 void PushQuit() {
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
+  // Closes the main window itself: SDL_QUIT closes the first window SDL made, which need not be
+  // the main one when other tests left hidden windows behind. The loop quits at the frame's end.
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = MainWindowId();
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&close);
+  nextState = Quit;
 }
 
 SDL_Point ScreenOfWorld(float x, float y) {

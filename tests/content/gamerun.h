@@ -20,7 +20,7 @@ uint32_t MainWindowId();
 void PushKey(SDL_Keycode key, bool down);
 void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button = SDL_BUTTON_LEFT);
 void PushFocus();
-void PushQuit();
+void PushQuit();  // ends the program at the end of this frame
 // The window pixel (1920 x 1080 screen) of a world point while the camera is at (0, 0), zoom 1.
 SDL_Point ScreenOfWorld(float x, float y);
 
