@@ -8,6 +8,7 @@
 
 #include "components/animator.h"
 #include "content/gamerun.h"
+#include "content/parttwo_state.h"
 #include "gamefiles/boss.h"
 #include "gamefiles/character.h"
 #include "gamefiles/bosscore.h"
@@ -46,6 +47,7 @@ class BossAndCredits : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
   void LoadAt(int sceneIndex) {
     gamerun::script[2] = [] { gamerun::PushFocus(); };
     gamerun::script[3] = [sceneIndex] {

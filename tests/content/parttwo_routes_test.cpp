@@ -10,6 +10,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "content/gamerun.h"
+#include "content/parttwo_state.h"
 #include "gamefiles/boss.h"
 #include "gamefiles/bosscore.h"
 #include "gamefiles/checkpoint.h"
@@ -81,6 +82,7 @@ class Route : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
 
   // Loads the scene at frame 3, runs the steps from frame 12 and quits after the last one.
   void Play(int sceneIndex, std::vector<Step> steps) {

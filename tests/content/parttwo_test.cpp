@@ -12,6 +12,7 @@
 
 #include "components/environment/tilemapdraw.h"
 #include "content/gamerun.h"
+#include "content/parttwo_state.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
@@ -41,6 +42,7 @@ class PartTwo : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
   // Loads a scene of the list at frame 3.
   void LoadAt(int sceneIndex) {
     gamerun::script[2] = [] { gamerun::PushFocus(); };
