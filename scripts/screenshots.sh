@@ -12,6 +12,6 @@ TAMSEL_SHOT="$shots" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x2
   ./tests/tamsel_tests --gtest_filter='ShippedContent.PicturesOfTitleLevelAndEditor'
 mkdir -p "$root/docs/images"
 for name in title level editor; do
-  convert "$shots/$name.ppm" -resize 960x540 "$root/docs/images/$name.png"
+  pamscale -width 960 "$shots/$name.ppm" | pnmtopng > "$root/docs/images/$name.png"  # netpbm
 done
 echo "wrote $root/docs/images/{title,level,editor}.png"

@@ -323,7 +323,7 @@ void BuildUIPieces() {
   b->hoveredTexture_ = TextureAt(TexturePath(art::ButtonHover));
   Sprite(button, FindSheet(art::ButtonNormal, 1, 1));
   Sounds(button, {"UIHover", "UIClick"});
-  MakeText("Caption", {0, 8}, button, "Button", 6, {0.2f, 0.12f, 0.06f, 1});
+  MakeText("Caption", {0, 8}, button, "Button", 6, {1.0f, 0.93f, 0.78f, 1});
   SavePrefab(button, "UI\\Button.pfb");
 
   GameObject* fade = Make("LevelFade", {0, 0}, nullptr, "None", {1400, 800}, 48);

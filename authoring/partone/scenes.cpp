@@ -86,8 +86,15 @@ GameObject* Page(GameObject* ui, const std::string& name, const std::string& tit
     MakeText("Line " + std::to_string(i + 1), {-size.x * 0.5f + 60, y}, page, lines[i], 5, kCream, 0);
     y -= 44.0f;
   }
-  page->SetActive(false, true);
   return page;
+}
+
+// Pages start hidden, their buttons with them (call once a page is filled).
+void HidePages(GameObject* ui) {
+  for (const char* name : {"Pause", "Control Body", "Control Face", "Control Controller", "Credits", "Win Screen",
+                           "Are you sure"}) {
+    if (Transform* page = ui->transform.FindByName(name)) page->owner->SetActive(false, true);
+  }
 }
 
 void Backdrop(const std::string& sheet, float z = 0.0f, int layer = 1, vec4 colour = {1, 1, 1, 1}) {
@@ -227,19 +234,19 @@ void TitleMenu() {
   MenuButton(ui, "Editor", {-420, -300}, "Editor", GoToEditor, "", {220, 60});
   MenuButton(ui, "Quit", {420, -300}, "Quit", OpenAreYouSure, "", {220, 60});
   GameObject* body = Page(ui, "Control Body", "How to play: the body",
-                          {"A / D or arrows: walk      W or Space: jump",
-                           "Left mouse: strike         Right mouse: throw the mask",
-                           "Q / E: change the body's form",
-                           "Shift: talk, and close a dialogue"});
+                          {"A / D: walk          W or Space: jump",
+                           "Shift: the form's action (strike, dash or iron body)",
+                           "E: change the body's form",
+                           "Shift also closes a dialogue"});
   MenuButton(body, "Next", {200, -200}, "Next", HowToPlay2, "", {220, 60});
   MenuButton(body, "Close", {-200, -200}, "Close", CloseHowToPlay, "", {220, 60});
   GameObject* face = Page(ui, "Control Face", "How to play: the mask",
-                          {"Mouse: aim the flying mask", "Left mouse: fire      Right mouse: call it back",
-                           "Hold Right mouse near the body: merge", "Mouse wheel: change the mask's mode"});
+                          {"The mask flies toward the pointer", "Left mouse: fire",
+                           "Right mouse with the mask on the body's head: merge", "Mouse wheel: change the mask's mode"});
   MenuButton(face, "Close", {0, -200}, "Close", CloseHowToPlay, "", {220, 60});
   GameObject* pad = Page(ui, "Control Controller", "How to play: game pad",
-                         {"Left stick: walk        A: jump", "Right stick: aim the mask     RB: fire",
-                          "X: strike      LB: throw or call the mask", "Start: pause      Left trigger: close a dialogue"});
+                         {"Left stick: walk      A: jump      LB: change form", "Left trigger: the form's action, close a dialogue",
+                          "Right stick: steer the mask      Right trigger: fire", "Right shoulder: merge      Start: pause"});
   MenuButton(pad, "Close", {0, -200}, "Close", CloseHowToPlay, "", {220, 60});
   GameObject* credits = Page(ui, "Credits", "Credits",
                              {"Design, code and art: the Tamsel team", "Engine: our own, on SDL2 and OpenGL",
@@ -248,6 +255,7 @@ void TitleMenu() {
   GameObject* sure = Page(ui, "Are you sure", "Are you sure?", {"Quit the game?"}, {600, 360});
   MenuButton(sure, "Yes", {-140, -80}, "Yes", QuitGame, "", {220, 60});
   MenuButton(sure, "No", {140, -80}, "No", CloseAreYouSure, "", {220, 60});
+  HidePages(ui);
   Music("L_MenuTheme");
   SaveSceneAs("TitleMenu");
 }
@@ -346,6 +354,10 @@ void Tiles(const std::vector<std::string>& rows, vec2 offset) {
   tiles.rows = rows;
   tiles.offset = offset;
   SetTiles(tiles);
+  if (rows.empty()) return;
+  // The terrain draws from this object's render layer: above the backdrops, below the pieces.
+  GameObject* drawer = Make("Tilemap", {0, 0}, nullptr, "None", {1, 1}, 5);
+  AddComponentByName("class TilemapRenderer", drawer);
 }
 
 void Tutorial() {
@@ -379,7 +391,7 @@ void Tutorial() {
     c->waypointNames_ = {base + " Walk", base + " Strike"};
   }
   Dialogue("Talk 1", "Friend: You are awake at last! Walk with A and D, jump with Space.\nYour mask flies "
-                     "where you aim; fire with the left mouse button, merge by holding the right one.");
+                     "to the pointer; the left mouse button fires. Shift closes this.");
   GameObject* manager = Make("Tutorial Manager", {0, 0}, nullptr, "None", {1, 1}, 0);
   TutorialManager* t = manager->AddComponent<TutorialManager>();
   t->friendName_ = "Friend";
@@ -408,6 +420,7 @@ void Tutorial() {
   Pools();
   GameObject* ui = UIManager();
   PausePage(ui);
+  HidePages(ui);
   Hud(ui);
   Fade();
   CameraAt({-200, 0});
@@ -452,6 +465,7 @@ void FirstLevel() {
   PausePage(ui);
   GameObject* win = Page(ui, "Win Screen", "The forest is awake", {"You reached the end of the first part."}, {760, 420});
   MenuButton(win, "Menu", {0, -100}, "Back to menu", BackToMenu);
+  HidePages(ui);
   Hud(ui);
   Fade();
   CameraAt({-200, 0});

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -164,11 +163,7 @@ TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
     const float x = player->transform->globalPosition.x;
     furthestX = std::max(furthestX, x);
     if (!onSpikes) JumpWhenStuck(x);
-    if (gamerun::frame % 40 == 0) std::printf("frame %d x %.0f hp %.0f dead %d\n", gamerun::frame, x, player->HitPointsLeft(), player->dead_);
-    if (!onSpikes && x > 2620.0f) {
-      onSpikes = true;
-      checkpointX = Checkpoint::playerRespawnPos.x;
-    }
+    if (!onSpikes && x > 2620.0f) onSpikes = true;
     // Back and forth over the spikes until the body dies.
     if (onSpikes && !died) {
       if (x > 2820.0f && !goingLeft) {
@@ -186,7 +181,10 @@ TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
       gamerun::PushKey(SDLK_d, false);
       releasedKeys = true;
     }
-    if (player->dead_) died = true;
+    if (player->dead_ && !died) {
+      died = true;
+      checkpointX = Checkpoint::playerRespawnPos.x;
+    }
     if (died && !player->dead_ && respawnedAt < 0 && !player->respawning_) {
       respawnedAt = gamerun::frame;
       respawnedX = x;

@@ -182,6 +182,10 @@ TEST_F(ShippedContent, PicturesOfTitleLevelAndEditor) {
     pendingSceneIndex = 6;
     nextState = Restart;
   };
+  // The pointer on the body's head, so the mask stays with it and the camera on both.
+  gamerun::everyFrame = [] {
+    if (currentSceneIndex == 6 && currentState == Level) gamerun::MergeMaskStep();
+  };
   gamerun::script[70] = [&] {
     level = gamerun::ShareNotClearColour();
     gamerun::SaveShot("level");
