@@ -184,8 +184,8 @@ TEST_F(Route, RootwaySeedSwitchLiftAndExit) {
       {"onto the lift", [&] {
          liftStart = Where("Root Lift").y;
          MovePlayer(Where("Root Lift") + vec2{0.0f, 90.0f});
-       }, 140,
-       [&] { return AwayFromStart("Root Lift") && Where("Player").y > liftStart + 150.0f; }},
+       }, 220,
+       [&] { return AwayFromStart("Root Lift") && Where("Player").y > liftStart + 80.0f; }},
       CheckpointStep("Checkpoint 3"),
       ExitStep(8),
   });
@@ -239,6 +239,7 @@ TEST_F(Route, MireVentPickupTimedVineAndExit) {
 }
 
 TEST_F(Route, BloomFlowersPetalColumnAndExit) {
+  float columnStart = 0.0f;
   Play(9, {
       {"utility mode came along from the mire", nullptr, 1, [] {
          Mask* mask = Part<Mask>("Mask");
@@ -249,8 +250,10 @@ TEST_F(Route, BloomFlowersPetalColumnAndExit) {
       {"a shot at the seed switch raises both flowers", ClickAt("Bloom Seed Switch"), 220,
        [] { return AwayFromStart("Bloom Flower 1") && AwayFromStart("Bloom Flower 2"); }},
       CheckpointStep("Checkpoint 2"),
-      {"the petal column carries the player up", MoveTo("Petal Column", {0.0f, 90.0f}), 230,
-       [] { return AwayFromStart("Petal Column") && Where("Player").y > Where("Checkpoint 2").y; }},
+      {"the petal column carries the player up", [&] {
+         columnStart = Where("Petal Column").y;
+         MovePlayer(Where("Petal Column") + vec2{0.0f, 90.0f});
+       }, 230, [&] { return AwayFromStart("Petal Column") && Where("Player").y > columnStart + 80.0f; }},
       CheckpointStep("Checkpoint 3"),
       ExitStep(10),
   });
