@@ -99,7 +99,7 @@ void BuildPlayer() {
   p->godModeDamageMultiplier_ = 1.0f;
   p->hpLerpSpeed_ = 2.0f;
   // Child 0: the box the body has while the mask sits on it; 1: iron body glow; 2: form change.
-  GameObject* faced = Make("FacedCollider", {0, -6}, player, "Player", {110, 110}, 10);
+  GameObject* faced = Make("FacedCollider", {0, -6}, player, "FacedPlayer", {110, 110}, 10);
   Box(faced, {0.42f, 0.9f}, {}, true);
   GameObject* iron = Make("IronBody", {0, 0}, player, "None", {120, 120}, 11);
   {
@@ -308,7 +308,8 @@ void BuildLevelObjects() {
     Sprite(exit, sheet);
     Animate(exit, sheet, 0.12f);
   }
-  Box(exit, {0.8f, 1.0f}, {"Player", "Mask"}, true);  // fires when body and mask arrive together
+  // Fires when body and mask arrive together, or the body with the mask on it (its faced box).
+  Box(exit, {0.8f, 1.0f}, {"Player", "Mask", "FacedPlayer"}, true);
   Sounds(exit, {"Win"});
   exit->AddComponent<NextLevelArea>();
   SavePrefab(exit, "LevelObjects\\LevelExit.pfb");

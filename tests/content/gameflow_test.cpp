@@ -106,7 +106,7 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
   bool ended = false;
   WhenInScene(6, [] { gamerun::PushKey(SDLK_d, true); });
   const auto track = gamerun::everyFrame;
-  bool stopped = false;
+  bool stopped = false, backLeft = false;
   gamerun::everyFrame = [&, track, this] {
     track();
     if (currentSceneIndex == 6) {
@@ -115,10 +115,17 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
       if (Player* player = ThePlayer()) {
         const float x = player->transform->globalPosition.x;
         furthest = std::max(furthest, x);
-        // In the exit: stop, so the mask catches up (body and mask together end the level).
+        // In the exit: stay there, so the mask catches up (body and mask together end the level).
         if (x > 5480.0f && !stopped) {
           gamerun::PushKey(SDLK_d, false);
           stopped = true;
+        }
+        if (stopped && x > 5560.0f && !backLeft) {
+          gamerun::PushKey(SDLK_a, true);
+          backLeft = true;
+        } else if (stopped && x < 5520.0f && backLeft) {
+          gamerun::PushKey(SDLK_a, false);
+          backLeft = false;
         }
         if (!stopped) JumpWhenStuck(x);
       }

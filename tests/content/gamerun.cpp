@@ -153,7 +153,9 @@ bool MergeMaskStep() {
   } else if (frame > pressedAt + 3 && dx * dx + dy * dy < 30.0f * 30.0f) {
     PushMouse(p.x, p.y, true, false, SDL_BUTTON_RIGHT);
     pressedAt = frame;
-  } else {
+  } else if (frame % 4 == 0) {
+    // The pump takes one message a frame: the pointer moves only every fourth frame, so key
+    // events pushed meanwhile are not held up behind a queue of moves.
     PushMouse(p.x, p.y, false, false);
   }
   return false;

@@ -40,6 +40,10 @@ class TilemapScene : public ::testing::Test {
   }
   void TearDown() override {
     delete scene;
+    // This context's tile buffers and the shader the draw test lent go with it.
+    TilemapManager::FreeBuffers();
+    TilemapManager::shader = nullptr;
+    TilemapManager::spritesheet = nullptr;
     gl.reset();
   }
   std::unique_ptr<GLTestContext> gl;
