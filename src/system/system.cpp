@@ -105,6 +105,9 @@ bool System::Load() {
                    kSource);
   FontRenderer::BuildFontAtlases();
   // Not a check: without its buffers the tilemap only does not draw.
+  // The context is new: names kept from an earlier start-up in this process belong to a context
+  // that is gone, and drawing through them would use whatever this one hands out under them.
+  TilemapManager::tileVertexArray = TilemapManager::tileVertexBuffer = TilemapManager::tileIndexBuffer = 0;
   if (!TilemapManager::CreateBuffers()) std::printf("Tilemap draw buffers could not be made.\n");
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
                    "GameObjectUtility::LoadPrefabStorage()", kSource);
@@ -138,8 +141,6 @@ void System::Unload() {
   // The text atlases and their shared buffers belong to this GL context: a later start-up in the
   // same process builds them anew instead of drawing through stale names.
   FreeFontAtlases();
-  // So are the tilemap's draw buffers: kept names would point at whatever a later context makes.
-  TilemapManager::FreeBuffers();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());

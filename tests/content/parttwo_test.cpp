@@ -92,7 +92,6 @@ TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
 TEST_F(PartTwo, SecondStartUpMakesItsOwnTileBuffers) {
   gamerun::script[3] = [] { gamerun::PushQuit(); };
   ASSERT_EQ(gamerun::Run(), 0);
-  EXPECT_EQ(TilemapManager::tileVertexArray, 0u);  // freed with the context
   gamerun::frame = 0;
   bool isArray = false;
   gamerun::script[3] = [&] {
