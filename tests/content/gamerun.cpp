@@ -9,6 +9,8 @@
 
 #include "gamefiles/mask.h"
 #include "graphics/camera.h"
+#include "graphics/renderlayer.h"
+#include "objects/tag.h"
 #include "objects/gameobject.h"
 #include "system/mainloop.h"
 #include "system/program.h"
@@ -24,6 +26,7 @@ std::function<void()> everyFrame;
 namespace {
 
 uint32_t fakeTicks = 1000;
+std::vector<Tag> savedTags;  // the editor sorts the known tags; a run gives them back
 MainLoopPlatform real;
 std::string home;
 
@@ -189,6 +192,7 @@ void Reset() {
   msPerFrame = 17;
   script.clear();
   everyFrame = nullptr;
+  savedTags = knownTags;
   char pattern[] = "/tmp/tamsel-content-XXXXXX";
   home = mkdtemp(pattern);
   setenv("HOME", home.c_str(), 1);
@@ -199,6 +203,10 @@ void Reset() {
 void Cleanup() {
   script.clear();
   everyFrame = nullptr;
+  // Nothing of the run stays for later tests: the event filter and the render layers.
+  SDL_SetEventFilter(nullptr, nullptr);
+  RenderManager::DestroyLayers();
+  knownTags = savedTags;
   std::error_code ignored;
   if (!home.empty()) std::filesystem::remove_all(home, ignored);
   home.clear();
