@@ -18,7 +18,9 @@
 #include "editor/editorwindow.h"
 #include "editor/fileentry.h"
 #include "editor/inspectorobject.h"
+#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
+#include "objects/tag.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/mainloop.h"
@@ -222,7 +224,12 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   scripted.peekMessage = ScriptedPeek;
   scripted.dispatchMessage = ScriptedDispatch;
   scripted.ticks = FakeTicks;
+  const std::vector<Tag> tagsBefore = knownTags;
   const int exitCode = RunProgram(scripted);
+  // Later tests in the process: no event filter, no render layers, the known tags unsorted.
+  SDL_SetEventFilter(nullptr, nullptr);
+  RenderManager::DestroyLayers();
+  knownTags = tagsBefore;
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(inEditor, Editor);
