@@ -7,6 +7,7 @@
 #include "components/renderer.h"
 #include "components/environment/tilemapmanager.h"
 #include "graphics/camera.h"
+#include "graphics/renderlayer.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
@@ -44,6 +45,7 @@ class TilemapScene : public ::testing::Test {
     TilemapManager::FreeBuffers();
     TilemapManager::shader = nullptr;
     TilemapManager::spritesheet = nullptr;
+    RenderManager::DestroyLayers();  // the imported scene's layers
     gl.reset();
   }
   std::unique_ptr<GLTestContext> gl;
