@@ -11,6 +11,7 @@ packages=(
   libgl1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-roboto-unhinted
+  librsvg2-bin
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Generates the engine's textures as DDS files: images are drawn here, compressed with stb_dxt
 // (DXT1, DXT3 or DXT5) and stored with their full mip chain. Rows are stored top row first, as
 // every DDS file is; the sprite shader turns v around so that such a picture stands upright.
+// The in-game cursors are drawn art (art/ui/sheets.txt), not made here.
 // Usage: texturegen "<run-time Resource Files folder>"
 #include <cstdint>
 #include <cstdio>
@@ -220,29 +221,6 @@ Rgba OggThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {200, 60, 60
 Rgba CppThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {40, 40, 40, 255}); }
 Rgba UnknownThumb(int x, int y, int w, int h) { return Page(x, y, w, h, {235, 235, 235, 255}); }
 
-// The in-game cursors: a pointer whose tip is the top-left corner, light in its first cell and
-// pressed-in (darker, amber) in its second; a crosshair ring for levels. Transparent elsewhere.
-Rgba PointerPixel(int x, int y, int size, Rgba fill) {
-  // Column 0 stays clear so that filtering does not bleed the next cell's outline in.
-  const int length = size * 3 / 4;
-  x -= 1;
-  if (x < 0 || y >= length || x > y * 2 / 3) return {0, 0, 0, 0};
-  const bool edge = x == 0 || y == length - 1 || x >= y * 2 / 3 - 1;
-  return edge ? Rgba{20, 20, 20, 255} : fill;
-}
-Rgba MenuCursor(int x, int y, int width, int height) {
-  const int cell = width / 2;
-  const Rgba fill = x < cell ? Rgba{245, 245, 245, 255} : Rgba{230, 170, 50, 255};
-  return PointerPixel(x % cell, y, height, fill);
-}
-Rgba LevelCursor(int x, int y, int width, int height) {
-  const float du = (x + 0.5f) / width - 0.5f, dv = (y + 0.5f) / height - 0.5f;
-  const float r = du * du + dv * dv;
-  if (r > 0.1225f && r < 0.2025f) return {245, 245, 245, 255};
-  if (r < 0.0064f) return {230, 60, 40, 255};
-  return {0, 0, 0, 0};
-}
-
 struct Output {
   const char* path;  // below "Resource Files"
   int width, height;
@@ -271,8 +249,6 @@ const Output outputs[] = {
     {"EditorTextures/oggThumbnail.dds", 64, 64, OggThumb, Format::DXT5},
     {"EditorTextures/cppThumbnail.dds", 64, 64, CppThumb, Format::DXT5},
     {"EditorTextures/unknownThumbnail.dds", 64, 64, UnknownThumb, Format::DXT5},
-    {"Textures/Cursor/menuCursor.dds", 64, 32, MenuCursor, Format::DXT5},
-    {"Textures/Cursor/levelCursor.dds", 32, 32, LevelCursor, Format::DXT5},
 };
 
 }  // namespace

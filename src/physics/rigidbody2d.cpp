@@ -38,6 +38,18 @@ void WrapMaskThroughVine(const CircleCollider* circle, const AABBCollider* box, 
   circle->owner->transform.SetPosition(vec2{x, p.y});
 }
 
+// The face of self that lies exactly on a face of other while self moves into it (velocity
+// relative to other), or none for a real overlap or a touch it moves away from.
+CollisionEdge TouchedEdge(const AABBCollider& self, const AABBCollider& other, const CollisionInfo& info) {
+  vec2 v = info.self->Velocity();
+  if (info.other->movable != nullptr) v = v - info.other->movable->GetVelocity();
+  if (self.worldMin.y == other.worldMax.y && v.y < 0.0f) return CollisionEdgeBottom;
+  if (self.worldMax.y == other.worldMin.y && v.y > 0.0f) return CollisionEdgeTop;
+  if (self.worldMin.x == other.worldMax.x && v.x < 0.0f) return CollisionEdgeLeft;
+  if (self.worldMax.x == other.worldMin.x && v.x > 0.0f) return CollisionEdgeRight;
+  return CollisionEdgeNone;
+}
+
 }  // namespace
 
 RigidBody2D::~RigidBody2D() { ForceManager::Unregister(&forceRecord); }
@@ -153,6 +165,20 @@ void RigidBody2D::RespondAABBAABB(RigidBody2D* body, CollisionInfo& info) {
   Movable* otherMovable = info.other->movable;
 
   if (info.overlap) {
+    // Boxes that only touch count as overlapping, and an overlap alone stops nothing: a body
+    // placed exactly on the ground would sink into it for good. Moving into the touched face is
+    // answered as the edge contact the swept test gives a body a little way off.
+    const CollisionEdge touched = TouchedEdge(*self, *other, info);
+    if (touched != CollisionEdgeNone) {
+      EdgeCollisionInfo contact;
+      contact.self = info.self;
+      contact.other = info.other;
+      contact.overlap = false;
+      contact.trigger = info.trigger;
+      contact.selfEdge = touched;
+      RespondAABBAABB(body, contact);
+      return;
+    }
     // Pushed aside by something moving straight up or down through it.
     if (otherMovable == nullptr) return;
     const vec2 otherVelocity = otherMovable->GetVelocity();

@@ -30,6 +30,7 @@
 #include "system/input.h"
 #include "system/controller.h"
 #include "system/levelservices.h"
+#include "system/levelwarnings.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/soundplayer.h"
@@ -178,6 +179,7 @@ void Init() {
   if (GameObject* root = SceneRoot()) {
     root->Init();
     root->LateUpdate();
+    WarnAboutSilentRules(root);
   }
   RenderManager::SortLayers();
   GOInfoVisualizer::Initialize();

@@ -125,6 +125,9 @@ bool System::Load() {
                    kSource);
   FontRenderer::BuildFontAtlases();
   // Not a check: without its buffers the tilemap only does not draw.
+  // The context is new: names kept from an earlier start-up in this process belong to a context
+  // that is gone, and drawing through them would use whatever this one hands out under them.
+  TilemapManager::tileVertexArray = TilemapManager::tileVertexBuffer = TilemapManager::tileIndexBuffer = 0;
   if (!TilemapManager::CreateBuffers()) std::printf("Tilemap draw buffers could not be made.\n");
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
                    "GameObjectUtility::LoadPrefabStorage()", kSource);

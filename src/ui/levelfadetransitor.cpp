@@ -46,7 +46,9 @@ void LevelFadeTransitor::OnFree() {
 void LevelFadeTransitor::EndLevel(bool showWinScreen) {
   for (LevelFadeTransitor* transitor : LevelFadeTransitorList) {
     transitor->showWinScreen_ = showWinScreen;
-    transitor->state_ = FadeEndFadeIn;
+    // A request repeated every step (the tutorial's end delay asks until the scene changes) must
+    // not restart the end fade, or its hold never runs out and the level never ends.
+    if (transitor->state_ != FadeEndFadeIn && transitor->state_ != FadeEndHold) transitor->state_ = FadeEndFadeIn;
     if (transitor->owner) transitor->owner->SetActive(true, true);
   }
 }

@@ -22,7 +22,9 @@
 #include "editor/fileentry.h"
 #include "editor/scenechanges.h"
 #include "editor/inspectorobject.h"
+#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
+#include "objects/tag.h"
 #include "objects/scene.h"
 #include "platform/files.h"
 #include "objects/scenelist.h"
@@ -267,7 +269,12 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   scripted.peekMessage = ScriptedPeek;
   scripted.dispatchMessage = ScriptedDispatch;
   scripted.ticks = FakeTicks;
+  const std::vector<Tag> tagsBefore = knownTags;
   const int exitCode = RunProgram(scripted);
+  // Later tests in the process: no event filter, no render layers, the known tags unsorted.
+  SDL_SetEventFilter(nullptr, nullptr);
+  RenderManager::DestroyLayers();
+  knownTags = tagsBefore;
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(inEditor, Editor);

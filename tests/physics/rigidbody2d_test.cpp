@@ -71,6 +71,20 @@ TEST_F(RigidBodyTest, BoxLandsOnStaticGroundAndBounces) {
   EXPECT_GT(body->velocity.y, 0.0f);
 }
 
+// Touching boxes count as overlapping; a box placed exactly on the ground must rest there as one
+// placed a little higher does, not sink through for good.
+TEST_F(RigidBodyTest, BoxPlacedExactlyOnTheGroundRestsLikeOnePlacedHigher) {
+  for (float startY : {3.0f, 3.5f}) {
+    PhysicsWorld placed;
+    placed.MakeBox("Ground", "Ground", {0, 0}, {100, 2});
+    GameObject* box = placed.MakeBox("Box", "Box", {0, startY}, {4, 4}, {"Ground"});
+    placed.AddBody(box, true, 1.0f, 0.5f, 0.0f, {1000, 1000});
+    placed.InitAll();
+    for (int i = 0; i < 120; ++i) placed.Step();
+    EXPECT_NEAR(box->transform.globalPosition.y, 3.01f, 1e-3f) << "placed at " << startY;
+  }
+}
+
 TEST_F(RigidBodyTest, ZeroElasticityStopsVertically) {
   world.MakeBox("Ground", "Ground", {0, 0}, {100, 2});
   GameObject* box = world.MakeBox("Box", "Box", {0, 10}, {4, 4}, {"Ground"});

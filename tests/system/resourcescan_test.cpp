@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/fontatlas.h"
 #include "objects/debugconsole.h"
 #include "platform/files.h"
 #include "support/teststate.h"
@@ -23,10 +24,19 @@ void ClearLists() {
                      &soundFiles}) {
     list->clear();
   }
+  // The scan registers the fonts it finds; a temporary font left registered would be loaded by
+  // the next start-up in this process, long after its folder is gone.
+  FontPaths.clear();
+  FontNames.clear();
 }
+
+struct ListsClearedAfterwards {
+  ~ListsClearedAfterwards() { ClearLists(); }
+};
 
 TEST(ResourceScan, SortsPathsByExtensionInNameOrderWithWindowsSpelling) {
   ClearLists();
+  ListsClearedAfterwards cleared;
   const std::string root = Platform::WindowsPath(MakeTestSubfolder()) + "\\Resource Files";
   for (const char* folder : {"", "\\Textures", "\\Sounds", "\\Shaders", "\\Scenes", "\\Prefabs",
                              "\\Materials", "\\Fonts"}) {
@@ -74,6 +84,7 @@ TEST(ResourceScan, SortsPathsByExtensionInNameOrderWithWindowsSpelling) {
 
 TEST(ResourceScan, MissingFolderAddsNothing) {
   ClearLists();
+  ListsClearedAfterwards cleared;
   ScanResourceFiles("\\tmp\\no such folder for tamsel");
   EXPECT_TRUE(textureFiles.empty());
   EXPECT_TRUE(soundFiles.empty());

@@ -227,7 +227,13 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   std::string captionText;
   int captionPixels = 0;
 
-  script[1] = [&] {
+  // The demo scene is no longer in the scene list: the first frame switches to it by path.
+  script[1] = [] {
+    pendingSceneIndex = -1;
+    pendingScenePath = "Resource Files\\Scenes\\Demo.scn";
+    nextState = Restart;
+  };
+  script[3] = [&] {
     ProgramState& level = programStates[Level];
     level.load = CountedLoad;
     level.init = CountedInit;

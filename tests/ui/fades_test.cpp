@@ -105,6 +105,26 @@ TEST_F(FadeStepTest, EndLevelResumesFromTheCurrentAlphaThenMovesOn) {
   requestProgramState = savedRequest;
 }
 
+// The tutorial asks for the end in every step after its delay: the end fade and hold still run out.
+TEST_F(FadeStepTest, EndLevelAskedEveryStepStillMovesOn) {
+  const std::vector<std::string> savedList = sceneList;
+  const int savedIndex = currentSceneIndex;
+  void (*savedRequest)(int) = requestProgramState;
+  requestProgramState = [](int) {};
+  sceneList = {"a", "b", "c", "d", "e", "f"};
+  currentSceneIndex = 4;
+  pendingSceneIndex = -1;
+  LevelFadeTransitor* fade = MakeTransitor("0\n2\n1\n0\n0\n0\n0.5\n");
+  for (int i = 0; i < 12 && pendingSceneIndex == -1; ++i) {
+    LevelFadeTransitor::EndLevel(false);
+    fade->Update();
+  }
+  EXPECT_EQ(pendingSceneIndex, 5);
+  sceneList = savedList;
+  currentSceneIndex = savedIndex;
+  requestProgramState = savedRequest;
+}
+
 TEST_F(FadeStepTest, DeathHoldRespawnsEveryPlayerAfterOneSecond) {
   LevelFadeTransitor* fade = MakeTransitor("0\n0\n0\n4\n2\n0\n0\n");
   GameObject* body = new GameObject("Player");

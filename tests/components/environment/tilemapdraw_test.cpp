@@ -42,6 +42,16 @@ void LookAt(float x, float y) {
   TilemapManager::UpdateVisibleRange();
 }
 
+// Frees this context's tile buffers and forgets its shader and sheet before the context goes,
+// so a later start-up in the same process makes its own (declare it after the context).
+struct TileDrawCleanup {
+  ~TileDrawCleanup() {
+    TilemapManager::FreeBuffers();
+    TilemapManager::shader = nullptr;
+    TilemapManager::spritesheet = nullptr;
+  }
+};
+
 // Each context starts without the start-up buffers of an earlier one.
 void FreshBuffers() {
   TilemapManager::tileVertexArray = 0;
@@ -75,6 +85,7 @@ TEST(TilemapDraw, VisibleTilesSplitIntoBufferSizedBatches) {
 TEST(TilemapDraw, TilesDrawUprightAtTheirCells) {
   GLTestContext gl;
   REQUIRE_GL(gl);
+  TileDrawCleanup cleanup;
   FreshBuffers();
   Shader shader("Resource Files\\Shaders\\simpleshader.sha");
   Texture sheet(kSheetPath);
@@ -118,6 +129,7 @@ TEST(TilemapDraw, TilesDrawUprightAtTheirCells) {
 TEST(TilemapDraw, MoreTilesThanOneBufferAllDraw) {
   GLTestContext gl;
   REQUIRE_GL(gl);
+  TileDrawCleanup cleanup;
   FreshBuffers();
   Shader shader("Resource Files\\Shaders\\simpleshader.sha");
   Texture sheet(kSheetPath);

@@ -7,6 +7,7 @@
 #include "components/renderer.h"
 #include "components/environment/tilemapmanager.h"
 #include "graphics/camera.h"
+#include "graphics/renderlayer.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
@@ -43,8 +44,12 @@ class TilemapScene : public ::testing::Test {
   void TearDown() override {
     delete scene;
     caches.reset();  // the sheet goes with the context, and the tilemap forgets it
+    // This context's tile buffers and the shader the draw test lent go with it.
+    TilemapManager::FreeBuffers();
+    TilemapManager::shader = nullptr;
     TilemapManager::spritesheet = nullptr;
     TilemapManager::editSpritesheet = nullptr;
+    RenderManager::DestroyLayers();  // the imported scene's layers
     gl.reset();
   }
   std::unique_ptr<GLTestContext> gl;

@@ -2,6 +2,8 @@
 // counts of each class's writer and reader agree, embedded base blocks included.
 #include <gtest/gtest.h>
 
+#include "graphics/renderlayer.h"
+
 #include <string>
 #include <vector>
 
@@ -58,6 +60,7 @@ TEST(LevelObjectScene, EveryClassReadsBackWhatItWrote) {
   ASSERT_NE(twice, nullptr);
   const std::string third = SceneToText(*twice);
   delete twice;
+  RenderManager::DestroyLayers();  // the layers the imports made
   Switch::ReleaseTargetGroups();
 
   EXPECT_EQ(second, third);

@@ -1,0 +1,189 @@
+// The boss fight won with pushed mouse and key input, and the credits rolling back to the title
+// menu, in the real program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "components/animator.h"
+#include "content/gamerun.h"
+#include "content/parttwo_state.h"
+#include "gamefiles/boss/boss.h"
+#include "gamefiles/characters/character.h"
+#include "gamefiles/boss/bosscore.h"
+#include "gamefiles/boss/bossdoortrigger.h"
+#include "gamefiles/levelobjects/vinedoor.h"
+#include "graphics/camera.h"
+#include "objects/gameobject.h"
+#include "objects/scenelist.h"
+#include "physics/rigidbody2d.h"
+#include "system/programstate.h"
+#include "ui/bosshpui.h"
+
+namespace {
+
+GameObject* Object(const std::string& name) { return GameObject::Find(name); }
+
+template <class T>
+T* Part(const std::string& name) {
+  GameObject* object = Object(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+vec2 Where(const std::string& name) {
+  GameObject* object = Object(name);
+  return object ? object->transform.globalPosition : vec2{0.0f, 0.0f};
+}
+
+SDL_Point ScreenOf(vec2 world) {
+  const vec2 centre{-Camera::position.x, -Camera::position.y};
+  const float scale = 1.5f * Camera::zoom;
+  return SDL_Point{static_cast<int>(960.0f + (world.x - centre.x) * scale),
+                   static_cast<int>(540.0f - (world.y - centre.y) * scale)};
+}
+
+class BossAndCredits : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
+  void LoadAt(int sceneIndex) {
+    gamerun::script[2] = [] { gamerun::PushFocus(); };
+    gamerun::script[3] = [sceneIndex] {
+      pendingSceneIndex = sceneIndex;
+      nextState = Restart;
+    };
+  }
+};
+
+// The fight from the waiting room: the challenge stone wakes the boss, the mask fires at it
+// through the closed vine until it falls, body and mask open the vine together, the body walks to
+// the core and its touch wins the level, which hands over to the credits.
+TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
+  gamerun::msPerFrame = 67;  // four fixed steps a frame
+  LoadAt(13);
+  bool fightStarted = false, doorArmed = false, phaseTwo = false, died = false, exitOpened = false;
+  bool coreWoke = false;
+  float barAfterHits = 1.0f;
+  int sceneAfterWin = -1;
+  int phase = 0, clickFrame = 0, diedAt = 0;
+  gamerun::everyFrame = [&] {
+    const int at = gamerun::frame;
+    if (at < 12) return;
+    Boss* boss = Part<Boss>("Boss");
+    if (std::getenv("TAMSEL_TRACE") && at % 25 == 0 && boss)
+      std::printf("f%d phase %d hp %.0f state %d dead %d player %.0f %.0f dmg %.0f scene %d\n", at, phase, boss->HitPoints(),
+                  boss->requestedStateId_, boss->isDead_, Where("Player").x, Where("Player").y,
+                  Object("Player") && Object("Player")->GetComponent<Character>() ? Object("Player")->GetComponent<Character>()->damageTaken_ : -1.0f,
+                  currentSceneIndex);
+    if (phase == 0) {
+      // Onto the challenge stone.
+      if (GameObject* player = Object("Player")) {
+        player->transform.SetPosition(Where("Challenge Stone") + vec2{0.0f, 30.0f});
+        if (auto* body = player->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
+      }
+      phase = 1;
+      return;
+    }
+    if (phase == 1) {
+      if (boss && boss->fightStarted_) {
+        fightStarted = true;
+        doorArmed = Part<BossDoorTrigger>("Boss Vine Trigger") && !Part<BossDoorTrigger>("Boss Vine Trigger")->disabled_;
+        phase = 2;
+      }
+      if (at > 200) phase = 9;
+      return;
+    }
+    if (phase == 2) {
+      // Aim at the boss and click now and then; the mask fires through the vine.
+      if (at - clickFrame >= 6 && boss) {
+        const SDL_Point aim = ScreenOf(Where("Boss"));
+        gamerun::PushMouse(aim.x, aim.y, true, false);
+        gamerun::script[at + 2] = [aim] { gamerun::PushMouse(aim.x, aim.y, false, true); };
+        clickFrame = at;
+      }
+      if (boss && boss->currentPhaseList_ == &boss->phase2Attack_) phaseTwo = true;
+      if (BossHPUI* bar = Part<BossHPUI>("Boss HP Bar")) barAfterHits = std::min(barAfterHits, bar->fullPercentRight_);
+      if (boss && boss->isDead_) {
+        died = true;
+        diedAt = at;
+        phase = 3;
+      }
+      if (at > 2500) phase = 9;
+      return;
+    }
+    if (phase == 3) {
+      coreWoke = Part<BossCore>("Core") && Part<BossCore>("Core")->state_ != CoreDormant;
+      if (at - diedAt < 90) return;
+      exitOpened = Part<VineDoor>("Right Vine") && !Part<VineDoor>("Right Vine")->IsAtStart();
+      // Body and mask at the vine together open it; then walk right with D held.
+      if (GameObject* player = Object("Player")) player->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, -100.0f});
+      if (GameObject* mask = Object("Mask")) mask->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
+      phase = 4;
+      return;
+    }
+    if (phase == 4) {
+      if (at % 3 == 0) {
+        const SDL_Point aim = ScreenOf(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
+        gamerun::PushMouse(aim.x, aim.y, false, false);
+      }
+      if (Part<VineDoor>("Left Vine") && !Part<VineDoor>("Left Vine")->IsAtStart()) {
+        gamerun::PushKey(SDLK_d, true);
+        phase = 5;
+      }
+      if (at - diedAt > 600) phase = 9;
+      return;
+    }
+    if (phase == 5) {
+      // Keep the pointer ahead of the body so the mask flies along.
+      if (at % 10 == 0) {
+        const SDL_Point aim = ScreenOf(Where("Player") + vec2{200.0f, 60.0f});
+        gamerun::PushMouse(aim.x, aim.y, false, false);
+      }
+      if (currentSceneIndex == 14) {
+        sceneAfterWin = currentSceneIndex;
+        gamerun::PushKey(SDLK_d, false);
+        phase = 9;
+      }
+      if (at - diedAt > 2500) phase = 9;
+      return;
+    }
+    if (phase == 9) {
+      gamerun::PushQuit();
+      phase = 10;
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(fightStarted) << "the challenge stone did not wake the boss";
+  EXPECT_TRUE(doorArmed) << "the vine trigger was not armed by the fight's start";
+  EXPECT_LT(barAfterHits, 0.6f) << "the two-sided bar did not follow the hits";
+  EXPECT_TRUE(phaseTwo) << "no roar into the second phase at half health";
+  EXPECT_TRUE(died) << "the boss did not fall";
+  EXPECT_TRUE(coreWoke);
+  EXPECT_TRUE(exitOpened);
+  EXPECT_EQ(sceneAfterWin, 14) << "touching the core did not lead to the credits";
+}
+
+// The credits roll (a tap of Shift goes on where a page waits) and hand back to the title menu.
+TEST_F(BossAndCredits, TheCreditsRollBackToTheTitleMenu) {
+  gamerun::msPerFrame = 100;
+  LoadAt(14);
+  int loaded = -2, after = -2;
+  gamerun::script[8] = [&] { loaded = currentSceneIndex; };
+  gamerun::everyFrame = [&] {
+    // Short taps only: holding Shift for the skip time would skip the whole cutscene.
+    if (gamerun::frame > 12 && gamerun::frame % 30 == 0) gamerun::PushKey(SDLK_LSHIFT, true);
+    if (gamerun::frame > 12 && gamerun::frame % 30 == 2) gamerun::PushKey(SDLK_LSHIFT, false);
+    if (gamerun::frame > 12 && after == -2 && currentSceneIndex == 1) {
+      after = 1;
+      gamerun::PushQuit();
+    }
+    if (gamerun::frame == 1500) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(loaded, 14);
+  EXPECT_EQ(after, 1) << "the credits did not return to the title menu";
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The later levels, the cutscene before the boss, the boss arena and the credits, run in the real
+// program with pushed input and simulated time.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "components/environment/tilemapdraw.h"
+#include "content/gamerun.h"
+#include "content/parttwo_state.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/scenelist.h"
+#include "system/programstate.h"
+
+namespace {
+
+constexpr int kFirstPartTwoScene = 7;
+constexpr int kLastScene = 14;
+
+// With TAMSEL_SHOT set to a folder, the last picture goes there as a PPM file, for a look.
+void SaveShot(const std::string& name) {
+  const char* folder = std::getenv("TAMSEL_SHOT");
+  if (!folder) return;
+  std::vector<unsigned char> pixels(1920 * 1080 * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6 1920 1080 255\n");
+  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
+  std::fclose(file);
+}
+
+class PartTwo : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
+  // Loads a scene of the list at frame 3.
+  void LoadAt(int sceneIndex) {
+    gamerun::script[2] = [] { gamerun::PushFocus(); };
+    gamerun::script[3] = [sceneIndex] {
+      pendingSceneIndex = sceneIndex;
+      nextState = Restart;
+    };
+  }
+};
+
+class PartTwoSceneRun : public PartTwo, public testing::WithParamInterface<int> {};
+
+// Twenty seconds of random keys and mouse (simulated, six steps a frame); the picture must show
+// more than the clear colour, and nothing may fail a check.
+TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
+  const int sceneIndex = GetParam();
+  gamerun::msPerFrame = 100;
+  int loadedIndex = -2;
+  double drawn = 0.0;
+  LoadAt(sceneIndex);
+  gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
+  gamerun::script[14] = [&] {
+    drawn = gamerun::ShareNotClearColour();
+    SaveShot("scene" + std::to_string(sceneIndex));
+  };
+  std::mt19937 random(4321u + static_cast<unsigned>(sceneIndex));
+  const SDL_Keycode keys[] = {SDLK_a, SDLK_d, SDLK_w, SDLK_SPACE, SDLK_LSHIFT, SDLK_q, SDLK_e, SDLK_1, SDLK_2, SDLK_3};
+  gamerun::everyFrame = [&] {
+    const int at = gamerun::frame;
+    if (at < 16 || at > 216) return;
+    gamerun::PushKey(keys[random() % std::size(keys)], random() % 2 == 0);
+    if (at % 3 == 0) {
+      const bool press = random() % 2 == 0;
+      gamerun::PushMouse(static_cast<int>(random() % 1920), static_cast<int>(random() % 1080), press, !press,
+                         random() % 4 == 0 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT);
+    }
+  };
+  gamerun::script[220] = [] { gamerun::PushQuit(); };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(loadedIndex, sceneIndex);
+  EXPECT_GT(drawn, 0.5) << "scene " << sceneIndex << " shows little but the clear colour";
+}
+
+// A second start-up in one process makes the tilemap's draw buffers anew: names kept from the
+// closed context would be handed to other objects of the new one (the tiles then drew through a
+// particle emitter's vertex layout).
+TEST_F(PartTwo, SecondStartUpMakesItsOwnTileBuffers) {
+  gamerun::script[3] = [] { gamerun::PushQuit(); };
+  ASSERT_EQ(gamerun::Run(), 0);
+  gamerun::frame = 0;
+  bool isArray = false;
+  gamerun::script[3] = [&] {
+    isArray = TilemapManager::tileVertexArray != 0 && glIsVertexArray(TilemapManager::tileVertexArray);
+    gamerun::PushQuit();
+  };
+  ASSERT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(isArray);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PartTwoSceneRun, testing::Range(kFirstPartTwoScene, kLastScene + 1));
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The shipped scenes and prefabs: each imports without a problem in the debug console, names only
+// textures and sounds that the build made, and runs under random input without a failed check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "components/animator.h"
+#include "components/renderer.h"
+#include "content/gamerun.h"
+#include "graphics/texture.h"
+#include "objects/debugconsole.h"
+#include "objects/gameobject.h"
+#include "objects/prefab.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "system/programstate.h"
+#include "system/soundplayer.h"
+#include "system/soundsystem.h"
+
+namespace {
+
+std::string Slashed(std::string path) {
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(Slashed(path)); }
+
+// What a tree names that the build did not make.
+void FindMissingFiles(GameObject* object, const std::string& where, std::vector<std::string>& problems) {
+  for (Component* component : object->components) {
+    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+      if (renderer->texture_ != nullptr && !FileExists(renderer->texture_->GetFilePath()))
+        problems.push_back(where + ": " + object->name + " draws missing " + renderer->texture_->GetFilePath());
+    }
+    if (auto* animator = dynamic_cast<Animator*>(component)) {
+      for (const AnimatorState& state : animator->states) {
+        if (state.texture == nullptr) {
+          problems.push_back(where + ": " + object->name + " has an animator state without texture");
+        } else if (!FileExists(state.texture->GetFilePath())) {
+          problems.push_back(where + ": " + object->name + " animates missing " + state.texture->GetFilePath());
+        }
+      }
+    }
+    if (auto* sounds = dynamic_cast<SoundPlayer*>(component)) {
+      for (const SoundEntry& entry : sounds->entries_) {
+        if (entry.path != "None" && !FileExists(entry.path))
+          problems.push_back(where + ": " + object->name + " plays missing " + entry.path);
+      }
+    }
+  }
+  for (Transform* child : object->transform.children) FindMissingFiles(child->owner, where, problems);
+}
+
+// The shared prefabs of part one (part two checks its own folders).
+bool IsPartOnePrefab(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path().filename();
+  for (const char* shared : {"Prefabs", "Characters", "Bullets", "Effects", "Camera", "Managers", "Scenery", "UI"}) {
+    if (folder == shared) return true;
+  }
+  if (folder == "LevelObjects") return true;  // its subfolders are part two's
+  const std::string name = path.filename().string();
+  return folder == "Enemies" && (name == "WalkingEnemy.pfb" || name == "SpireEnemy.pfb");
+}
+
+std::vector<std::string> ShippedPrefabs() {
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("Resource Files/Prefabs")) {
+    if (entry.path().extension() != ".pfb" || !IsPartOnePrefab(entry.path())) continue;
+    std::string path = entry.path().string();
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+class ShippedContent : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+};
+
+// Inside the running program, so textures, sounds and fonts are loaded as the game has them.
+TEST_F(ShippedContent, EveryShippedSceneAndPrefabImportsCleanly) {
+  std::vector<std::string> problems;
+  size_t scenes = 0, prefabs = 0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [&] {
+    // Part one's scenes: the first seven of the list.
+    scenes = std::min<size_t>(sceneList.size(), 7);
+    for (size_t i = 0; i < scenes; ++i) {
+      const std::string& path = sceneList[i];
+      debugConsoleLog.clear();
+      Scene* scene = ImportScene(path);
+      if (scene == nullptr) {
+        problems.push_back(path + " does not import");
+        continue;
+      }
+      for (const std::string& line : debugConsoleLog) problems.push_back(path + ": " + line);
+      FindMissingFiles(scene->root, path, problems);
+      delete scene;
+    }
+    for (const std::string& path : ShippedPrefabs()) {
+      ++prefabs;
+      debugConsoleLog.clear();
+      Prefab* prefab = GameObjectUtility::GetPrefab(path);
+      if (prefab == nullptr || prefab->root == nullptr) {
+        problems.push_back(path + " does not load");
+        continue;
+      }
+      for (const std::string& line : debugConsoleLog) problems.push_back(path + ": " + line);
+      FindMissingFiles(prefab->root, path, problems);
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(scenes, 7u);
+  EXPECT_GT(prefabs, 20u);
+  std::string all;
+  for (const std::string& problem : problems) all += problem + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+}
+
+// Twenty seconds of random keys and mouse in each shipped scene of part one (simulated time, six
+// steps a frame), then its picture must show more than the clear colour.
+class ShippedSceneRun : public ShippedContent, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
+  const int sceneIndex = GetParam();
+  gamerun::msPerFrame = 100;
+  int loadedIndex = -2;
+  double drawn = 0.0;
+  std::vector<std::string> consoleAtStart;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [sceneIndex] {
+    pendingSceneIndex = sceneIndex;
+    nextState = Restart;
+  };
+  gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
+  gamerun::script[14] = [&] { drawn = gamerun::ShareNotClearColour(); };
+  std::mt19937 random(1234u + static_cast<unsigned>(sceneIndex));
+  const SDL_Keycode keys[] = {SDLK_a, SDLK_d, SDLK_w, SDLK_SPACE, SDLK_LSHIFT, SDLK_q, SDLK_e, SDLK_LEFT, SDLK_RIGHT};
+  gamerun::everyFrame = [&] {
+    const int at = gamerun::frame;
+    if (at < 8 || at > 208) return;
+    const SDL_Keycode key = keys[random() % std::size(keys)];
+    gamerun::PushKey(key, random() % 2 == 0);
+    if (sceneIndex >= 3 && at % 3 == 0) {
+      // Levels: aim and fire the mask; menus only get pointer moves (a click there may quit).
+      const bool press = random() % 2 == 0;
+      gamerun::PushMouse(static_cast<int>(random() % 1920), static_cast<int>(random() % 1080), press, !press,
+                         random() % 4 == 0 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT);
+    } else {
+      gamerun::PushMouse(static_cast<int>(random() % 1920), static_cast<int>(random() % 1080), false, false);
+    }
+  };
+  gamerun::script[212] = [] { gamerun::PushQuit(); };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(loadedIndex, sceneIndex);
+  EXPECT_GT(drawn, 0.5) << "scene " << sceneIndex << " shows little but the clear colour";
+}
+
+// The title menu, the first level and the editor as the README shows them (scripts/screenshots.sh
+// keeps the pictures when TAMSEL_SHOT is set); each shows more than the clear colour.
+TEST_F(ShippedContent, PicturesOfTitleLevelAndEditor) {
+  gamerun::msPerFrame = 50;
+  double title = 0.0, level = 0.0, editor = 0.0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [] {
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  gamerun::script[30] = [&] {
+    title = gamerun::ShareNotClearColour();
+    gamerun::SaveShot("title");
+    pendingSceneIndex = 6;
+    nextState = Restart;
+  };
+  // The pointer on the body's head, so the mask stays with it and the camera on both.
+  gamerun::everyFrame = [] {
+    if (currentSceneIndex == 6 && currentState == Level) gamerun::MergeMaskStep();
+  };
+  gamerun::script[70] = [&] {
+    level = gamerun::ShareNotClearColour();
+    gamerun::SaveShot("level");
+    nextState = Editor;
+  };
+  gamerun::script[100] = [&] {
+    editor = gamerun::ShareNotClearColour();
+    gamerun::SaveShot("editor");
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GT(title, 0.5);
+  EXPECT_GT(level, 0.5);
+  EXPECT_GT(editor, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartOne, ShippedSceneRun, testing::Range(0, 7));
+
+}  // namespace
