@@ -209,7 +209,15 @@ class WholeProgram : public testing::Test {
     unsetenv("XDG_DOCUMENTS_DIR");
     unsetenv("XDG_CONFIG_HOME");
   }
+  // The debug keys the tests press and the counting callbacks stay with this test: later programs
+  // in the process start without step mode (a scene that never steps draws only its first frame).
+  void TearDown() override {
+    stepMode = false;
+    showPerformance = false;
+    if (programStates.size() > Level) programStates[Level] = levelCallbacks_;
+  }
   std::string home;
+  ProgramState levelCallbacks_ = programStates.size() > Level ? programStates[Level] : ProgramState{};
 };
 
 TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
