@@ -22,8 +22,9 @@ cd "$out"
 textures="$root/build/Resource Files/Textures"
 if [ -d "$textures" ]; then
   mkdir -p "$out/corpus/dds_parse"
-  find "$textures" -name '*.dds' -size -64k -print0 | head -z -n 4 |
-    xargs -0 -r cp -t "$out/corpus/dds_parse/"
+  # Read whole (no pipe into head): a find cut off by head fails the script under pipefail.
+  mapfile -d '' -t small < <(find "$textures" -name '*.dds' -size -64k -print0 | sort -z)
+  for seed in "${small[@]:0:4}"; do cp "$seed" "$out/corpus/dds_parse/"; done
 fi
 
 targets=(scene_import prefab_load read_fields scene_config config_lines material_text shader_source

@@ -10,7 +10,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 links="-fsanitize=address,undefined"
 # Mesa unloads its software driver when the display closes, and the leak checker then cannot name
 # the driver's own leaks (an unknown module). Linked in, the driver stays loaded to the end.
-driver="$(find /usr/lib -path '*/dri/swrast_dri.so' 2>/dev/null | head -n 1)"
+driver="$(find /usr/lib -path '*/dri/swrast_dri.so' -print -quit 2>/dev/null || true)"
 if [ -n "$driver" ]; then
   # Found at run time under its own library name, which no file on the system carries.
   soname="$(objdump -p "$driver" | awk '/SONAME/ { print $2 }')"
