@@ -399,7 +399,7 @@ void MovingShots() {
     // Across a whole arena.
     for (Component* component : copy->components)
       if (Bullet* bullet = dynamic_cast<Bullet*>(component)) bullet->range_ = std::max(bullet->range_, 1600.0f);
-    SavePrefab(copy, std::string("Part2\\") + name + ".pfb");
+    SavePrefab(copy, std::string("FastShots\\") + name + ".pfb");
   }
 }
 }  // namespace
