@@ -12,6 +12,7 @@
 #include "graphics/renderlayer.h"
 #include "objects/tag.h"
 #include "objects/gameobject.h"
+#include "platform/random.h"
 #include "system/mainloop.h"
 #include "system/program.h"
 #include "system/programstate.h"
@@ -193,6 +194,8 @@ void Reset() {
   script.clear();
   everyFrame = nullptr;
   savedTags = knownTags;
+  // Enemies and effects draw from rand(): a fixed seed makes every run of a route the same run.
+  Platform::SetClockSeedOverride(true, 20261226u);
   char pattern[] = "/tmp/tamsel-content-XXXXXX";
   home = mkdtemp(pattern);
   setenv("HOME", home.c_str(), 1);
@@ -206,6 +209,7 @@ void Cleanup() {
   // Nothing of the run stays for later tests: the event filter and the render layers.
   SDL_SetEventFilter(nullptr, nullptr);
   RenderManager::DestroyLayers();
+  Platform::SetClockSeedOverride(false, 0);
   knownTags = savedTags;
   std::error_code ignored;
   if (!home.empty()) std::filesystem::remove_all(home, ignored);
