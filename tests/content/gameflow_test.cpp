@@ -21,6 +21,7 @@
 #include "components/renderer.h"
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
+#include "ui/cinematicbarshandler.h"
 #include "ui/levelfadetransitor.h"
 
 namespace {
@@ -154,12 +155,13 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
 
 // Past the second checkpoint the body stands on the spikes until it dies, and comes back at that
 // checkpoint.
-// Share of sampled pixels of the last picture that are nearly black.
-double ShareNearlyBlack() {
+// Share of sampled pixels of the last picture, rows fromRow to toRow counted from the bottom,
+// that are nearly black.
+double ShareNearlyBlack(int fromRow = 0, int toRow = 1080) {
   int dark = 0, total = 0;
   unsigned char pixel[4] = {};
   glReadBuffer(GL_BACK);
-  for (int y = 8; y < 1080; y += 24) {
+  for (int y = fromRow + 4; y < toRow; y += 12) {
     for (int x = 8; x < 1920; x += 24) {
       glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
       ++total;
@@ -167,6 +169,34 @@ double ShareNearlyBlack() {
     }
   }
   return total > 0 ? static_cast<double>(dark) / total : 0.0;
+}
+
+// Once the start fade is over the tutorial shows its level; when the friend talks, the bars
+// frame the top and bottom of the view and leave the middle open.
+TEST_F(GameFlow, TutorialBarsFrameTheViewOnlyWhileTheyAreIn) {
+  script[3] = [] {
+    pendingSceneIndex = 4;
+    nextState = Restart;
+  };
+  script[8] = [] { gamerun::PushKey(SDLK_d, true); };  // toward the friend, who starts the talk
+  double darkAfterFade = -1.0, darkTop = -1.0, darkBottom = -1.0, darkMiddle = -1.0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != 4) return;
+    if (gamerun::frame == 16) darkAfterFade = ShareNearlyBlack();
+    GameObject* bars = GameObject::Find("Cinematic Bars");
+    CinematicBarsHandler* handler = bars ? bars->GetComponent<CinematicBarsHandler>() : nullptr;
+    if (handler && darkTop < 0.0 && handler->mode_ == BarsIdle && handler->upperPercent_ > 0.0f) {
+      darkTop = ShareNearlyBlack(1020, 1080);
+      darkBottom = ShareNearlyBlack(0, 60);
+      darkMiddle = ShareNearlyBlack(400, 680);
+    }
+    if (gamerun::frame > 400 || darkTop >= 0.0) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_LT(darkAfterFade, 0.2);
+  EXPECT_GT(darkTop, 0.8);  // the HUD draws over the upper bar
+  EXPECT_GT(darkBottom, 0.95);
+  EXPECT_LT(darkMiddle, 0.2);
 }
 
 TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
