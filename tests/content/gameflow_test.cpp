@@ -271,6 +271,7 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
   };
   vec4 lockedColour{}, openColour{};
   int afterLocked = -2;
+  std::vector<int> missing;
   WhenInScene(1, [this] { ClickAt(gamerun::frame + 8, 0.0f, -40.0f); });  // "Level select"
   WhenInScene(2, [&, this] {
     const int at = gamerun::frame;
@@ -278,9 +279,11 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
       lockedColour = GameObject::Find("Level 4")->GetComponent<Renderer>()->colour_;
       openColour = GameObject::Find("Level 3")->GetComponent<Renderer>()->colour_;
     };
-    ClickAt(at + 8, 0.0f, -30.0f);  // "Level 2": scene 7, beyond the level reached
+    for (int value : {1, 3, 4, 5, 6, 7, 8, 10})  // a button for every level of the list
+      if (!GameObject::Find("Level " + std::to_string(value))) missing.push_back(value);
+    ClickAt(at + 8, -200.0f, -30.0f);  // "Rootway": scene 7, beyond the level reached
     script[at + 30] = [&] { afterLocked = currentSceneIndex; };
-    ClickAt(at + 34, 0.0f, 55.0f);  // "The forest": scene 6
+    ClickAt(at + 34, -200.0f, 55.0f);  // "The forest": scene 6
   });
   const auto track = gamerun::everyFrame;
   gamerun::everyFrame = [&, track] {
@@ -292,6 +295,7 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
   EXPECT_FLOAT_EQ(lockedColour.x, 0.2f);
   EXPECT_GT(openColour.x, 0.5f);
   EXPECT_EQ(visited.back(), 6);
+  EXPECT_TRUE(missing.empty()) << "no button for level " << missing.front();
 }
 
 }  // namespace
