@@ -36,7 +36,7 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error);
 // Textures of at most this many texels are kept decoded (RGBA8, 4 bytes a texel): a software
 // rasterizer samples them at a fraction of the cost of block-compressed data. Larger ones stay
-// compressed, which bounds the memory this costs (about 6 MB for every texture of the game).
+// compressed, which bounds the memory this costs (about 8 MB with every texture of the game).
 constexpr int64_t kDDSDecodedTexelLimit = 256 * 256;
 bool DDSDecodesAtLoad(int width, int height);
 
