@@ -4,22 +4,22 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
+
+#include "support/programrun.h"
 
 namespace gamerun {
 
-extern int frame;
-extern uint32_t msPerFrame;  // simulated time of one frame
-extern std::map<int, std::function<void()>> script;
+using programrun::frame;
+using programrun::msPerFrame;  // simulated time of one frame
+using programrun::script;
 // Called every frame after the scripted step, before the frame's message is taken.
-extern std::function<void()> everyFrame;
+using programrun::everyFrame;
 
-uint32_t MainWindowId();
-void PushKey(SDL_Keycode key, bool down);
+using programrun::MainWindowId;
+using programrun::PushKey;
 void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button = SDL_BUTTON_LEFT);
-void PushFocus();
+using programrun::PushFocus;
 void PushQuit();  // ends the program at the end of this frame
 // The window pixel (1920 x 1080 screen) of a world point while the camera is at (0, 0), zoom 1.
 SDL_Point ScreenOfWorld(float x, float y);
@@ -35,7 +35,7 @@ void SaveShot(const std::string& name);
 
 // Runs the program from start-up to its end; returns the exit code.
 int Run();
-// Clears the script and points HOME at a fresh folder below /tmp, removed by Cleanup.
+// Clears the script and points HOME at a fresh folder inside the test's own, removed by Cleanup.
 void Reset();
 void Cleanup();
 
