@@ -4,22 +4,50 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "gamefiles/characters/mask.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "platform/random.h"
 #include "support/teststate.h"
+#include "system/config.h"
 #include "system/programstate.h"
 
 namespace gamerun {
 
 namespace {
+
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 std::string home;
+SDL_Point windowSize{kScreenWidth, kScreenHeight};
+
+// A third of the screen each way: the routes still aim to within two world units.
+SDL_Point WindowSizeForRun() {
+  if (std::getenv("TAMSEL_SHOT")) return {kScreenWidth, kScreenHeight};
+  return {kScreenWidth / 3, kScreenHeight / 3};
+}
+
+// What a first start would write, with the window size of the run.
+void WriteConfig(const std::string& homeFolder) {
+  const std::filesystem::path folder = std::filesystem::path(homeFolder) / "Documents" / "Tamsel";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  Config start;
+  start.windowWidth = windowSize.x;
+  start.windowHeight = windowSize.y;
+  start.level = 4;
+  std::ofstream(folder / "config.txt", std::ios::binary) << FormatConfig(start);
+}
+
+int ScreenToWindow(int value, int window, int screen) { return (value * window + screen / 2) / screen; }
+
 }  // namespace
 
 void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button) {
-  programrun::PushMouse(x, y, buttonDown, buttonUp, button);
+  programrun::PushMouse(ScreenToWindow(x, windowSize.x, kScreenWidth), ScreenToWindow(y, windowSize.y, kScreenHeight),
+                        buttonDown, buttonUp, button);
 }
 
 void PushQuit() {
@@ -81,6 +109,8 @@ void Reset() {
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
+  windowSize = WindowSizeForRun();
+  WriteConfig(home);
 }
 
 void Cleanup() {
@@ -96,12 +126,16 @@ void Cleanup() {
 
 double ShareNotClearColour() {
   const int step = 16;
-  int differing = 0, total = 0;
-  unsigned char pixel[4] = {};
+  const int width = windowSize.x, height = windowSize.y;
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glReadBuffer(GL_BACK);
-  for (int y = 8; y < 1080; y += step) {
-    for (int x = 8; x < 1920; x += step) {
-      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int differing = 0, total = 0;
+  for (int y = 8; y < kScreenHeight; y += step) {
+    for (int x = 8; x < kScreenWidth; x += step) {
+      const size_t row = static_cast<size_t>(y * height / kScreenHeight), column = x * width / kScreenWidth;
+      const unsigned char* pixel = &pixels[(row * width + column) * 4];
       ++total;
       // The level clears to grey 0.5; anything else was drawn.
       if (std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6) ++differing;

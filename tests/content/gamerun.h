@@ -1,6 +1,8 @@
 #pragma once
 // The real program over the shipped scenes, driven by SDL events pushed at scripted frames with a
 // simulated clock (each frame "takes" a set number of milliseconds), for the content tests.
+// Scripts address a 1920 x 1080 screen; the window is smaller (software drawing costs by the pixel)
+// and PushMouse maps screen pixels onto it. With TAMSEL_SHOT set the window is the full screen.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,13 +20,14 @@ using programrun::everyFrame;
 
 using programrun::MainWindowId;
 using programrun::PushKey;
+// x and y are screen pixels (1920 x 1080).
 void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button = SDL_BUTTON_LEFT);
 using programrun::PushFocus;
 void PushQuit();  // ends the program at the end of this frame
-// The window pixel (1920 x 1080 screen) of a world point while the camera is at (0, 0), zoom 1.
+// The screen pixel (1920 x 1080) of a world point while the camera is at (0, 0), zoom 1.
 SDL_Point ScreenOfWorld(float x, float y);
 
-// The window pixel of a world point with the camera where it is now.
+// The screen pixel of a world point with the camera where it is now.
 SDL_Point ScreenOfWorldNow(float x, float y);
 // Keeps the pointer on the player's head until the mask touches it, then presses the right
 // button there: the mask merges with the body. Call every frame; true once merged.
@@ -35,11 +38,13 @@ void SaveShot(const std::string& name);
 
 // Runs the program from start-up to its end; returns the exit code.
 int Run();
-// Clears the script and points HOME at a fresh folder inside the test's own, removed by Cleanup.
+// Clears the script and points HOME at a fresh folder inside the test's own, removed by Cleanup,
+// whose config.txt sets the window size.
 void Reset();
 void Cleanup();
 
-// Pixels of the last picture that differ from the level's clear colour, out of a sample grid.
+// Pixels of the last picture that differ from the level's clear colour, out of a sample grid
+// (every 16th screen pixel).
 double ShareNotClearColour();
 
 }  // namespace gamerun

@@ -23,6 +23,7 @@ namespace {
 uint32_t fakeTicks = 1000;
 MainLoopPlatform real;
 std::vector<Tag> savedTags;  // the editor sorts the known tags; a run gives them back
+uint32_t mainWindowId = 0;   // found once a run: the search walks every window id
 
 constexpr Sint32 kScriptTag = 0x7A5E;
 
@@ -70,6 +71,7 @@ void Reset() {
 }
 
 int Run() {
+  mainWindowId = 0;
   real = GameLoopPlatform();
   MainLoopPlatform scripted = real;
   scripted.peekMessage = ScriptedPeek;
@@ -85,11 +87,13 @@ void EndRun() {
 }
 
 uint32_t MainWindowId() {
+  if (mainWindowId != 0 && SDL_GetWindowFromID(mainWindowId)) return mainWindowId;
   uint32_t found = 0;
   for (uint32_t id = 1; id < 4096; ++id) {
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window && std::string(SDL_GetWindowTitle(window)) == "Brellwick") found = id;
   }
+  mainWindowId = found;
   return found;
 }
 
