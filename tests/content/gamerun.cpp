@@ -23,10 +23,12 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 std::string home;
 SDL_Point windowSize{kScreenWidth, kScreenHeight};
 
-// A third of the screen each way: the routes still aim to within two world units.
+// A sixth of the screen each way (320 x 180): a window pixel is four world units, close enough
+// for every aim, and the software drawing, which costs by the pixel, does a 36th of the work.
+// Pictures for a look are taken at full size.
 SDL_Point WindowSizeForRun() {
   if (std::getenv("TAMSEL_SHOT")) return {kScreenWidth, kScreenHeight};
-  return {kScreenWidth / 3, kScreenHeight / 3};
+  return {kScreenWidth / 6, kScreenHeight / 6};
 }
 
 // What a first start would write, with the window size of the run.
