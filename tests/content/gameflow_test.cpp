@@ -3,8 +3,6 @@
 // the scripted tutorial, the first level with its checkpoints, and the level select.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -156,17 +154,9 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
 // checkpoint.
 // Share of sampled pixels of the last picture that are nearly black.
 double ShareNearlyBlack() {
-  int dark = 0, total = 0;
-  unsigned char pixel[4] = {};
-  glReadBuffer(GL_BACK);
-  for (int y = 8; y < 1080; y += 24) {
-    for (int x = 8; x < 1920; x += 24) {
-      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-      ++total;
-      if (pixel[0] < 24 && pixel[1] < 24 && pixel[2] < 24) ++dark;
-    }
-  }
-  return total > 0 ? static_cast<double>(dark) / total : 0.0;
+  return gamerun::ShareOfPicture(24, [](const unsigned char* pixel) {
+    return pixel[0] < 24 && pixel[1] < 24 && pixel[2] < 24;
+  });
 }
 
 TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {

@@ -126,24 +126,33 @@ void Cleanup() {
   home.clear();
 }
 
-double ShareNotClearColour() {
-  const int step = 16;
+double ShareOfPicture(int step, const std::function<bool(const unsigned char* rgba)>& counts) {
   const int width = windowSize.x, height = windowSize.y;
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  int differing = 0, total = 0;
+  int counted = 0, total = 0;
   for (int y = 8; y < kScreenHeight; y += step) {
     for (int x = 8; x < kScreenWidth; x += step) {
       const size_t row = static_cast<size_t>(y * height / kScreenHeight), column = x * width / kScreenWidth;
-      const unsigned char* pixel = &pixels[(row * width + column) * 4];
       ++total;
-      // The level clears to grey 0.5; anything else was drawn.
-      if (std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6) ++differing;
+      if (counts(&pixels[(row * width + column) * 4])) ++counted;
     }
   }
-  return total > 0 ? static_cast<double>(differing) / total : 0.0;
+  return total > 0 ? static_cast<double>(counted) / total : 0.0;
+}
+
+programrun::Rgb PictureAt(int x, int y) {
+  const int glRow = kScreenHeight - 1 - y;
+  return programrun::LastPicturePixel(x * windowSize.x / kScreenWidth, glRow * windowSize.y / kScreenHeight);
+}
+
+double ShareNotClearColour() {
+  // The level clears to grey 0.5; anything else was drawn.
+  return ShareOfPicture(16, [](const unsigned char* pixel) {
+    return std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6;
+  });
 }
 
 }  // namespace gamerun

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "support/programrun.h"
@@ -43,6 +44,13 @@ int Run();
 void Reset();
 void Cleanup();
 
+// The share of a grid of screen pixels (every step-th from 8 on, GL rows counting from the bottom)
+// whose colour in the last picture `counts` (RGBA bytes). Read the picture through this or
+// PictureAt: screen pixels are not window pixels.
+double ShareOfPicture(int step, const std::function<bool(const unsigned char* rgba)>& counts);
+// The colour in the last picture at a screen pixel, rows counting from the top as ScreenOfWorld
+// gives them.
+programrun::Rgb PictureAt(int x, int y);
 // Pixels of the last picture that differ from the level's clear colour, out of a sample grid
 // (every 16th screen pixel).
 double ShareNotClearColour();
