@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,15 +127,16 @@ void Cleanup() {
   home.clear();
 }
 
-double ShareOfPicture(int step, const std::function<bool(const unsigned char* rgba)>& counts) {
+double ShareOfPicture(ScreenArea area, int stepX, int stepRow,
+                      const std::function<bool(const unsigned char* rgba)>& counts) {
   const int width = windowSize.x, height = windowSize.y;
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   int counted = 0, total = 0;
-  for (int y = 8; y < kScreenHeight; y += step) {
-    for (int x = 8; x < kScreenWidth; x += step) {
+  for (int y = std::max(area.fromRow, 0); y < std::min(area.toRow, kScreenHeight); y += stepRow) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, kScreenWidth); x += stepX) {
       const size_t row = static_cast<size_t>(y * height / kScreenHeight), column = x * width / kScreenWidth;
       ++total;
       if (counts(&pixels[(row * width + column) * 4])) ++counted;
@@ -150,7 +152,7 @@ programrun::Rgb PictureAt(int x, int y) {
 
 double ShareNotClearColour() {
   // The level clears to grey 0.5; anything else was drawn.
-  return ShareOfPicture(16, [](const unsigned char* pixel) {
+  return ShareOfPicture({8, 8, kScreenWidth, kScreenHeight}, 16, 16, [](const unsigned char* pixel) {
     return std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6;
   });
 }

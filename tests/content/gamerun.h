@@ -44,10 +44,16 @@ int Run();
 void Reset();
 void Cleanup();
 
-// The share of a grid of screen pixels (every step-th from 8 on, GL rows counting from the bottom)
+// Screen pixels from (left, fromRow) up to, not including, (right, toRow); GL rows count from the
+// bottom.
+struct ScreenArea {
+  int left, fromRow, right, toRow;
+};
+// The share of a grid of screen pixels in `area` (every stepX-th column, every stepRow-th row)
 // whose colour in the last picture `counts` (RGBA bytes). Read the picture through this or
 // PictureAt: screen pixels are not window pixels.
-double ShareOfPicture(int step, const std::function<bool(const unsigned char* rgba)>& counts);
+double ShareOfPicture(ScreenArea area, int stepX, int stepRow,
+                      const std::function<bool(const unsigned char* rgba)>& counts);
 // The colour in the last picture at a screen pixel, rows counting from the top as ScreenOfWorld
 // gives them.
 programrun::Rgb PictureAt(int x, int y);
