@@ -33,7 +33,7 @@ SDL_Point WindowSizeForRun() {
 }
 
 // What a first start would write, with the window size of the run.
-void WriteConfig(const std::string& homeFolder) {
+bool WriteConfig(const std::string& homeFolder) {
   const std::filesystem::path folder = std::filesystem::path(homeFolder) / "Documents" / "Tamsel";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
@@ -41,10 +41,16 @@ void WriteConfig(const std::string& homeFolder) {
   start.windowWidth = windowSize.x;
   start.windowHeight = windowSize.y;
   start.level = 4;
-  std::ofstream(folder / "config.txt", std::ios::binary) << FormatConfig(start);
+  std::ofstream file(folder / "config.txt", std::ios::binary);
+  file << FormatConfig(start);
+  file.close();
+  return !file.fail();
 }
 
-int ScreenToWindow(int value, int window, int screen) { return (value * window + screen / 2) / screen; }
+// The nearest window pixel, never past the window's last one.
+int ScreenToWindow(int value, int window, int screen) {
+  return std::clamp((value * window + screen / 2) / screen, 0, window - 1);
+}
 
 }  // namespace
 
@@ -113,7 +119,8 @@ void Reset() {
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
   windowSize = WindowSizeForRun();
-  WriteConfig(home);
+  // Without its config.txt the program opens the full screen: pointer pixels then map one to one.
+  if (!WriteConfig(home)) windowSize = {kScreenWidth, kScreenHeight};
 }
 
 void Cleanup() {
