@@ -1,0 +1,180 @@
+// The mask taking bodies over in the real program, with pushed mouse and key input only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/gamerun.h"
+#include "content/parttwo_state.h"
+#include "gamefiles/characters/divingenemy.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/levelobjects/vinedoor.h"
+#include "objects/gameobject.h"
+#include "objects/scenelist.h"
+#include "physics/rigidbody2d.h"
+#include "system/programstate.h"
+
+namespace {
+
+GameObject* Object(const std::string& name) { return GameObject::Find(name); }
+
+template <class T>
+T* Part(const std::string& name) {
+  GameObject* object = Object(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+vec2 Where(const std::string& name) {
+  GameObject* object = Object(name);
+  return object ? object->transform.globalPosition : vec2{0.0f, 0.0f};
+}
+
+float Distance(vec2 a, vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+vec2 HeadOf(const std::string& body) {
+  GameObject* object = Object(body);
+  Transform* head = object ? object->transform.FindByName("Diver Head") : nullptr;
+  return head ? head->globalPosition : vec2{0.0f, 0.0f};
+}
+
+// Puts an object at a point, at rest.
+void Place(const std::string& name, vec2 to) {
+  GameObject* object = Object(name);
+  if (!object) return;
+  object->transform.SetPosition(to);
+  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
+}
+
+// A scripted run: each step acts once, then waits until its condition holds (or its time is up,
+// which fails it); the program quits after the last step.
+struct Step {
+  std::string what;
+  std::function<void()> act;
+  std::function<bool()> until;
+  int maxFrames;
+};
+
+class Possession : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
+
+  // Loads the scene at frame 3 and plays the steps from frame 12; `everyFrame` runs before them.
+  void Play(int sceneIndex, std::vector<Step> steps, std::function<void()> everyFrame = nullptr) {
+    gamerun::msPerFrame = 34;  // two fixed steps a frame
+    gamerun::script[2] = [] { gamerun::PushFocus(); };
+    gamerun::script[3] = [sceneIndex] {
+      pendingSceneIndex = sceneIndex;
+      nextState = Restart;
+    };
+    size_t current = 0;
+    int startedAt = 0;
+    bool acted = false;
+    gamerun::everyFrame = [&, steps, everyFrame] {
+      if (gamerun::frame < 12 || current > steps.size()) return;
+      if (everyFrame) everyFrame();
+      if (current == steps.size()) {
+        gamerun::PushQuit();
+        ++current;
+        return;
+      }
+      const Step& step = steps[current];
+      if (!acted) {
+        if (step.act) step.act();
+        acted = true;
+        startedAt = gamerun::frame;
+        return;
+      }
+      const bool done = !step.until || step.until();
+      if (!done && gamerun::frame - startedAt < step.maxFrames) return;
+      if (!done) failed.push_back(step.what);
+      passed.push_back(step.what);
+      acted = false;
+      ++current;
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    EXPECT_EQ(passed.size(), steps.size()) << "the run did not reach its end";
+    std::string all;
+    for (const std::string& what : failed) all += "  " + what + "\n";
+    EXPECT_TRUE(failed.empty()) << "steps that did not come true:\n" << all;
+  }
+
+  std::vector<std::string> passed, failed;
+};
+
+// The diver in the hollow: the mask sits on its head, the player's keys walk it onto the weight
+// plate that the body alone cannot hold down, and the mask leaves it standing there.
+TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
+  float diverStart = 0.0f, playerStart = 0.0f, diverLeft = 0.0f;
+  bool pointing = true;
+  auto pointAbove = [&] {
+    // Just above the head: the mask stops short of the pointer on the body's top.
+    GameObject* diver = Object("Diver 1");
+    Transform* head = diver ? diver->transform.FindByName("Diver Head") : nullptr;
+    if (!pointing || !head || gamerun::frame % 4 != 0) return;
+    const SDL_Point p = gamerun::ScreenOfWorldNow(head->globalPosition.x, head->globalPosition.y + 20.0f);
+    gamerun::PushMouse(p.x, p.y, false, false);
+  };
+  auto rightButton = [](bool down) {
+    return [down] {
+      const SDL_Point p = gamerun::ScreenOfWorldNow(Where("Mask").x, Where("Mask").y);
+      gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
+    };
+  };
+  Play(10,
+       {
+           {"the body stands left of the diver with the mask above it", [] {
+              Place("Player", Where("Diver 1") + vec2{-200.0f, 0.0f});
+              Place("Mask", Where("Diver 1") + vec2{-200.0f, 100.0f});
+            }, [] { return Distance(Where("Mask"), HeadOf("Diver 1") + vec2{0.0f, 20.0f}) < 30.0f; }, 120},
+           {"holding the right button on the head for the merge time takes the diver over", rightButton(true), [] {
+              Mask* mask = Part<Mask>("Mask");
+              return mask && mask->merged_;
+            }, 60},
+           {"the diver is the steered body and the player's body rests", [&] {
+              pointing = false;
+              rightButton(false)();  // the release after the merge only arms the unmerge
+            }, [] {
+              Mask* mask = Part<Mask>("Mask");
+              DivingEnemy* diver = Part<DivingEnemy>("Diver 1");
+              Player* player = Part<Player>("Player");
+              return mask && diver && player && mask->merged_ && mask->unmergeArmed_ &&
+                     mask->currentBodyControl_ == diver && diver->controlled_ && diver->faced_ &&
+                     !player->controlled_ && Object("Mask")->transform.parent == &Object("Diver 1")->transform;
+            }, 10},
+           {"D walks the diver onto the plate; the body stays where it is", [&] {
+              diverStart = Where("Diver 1").x;
+              playerStart = Where("Player").x;
+              gamerun::PushKey(SDLK_d, true);
+            }, [] { return Where("Diver 1").x >= Where("Hollow Plate").x - 10.0f; }, 200},
+           {"standing on the plate the diver holds the vine open", [&] { gamerun::PushKey(SDLK_d, false); }, [&] {
+              VineDoor* vine = Part<VineDoor>("Hollow Vine");
+              return vine && !vine->IsAtStart() && Where("Diver 1").x > diverStart + 300.0f &&
+                     std::fabs(Where("Player").x - playerStart) < 5.0f;
+            }, 90},
+           {"a second press and release of the right button leaves the diver", rightButton(true), nullptr, 4},
+           {"the mask is free and the body is steered again", rightButton(false), [] {
+              Mask* mask = Part<Mask>("Mask");
+              DivingEnemy* diver = Part<DivingEnemy>("Diver 1");
+              Player* player = Part<Player>("Player");
+              return mask && diver && player && !mask->merged_ && !diver->controlled_ && !diver->faced_ &&
+                     player->controlled_ && mask->currentBodyControl_ == player;
+            }, 10},
+           {"D now walks the body while the diver stays on the plate", [&] {
+              diverLeft = Where("Diver 1").x;
+              playerStart = Where("Player").x;
+              gamerun::PushKey(SDLK_d, true);
+            }, [&] { return Where("Player").x > playerStart + 100.0f; }, 60},
+           {"the vine stays open under the diver", [] { gamerun::PushKey(SDLK_d, false); }, [&] {
+              VineDoor* vine = Part<VineDoor>("Hollow Vine");
+              return vine && !vine->IsAtStart() && std::fabs(Where("Diver 1").x - diverLeft) < 5.0f;
+            }, 10},
+       },
+       pointAbove);
+}
+
+}  // namespace
