@@ -8,6 +8,11 @@
 
 #include "content/gamerun.h"
 #include "content/parttwo_state.h"
+#include "components/ikhandler.h"
+#include "components/iksegment.h"
+#include "gamefiles/boss/boss.h"
+#include "gamefiles/boss/bosscontrols.h"
+#include "gamefiles/boss/bossstatecontrolled.h"
 #include "gamefiles/characters/divingenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
@@ -175,6 +180,100 @@ TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
             }, 10},
        },
        pointAbove);
+}
+
+// The boss arena: while the boss guards, the mask is held in the glowing area beside it and sits
+// on the boss's head; the pointer then swings the boss's arm. Swung into the boss's own body the
+// arm hurts it and throws the mask off; in the next guard the player takes the arm again and lets
+// go with a right click, and the boss walks on.
+TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
+  std::string pointAt = "Player";  // the object the pointer is kept on
+  vec2 pointOffset{60.0f, 120.0f};
+  float damageBefore = 0.0f, headToAim = 0.0f;
+  auto keepPointing = [&] {
+    if (pointAt.empty() || gamerun::frame % 3 != 0) return;
+    const vec2 at = Where(pointAt) + pointOffset;
+    const SDL_Point p = gamerun::ScreenOfWorldNow(at.x, at.y);
+    gamerun::PushMouse(p.x, p.y, false, false);
+  };
+  auto rightButton = [](bool down) {
+    return [down] {
+      const SDL_Point p = gamerun::ScreenOfWorldNow(Where("Mask").x, Where("Mask").y);
+      gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
+    };
+  };
+  auto boss = [] { return Part<Boss>("Boss"); };
+  auto controls = [] { return Part<BossControls>("Boss Control Area"); };
+  auto mask = [] { return Part<Mask>("Mask"); };
+  auto guarding = [&] { return boss() && boss()->requestedStateId_ == BossStateGuardId; };
+  auto maskInArea = [] { return Distance(Where("Mask"), Where("Boss Control Area")) < 40.0f; };
+  auto toTheArea = [&] {
+    pointAt = "Boss Control Area";
+    pointOffset = {0.0f, 0.0f};
+  };
+  auto steering = [&] {
+    return controls() && controls()->controlling_ && boss()->requestedStateId_ == BossStateControlledId &&
+           boss()->activeStateId_ == BossStateControlledId && mask()->merged_ && mask()->mergeLocked_ &&
+           Distance(Where("Mask"), Where("Mask Attach Point")) < 1.0f;
+  };
+  auto released = [&] {
+    return controls() && !controls()->controlling_ && !mask()->merged_ && !mask()->mergeLocked_ &&
+           !mask()->followLocked_;
+  };
+  Play(13,
+       {
+           {"the challenge stone wakes the boss", [] {
+              Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f});
+            }, [&] { return boss() && boss()->fightStarted_; }, 60},
+           {"the boss comes to guard", nullptr, guarding, 900},
+           {"the mask flies into the opened area", toTheArea, maskInArea, 90},
+           {"holding the right button there for the merge time puts the mask on the boss",
+            rightButton(true), steering, 60},
+           {"the release that ends the hold keeps the boss steered", rightButton(false),
+            [&] { return mask()->unmergeArmed_ && steering(); }, 20},
+           {"the pointer drags the arm's head after it", [&] {
+              pointAt = "Boss";
+              pointOffset = {-420.0f, 40.0f};
+              headToAim = Distance(Where("IKhead"), Where("Boss") + pointOffset);
+            }, [&] {
+              IKHandler* arm = Part<IKHandler>("IKTest");
+              const vec2 head = Where("IKhead");
+              // The chain reaches toward the head (it is slid back onto the shoulder, not stretched).
+              const vec2 aim = Where("Boss") + pointOffset;
+              return steering() && arm && arm->follow && !arm->links.empty() &&
+                     Distance(head, aim) < 0.4f * headToAim &&
+                     Distance(arm->links.front()->head, aim) < Distance(Where("IKTest"), aim) - 100.0f;
+            }, 60},
+           {"swung into the boss's body the arm hurts the boss and throws the mask off", [&] {
+              damageBefore = boss()->damageTaken_;
+              pointOffset = {0.0f, -40.0f};
+            }, [&] {
+              return boss()->damageTaken_ >= damageBefore + boss()->armDamage_ && released() &&
+                     boss()->controlledState_->step_ >= 2;
+            }, 90},
+           {"the staggered boss walks again", [&] {
+              pointAt = "Player";
+              pointOffset = {60.0f, 120.0f};
+            }, [&] { return boss()->requestedStateId_ != BossStateControlledId; }, 200},
+           {"the boss guards once more", nullptr, guarding, 900},
+           {"the mask flies into the area again", toTheArea, maskInArea, 90},
+           {"a second hold takes the boss again", rightButton(true), steering, 60},
+           {"its release keeps the boss steered", rightButton(false), [&] { return mask()->unmergeArmed_ && steering(); },
+            20},
+           {"a right press lets go of the boss", [&] {
+              damageBefore = boss()->damageTaken_;
+              rightButton(true)();
+            }, [&] {
+              return released() && boss()->requestedStateId_ == BossStateMoveId && boss()->damageTaken_ == damageBefore;
+            }, 20},
+           {"the mask flies free again", [&] {
+              rightButton(false)();
+              pointAt = "Player";
+              pointOffset = {60.0f, 120.0f};
+              headToAim = Where("Mask").x;
+            }, [&] { return !mask()->merged_ && Where("Mask").x < headToAim - 200.0f; }, 120},
+       },
+       keepPointing);
 }
 
 }  // namespace
