@@ -225,6 +225,12 @@ TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
            {"the challenge stone wakes the boss", [] {
               Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f});
             }, [&] { return boss() && boss()->fightStarted_; }, 60},
+           {"at rest the arm hangs from the shoulder, its claw on the head's key frame", nullptr, [] {
+              IKHandler* arm = Part<IKHandler>("IKTest");
+              return arm && !arm->follow && !arm->links.empty() && Distance(Where("IKhead"), Where("IKTest")) < 300.0f &&
+                     Distance(arm->links.front()->head, Where("IKhead")) < 1.0f &&
+                     Distance(arm->links.back()->tail, Where("IKTest")) < 1.0f;
+            }, 10},
            {"the boss comes to guard", nullptr, guarding, 900},
            {"the mask flies into the opened area", toTheArea, maskInArea, 90},
            {"holding the right button there for the merge time puts the mask on the boss",
