@@ -67,37 +67,13 @@ void PushWindowEvent(uint8_t kind) {
   SDL_PushEvent(&event);
 }
 
-void PushButton(int x, int y, bool down) {
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.windowID = MainWindowId();
-  motion.motion.which = kScriptTag;
-  motion.motion.x = x;
-  motion.motion.y = y;
-  SDL_PushEvent(&motion);
-  SDL_Event button{};
-  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  button.button.windowID = MainWindowId();
-  button.button.which = kScriptTag;
-  button.button.button = SDL_BUTTON_LEFT;
-  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  button.button.x = x;
-  button.button.y = y;
-  SDL_PushEvent(&button);
-}
-
-// ImGui reads the pointer itself: it is brought to the answer, and the window forward.
+// Answers as the modal's buttons do (0 yes, 1 no, 2 cancel). Real clicks on the modal are the
+// whole-program editor test's; here they would move the display's shared pointer and focus.
 void ClickAnswer(int slot) {
-  if (!ChoiceModal) return;
-  const WindowRect& r = ChoiceModal->answerRects_[slot];
-  const int x = static_cast<int>(r.x + r.w / 2), y = static_cast<int>(r.y + r.h / 2);
-  if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) {
-    SDL_RaiseWindow(window);
-    SDL_SetWindowInputFocus(window);
-    SDL_WarpMouseInWindow(window, x, y);
-  }
-  PushButton(x, y, true);
-  PushButton(x, y, false);
+  if (!ChoiceModal || !ChoiceModal->isOpen_) return;
+  std::function<void()> callback = slot == 0 ? ChoiceModal->onYes_ : slot == 1 ? ChoiceModal->onNo_ : nullptr;
+  ChoiceModal->isOpen_ = false;
+  if (callback) callback();
 }
 
 bool Asking() { return ChoiceModal && ChoiceModal->isOpen_ && ChoiceModal->answerRects_[0].w > 0; }
