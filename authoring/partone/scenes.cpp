@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,9 @@ void Music(const std::string& name) {
   AddComponentByName("class BackgroundSoundPlayer", music);
 }
 
-void Fade(bool inUI = false) {
-  Place("UI\\LevelFade.pfb", {0, 0}, nullptr, "LevelFade");
-  (void)inUI;
-}
+// Under the UI Manager, which follows the camera: the fade covers the view wherever the player
+// dies or leaves, not only around the origin.
+void Fade(GameObject* ui) { Place("UI\\LevelFade.pfb", {0, 0}, ui, "LevelFade"); }
 
 void CameraAt(vec2 position, float minZoom = 0.8f, float maxZoom = 0.8f) {
   GameObject* camera = Make("Camera", position, nullptr, "None", {1, 1}, 0);
@@ -180,6 +180,20 @@ void Pools() {
     vfx->names_.push_back(name);
   }
   vfx->prefabCount_ = static_cast<unsigned int>(vfx->names_.size());
+}
+
+// Under the UI Manager, which follows the camera, the bars frame the view; they start just
+// outside it, where the handler puts them when they are out.
+void CinematicBars(GameObject* ui) {
+  GameObject* bars = Make("Cinematic Bars", {0, 0}, ui, "None", {1, 1}, 47);
+  CinematicBarsHandler* b = bars->AddComponent<CinematicBarsHandler>();
+  b->upperTargetPercent_ = b->lowerTargetPercent_ = 12.0f;
+  b->upperRate_ = b->lowerRate_ = 40.0f;
+  for (const char* name : {"Upper Bar", "Lower Bar"}) {
+    const float outside = name[0] == 'U' ? 720.0f : -720.0f;
+    GameObject* bar = Make(name, {0, outside}, bars, "None", {1280, 720}, 47);
+    Sprite(bar, FindSheet(art::Black, 1, 1), {0, 0, 0, 1});
+  }
 }
 
 void PausePage(GameObject* ui) {
@@ -268,15 +282,16 @@ void LevelSelect() {
   MakeText("Title", {0, 260}, ui, "Select a level", 10, kCream);
   struct Entry {
     const char* caption;
-    int value;
+    int value;  // the scene index less three
   };
-  const Entry levels[] = {{"Tutorial", 1}, {"The forest", 3}, {"Level 2", 4}, {"Level 3", 5}, {"Level 4", 6}};
-  float y = 140.0f;
-  for (const Entry& level : levels) {
-    GameObject* button = MenuButton(ui, std::string("Level ") + std::to_string(level.value), {0, y}, level.caption,
-                                    SelectLevel, std::to_string(level.value));
+  // Every level of the scene list, two columns; the cutscenes between them are not chosen.
+  const Entry levels[] = {{"Tutorial", 1}, {"The forest", 3}, {"Rootway", 4},    {"The mire", 5},
+                          {"Bloom", 6},    {"The hollow", 7}, {"Thorn gate", 8}, {"The Warden", 10}};
+  for (size_t i = 0; i < std::size(levels); ++i) {
+    const vec2 at{i < 4 ? -200.0f : 200.0f, 140.0f - 85.0f * static_cast<float>(i % 4)};
+    GameObject* button = MenuButton(ui, "Level " + std::to_string(levels[i].value), at, levels[i].caption,
+                                    SelectLevel, std::to_string(levels[i].value));
     button->AddComponent<LevelLocker>();
-    y -= 85.0f;
   }
   MenuButton(ui, "Back", {0, -320}, "Back", BackToMenu, "", {220, 60});
   Music("L_MenuTheme");
@@ -402,14 +417,6 @@ void Tutorial() {
   t->friendTalkTime_ = 3.0f;
   t->friendHeadstartTime_ = 1.0f;
   t->endDelayTime_ = 1.5f;
-  GameObject* bars = Make("Cinematic Bars", {0, 0}, nullptr, "None", {1, 1}, 47);
-  CinematicBarsHandler* b = bars->AddComponent<CinematicBarsHandler>();
-  b->upperTargetPercent_ = b->lowerTargetPercent_ = 12.0f;
-  b->upperRate_ = b->lowerRate_ = 40.0f;
-  for (const char* name : {"Upper Bar", "Lower Bar"}) {
-    GameObject* bar = Make(name, {0, 0}, bars, "None", {1280, 720}, 47);
-    Sprite(bar, FindSheet(art::Black, 1, 1), {0, 0, 0, 1});
-  }
   Hint("Walk Hint", {-300, -120}, 0);
   Hint("Jump Hint", {200, -120}, 1);
   Hint("Mask Hint", {900, -120}, 2);
@@ -422,7 +429,8 @@ void Tutorial() {
   PausePage(ui);
   HidePages(ui);
   Hud(ui);
-  Fade();
+  CinematicBars(ui);
+  Fade(ui);
   CameraAt({-200, 0});
   Music("L_ForestTheme");
   SaveSceneAs("Tutorial");
@@ -467,7 +475,7 @@ void FirstLevel() {
   MenuButton(win, "Menu", {0, -100}, "Back to menu", BackToMenu);
   HidePages(ui);
   Hud(ui);
-  Fade();
+  Fade(ui);
   CameraAt({-200, 0});
   Music("L_ForestTheme");
   SaveSceneAs("Forest");
