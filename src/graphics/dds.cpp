@@ -4,10 +4,11 @@
 #include <GL/glew.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "graphics/glcall.h"
 #include "graphics/renderlog.h"
-#include "graphics/resourcefile.h"
 #include "platform/files.h"
 
 namespace {
@@ -54,6 +55,27 @@ bool UploadDecoded(const DDSImage& image, const DDSLevel& top) {
   return true;
 }
 
+// Every level as stored. Storage made for the whole chain at once: levels specified one by one
+// make the driver keep the top level twice (once alone, once inside the chain it builds when the
+// next level arrives), which with the largest sheets costs tens of megabytes.
+void UploadCompressed(const DDSImage& image, const std::vector<DDSLevel>& levels) {
+  const GLenum format = GLenum(image.format);
+  if (GLEW_ARB_texture_storage) {
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), format, image.width, image.height);
+    for (size_t k = 0; k < levels.size(); ++k) {
+      const DDSLevel& level = levels[k];
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(k), 0, 0, level.width, level.height, format,
+                                GLsizei(level.size), image.data.data() + level.offset);
+    }
+    return;
+  }
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const DDSLevel& level = levels[k];
+    glCompressedTexImage2D(GL_TEXTURE_2D, GLint(k), format, level.width, level.height, 0,
+                           GLsizei(level.size), image.data.data() + level.offset);
+  }
+}
+
 }  // namespace
 
 bool DDSDecodesAtLoad(int width, int height) {
@@ -61,7 +83,7 @@ bool DDSDecodesAtLoad(int width, int height) {
 }
 
 // A 16384 x 16384 DXT5 image with its whole chain, and the header.
-const uintmax_t kDDSMaxFileBytes = uintmax_t(kDDSHeaderBytes) + 358000000u;
+constexpr uintmax_t kDDSMaxFileBytes = uintmax_t(kDDSHeaderBytes) + 358000000u;
 
 uint32_t DDSLevelSize(int width, int height, int blockBytes) {
   return uint32_t((width + 3) / 4) * uint32_t((height + 3) / 4) * uint32_t(blockBytes);
@@ -83,8 +105,11 @@ std::vector<DDSLevel> DDSLevels(int width, int height, int mipMapCount, int bloc
   return levels;
 }
 
-bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
-              std::string& error) {
+namespace {
+
+// The checks of ParseDDS; fills every field but the data and gives the data bytes the levels take.
+bool ParseDDSHeader(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
+                    size_t& dataBytes, std::string& error) {
   if (bytes.size() < size_t(kDDSHeaderBytes)) {
     error = path + " is too short for a dds header";
     return false;
@@ -142,21 +167,50 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
   image.width = int(width);
   image.height = int(height);
   image.mipMapCount = int(mipMapCount);
-  const DDSLevel& last = levels.back();
-  image.data.assign(bytes.begin() + kDDSHeaderBytes,
-                    bytes.begin() + kDDSHeaderBytes + last.offset + last.size);
+  dataBytes = size_t(levels.back().offset) + levels.back().size;
+  return true;
+}
+
+// The whole file in one buffer of its exact size: the largest sheets are many megabytes, and
+// growing a buffer while reading would briefly hold them twice.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::error_code error;
+  const std::filesystem::path native = Platform::NativePath(path);
+  if (!std::filesystem::is_regular_file(native, error)) return false;
+  const uintmax_t size = std::filesystem::file_size(native, error);
+  // The largest texture bounds what is read: a path from a scene could name a huge file.
+  if (error || size > kDDSMaxFileBytes) return false;
+  std::ifstream file(native, std::ios::binary);
+  if (!file) return false;
+  bytes.resize(size_t(size));
+  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+  if (file.gcount() != std::streamsize(size)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
+              std::string& error) {
+  size_t dataBytes = 0;
+  if (!ParseDDSHeader(path, bytes, image, dataBytes, error)) return false;
+  image.data.assign(bytes.begin() + kDDSHeaderBytes, bytes.begin() + kDDSHeaderBytes + dataBytes);
   return true;
 }
 
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error) {
-  // The largest texture bounds what is read: a path from a scene could name a huge file.
-  std::string contents;
-  if (!ReadResourceFile(path, contents, kDDSMaxFileBytes)) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes)) {
     error = path + " failed to open";
     return false;
   }
-  std::vector<uint8_t> bytes(contents.begin(), contents.end());
-  return ParseDDS(path, bytes, image, error);
+  size_t dataBytes = 0;
+  if (!ParseDDSHeader(path, bytes, image, dataBytes, error)) return false;
+  // The levels move to the front of the file's own buffer instead of into a copy.
+  bytes.erase(bytes.begin(), bytes.begin() + kDDSHeaderBytes);
+  bytes.resize(dataBytes);
+  image.data = std::move(bytes);
+  return true;
 }
 
 uint32_t LoadDDS(const std::string& path, int& width, int& height) {
@@ -183,10 +237,6 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   std::vector<DDSLevel> levels =
       DDSLevels(image.width, image.height, image.mipMapCount, BlockBytes(image.format));
   if (DDSDecodesAtLoad(image.width, image.height) && UploadDecoded(image, levels[0])) return texture;
-  for (size_t k = 0; k < levels.size(); ++k) {
-    const DDSLevel& level = levels[k];
-    glCompressedTexImage2D(GL_TEXTURE_2D, GLint(k), GLenum(image.format), level.width,
-                           level.height, 0, GLsizei(level.size), image.data.data() + level.offset);
-  }
+  UploadCompressed(image, levels);
   return texture;
 }

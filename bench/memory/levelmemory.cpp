@@ -1,0 +1,67 @@
+// The real program's peak memory on one scene: `tamsel_levelmemory <scene index> [frames]` runs the
+// program, switches to the scene of that index of the scene list after three frames (a negative
+// index stays on the scene the program starts with), lets it play the given number of frames
+// (300 by default) and quits. The peak resident size (VmHWM) is printed before the switch and at
+// the end. Run it from the build folder, under Xvfb, one scene a process.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "objects/scenelist.h"
+#include "system/mainloop.h"
+#include "system/program.h"
+
+namespace {
+
+MainLoopPlatform real;
+int frame = 0;
+int sceneIndex = -1;
+int framesInScene = 300;
+
+long StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+  }
+  return -1;
+}
+
+void Report(const char* when) {
+  std::printf("%s: peak %.1f MB, now %.1f MB (heap and other private %.1f, files %.1f, shared %.1f)\n",
+              when, StatusKilobytes("VmHWM") / 1024.0, StatusKilobytes("VmRSS") / 1024.0,
+              StatusKilobytes("RssAnon") / 1024.0, StatusKilobytes("RssFile") / 1024.0,
+              StatusKilobytes("RssShmem") / 1024.0);
+  std::fflush(stdout);
+}
+
+bool CountedPeek(Platform::Message& message) {
+  ++frame;
+  if (frame == 3) {
+    Report("start-up");
+    if (sceneIndex >= 0) pendingSceneIndex = sceneIndex;
+  }
+  if (frame == 3 + framesInScene) {
+    Report("scene");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+  return real.peekMessage(message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) sceneIndex = std::atoi(argv[1]);
+  if (argc > 2) framesInScene = std::atoi(argv[2]);
+  real = GameLoopPlatform();
+  MainLoopPlatform counted = real;
+  counted.peekMessage = CountedPeek;
+  const int code = RunProgram(counted);
+  Report("end");
+  return code;
+}
