@@ -13,6 +13,10 @@ namespace Platform {
 namespace {
 
 constexpr int kMaxChannels = 256;
+// Every sound of the game is mono and none is panned, so the mix is mono too: a chunk is decoded
+// into the mix's format, and a stereo mix would hold each sample twice. SDL copies the mono mix
+// into both speakers of a stereo device, so what is heard is the same.
+constexpr int kOutputChannels = 1;
 
 class MixerAudioSystem final : public AudioSystem {
  public:
@@ -155,7 +159,7 @@ class MixerAudioSystem final : public AudioSystem {
 
   static bool TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kOutputChannels, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

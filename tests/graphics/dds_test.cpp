@@ -98,6 +98,29 @@ TEST(ParseDDS, AcceptsAFullChainAndRefusesLyingOrTruncatedFiles) {
   }
 }
 
+TEST(ReadDDSFile, GivesExactlyTheLevelBytesOfTheFile) {
+  // 8 x 8 DXT5 with 4 levels (64 + 16 + 16 + 16 bytes) and 7 bytes past the chain.
+  std::vector<uint8_t> bytes = MakeDDS(8, 8, 4, "DXT5", 112 + 7);
+  for (size_t i = 128; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 7 + 3);
+  const std::string path = TestFolder() + "/exact.dds";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  DDSImage image;
+  std::string error;
+  ASSERT_TRUE(ReadDDSFile(path, image, error)) << error;
+  std::remove(path.c_str());
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.mipMapCount, 4);
+  EXPECT_EQ(image.data, std::vector<uint8_t>(bytes.begin() + 128, bytes.begin() + 128 + 112));
+
+  DDSImage missing;
+  EXPECT_FALSE(ReadDDSFile(TestFolder() + "/none.dds", missing, error));
+  EXPECT_NE(error.find("failed to open"), std::string::npos) << error;
+  EXPECT_FALSE(ReadDDSFile(TestFolder(), missing, error)) << "a folder is no file";
+}
+
 TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
   GLTestContext gl(64, 64);
   REQUIRE_GL(gl);
@@ -128,6 +151,12 @@ TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
     EXPECT_EQ(texture.GetWidth(), c.width);
     EXPECT_EQ(texture.GetHeight(), c.height);
     texture.Bind(0);
+    // Storage for the whole chain made at once: the driver then holds each level only once.
+    GLint immutable = 0, immutableLevels = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_FORMAT, &immutable);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &immutableLevels);
+    EXPECT_EQ(immutable, GL_TRUE) << c.code;
+    EXPECT_EQ(immutableLevels, c.levels) << c.code;
     for (int k = 0; k < c.levels; ++k) {
       GLint w = 0, h = 0, size = 0, format = 0;
       glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_WIDTH, &w);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <thread>
@@ -14,6 +15,11 @@ TEST(PlatformAudio, MixerPlaysGeneratedSoundsWithGenerationHandles) {
   std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
   ASSERT_GE(audio->GetNumDrivers(), 1);
   ASSERT_TRUE(audio->Init(32));
+  // The game's sounds are mono: a mono mix keeps their decoded samples at half the bytes.
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  EXPECT_EQ(channels, 1);
 
   EXPECT_TRUE(audio->CreateSound("Resource Files\\Sounds\\NoSuchFile.ogg").IsNone());
   const Platform::SoundHandle blip = audio->CreateSound("Resource Files\\Sounds\\Blip.ogg");
