@@ -174,7 +174,8 @@ void Pools() {
   Place("Managers\\BulletManager.pfb", {0, 0}, nullptr);
   GameObject* effects = Make("Effects", {0, 0}, nullptr, "None", {1, 1}, 0);
   VfxPlayerManager* vfx = effects->AddComponent<VfxPlayerManager>();
-  for (const char* name : {"SparkEffect", "HitEffect", "DeathEffect", "MaskInEffect"}) {
+  for (const char* name :
+       {"SparkEffect", "HitEffect", "DeathEffect", "MaskInEffect", "UtilityBulletEffect", "CannonExplodeEffect"}) {
     vfx->prefabs_.push_back(PrefabAt(std::string("Effects\\") + name + ".pfb"));
     vfx->quantities_.push_back(4);
     vfx->names_.push_back(name);
@@ -225,7 +226,8 @@ void TitleMenu() {
   Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop("Backgrounds/title.dds");
   GameObject* ui = UIManager();
-  GameObject* logo = Make("Logo", {0, 200}, ui, "None", {560, 200}, 40);
+  // Layer 40 draws colliders only: the logo goes just below the pages (44).
+  GameObject* logo = Make("Logo", {0, 200}, ui, "None", {560, 200}, 43);
   Sprite(logo, FindSheet(art::Logo, 1, 1));
   MenuButton(ui, "Play", {0, 40}, "Play", GoToLevel);
   MenuButton(ui, "Level Select", {0, -40}, "Level select", GoToLevelSelect);

@@ -126,11 +126,6 @@ void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hu
     if (BulletManager* manager = pools->GetComponent<BulletManager>()) {
       manager->prefabPaths_.resize(5);
       manager->poolSizes_.resize(5, 0);
-      for (std::string& path : manager->prefabPaths_) {
-        for (const char* shot : {"MaskOffenceBullet", "PlayerOffenceBullet"})
-          if (path == std::string("Resource Files\\Prefabs\\Bullets\\") + shot + ".pfb" && PrefabAt(std::string("FastShots\\") + shot + ".pfb"))
-            path = std::string("Resource Files\\Prefabs\\FastShots\\") + shot + ".pfb";
-      }
       // A missed shot stays out until its animation ends: room for a long fight's volleys.
       manager->poolSizes_[WeaponMaskOffence] = std::max(manager->poolSizes_[WeaponMaskOffence], 48);
       manager->prefabPaths_[WeaponFlowerTurret] = "Resource Files\\Prefabs\\LevelObjects\\Hazards\\TurretSeed.pfb";
