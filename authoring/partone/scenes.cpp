@@ -108,10 +108,9 @@ void Music(const std::string& name) {
   AddComponentByName("class BackgroundSoundPlayer", music);
 }
 
-void Fade(bool inUI = false) {
-  Place("UI\\LevelFade.pfb", {0, 0}, nullptr, "LevelFade");
-  (void)inUI;
-}
+// Under the UI Manager, which follows the camera: the fade covers the view wherever the player
+// dies or leaves, not only around the origin.
+void Fade(GameObject* ui) { Place("UI\\LevelFade.pfb", {0, 0}, ui, "LevelFade"); }
 
 void CameraAt(vec2 position, float minZoom = 0.8f, float maxZoom = 0.8f) {
   GameObject* camera = Make("Camera", position, nullptr, "None", {1, 1}, 0);
@@ -424,7 +423,7 @@ void Tutorial() {
   PausePage(ui);
   HidePages(ui);
   Hud(ui);
-  Fade();
+  Fade(ui);
   CameraAt({-200, 0});
   Music("L_ForestTheme");
   SaveSceneAs("Tutorial");
@@ -469,7 +468,7 @@ void FirstLevel() {
   MenuButton(win, "Menu", {0, -100}, "Back to menu", BackToMenu);
   HidePages(ui);
   Hud(ui);
-  Fade();
+  Fade(ui);
   CameraAt({-200, 0});
   Music("L_ForestTheme");
   SaveSceneAs("Forest");

@@ -3,6 +3,8 @@
 // the scripted tutorial, the first level with its checkpoints, and the level select.
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "components/renderer.h"
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
+#include "ui/levelfadetransitor.h"
 
 namespace {
 
@@ -151,6 +154,21 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
 
 // Past the second checkpoint the body stands on the spikes until it dies, and comes back at that
 // checkpoint.
+// Share of sampled pixels of the last picture that are nearly black.
+double ShareNearlyBlack() {
+  int dark = 0, total = 0;
+  unsigned char pixel[4] = {};
+  glReadBuffer(GL_BACK);
+  for (int y = 8; y < 1080; y += 24) {
+    for (int x = 8; x < 1920; x += 24) {
+      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+      ++total;
+      if (pixel[0] < 24 && pixel[1] < 24 && pixel[2] < 24) ++dark;
+    }
+  }
+  return total > 0 ? static_cast<double>(dark) / total : 0.0;
+}
+
 TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
   script[3] = [] {
     pendingSceneIndex = 6;
@@ -161,6 +179,7 @@ TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
   float furthestX = 0.0f;
   float checkpointX = 0.0f, respawnedX = 0.0f;
   int respawnedAt = -1;
+  double darkWhileHeld = -1.0;  // the picture during the death hold, far from the level's origin
   const auto track = gamerun::everyFrame;
   gamerun::everyFrame = [&, track, this] {
     track();
@@ -193,6 +212,9 @@ TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
       died = true;
       checkpointX = Checkpoint::playerRespawnPos.x;
     }
+    GameObject* fade = GameObject::Find("LevelFade");
+    LevelFadeTransitor* transitor = fade ? fade->GetComponent<LevelFadeTransitor>() : nullptr;
+    if (transitor && transitor->state_ == FadeDeathHold && darkWhileHeld < 0.0) darkWhileHeld = ShareNearlyBlack();
     if (died && !player->dead_ && respawnedAt < 0 && !player->respawning_) {
       respawnedAt = gamerun::frame;
       respawnedX = x;
@@ -206,6 +228,7 @@ TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
   EXPECT_TRUE(std::abs(checkpointX - 2300.0f) < 60.0f || std::abs(checkpointX + 500.0f) < 60.0f) << checkpointX;
   EXPECT_GT(respawnedAt, 0);
   EXPECT_NEAR(respawnedX, checkpointX, 80.0f);
+  EXPECT_GT(darkWhileHeld, 0.97) << "the death fade covers the view";
 }
 
 // With the level reached raised to the first level, level select opens it; a level beyond stays
