@@ -44,7 +44,7 @@ GameObject* DialoguePanel(const std::string& name, const std::string& message, b
   font->material_ = MaterialFor(1, 1);
   Text* caption = text->AddComponent<Text>();
   caption->value_ = message;
-  caption->colour_ = {0.18f, 0.12f, 0.10f, 1.0f};
+  caption->colour_ = {1.0f, 0.96f, 0.86f, 1.0f};  // cream on the dark dialogue box
   caption->fontSize_ = screenSpace ? 5 : 4;
   caption->Apply();
   return panel;
