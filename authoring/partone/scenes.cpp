@@ -182,6 +182,20 @@ void Pools() {
   vfx->prefabCount_ = static_cast<unsigned int>(vfx->names_.size());
 }
 
+// Under the UI Manager, which follows the camera, the bars frame the view; they start just
+// outside it, where the handler puts them when they are out.
+void CinematicBars(GameObject* ui) {
+  GameObject* bars = Make("Cinematic Bars", {0, 0}, ui, "None", {1, 1}, 47);
+  CinematicBarsHandler* b = bars->AddComponent<CinematicBarsHandler>();
+  b->upperTargetPercent_ = b->lowerTargetPercent_ = 12.0f;
+  b->upperRate_ = b->lowerRate_ = 40.0f;
+  for (const char* name : {"Upper Bar", "Lower Bar"}) {
+    const float outside = name[0] == 'U' ? 720.0f : -720.0f;
+    GameObject* bar = Make(name, {0, outside}, bars, "None", {1280, 720}, 47);
+    Sprite(bar, FindSheet(art::Black, 1, 1), {0, 0, 0, 1});
+  }
+}
+
 void PausePage(GameObject* ui) {
   GameObject* page = Page(ui, "Pause", "Paused", {}, {560, 460});
   MenuButton(page, "Resume", {0, 60}, "Resume", ResumeGame);
@@ -403,14 +417,6 @@ void Tutorial() {
   t->friendTalkTime_ = 3.0f;
   t->friendHeadstartTime_ = 1.0f;
   t->endDelayTime_ = 1.5f;
-  GameObject* bars = Make("Cinematic Bars", {0, 0}, nullptr, "None", {1, 1}, 47);
-  CinematicBarsHandler* b = bars->AddComponent<CinematicBarsHandler>();
-  b->upperTargetPercent_ = b->lowerTargetPercent_ = 12.0f;
-  b->upperRate_ = b->lowerRate_ = 40.0f;
-  for (const char* name : {"Upper Bar", "Lower Bar"}) {
-    GameObject* bar = Make(name, {0, 0}, bars, "None", {1280, 720}, 47);
-    Sprite(bar, FindSheet(art::Black, 1, 1), {0, 0, 0, 1});
-  }
   Hint("Walk Hint", {-300, -120}, 0);
   Hint("Jump Hint", {200, -120}, 1);
   Hint("Mask Hint", {900, -120}, 2);
@@ -423,6 +429,7 @@ void Tutorial() {
   PausePage(ui);
   HidePages(ui);
   Hud(ui);
+  CinematicBars(ui);
   Fade(ui);
   CameraAt({-200, 0});
   Music("L_ForestTheme");

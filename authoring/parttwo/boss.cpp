@@ -155,20 +155,21 @@ void Core() {
   SavePrefab(core, "Boss\\BossCore.pfb");
 }
 
+// Below the UI Manager, which follows the camera; at the bottom of the view, as the top holds
+// the player's own HUD.
+constexpr float kBarY = -300.0f;
+
 void HpBar() {
-  GameObject* parent = Make("Boss HP Bar Parent", {0, 300}, nullptr, "None", {1, 1}, 9);
-  GameObject* frame = Make("Boss HP Frame", {0, 300}, parent, "None", {760, 56}, 9);
+  GameObject* parent = Make("Boss HP Bar Parent", {0, kBarY}, nullptr, "None", {1, 1}, 9);
+  GameObject* frame = Make("Boss HP Frame", {0, kBarY}, parent, "None", {760, 56}, 9);
   Sprite(frame, FindSheet("UI/bossBarFrame.dds"), {1, 1, 1, 0});
-  GameObject* bar = Make("Boss HP Bar", {0, 300}, parent, "None", {700, 28}, 9);
+  // The frame keeps its proportions whatever the view's fitting does to the UI's scale.
+  frame->AddComponent<FixedTransform>()->fixAspectRatio = true;
+  GameObject* bar = Make("Boss HP Bar", {0, kBarY}, parent, "None", {700, 28}, 9);
   BossHPUI* hp = bar->AddComponent<BossHPUI>();
   hp->material_ = RenderManager::GetMaterial(BossHPUI::kMaterialPath);
   hp->texture_ = TextureAt(FindSheet("UI/bossBarFill.dds").texturePath);
   hp->colour_ = {1, 1, 1, 0};
-  GameObject* name = Make("Boss HP Title", {0, 300}, parent, "None", {220, 40}, 9);
-  Sprite(name, FindSheet("UI/nameTag.dds"), {1, 1, 1, 0});
-  // The bar stays where the HUD put it, whatever the UI pass does to its parent.
-  FixedTransform* fixed = parent->AddComponent<FixedTransform>();
-  fixed->fixXPosition = fixed->fixYPosition = true;
   SavePrefab(parent, "Boss\\BossHPBar.pfb");
 }
 

@@ -704,7 +704,7 @@ void Arena() {
   // Both hang high enough to walk under until they rise.
   Lift("TriggeredPlatform", layout.Stand(17, floor, 32.0f) + vec2{0.0f, 180.0f}, {0.0f, 2 * 64.0f}, "Arena Ledge L");
   Lift("TriggeredPlatform", layout.Stand(24, floor, 32.0f) + vec2{0.0f, 180.0f}, {0.0f, 3 * 64.0f}, "Arena Ledge R");
-  if (GameObject* ui = GameObject::Find("UI Manager")) Place("Boss\\BossHPBar.pfb", {0, 300}, ui, "Boss HP Bar Parent");
+  if (GameObject* ui = GameObject::Find("UI Manager")) Place("Boss\\BossHPBar.pfb", {0, -300}, ui, "Boss HP Bar Parent");
   LockedCamera("Arena Camera", layout.Cell(28, 5), {34 * 64.0f, 12 * 64.0f}, 0.66f);
   Decor(layout);
   SaveSceneAs("BossArena");
