@@ -10,6 +10,7 @@
 #include "gamefiles/characters/characterattackregion.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/characters/friendai.h"
+#include "gamefiles/characters/headreticle.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "gamefiles/characters/maskreticle.h"
@@ -258,7 +259,12 @@ void BuildEffects() {
   const char* names[][2] = {{"SparkEffect", "Effects/SmallHitEffect.dds"}, {"HitEffect", "Effects/HitEffect.dds"},
                              {"DeathEffect", "Effects/DeathEffect.dds"}, {"MaskInEffect", "Effects/MaskInEffect.dds"},
                              {"UtilityBulletEffect", "Effects/UtilityBulletEffect.dds"},
-                             {"CannonExplodeEffect", "Effects/CannonExplodeEffect.dds"}};
+                             {"CannonExplodeEffect", "Effects/CannonExplodeEffect.dds"},
+                             {"MaskOutEffect", "Effects/MaskOutEffect.dds"},
+                             {"MaskDieEffect", "Effects/MaskDieEffect.dds"},
+                             {"MaskDieEffect1", "Effects/MaskDieEffect1.dds"},
+                             {"MaskDieEffect2", "Effects/MaskDieEffect2.dds"},
+                             {"UnmergeEffect", "Effects/UnmergeEffect.dds"}};
   for (const auto& entry : names) {
     const char* name = entry[0];
     GameObject* effect = Make(name, {0, 0}, nullptr, "None", {120, 120}, 15);
@@ -268,6 +274,16 @@ void BuildEffects() {
     effect->AddComponent<VfxPlayer>();
     SavePrefab(effect, std::string("Effects\\") + name + ".pfb");
   }
+  // The brackets the mask shows on a head it can take (its "MaskReticle" pool): they loop until
+  // the mask puts them away, kept on the head's drawn position. Not named "MaskReticle": the mask
+  // finds its aim reticle by that name.
+  GameObject* marker = Make("HeadMarker", {0, 0}, nullptr, "None", {60, 60}, 13);
+  Sheet sheet = FindSheet("Effects/MaskReticle.dds", 4, 1, 1);
+  Sprite(marker, sheet);
+  Animate(marker, sheet, 0.1f);
+  marker->AddComponent<VfxPlayer>();
+  marker->AddComponent<HeadReticle>();
+  SavePrefab(marker, "Effects\\HeadMarker.pfb");
 }
 
 void BuildLevelObjects() {

@@ -173,11 +173,23 @@ void Pools() {
   Place("Managers\\BulletManager.pfb", {0, 0}, nullptr);
   GameObject* effects = Make("Effects", {0, 0}, nullptr, "None", {1, 1}, 0);
   VfxPlayerManager* vfx = effects->AddComponent<VfxPlayerManager>();
-  for (const char* name :
-       {"SparkEffect", "HitEffect", "DeathEffect", "MaskInEffect", "UtilityBulletEffect", "CannonExplodeEffect"}) {
-    vfx->prefabs_.push_back(PrefabAt(std::string("Effects\\") + name + ".pfb"));
-    vfx->quantities_.push_back(4);
-    vfx->names_.push_back(name);
+  // Pool name, prefab below Effects, copies.
+  struct Pool {
+    const char* name;
+    const char* prefab;
+    int copies;
+  };
+  const Pool pools[] = {{"SparkEffect", "SparkEffect", 4},     {"HitEffect", "HitEffect", 4},
+                        {"DeathEffect", "DeathEffect", 4},     {"MaskInEffect", "MaskInEffect", 4},
+                        {"UtilityBulletEffect", "UtilityBulletEffect", 4},
+                        {"CannonExplodeEffect", "CannonExplodeEffect", 4},
+                        {"MaskOutEffect", "MaskOutEffect", 2}, {"MaskDieEffect", "MaskDieEffect", 2},
+                        {"MaskDieEffect1", "MaskDieEffect1", 2}, {"MaskDieEffect2", "MaskDieEffect2", 2},
+                        {"UnmergeEffect", "UnmergeEffect", 2}, {"MaskReticle", "HeadMarker", 2}};
+  for (const Pool& pool : pools) {
+    vfx->prefabs_.push_back(PrefabAt(std::string("Effects\\") + pool.prefab + ".pfb"));
+    vfx->quantities_.push_back(pool.copies);
+    vfx->names_.push_back(pool.name);
   }
   vfx->prefabCount_ = static_cast<unsigned int>(vfx->names_.size());
 }

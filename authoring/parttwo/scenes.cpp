@@ -19,7 +19,6 @@
 #include "components/fontrenderer.h"
 #include "components/limitedarea.h"
 #include "gamefiles/characters/dataresetter.h"
-#include "gamefiles/characters/headreticle.h"
 #include "ui/contentfitter.h"
 #include "ui/fade.h"
 #include "ui/fadingbutton.h"
@@ -102,11 +101,6 @@ void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hu
     }
   }
   if (GameObject* camera = GameObject::Find("Camera")) camera->transform.SetPosition(playerStart);
-  if (GameObject::Find("Player") && !GameObject::Find("Head Reticle")) {
-    GameObject* marker = Make("Head Reticle", playerStart, nullptr, "None", {28, 28}, 13);
-    Sprite(marker, FindSheet("World/linkGlow.dds"), {0.7f, 1.0f, 0.9f, 0.5f});
-    marker->AddComponent<HeadReticle>();
-  }
   if (GameObject* musicObject = GameObject::Find("Music")) {
     if (SoundPlayer* sounds = musicObject->GetComponent<SoundPlayer>()) {
       for (SoundEntry& entry : sounds->entries_) entry.path = "Resource Files\\Sounds\\" + music + ".ogg";

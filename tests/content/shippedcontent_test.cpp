@@ -22,6 +22,7 @@
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "system/programstate.h"
@@ -312,6 +313,38 @@ TEST_F(ShippedContent, MaskShotsFlyFromTheMask) {
   EXPECT_TRUE(poolComplaints.empty()) << poolComplaints.front();
   EXPECT_GT(furthest["MaskShot"], 150.0f);
   EXPECT_GT(furthest["MaskUtilityShot"], 150.0f);
+}
+
+// In the first level the mask flying onto the body's head shows the head marker (its
+// "MaskReticle" effect) there, and merging puts it away.
+TEST_F(ShippedContent, TheMaskMarksTheHeadItTouches) {
+  gamerun::msPerFrame = 50;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [] {
+    pendingSceneIndex = 6;
+    nextState = Restart;
+  };
+  bool marked = false, merged = false, markedAfterMerge = false;
+  float nearestToHead = 1e9f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != 6 || currentState != Level || gamerun::frame < 10) return;
+    const bool wasMerged = merged;
+    merged = gamerun::MergeMaskStep();
+    GameObject* marker = GameObject::Find("HeadMarker");
+    GameObject* head = GameObject::Find("Head");
+    if (VfxPlayerManager::IsPlaying("MaskReticle") && marker && head) {
+      marked = true;
+      const vec2 d = marker->transform.globalPosition - head->transform.globalPosition;
+      nearestToHead = std::min(nearestToHead, std::sqrt(d.x * d.x + d.y * d.y));
+      if (wasMerged) markedAfterMerge = true;
+    }
+    if (gamerun::frame > 160 || (wasMerged && gamerun::frame > 20)) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(marked);
+  EXPECT_LT(nearestToHead, 60.0f);
+  EXPECT_TRUE(merged);
+  EXPECT_FALSE(markedAfterMerge);
 }
 
 INSTANTIATE_TEST_SUITE_P(PartOne, ShippedSceneRun, testing::Range(0, 7));
