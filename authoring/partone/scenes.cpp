@@ -216,7 +216,9 @@ void PausePage(GameObject* ui) {
 }
 
 void Hud(GameObject* ui) {
-  GameObject* hud = Make("HUD", {-300, 300}, ui, "None", {600, 60}, 47);
+  // Centred: the mask's icon sits left of the bar, the body's right, the charges above its middle
+  // (they are placed around x 0), low enough that they stay in view.
+  GameObject* hud = Make("HUD", {0, 285}, ui, "None", {600, 60}, 47);
   UserInterface* u = hud->AddComponent<UserInterface>();
   u->enableChargeUI_ = true;
   u->chargeUIPrefab_ = PrefabAt("UI\\ChargeIcon.pfb");
