@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -297,15 +298,16 @@ void LevelSelect() {
   MakeText("Title", {0, 260}, ui, "Select a level", 10, kCream);
   struct Entry {
     const char* caption;
-    int value;
+    int value;  // the scene index less three
   };
-  const Entry levels[] = {{"Tutorial", 1}, {"The forest", 3}, {"Level 2", 4}, {"Level 3", 5}, {"Level 4", 6}};
-  float y = 140.0f;
-  for (const Entry& level : levels) {
-    GameObject* button = MenuButton(ui, std::string("Level ") + std::to_string(level.value), {0, y}, level.caption,
-                                    SelectLevel, std::to_string(level.value));
+  // Every level of the scene list, two columns; the cutscenes between them are not chosen.
+  const Entry levels[] = {{"Tutorial", 1}, {"The forest", 3}, {"Rootway", 4},    {"The mire", 5},
+                          {"Bloom", 6},    {"The hollow", 7}, {"Thorn gate", 8}, {"The Warden", 10}};
+  for (size_t i = 0; i < std::size(levels); ++i) {
+    const vec2 at{i < 4 ? -200.0f : 200.0f, 140.0f - 85.0f * static_cast<float>(i % 4)};
+    GameObject* button = MenuButton(ui, "Level " + std::to_string(levels[i].value), at, levels[i].caption,
+                                    SelectLevel, std::to_string(levels[i].value));
     button->AddComponent<LevelLocker>();
-    y -= 85.0f;
   }
   MenuButton(ui, "Back", {0, -320}, "Back", BackToMenu, "", {220, 60});
   Music("L_MenuTheme");

@@ -21,6 +21,7 @@
 #include "components/renderer.h"
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
+#include "ui/cinematicbarshandler.h"
 #include "ui/levelfadetransitor.h"
 
 namespace {
@@ -154,12 +155,13 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
 
 // Past the second checkpoint the body stands on the spikes until it dies, and comes back at that
 // checkpoint.
-// Share of sampled pixels of the last picture that are nearly black.
-double ShareNearlyBlack() {
+// Share of sampled pixels of the last picture, rows fromRow to toRow counted from the bottom,
+// that are nearly black.
+double ShareNearlyBlack(int fromRow = 0, int toRow = 1080) {
   int dark = 0, total = 0;
   unsigned char pixel[4] = {};
   glReadBuffer(GL_BACK);
-  for (int y = 8; y < 1080; y += 24) {
+  for (int y = fromRow + 4; y < toRow; y += 12) {
     for (int x = 8; x < 1920; x += 24) {
       glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
       ++total;
@@ -167,6 +169,34 @@ double ShareNearlyBlack() {
     }
   }
   return total > 0 ? static_cast<double>(dark) / total : 0.0;
+}
+
+// Once the start fade is over the tutorial shows its level; when the friend talks, the bars
+// frame the top and bottom of the view and leave the middle open.
+TEST_F(GameFlow, TutorialBarsFrameTheViewOnlyWhileTheyAreIn) {
+  script[3] = [] {
+    pendingSceneIndex = 4;
+    nextState = Restart;
+  };
+  script[8] = [] { gamerun::PushKey(SDLK_d, true); };  // toward the friend, who starts the talk
+  double darkAfterFade = -1.0, darkTop = -1.0, darkBottom = -1.0, darkMiddle = -1.0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != 4) return;
+    if (gamerun::frame == 16) darkAfterFade = ShareNearlyBlack();
+    GameObject* bars = GameObject::Find("Cinematic Bars");
+    CinematicBarsHandler* handler = bars ? bars->GetComponent<CinematicBarsHandler>() : nullptr;
+    if (handler && darkTop < 0.0 && handler->mode_ == BarsIdle && handler->upperPercent_ > 0.0f) {
+      darkTop = ShareNearlyBlack(1020, 1080);
+      darkBottom = ShareNearlyBlack(0, 60);
+      darkMiddle = ShareNearlyBlack(400, 680);
+    }
+    if (gamerun::frame > 400 || darkTop >= 0.0) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_LT(darkAfterFade, 0.2);
+  EXPECT_GT(darkTop, 0.8);  // the HUD draws over the upper bar
+  EXPECT_GT(darkBottom, 0.95);
+  EXPECT_LT(darkMiddle, 0.2);
 }
 
 TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {
@@ -241,6 +271,7 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
   };
   vec4 lockedColour{}, openColour{};
   int afterLocked = -2;
+  std::vector<int> missing;
   WhenInScene(1, [this] { ClickAt(gamerun::frame + 8, 0.0f, -40.0f); });  // "Level select"
   WhenInScene(2, [&, this] {
     const int at = gamerun::frame;
@@ -248,9 +279,11 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
       lockedColour = GameObject::Find("Level 4")->GetComponent<Renderer>()->colour_;
       openColour = GameObject::Find("Level 3")->GetComponent<Renderer>()->colour_;
     };
-    ClickAt(at + 8, 0.0f, -30.0f);  // "Level 2": scene 7, beyond the level reached
+    for (int value : {1, 3, 4, 5, 6, 7, 8, 10})  // a button for every level of the list
+      if (!GameObject::Find("Level " + std::to_string(value))) missing.push_back(value);
+    ClickAt(at + 8, -200.0f, -30.0f);  // "Rootway": scene 7, beyond the level reached
     script[at + 30] = [&] { afterLocked = currentSceneIndex; };
-    ClickAt(at + 34, 0.0f, 55.0f);  // "The forest": scene 6
+    ClickAt(at + 34, -200.0f, 55.0f);  // "The forest": scene 6
   });
   const auto track = gamerun::everyFrame;
   gamerun::everyFrame = [&, track] {
@@ -262,6 +295,7 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
   EXPECT_FLOAT_EQ(lockedColour.x, 0.2f);
   EXPECT_GT(openColour.x, 0.5f);
   EXPECT_EQ(visited.back(), 6);
+  EXPECT_TRUE(missing.empty()) << "no button for level " << missing.front();
 }
 
 }  // namespace
