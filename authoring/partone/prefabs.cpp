@@ -257,6 +257,7 @@ void BuildBullets() {
 
 void BuildEffects() {
   const char* names[][2] = {{"SparkEffect", "Effects/SmallHitEffect.dds"}, {"HitEffect", "Effects/HitEffect.dds"},
+                             {"SmallHitEffect", "Effects/SmallHitEffect.dds"},
                              {"DeathEffect", "Effects/DeathEffect.dds"}, {"MaskInEffect", "Effects/MaskInEffect.dds"},
                              {"UtilityBulletEffect", "Effects/UtilityBulletEffect.dds"},
                              {"CannonExplodeEffect", "Effects/CannonExplodeEffect.dds"},
@@ -267,10 +268,14 @@ void BuildEffects() {
                              {"UnmergeEffect", "Effects/UnmergeEffect.dds"}};
   for (const auto& entry : names) {
     const char* name = entry[0];
-    GameObject* effect = Make(name, {0, 0}, nullptr, "None", {120, 120}, 15);
+    const std::string rootName = name;
+    GameObject* effect = Make(rootName, {0, 0}, nullptr, "None", {120, 120}, 15);
     Sheet sheet = FindSheet(entry[1], 6, 1, 1);
     Sprite(effect, sheet);
     Animate(effect, sheet, 0.05f, {0, 1, 2});
+    // The player picks its sound by the copy's name (0 small hit, 1 hit, 3 a utility shot's end).
+    if (rootName == "SmallHitEffect" || rootName == "HitEffect" || rootName == "UtilityBulletEffect")
+      Sounds(effect, {"SmallHit", "BigHit", "Checkpoint", "UtilityHit"});
     effect->AddComponent<VfxPlayer>();
     SavePrefab(effect, std::string("Effects\\") + name + ".pfb");
   }

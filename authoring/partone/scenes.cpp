@@ -181,6 +181,7 @@ void Pools() {
     int copies;
   };
   const Pool pools[] = {{"SparkEffect", "SparkEffect", 4},     {"HitEffect", "HitEffect", 4},
+                        {"SmallHitEffect", "SmallHitEffect", 6},
                         {"DeathEffect", "DeathEffect", 4},     {"MaskInEffect", "MaskInEffect", 4},
                         {"UtilityBulletEffect", "UtilityBulletEffect", 4},
                         {"CannonExplodeEffect", "CannonExplodeEffect", 4},
