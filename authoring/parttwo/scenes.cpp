@@ -19,6 +19,7 @@
 #include "components/fontrenderer.h"
 #include "components/limitedarea.h"
 #include "gamefiles/characters/dataresetter.h"
+#include "gamefiles/characters/headreticle.h"
 #include "ui/contentfitter.h"
 #include "ui/fade.h"
 #include "ui/fadingbutton.h"
