@@ -96,9 +96,10 @@ bool WriteOgg(const std::string& path, const std::vector<float>& samples) {
 }
 
 
-std::vector<float> Render(double seconds, const std::function<float(double)>& wave) {
+// `seconds` of sound, sample by sample from the time in seconds.
+std::vector<float> Render(double seconds, const std::function<double(double)>& wave) {
   std::vector<float> samples(static_cast<size_t>(seconds * kRate));
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = wave(static_cast<double>(i) / kRate);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(wave(static_cast<double>(i) / kRate));
   return samples;
 }
 
@@ -232,44 +233,35 @@ Buffer Whoosh(double seconds, double lowHz, double highHz, uint32_t seed, double
 
 // A low thump: a sine falling fast in pitch, with a little filtered noise at the start.
 Buffer Thump(double seconds, double fromHz, double toHz, double noiseAmount, uint32_t seed) {
-  Buffer b = Silence(seconds);
   Osc osc;
   Noise noise(seed);
   LowPass lp;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  return Render(seconds, [&](double t) {
     const double f = ExpSweep(fromHz, toHz, t / (seconds * 0.6));
     const double body = osc.Sine(f) * Env(t, 0.003, seconds * 0.3);
     const double grit = lp.Step(noise.Next(), 1800) * Env(t, 0.001, 0.03) * noiseAmount;
-    b[i] = static_cast<float>(body + grit);
-  }
-  return b;
+    return body + grit;
+  });
 }
 
 // A tone sweeping between two pitches, sine with a soft second harmonic.
 Buffer Sweep(double seconds, double fromHz, double toHz, double attack, double decay, double vibrato = 0.0) {
-  Buffer b = Silence(seconds);
   Osc osc, harm;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  return Render(seconds, [&](double t) {
     double f = ExpSweep(fromHz, toHz, t / seconds);
     f *= 1.0 + vibrato * std::sin(2 * kPi * 6.0 * t);
-    b[i] = static_cast<float>((osc.Sine(f) + 0.3 * harm.Sine(2 * f)) * Env(t, attack, decay));
-  }
-  return b;
+    return (osc.Sine(f) + 0.3 * harm.Sine(2 * f)) * Env(t, attack, decay);
+  });
 }
 
 // Rumbling noise, amplitude-wobbled, for wood and stone moving.
 Buffer Rumble(double seconds, double cutoff, double wobbleHz, uint32_t seed) {
-  Buffer b = Silence(seconds);
   BandNoise band(seed);
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  return Render(seconds, [&](double t) {
     const double shape = std::min(1.0, t / 0.08) * std::min(1.0, (seconds - t) / 0.25);
     const double wobble = 0.6 + 0.4 * std::sin(2 * kPi * wobbleHz * t + std::sin(t * 7.0));
-    b[i] = static_cast<float>(band.Step(40, cutoff) * shape * wobble * 4.0);
-  }
-  return b;
+    return band.Step(40, cutoff) * shape * wobble * 4.0;
+  });
 }
 
 // Several short crumbles, for rocks breaking.
@@ -296,6 +288,19 @@ void Mix(Buffer& into, const Buffer& add, double at, double gain) {
   for (size_t i = 0; i < add.size(); ++i) into[s0 + i] += static_cast<float>(add[i] * gain);
 }
 
+// A sound laid over a base sound from `at` seconds with a gain.
+struct Layer {
+  Buffer sound;
+  double at;
+  double gain;
+};
+
+// The base with each layer mixed in: most effects are one sound with another laid over it.
+Buffer Layered(Buffer base, const std::vector<Layer>& layers) {
+  for (const Layer& layer : layers) Mix(base, layer.sound, layer.at, layer.gain);
+  return base;
+}
+
 void Soften(Buffer& b, double cutoff) {
   LowPass lp;
   for (float& s : b) s = static_cast<float>(lp.Step(s, cutoff));
@@ -305,8 +310,7 @@ void Soften(Buffer& b, double cutoff) {
 
 Buffer UIHover() { return Sweep(0.09, 880, 1040, 0.004, 0.03); }
 Buffer UIClick() {
-  Buffer b = Sweep(0.12, 620, 640, 0.002, 0.025);
-  Mix(b, Sweep(0.1, 930, 940, 0.002, 0.03), 0.035, 0.8);
+  Buffer b = Layered(Sweep(0.12, 620, 640, 0.002, 0.025), {{Sweep(0.1, 930, 940, 0.002, 0.03), 0.035, 0.8}});
   Soften(b, 5000);
   return b;
 }
@@ -316,205 +320,138 @@ Buffer PlayerSlash() {
   return b;
 }
 Buffer IronOn() {
-  Buffer b = Silence(0.5);
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
-    b[i] = static_cast<float>(Bell(t, 180 + 60 * t, 0.25) * 0.8);
-  }
-  Mix(b, Sweep(0.4, 120, 240, 0.05, 0.2), 0, 0.6);
-  return b;
+  return Layered(Render(0.5, [](double t) { return Bell(t, 180 + 60 * t, 0.25) * 0.8; }),
+                 {{Sweep(0.4, 120, 240, 0.05, 0.2), 0, 0.6}});
 }
 Buffer IronOff() {
-  Buffer b = Silence(0.4);
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
-    b[i] = static_cast<float>(Bell(t, 220 - 80 * t, 0.15) * 0.6);
-  }
-  Mix(b, Sweep(0.3, 220, 110, 0.01, 0.12), 0, 0.5);
-  return b;
+  return Layered(Render(0.4, [](double t) { return Bell(t, 220 - 80 * t, 0.15) * 0.6; }),
+                 {{Sweep(0.3, 220, 110, 0.01, 0.12), 0, 0.5}});
 }
 Buffer Dash() {
-  Buffer b = Whoosh(0.22, 300, 2400, 21, 0.2);
-  Mix(b, Thump(0.15, 140, 70, 0.2, 22), 0, 0.6);
-  return b;
+  return Layered(Whoosh(0.22, 300, 2400, 21, 0.2), {{Thump(0.15, 140, 70, 0.2, 22), 0, 0.6}});
 }
 Buffer Transform() {
-  Buffer b = Chimes({64, 68, 71, 76}, 0.07, 0.25, 0.7);
-  Mix(b, Whoosh(0.5, 400, 2000, 31, 0.6), 0, 0.4);
-  return b;
+  return Layered(Chimes({64, 68, 71, 76}, 0.07, 0.25, 0.7), {{Whoosh(0.5, 400, 2000, 31, 0.6), 0, 0.4}});
 }
 Buffer PlayerDeath() {
-  Buffer b = Sweep(1.1, 420, 70, 0.01, 0.45, 0.02);
-  Mix(b, Whoosh(0.9, 200, 1200, 41, 0.1), 0, 0.5);
-  return b;
+  return Layered(Sweep(1.1, 420, 70, 0.01, 0.45, 0.02), {{Whoosh(0.9, 200, 1200, 41, 0.1), 0, 0.5}});
 }
 Buffer PlayerHurt() {
-  Buffer b = Sweep(0.22, 240, 150, 0.005, 0.08);
-  Mix(b, Thump(0.18, 160, 80, 0.6, 42), 0, 0.8);
-  return b;
+  return Layered(Sweep(0.22, 240, 150, 0.005, 0.08), {{Thump(0.18, 160, 80, 0.6, 42), 0, 0.8}});
 }
 Buffer HitThud() { return Thump(0.22, 150, 60, 0.8, 51); }
 // Two soft steps in a walking beat: the body replays its footsteps (Interruptible) as soon as
 // they end, so the file's length sets the walking pace instead of the step rate.
 Buffer Footstep() {
-  Buffer b = Silence(0.62);
-  Mix(b, Thump(0.08, 120, 80, 1.0, 52), 0.0, 1.0);
-  Mix(b, Thump(0.08, 105, 72, 1.0, 53), 0.31, 0.85);
+  Buffer b = Layered(Silence(0.62),
+                     {{Thump(0.08, 120, 80, 1.0, 52), 0.0, 1.0}, {Thump(0.08, 105, 72, 1.0, 53), 0.31, 0.85}});
   Soften(b, 1500);
   return b;
 }
 Buffer EnemyAttack() {
-  Buffer b = Whoosh(0.3, 250, 1600, 61, 0.4);
-  Mix(b, Sweep(0.25, 110, 80, 0.02, 0.1, 0.05), 0, 0.5);
-  return b;
+  return Layered(Whoosh(0.3, 250, 1600, 61, 0.4), {{Sweep(0.25, 110, 80, 0.02, 0.1, 0.05), 0, 0.5}});
 }
 Buffer EnemyHit() {
-  Buffer b = Thump(0.22, 200, 90, 0.9, 62);
-  Mix(b, Sweep(0.15, 330, 220, 0.003, 0.05), 0.01, 0.4);
-  return b;
+  return Layered(Thump(0.22, 200, 90, 0.9, 62), {{Sweep(0.15, 330, 220, 0.003, 0.05), 0.01, 0.4}});
 }
 Buffer EnemyDeath() {
-  Buffer b = Sweep(0.7, 300, 60, 0.01, 0.3, 0.08);
-  Mix(b, Whoosh(0.6, 150, 900, 63, 0.15), 0.05, 0.6);
-  return b;
+  return Layered(Sweep(0.7, 300, 60, 0.01, 0.3, 0.08), {{Whoosh(0.6, 150, 900, 63, 0.15), 0.05, 0.6}});
 }
 Buffer MaskPulse() {
-  Buffer b = Sweep(0.2, 760, 320, 0.003, 0.07);
-  Mix(b, Whoosh(0.15, 600, 2600, 71, 0.2), 0, 0.3);
-  return b;
+  return Layered(Sweep(0.2, 760, 320, 0.003, 0.07), {{Whoosh(0.15, 600, 2600, 71, 0.2), 0, 0.3}});
 }
 Buffer MaskTransform() {
-  Buffer b = Chimes({71, 76, 79}, 0.06, 0.2, 0.5);
-  Mix(b, Whoosh(0.35, 500, 2200, 72, 0.5), 0, 0.3);
-  return b;
+  return Layered(Chimes({71, 76, 79}, 0.06, 0.2, 0.5), {{Whoosh(0.35, 500, 2200, 72, 0.5), 0, 0.3}});
 }
 Buffer MaskUtilityFire() { return Sweep(0.16, 480, 960, 0.005, 0.06); }
 Buffer MaskMerge() { return Chimes({76, 83}, 0.08, 0.3, 0.6); }
 Buffer MaskHit() {
-  Buffer b = Sweep(0.16, 900, 500, 0.002, 0.04);
-  Mix(b, Thump(0.12, 300, 150, 1.0, 73), 0, 0.6);
-  return b;
+  return Layered(Sweep(0.16, 900, 500, 0.002, 0.04), {{Thump(0.12, 300, 150, 1.0, 73), 0, 0.6}});
 }
 Buffer MaskDeath() {
-  Buffer b = Chimes({79, 74, 71, 67}, 0.12, 0.3, 1.1);
-  Mix(b, Sweep(0.9, 600, 150, 0.02, 0.35), 0, 0.3);
-  return b;
+  return Layered(Chimes({79, 74, 71, 67}, 0.12, 0.3, 1.1), {{Sweep(0.9, 600, 150, 0.02, 0.35), 0, 0.3}});
 }
 Buffer MaskUnmerge() {
-  Buffer b = Chimes({83, 76}, 0.08, 0.25, 0.5);
-  Mix(b, Whoosh(0.3, 400, 1800, 74, 0.3), 0, 0.35);
-  return b;
+  return Layered(Chimes({83, 76}, 0.08, 0.25, 0.5), {{Whoosh(0.3, 400, 1800, 74, 0.3), 0, 0.35}});
 }
 Buffer Pickup() { return Chimes({72, 76, 79, 84, 88}, 0.08, 0.35, 1.0); }
 Buffer ShieldOn() {
-  Buffer b = Sweep(0.45, 200, 420, 0.08, 0.2, 0.01);
-  Mix(b, Chimes({79}, 0.1, 0.3, 0.4), 0.1, 0.4);
-  return b;
+  return Layered(Sweep(0.45, 200, 420, 0.08, 0.2, 0.01), {{Chimes({79}, 0.1, 0.3, 0.4), 0.1, 0.4}});
 }
 Buffer ShieldOff() { return Sweep(0.3, 420, 180, 0.01, 0.1, 0.01); }
 Buffer SwitchHit() {
-  Buffer b = Chimes({81, 88}, 0.05, 0.4, 0.9);
-  Mix(b, Thump(0.1, 400, 200, 0.5, 81), 0, 0.3);
-  return b;
+  return Layered(Chimes({81, 88}, 0.05, 0.4, 0.9), {{Thump(0.1, 400, 200, 0.5, 81), 0, 0.3}});
 }
 Buffer SwitchPress() {
-  Buffer b = Thump(0.3, 110, 60, 1.4, 82);
-  Mix(b, Chimes({69}, 0.1, 0.2, 0.3), 0.05, 0.25);
-  return b;
+  return Layered(Thump(0.3, 110, 60, 1.4, 82), {{Chimes({69}, 0.1, 0.2, 0.3), 0.05, 0.25}});
 }
 Buffer LogDoorMove() {
-  Buffer b = Rumble(1.2, 420, 5.0, 83);
-  Mix(b, Thump(0.2, 100, 60, 0.8, 84), 0, 0.6);
-  return b;
+  return Layered(Rumble(1.2, 420, 5.0, 83), {{Thump(0.2, 100, 60, 0.8, 84), 0, 0.6}});
 }
 Buffer VineRustle(uint32_t seed, bool opening) {
-  Buffer b = Silence(0.8);
   BandNoise band(seed);
   Noise tick(seed + 1);
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  Buffer rustle = Render(0.8, [&](double t) {
     const double shape = std::sin(kPi * t / 0.8);
     const double crackle = std::fabs(tick.Next()) > 0.985 ? tick.Next() : 0.0;
-    b[i] = static_cast<float>((band.Step(600, 2600) * 2.5 + crackle * 0.6) * shape * shape);
-  }
-  Mix(b, Sweep(0.6, opening ? 140 : 200, opening ? 200 : 130, 0.1, 0.3), 0.05, 0.25);
+    return (band.Step(600, 2600) * 2.5 + crackle * 0.6) * shape * shape;
+  });
+  const Buffer hum = Sweep(0.6, opening ? 140 : 200, opening ? 200 : 130, 0.1, 0.3);
+  Buffer b = Layered(std::move(rustle), {{hum, 0.05, 0.25}});
   Soften(b, 4000);
   return b;
 }
 Buffer VineOpen() { return VineRustle(85, true); }
 Buffer VineClose() { return VineRustle(86, false); }
 Buffer Win() {
-  Buffer b = Chimes({72, 76, 79, 84}, 0.14, 0.5, 1.8);
-  Mix(b, Chimes({67, 72}, 0.0, 0.8, 1.4), 0.56, 0.5);
-  return b;
+  return Layered(Chimes({72, 76, 79, 84}, 0.14, 0.5, 1.8), {{Chimes({67, 72}, 0.0, 0.8, 1.4), 0.56, 0.5}});
 }
 Buffer TurretShoot() {
-  Buffer b = Thump(0.16, 340, 150, 0.6, 91);
-  Mix(b, Whoosh(0.12, 500, 2000, 92, 0.1), 0, 0.3);
-  return b;
+  return Layered(Thump(0.16, 340, 150, 0.6, 91), {{Whoosh(0.12, 500, 2000, 92, 0.1), 0, 0.3}});
 }
 Buffer TurretHit() {
-  Buffer b = Thump(0.35, 160, 50, 1.6, 93);
-  Mix(b, Whoosh(0.3, 200, 1200, 94, 0.05), 0, 0.5);
-  return b;
+  return Layered(Thump(0.35, 160, 50, 1.6, 93), {{Whoosh(0.3, 200, 1200, 94, 0.05), 0, 0.5}});
 }
 Buffer FriendDeath() { return Chimes({69, 64, 60}, 0.2, 0.4, 1.2); }
 Buffer SmallHit() { return Thump(0.12, 260, 120, 0.8, 95); }
 Buffer BigHit() {
-  Buffer b = Thump(0.32, 140, 45, 1.4, 96);
-  Mix(b, Whoosh(0.2, 200, 900, 97, 0.05), 0, 0.4);
-  return b;
+  return Layered(Thump(0.32, 140, 45, 1.4, 96), {{Whoosh(0.2, 200, 900, 97, 0.05), 0, 0.4}});
 }
 Buffer CheckpointChime() {
-  Buffer b = Chimes({67, 71, 74, 79}, 0.05, 0.6, 1.4);
-  Mix(b, Sweep(1.0, 196, 196, 0.2, 0.4), 0, 0.25);
-  return b;
+  return Layered(Chimes({67, 71, 74, 79}, 0.05, 0.6, 1.4), {{Sweep(1.0, 196, 196, 0.2, 0.4), 0, 0.25}});
 }
 Buffer UtilityHit() { return Sweep(0.2, 700, 1100, 0.002, 0.05); }
 Buffer BossAttack() {
-  Buffer b = Whoosh(0.55, 120, 1100, 101, 0.5);
-  Mix(b, Sweep(0.45, 90, 60, 0.05, 0.2, 0.06), 0, 0.6);
-  return b;
+  return Layered(Whoosh(0.55, 120, 1100, 101, 0.5), {{Sweep(0.45, 90, 60, 0.05, 0.2, 0.06), 0, 0.6}});
 }
 Buffer BossHit() {
-  Buffer b = Thump(0.4, 120, 40, 1.5, 102);
-  Mix(b, Crumble(0.4, 3, 1400, 103), 0.02, 0.4);
-  return b;
+  return Layered(Thump(0.4, 120, 40, 1.5, 102), {{Crumble(0.4, 3, 1400, 103), 0.02, 0.4}});
 }
 Buffer BossDeath() {
-  Buffer b = Sweep(2.6, 110, 35, 0.1, 1.0, 0.05);
-  Mix(b, Rumble(2.6, 300, 3.0, 104), 0, 0.9);
-  Mix(b, Crumble(1.5, 6, 1200, 105), 0.6, 0.6);
+  Buffer b = Layered(Sweep(2.6, 110, 35, 0.1, 1.0, 0.05),
+                     {{Rumble(2.6, 300, 3.0, 104), 0, 0.9}, {Crumble(1.5, 6, 1200, 105), 0.6, 0.6}});
   FadeTail(b, 0.5);
   return b;
 }
 Buffer BossThrow() {
-  Buffer b = Sweep(0.3, 95, 70, 0.03, 0.1, 0.06);
-  Mix(b, Whoosh(0.45, 200, 1500, 106, 0.6), 0.1, 0.8);
-  return b;
+  return Layered(Sweep(0.3, 95, 70, 0.03, 0.1, 0.06), {{Whoosh(0.45, 200, 1500, 106, 0.6), 0.1, 0.8}});
 }
 Buffer BossGuard() {
-  Buffer b = Silence(0.5);
-  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<float>(Bell(i / double(kRate), 140, 0.2));
-  Mix(b, Thump(0.3, 110, 60, 1.2, 107), 0, 0.7);
-  return b;
+  return Layered(Render(0.5, [](double t) { return Bell(t, 140, 0.2); }),
+                 {{Thump(0.3, 110, 60, 1.2, 107), 0, 0.7}});
 }
 Buffer BossPossessed() {
-  Buffer b = Sweep(1.1, 300, 90, 0.05, 0.5, 0.12);
-  Mix(b, Chimes({83, 82, 81}, 0.15, 0.3, 1.0), 0, 0.3);
-  return b;
+  return Layered(Sweep(1.1, 300, 90, 0.05, 0.5, 0.12), {{Chimes({83, 82, 81}, 0.15, 0.3, 1.0), 0, 0.3}});
 }
 Buffer BossRoar() {
-  Buffer b = Silence(1.9);
   BandNoise band(108);
   Osc a, c;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  Buffer b = Render(1.9, [&](double t) {
     const double shape = std::min(1.0, t / 0.25) * std::exp(-std::max(0.0, t - 0.6) / 0.5);
     const double f = 70 + 15 * std::sin(2 * kPi * 3 * t);
     const double growl = a.Triangle(f) * (0.6 + 0.4 * c.Sine(31));
-    b[i] = static_cast<float>((growl * 0.7 + band.Step(80, 700) * 3.0) * shape);
-  }
+    return (growl * 0.7 + band.Step(80, 700) * 3.0) * shape;
+  });
   Soften(b, 1800);
   return b;
 }
@@ -524,27 +461,21 @@ Buffer BossStep() {
   return b;
 }
 Buffer BossHurt() {
-  Buffer b = Sweep(0.45, 130, 85, 0.02, 0.18, 0.05);
-  Mix(b, Thump(0.3, 120, 50, 1.0, 110), 0, 0.6);
-  return b;
+  return Layered(Sweep(0.45, 130, 85, 0.02, 0.18, 0.05), {{Thump(0.3, 120, 50, 1.0, 110), 0, 0.6}});
 }
 Buffer BossHurtBig() {
-  Buffer b = Sweep(0.9, 150, 70, 0.02, 0.35, 0.08);
-  Mix(b, Crumble(0.6, 4, 1200, 111), 0, 0.6);
-  return b;
+  return Layered(Sweep(0.9, 150, 70, 0.02, 0.35, 0.08), {{Crumble(0.6, 4, 1200, 111), 0, 0.6}});
 }
 Buffer BossCharge(double seconds) {
-  Buffer b = Sweep(seconds, 80, 240, seconds * 0.8, seconds, 0.03);
-  Mix(b, Whoosh(seconds, 150, 900, 112, 0.9), 0, 0.5);
+  Buffer b = Layered(Sweep(seconds, 80, 240, seconds * 0.8, seconds, 0.03),
+                     {{Whoosh(seconds, 150, 900, 112, 0.9), 0, 0.5}});
   FadeTail(b, 0.08);
   return b;
 }
 Buffer RockBreak() { return Crumble(0.55, 5, 1600, 113); }
 Buffer CoreShatter() {
-  Buffer b = Chimes({88, 84, 91, 86, 81}, 0.05, 0.5, 1.6);
-  Mix(b, Crumble(0.7, 4, 2200, 114), 0, 0.5);
-  Mix(b, Whoosh(1.2, 300, 2400, 115, 0.1), 0, 0.4);
-  return b;
+  return Layered(Chimes({88, 84, 91, 86, 81}, 0.05, 0.5, 1.6),
+                 {{Crumble(0.7, 4, 2200, 114), 0, 0.5}, {Whoosh(1.2, 300, 2400, 115, 0.1), 0, 0.4}});
 }
 
 // ---- music ----
@@ -606,48 +537,32 @@ Buffer Pluck(double freq, double seconds, double brightness, uint32_t seed) {
 
 // A slow pad note: a few detuned sines with a gentle swell.
 Buffer Pad(double freq, double seconds, double attack) {
-  Buffer b = Silence(seconds);
   Osc o1, o2, o3, o4;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  return Render(seconds, [&](double t) {
     const double shape = std::min(1.0, t / attack) * std::min(1.0, (seconds - t) / attack);
     const double v = o1.Sine(freq * 0.997) + o2.Sine(freq * 1.003) + 0.4 * o3.Sine(freq * 2.001) +
                      0.25 * o4.Triangle(freq * 0.5);
-    b[i] = static_cast<float>(v * shape * 0.25);
-  }
-  return b;
+    return v * shape * 0.25;
+  });
 }
 
 Buffer Bass(double freq, double seconds) {
-  Buffer b = Silence(seconds);
   Osc o, h;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  return Render(seconds, [&](double t) {
     const double shape = std::min(1.0, t / 0.01) * std::min(1.0, (seconds - t) / 0.03) * (0.7 + 0.3 * std::exp(-t * 6));
-    b[i] = static_cast<float>((o.Sine(freq) + 0.35 * h.Triangle(freq * 2)) * shape);
-  }
-  return b;
+    return (o.Sine(freq) + 0.35 * h.Triangle(freq * 2)) * shape;
+  });
 }
 
 Buffer Kick() { return Thump(0.3, 130, 45, 0.3, 201); }
 Buffer Snare(uint32_t seed) {
-  Buffer b = Silence(0.2);
   BandNoise band(seed);
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
-    b[i] = static_cast<float>(band.Step(400, 3500) * Env(t, 0.002, 0.05) * 2.5);
-  }
-  Mix(b, Thump(0.12, 220, 160, 0.0, seed + 1), 0, 0.4);
-  return b;
+  Buffer rattle = Render(0.2, [&](double t) { return band.Step(400, 3500) * Env(t, 0.002, 0.05) * 2.5; });
+  return Layered(std::move(rattle), {{Thump(0.12, 220, 160, 0.0, seed + 1), 0, 0.4}});
 }
 Buffer Hat(uint32_t seed) {
-  Buffer b = Silence(0.06);
   BandNoise band(seed);
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
-    b[i] = static_cast<float>(band.Step(3000, 7000) * Env(t, 0.001, 0.015) * 2.0);
-  }
-  return b;
+  return Render(0.06, [&](double t) { return band.Step(3000, 7000) * Env(t, 0.001, 0.015) * 2.0; });
 }
 
 struct Song {
@@ -770,14 +685,12 @@ Buffer CutsceneTheme() {
 }
 // The core's hum: a low beating pulse twice a second, two seconds long so it loops exactly.
 Buffer CorePulse() {
-  Buffer b = Silence(2.0);
   Osc a, c;
-  for (size_t i = 0; i < b.size(); ++i) {
-    const double t = i / double(kRate);
+  Buffer b = Render(2.0, [&](double t) {
     const double beat = std::fmod(t, 0.5);
     const double throb = std::exp(-beat * 9.0);
-    b[i] = static_cast<float>((a.Sine(110) * 0.6 + c.Sine(165) * 0.3) * (0.35 + 0.65 * throb));
-  }
+    return (a.Sine(110) * 0.6 + c.Sine(165) * 0.3) * (0.35 + 0.65 * throb);
+  });
   Normalise(b, 0.5);
   return b;
 }

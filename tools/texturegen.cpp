@@ -5,30 +5,17 @@
 // Usage: texturegen "<run-time Resource Files folder>"
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#define STB_DXT_IMPLEMENTATION
-#include <stb_dxt.h>
+#include "common/dds.h"
 
 namespace {
 
-struct Rgba {
-  uint8_t r, g, b, a;
-};
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<Rgba> pixels;  // row 0 is the top row
-
-  Rgba& At(int x, int y) { return pixels[size_t(y) * width + x]; }
-  const Rgba& At(int x, int y) const { return pixels[size_t(y) * width + x]; }
-};
-
-enum class Format { DXT1, DXT3, DXT5 };
+using dds::Format;
+using dds::Image;
+using dds::Rgba;
 
 using PixelFunction = Rgba (*)(int x, int y, int width, int height);
 
@@ -37,107 +24,6 @@ Image Draw(int width, int height, PixelFunction pixel) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) image.At(x, y) = pixel(x, y, width, height);
   return image;
-}
-
-// Box-filtered half-size image, never smaller than 1 x 1.
-Image HalfSize(const Image& source) {
-  int width = source.width > 1 ? source.width / 2 : 1;
-  int height = source.height > 1 ? source.height / 2 : 1;
-  Image result{width, height, std::vector<Rgba>(size_t(width) * height)};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      int sum[4] = {0, 0, 0, 0};
-      int count = 0;
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-          int sx = x * 2 + dx, sy = y * 2 + dy;
-          if (sx >= source.width || sy >= source.height) continue;
-          const Rgba& p = source.At(sx, sy);
-          sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
-          ++count;
-        }
-      }
-      result.At(x, y) = {uint8_t(sum[0] / count), uint8_t(sum[1] / count),
-                         uint8_t(sum[2] / count), uint8_t(sum[3] / count)};
-    }
-  }
-  return result;
-}
-
-// DXT3 keeps 4 explicit alpha bits per pixel, row by row.
-void CompressDXT3Alpha(uint8_t* out, const uint8_t* block) {
-  for (int i = 0; i < 8; ++i) {
-    uint8_t low = block[(i * 2) * 4 + 3] >> 4;
-    uint8_t high = block[(i * 2 + 1) * 4 + 3] >> 4;
-    out[i] = uint8_t(low | high << 4);
-  }
-}
-
-void CompressLevel(const Image& image, Format format, std::vector<uint8_t>& out) {
-  for (int by = 0; by < (image.height + 3) / 4; ++by) {
-    for (int bx = 0; bx < (image.width + 3) / 4; ++bx) {
-      uint8_t block[64];
-      for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-          // Blocks past a small level's edge repeat its last pixels.
-          int sx = bx * 4 + x < image.width ? bx * 4 + x : image.width - 1;
-          int sy = by * 4 + y < image.height ? by * 4 + y : image.height - 1;
-          std::memcpy(block + (y * 4 + x) * 4, &image.At(sx, sy), 4);
-        }
-      }
-      uint8_t compressed[16];
-      if (format == Format::DXT1) {
-        stb_compress_dxt_block(compressed, block, 0, STB_DXT_HIGHQUAL);
-        out.insert(out.end(), compressed, compressed + 8);
-      } else if (format == Format::DXT3) {
-        CompressDXT3Alpha(compressed, block);
-        stb_compress_dxt_block(compressed + 8, block, 0, STB_DXT_HIGHQUAL);
-        out.insert(out.end(), compressed, compressed + 16);
-      } else {
-        stb_compress_dxt_block(compressed, block, 1, STB_DXT_HIGHQUAL);
-        out.insert(out.end(), compressed, compressed + 16);
-      }
-    }
-  }
-}
-
-void PutU32(std::vector<uint8_t>& out, size_t offset, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out[offset + i] = uint8_t(value >> (8 * i));
-}
-
-std::vector<uint8_t> EncodeDDS(const Image& top, Format format) {
-  std::vector<uint8_t> data;
-  std::vector<Image> levels{top};
-  while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(HalfSize(levels.back()));
-  size_t topSize = 0;
-  for (const Image& level : levels) {
-    CompressLevel(level, format, data);
-    if (topSize == 0) topSize = data.size();
-  }
-
-  std::vector<uint8_t> file(128, 0);
-  std::memcpy(file.data(), "DDS ", 4);
-  PutU32(file, 4, 124);
-  PutU32(file, 8, 0x1 | 0x2 | 0x4 | 0x1000 | 0x20000 | 0x80000);  // caps, size, format, mips, linear size
-  PutU32(file, 12, uint32_t(top.height));
-  PutU32(file, 16, uint32_t(top.width));
-  PutU32(file, 20, uint32_t(topSize));
-  PutU32(file, 28, uint32_t(levels.size()));
-  PutU32(file, 76, 32);   // pixel format size
-  PutU32(file, 80, 0x4);  // four-character code present
-  const char* code = format == Format::DXT1 ? "DXT1" : format == Format::DXT3 ? "DXT3" : "DXT5";
-  std::memcpy(file.data() + 84, code, 4);
-  PutU32(file, 108, 0x1000 | 0x8 | 0x400000);  // texture, complex, mip-mapped
-  file.insert(file.end(), data.begin(), data.end());
-  return file;
-}
-
-bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
 }
 
 Rgba White(int, int, int, int) { return {255, 255, 255, 255}; }
@@ -261,7 +147,7 @@ int main(int argc, char** argv) {
   std::filesystem::path root = argv[1];
   for (const Output& output : outputs) {
     Image image = Draw(output.width, output.height, output.pixel);
-    if (!Write(root / output.path, EncodeDDS(image, output.format))) {
+    if (!dds::Write(root / output.path, dds::Encode(image, output.format))) {
       std::fprintf(stderr, "texturegen: cannot write %s\n", (root / output.path).string().c_str());
       return 1;
     }

@@ -334,6 +334,7 @@ bool ApplyFolderRename(const std::string& folderPath, const std::string& newName
     ReportFailure("The folder \"" + oldName + "\" keeps its name");
     return false;
   }
+  SceneChanges::PathMoved(oldPath, parentPath + "\\" + newName);
   if (wasCurrent) {
     FolderNode* parent = RootFolder.FindByPath(parentPath);
     for (FolderNode& child : parent ? parent->children : RootFolder.children)
@@ -369,12 +370,17 @@ void DoFolderAction(int action) {
         if (source && !current->IsWithin(source) && current != source->parent) {
           const std::string remembered = currentFolderPath;
           const std::string sourceName = source->name;
+          const std::string sourcePath = source->path;
           // The source goes only once all of it has arrived.
-          if (!PasteFolderCopy(*source, *current)) {
+          const FolderNode* arrived = PasteFolderCopy(*source, *current);
+          const std::string arrivedPath = arrived ? arrived->path : std::string();
+          if (!arrived) {
             ReportFailure("The folder \"" + sourceName + "\" was not moved");
           } else if (FolderNode* again = ClipboardFolder(); again && !again->DeleteFromDisk()) {
             // The paste may have moved the source node: it was found again above.
             ReportFailure("The folder \"" + sourceName + "\" was copied but its original stays");
+          } else {
+            SceneChanges::PathMoved(sourcePath, arrivedPath);
           }
           ClearClipboardItems();
           FolderNode* found = RootFolder.FindByPath(remembered);
@@ -480,7 +486,9 @@ void DoFileAction(int action) {
         if (file && !current->HasFile(file->name)) {
           const FileEntry moved = *file;
           // The source goes only once the whole copy has arrived.
-          if (!PasteFileCopy(*sourceFolder, moved, *current)) {
+          const FileEntry* arrived = PasteFileCopy(*sourceFolder, moved, *current);
+          const std::string arrivedPath = arrived ? arrived->path : std::string();
+          if (!arrived) {
             ReportFailure("\"" + moved.name + "\" was not moved");
             ClearClipboardItems();  // the cut is over either way
           } else {
@@ -488,6 +496,8 @@ void DoFileAction(int action) {
             if (from == current || selectedFileName == moved.name) selectedFileName.clear();
             if (!from->DeleteFile(moved.name))
               ReportFailure("\"" + moved.name + "\" was copied but its original stays");
+            else
+              SceneChanges::PathMoved(moved.path, arrivedPath);
             from->SortFiles();
             current->SortFiles();
             ClearClipboardItems();
@@ -536,10 +546,12 @@ bool ApplyRename(const std::string& newName) {
   if (!selected || newName == selected->name) return false;
   // A new name is one plain file name inside this folder, never one an entry already has.
   if (DroppedFileNameOf(newName) != newName || newName.empty() || folder->HasFile(newName)) return false;
-  if (!BrowserDisk::Rename(folder->path + "\\" + selected->name, folder->path + "\\" + newName)) {
+  const std::string oldPath = folder->path + "\\" + selected->name;
+  if (!BrowserDisk::Rename(oldPath, folder->path + "\\" + newName)) {
     ReportFailure("\"" + selected->name + "\" keeps its name");
     return false;
   }
+  SceneChanges::PathMoved(oldPath, folder->path + "\\" + newName);
   selected->SetFile(newName, folder->path);
   selectedFileName = newName;
   return true;
@@ -572,12 +584,30 @@ void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry) {
   if (!object) return;
   Prefab* prefab = GameObjectUtility::GetPrefab(entry.path);
   if (!prefab) return;
+  if (const std::string unwritable = SceneChanges::UnwritableValue(*object); !unwritable.empty()) {
+    const std::string message = "The prefab \"" + entry.name + "\" was not overwritten: a text of " + unwritable +
+                                " begins with \"$\" or \"~\", which would break the file.";
+    LogDebugConsole(message);
+    ShowEditorError("File browser", message, "OK");
+    return;
+  }
   auto* copy = new GameObject(*object, true, false);
   copy->transform.parent = nullptr;
   RenderManager::RemoveHierarchy(&copy->transform);
-  GameObject::DeleteTree(prefab->root);
+  GameObject* previous = prefab->root;
+  const uint64_t previousTotal = prefab->totalObjects;
   prefab->root = copy;
-  prefab->Save();
+  if (!prefab->Save()) {
+    // The prefab stays what its file holds.
+    prefab->root = previous;
+    prefab->totalObjects = previousTotal;
+    GameObject::DeleteTree(copy);
+    const std::string message = "The prefab \"" + entry.name + "\" could not be written and keeps its contents";
+    LogDebugConsole(message);
+    ShowEditorError("File browser", message, "OK");
+    return;
+  }
+  GameObject::DeleteTree(previous);
 }
 
 FolderViewWindow::FolderViewWindow() : EditorWindow("Folderview", true, true, kDockedWindowFlags) {

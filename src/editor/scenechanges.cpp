@@ -3,7 +3,9 @@
 #include <string>
 
 #include "editor/editorwindow.h"
+#include "objects/component.h"
 #include "objects/debugconsole.h"
+#include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 
@@ -17,6 +19,31 @@ bool unsaved = false;
 int framesSinceLook = 0;
 
 std::string CurrentText() { return currentScene ? SceneToText(*currentScene) : std::string(); }
+
+// The first line of a component's values is its type name; every later line is a value.
+bool ValueLineReadsAsMarker(const std::string& values) {
+  size_t start = values.find('\n');
+  while (start != std::string::npos && start + 1 < values.size()) {
+    const char first = values[start + 1];
+    if (first == '$' || first == '~') return true;
+    start = values.find('\n', start + 1);
+  }
+  return false;
+}
+
+std::string UnwritableIn(GameObject& object, bool savedOnly) {
+  if (savedOnly && (object.isEditorObject || object.excludeFromSave)) return std::string();
+  for (Component* component : object.components) {
+    if (component && ValueLineReadsAsMarker(component->Serialize()))
+      return "the object \"" + object.name + "\" (" + component->typeName + ")";
+  }
+  for (Transform* child : object.transform.children) {
+    if (!child || !child->owner) continue;
+    std::string found = UnwritableIn(*child->owner, savedOnly);
+    if (!found.empty()) return found;
+  }
+  return std::string();
+}
 
 void Look() {
   unsaved = CurrentText() != savedText;
@@ -48,8 +75,41 @@ void Discard() {
   touched = unsaved = false;
 }
 
+std::string UnwritableValue(Scene& scene) {
+  if (!scene.root) return std::string();
+  for (Transform* child : scene.root->transform.children) {
+    if (!child || !child->owner) continue;
+    std::string found = UnwritableIn(*child->owner, true);
+    if (!found.empty()) return found;
+  }
+  return std::string();
+}
+
+std::string UnwritableValue(GameObject& object) { return UnwritableIn(object, false); }
+
+void PathMoved(const std::string& from, const std::string& to) {
+  if (!currentScene || from.empty()) return;
+  std::string& path = currentScene->path;
+  if (path == from) {
+    path = to;
+  } else if (path.size() > from.size() && path.compare(0, from.size(), from) == 0 && path[from.size()] == '\\') {
+    path = to + path.substr(from.size());
+  } else {
+    return;
+  }
+  currentScene->name = GetFileStem(path);
+  if (currentScene->root) currentScene->root->name = currentScene->name;
+}
+
 bool Save() {
   if (!currentScene) return false;
+  if (const std::string unwritable = UnwritableValue(*currentScene); !unwritable.empty()) {
+    const std::string message = "The scene was not saved: a text of " + unwritable +
+                                " begins with \"$\" or \"~\", which would break the file. Change it and save again.";
+    LogDebugConsole(message);
+    ShowEditorError("Save Scene", message, "OK");
+    return false;
+  }
   if (!SaveScene(currentScene)) {
     const std::string message = "The scene could not be saved to \"" + currentScene->path + "\"; it stays unsaved.";
     LogDebugConsole(message);

@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <string>
+
+class GameObject;
+struct Scene;
 
 // Whether the open scene holds changes that are not saved. Edits only mark the scene as
 // possibly changed; its text is then compared with the text it had when it was loaded or last
@@ -17,6 +21,14 @@ bool UnsavedMark();
 void Discard();
 // Saves the open scene; false, with the reason shown, when it could not be written.
 bool Save();
+// What the file cannot hold: a text value whose line begins like a block marker ("$" or "~")
+// would end its block when read back and cut the objects after it apart. Names the object and
+// component; empty when everything can be written. The tree form includes the object itself.
+std::string UnwritableValue(Scene& scene);
+std::string UnwritableValue(GameObject& object);
+// The browser renamed or moved a file or folder (Windows spelling): the open scene follows its
+// file, so a save goes where the file now is and not back to the old name.
+void PathMoved(const std::string& from, const std::string& to);
 // Runs the action at once when nothing is unsaved; otherwise asks save, discard or cancel, and
 // runs it after a successful save or a discard.
 void Guard(std::function<void()> action);

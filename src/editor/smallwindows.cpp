@@ -160,7 +160,16 @@ bool AppendScene(const FileEntry& file) {
 }
 
 void ExportSceneConfigCallback() {
-  ExportSceneConfig();
+  // The game cannot start on an empty list.
+  if (editorSceneList.empty()) {
+    ShowEditorError("", "The scene list is empty: the game needs at least one scene. Nothing was exported.", "Close");
+    return;
+  }
+  if (!ExportSceneConfig()) {
+    ShowEditorError("", std::string("The scene configuration could not be written to ") + kSceneConfigPath +
+                            "; it keeps what it held.", "Close");
+    return;
+  }
   ShowEditorError("", "Scene Configuration Exported!", "Close");
 }
 

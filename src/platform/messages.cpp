@@ -112,7 +112,7 @@ bool Translate(const SDL_Event& event, Message& out) {
     case SDL_QUIT: {
       WindowHandle main = FirstWindow();
       if (!main) return false;
-      out = MakeMessage(main, WM_CLOSE);
+      out = MakeMessage(main, WM_ENDSESSION);
       return true;
     }
     case SDL_WINDOWEVENT:
@@ -180,7 +180,12 @@ bool Translate(const SDL_Event& event, Message& out) {
 bool QuitRequested() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
   SDL_PumpEvents();
-  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+  SDL_Event events[64];
+  const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < count; ++i)
+    if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+  return false;
 }
 
 bool PeekMessage(Message& message) {
@@ -224,7 +229,7 @@ intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, in
 }
 
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  if (message == WM_CLOSE) DestroyWindow(window);
+  if (message == WM_CLOSE || message == WM_ENDSESSION) DestroyWindow(window);
   return 0;
 }
 

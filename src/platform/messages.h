@@ -24,6 +24,7 @@ enum MessageKind : uint32_t {
   WM_CLOSE = 0x0010,
   WM_QUIT = 0x0012,
   WM_ERASEBKGND = 0x0014,
+  WM_ENDSESSION = 0x0016,
   WM_MOUSEACTIVATE = 0x0021,
   WM_KEYDOWN = 0x0100,
   WM_KEYUP = 0x0101,
@@ -65,7 +66,10 @@ struct Message {
 
 // Takes one message: a posted one first, then the next SDL event that translates into a message,
 // else a synthetic WM_PAINT for the main window. Always returns true.
-//  - SDL_QUIT (the main window closed, SIGTERM, SIGINT) becomes WM_CLOSE for the main window.
+//  - The window manager's close of a window (its close button, Alt+F4) becomes WM_CLOSE: the
+//    user asks to close, and the program may ask back (unsaved editor work).
+//  - SDL_QUIT (SIGTERM, SIGINT) becomes WM_ENDSESSION for the main window: the system ends the
+//    program and nothing may hold it up. SDL sends no SDL_QUIT of its own for a closed window.
 //  - A resize of the decorated, not maximised window becomes WM_SIZING (bottom-right corner;
 //    lParam points at the dragged outer rectangle) followed by WM_SIZE; the rectangle the
 //    procedure leaves is applied to the window.
@@ -79,8 +83,8 @@ intptr_t DispatchMessage(const Message& message);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void PostQuitMessage(int exitCode);
-// True when a quit is waiting (the main window closed, SIGTERM, SIGINT); the event stays queued
-// for the loop. For long work before the loop runs, which would otherwise never see it.
+// True when a quit is waiting (a window closed, SIGTERM, SIGINT); the event stays queued for the
+// loop. For long work before the loop runs, which would otherwise never see it.
 bool QuitRequested();
 
 std::vector<std::string> DragQueryFiles(uintptr_t drop);

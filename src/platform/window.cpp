@@ -63,6 +63,9 @@ bool StartVideo() {
   // GLEW loads through GLX, so stay on X11 and off EGL unless the user's environment says otherwise.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+  // A closed window is a WM_CLOSE the program may answer with a question; SDL's own SDL_QUIT
+  // after it would end the program past that question.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "SDL video failed to start: %s\n", SDL_GetError());
     return false;

@@ -5,6 +5,7 @@
 
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
+#include "editor/scenechanges.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "system/programstate.h"
@@ -28,6 +29,19 @@ int TruncateToInt(float value) {
 void DrawCurrentState() {
   if (currentState < 0 || static_cast<size_t>(currentState) >= programStates.size()) return;
   if (StateCallback draw = programStates[currentState].draw) draw();
+}
+
+void DestroyMainWindow() {
+  if (mainWindow) Platform::DestroyWindow(mainWindow->hwnd);
+}
+
+// The user's close: unsaved editor work is asked about first (save, discard or cancel).
+void CloseMainWindow() {
+  if (currentState == Editor) {
+    SceneChanges::Guard(DestroyMainWindow);
+  } else {
+    DestroyMainWindow();
+  }
 }
 
 void HandleDroppedFiles(uintptr_t drop) {
@@ -143,7 +157,11 @@ intptr_t WindowProc(Platform::WindowHandle hwnd, uint32_t message, uintptr_t wPa
       ResizeEditorWindows(Platform::LowWord(lParam), Platform::HighWord(lParam));
       return 0;
     case Platform::WM_CLOSE:
-      if (mainWindow) Platform::DestroyWindow(mainWindow->hwnd);
+      CloseMainWindow();
+      return 0;
+    case Platform::WM_ENDSESSION:
+      // SIGTERM or SIGINT: nobody is there to answer a question.
+      DestroyMainWindow();
       return 0;
     case Platform::WM_PAINT:
       // Left unvalidated: the pump keeps returning paint, so every frame is a frame.

@@ -3,8 +3,6 @@
 // the scripted tutorial, the first level with its checkpoints, and the level select.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -158,17 +156,9 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
 // Share of sampled pixels of the last picture, rows fromRow to toRow counted from the bottom,
 // that are nearly black.
 double ShareNearlyBlack(int fromRow = 0, int toRow = 1080) {
-  int dark = 0, total = 0;
-  unsigned char pixel[4] = {};
-  glReadBuffer(GL_BACK);
-  for (int y = fromRow + 4; y < toRow; y += 12) {
-    for (int x = 8; x < 1920; x += 24) {
-      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-      ++total;
-      if (pixel[0] < 24 && pixel[1] < 24 && pixel[2] < 24) ++dark;
-    }
-  }
-  return total > 0 ? static_cast<double>(dark) / total : 0.0;
+  return gamerun::ShareOfPicture({8, fromRow + 4, 1920, toRow}, 24, 12, [](const unsigned char* pixel) {
+    return pixel[0] < 24 && pixel[1] < 24 && pixel[2] < 24;
+  });
 }
 
 // Once the start fade is over the tutorial shows its level; when the friend talks, the bars

@@ -2,120 +2,61 @@
 
 #include <GL/glew.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "gamefiles/characters/mask.h"
 #include "graphics/camera.h"
-#include "graphics/renderlayer.h"
-#include "objects/tag.h"
 #include "objects/gameobject.h"
 #include "platform/random.h"
-#include "system/mainloop.h"
-#include "system/program.h"
+#include "support/teststate.h"
+#include "system/config.h"
 #include "system/programstate.h"
 
 namespace gamerun {
 
-int frame = 0;
-uint32_t msPerFrame = 17;
-std::map<int, std::function<void()>> script;
-std::function<void()> everyFrame;
-
 namespace {
 
-uint32_t fakeTicks = 1000;
-std::vector<Tag> savedTags;  // the editor sorts the known tags; a run gives them back
-MainLoopPlatform real;
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 std::string home;
+SDL_Point windowSize{kScreenWidth, kScreenHeight};
 
-// Other tests' windows on the same display move the real focus and pointer; only the script's
-// own focus and mouse events (tagged) reach the program.
-constexpr Sint32 kScriptTag = 0x7A5E;
-
-int DropUntaggedEvents(void*, SDL_Event* event) {
-  switch (event->type) {
-    case SDL_WINDOWEVENT:
-      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE) {
-        return event->window.data1 == kScriptTag;
-      }
-      return 1;
-    case SDL_MOUSEMOTION:
-      return event->motion.which == static_cast<Uint32>(kScriptTag);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return event->button.which == static_cast<Uint32>(kScriptTag);
-    default:
-      return 1;
-  }
+// A sixth of the screen each way (320 x 180): a window pixel is four world units, close enough
+// for every aim, and the software drawing, which costs by the pixel, does a 36th of the work.
+// Pictures for a look are taken at full size.
+SDL_Point WindowSizeForRun() {
+  if (std::getenv("TAMSEL_SHOT")) return {kScreenWidth, kScreenHeight};
+  return {kScreenWidth / 6, kScreenHeight / 6};
 }
 
-bool ScriptedPeek(Platform::Message& message) {
-  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
-  auto step = script.find(frame);
-  if (step != script.end()) step->second();
-  if (everyFrame) everyFrame();
-  return real.peekMessage(message);
+// What a first start would write, with the window size of the run.
+bool WriteConfig(const std::string& homeFolder) {
+  const std::filesystem::path folder = std::filesystem::path(homeFolder) / "Documents" / "Tamsel";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  Config start;
+  start.windowWidth = windowSize.x;
+  start.windowHeight = windowSize.y;
+  start.level = 4;
+  std::ofstream file(folder / "config.txt", std::ios::binary);
+  file << FormatConfig(start);
+  file.close();
+  return !file.fail();
 }
 
-void ScriptedDispatch(const Platform::Message& message) {
-  fakeTicks += msPerFrame;
-  real.dispatchMessage(message);
+// The nearest window pixel, never past the window's last one.
+int ScreenToWindow(int value, int window, int screen) {
+  return std::clamp((value * window + screen / 2) / screen, 0, window - 1);
 }
-
-uint32_t FakeTicks() { return fakeTicks; }
 
 }  // namespace
 
-uint32_t MainWindowId() {
-  // The newest window with the main window's title (earlier tests may have left hidden ones).
-  uint32_t found = 0;
-  for (uint32_t id = 1; id < 4096; ++id) {
-    SDL_Window* window = SDL_GetWindowFromID(id);
-    if (window && std::string(SDL_GetWindowTitle(window)) == "Brellwick") found = id;
-  }
-  return found;
-}
-
-void PushKey(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.windowID = MainWindowId();
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
 void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button) {
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.windowID = MainWindowId();
-  motion.motion.which = kScriptTag;
-  motion.motion.x = x;
-  motion.motion.y = y;
-  SDL_PushEvent(&motion);
-  if (!buttonDown && !buttonUp) return;
-  SDL_Event press{};
-  press.type = buttonDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  press.button.windowID = MainWindowId();
-  press.button.which = kScriptTag;
-  press.button.button = button;
-  press.button.state = buttonDown ? SDL_PRESSED : SDL_RELEASED;
-  press.button.x = x;
-  press.button.y = y;
-  SDL_PushEvent(&press);
-}
-
-void PushFocus() {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.windowID = MainWindowId();
-  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  event.window.data1 = kScriptTag;
-  SDL_PushEvent(&event);
+  programrun::PushMouse(ScreenToWindow(x, windowSize.x, kScreenWidth), ScreenToWindow(y, windowSize.y, kScreenHeight),
+                        buttonDown, buttonUp, button);
 }
 
 void PushQuit() {
@@ -166,71 +107,62 @@ bool MergeMaskStep() {
   return false;
 }
 
-void SaveShot(const std::string& name) {
-  const char* folder = std::getenv("TAMSEL_SHOT");
-  if (!folder) return;
-  std::vector<unsigned char> pixels(1920 * 1080 * 3);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6 1920 1080 255\n");
-  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
-  std::fclose(file);
-}
+void SaveShot(const std::string& name) { programrun::SaveShot(name); }
 
-int Run() {
-  real = GameLoopPlatform();
-  MainLoopPlatform scripted = real;
-  scripted.peekMessage = ScriptedPeek;
-  scripted.dispatchMessage = ScriptedDispatch;
-  scripted.ticks = FakeTicks;
-  return RunProgram(scripted);
-}
+int Run() { return programrun::Run(); }
 
 void Reset() {
-  frame = 0;
-  msPerFrame = 17;
-  script.clear();
-  everyFrame = nullptr;
-  savedTags = knownTags;
+  programrun::Reset();
   // Enemies and effects draw from rand(): a fixed seed makes every run of a route the same run.
   Platform::SetClockSeedOverride(true, 20261226u);
-  char pattern[] = "/tmp/tamsel-content-XXXXXX";
-  home = mkdtemp(pattern);
+  home = MakeTestSubfolder();
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
+  windowSize = WindowSizeForRun();
+  // Without its config.txt the program opens the full screen: pointer pixels then map one to one.
+  if (!WriteConfig(home)) windowSize = {kScreenWidth, kScreenHeight};
 }
 
 void Cleanup() {
   script.clear();
   everyFrame = nullptr;
-  // Nothing of the run stays for later tests: the event filter and the render layers.
-  SDL_SetEventFilter(nullptr, nullptr);
-  RenderManager::DestroyLayers();
+  // Nothing of the run stays for later tests: the event filter, the render layers, the tags.
+  programrun::EndRun();
   Platform::SetClockSeedOverride(false, 0);
-  knownTags = savedTags;
   std::error_code ignored;
   if (!home.empty()) std::filesystem::remove_all(home, ignored);
   home.clear();
 }
 
-double ShareNotClearColour() {
-  const int step = 16;
-  int differing = 0, total = 0;
-  unsigned char pixel[4] = {};
+double ShareOfPicture(ScreenArea area, int stepX, int stepRow,
+                      const std::function<bool(const unsigned char* rgba)>& counts) {
+  const int width = windowSize.x, height = windowSize.y;
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glReadBuffer(GL_BACK);
-  for (int y = 8; y < 1080; y += step) {
-    for (int x = 8; x < 1920; x += step) {
-      glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int counted = 0, total = 0;
+  for (int y = std::max(area.fromRow, 0); y < std::min(area.toRow, kScreenHeight); y += stepRow) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, kScreenWidth); x += stepX) {
+      const size_t row = static_cast<size_t>(y * height / kScreenHeight), column = x * width / kScreenWidth;
       ++total;
-      // The level clears to grey 0.5; anything else was drawn.
-      if (std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6) ++differing;
+      if (counts(&pixels[(row * width + column) * 4])) ++counted;
     }
   }
-  return total > 0 ? static_cast<double>(differing) / total : 0.0;
+  return total > 0 ? static_cast<double>(counted) / total : 0.0;
+}
+
+programrun::Rgb PictureAt(int x, int y) {
+  const int glRow = kScreenHeight - 1 - y;
+  return programrun::LastPicturePixel(x * windowSize.x / kScreenWidth, glRow * windowSize.y / kScreenHeight);
+}
+
+double ShareNotClearColour() {
+  // The level clears to grey 0.5; anything else was drawn.
+  return ShareOfPicture({8, 8, kScreenWidth, kScreenHeight}, 16, 16, [](const unsigned char* pixel) {
+    return std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6;
+  });
 }
 
 }  // namespace gamerun

@@ -4,11 +4,8 @@
 
 #include <GL/glew.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "components/environment/tilemapdraw.h"
 #include "content/gamerun.h"
@@ -23,21 +20,6 @@ namespace {
 
 constexpr int kFirstPartTwoScene = 7;
 constexpr int kLastScene = 14;
-
-// With TAMSEL_SHOT set to a folder, the last picture goes there as a PPM file, for a look.
-void SaveShot(const std::string& name) {
-  const char* folder = std::getenv("TAMSEL_SHOT");
-  if (!folder) return;
-  std::vector<unsigned char> pixels(1920 * 1080 * 3);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6 1920 1080 255\n");
-  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
-  std::fclose(file);
-}
 
 class PartTwo : public testing::Test {
  protected:
@@ -67,7 +49,7 @@ TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
   gamerun::script[14] = [&] {
     drawn = gamerun::ShareNotClearColour();
-    SaveShot("scene" + std::to_string(sceneIndex));
+    gamerun::SaveShot("scene" + std::to_string(sceneIndex));
   };
   std::mt19937 random(4321u + static_cast<unsigned>(sceneIndex));
   const SDL_Keycode keys[] = {SDLK_a, SDLK_d, SDLK_w, SDLK_SPACE, SDLK_LSHIFT, SDLK_q, SDLK_e, SDLK_1, SDLK_2, SDLK_3};

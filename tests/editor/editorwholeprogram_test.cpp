@@ -7,13 +7,10 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <vector>
-#include <map>
 #include <string>
 
 #include "editor/editorhistory.h"
@@ -22,105 +19,35 @@
 #include "editor/fileentry.h"
 #include "editor/scenechanges.h"
 #include "editor/inspectorobject.h"
-#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
-#include "objects/tag.h"
 #include "objects/scene.h"
 #include "platform/files.h"
 #include "objects/scenelist.h"
+#include "support/programrun.h"
 #include "support/teststate.h"
-#include "system/mainloop.h"
-#include "system/program.h"
 #include "system/programstate.h"
 
 namespace {
 
-uint32_t fakeTicks = 1000;
-int frame = 0;
-std::map<int, std::function<void()>> script;
-MainLoopPlatform real;
-constexpr Sint32 kScriptTag = 0x7A5E;
-
-uint32_t MainWindowId() {
-  for (uint32_t id = 1; id < 64; ++id)
-    if (SDL_GetWindowFromID(id)) return id;
-  return 0;
-}
-
-int DropUntaggedEvents(void*, SDL_Event* event) {
-  switch (event->type) {
-    case SDL_WINDOWEVENT:
-      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE)
-        return event->window.data1 == kScriptTag;
-      return 1;
-    case SDL_MOUSEMOTION: return event->motion.which == static_cast<Uint32>(kScriptTag);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return event->button.which == static_cast<Uint32>(kScriptTag);
-    default: return 1;
-  }
-}
-
-void PushKey(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.windowID = MainWindowId();
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
+using programrun::MainWindowId;
+using programrun::PushFocus;
+using programrun::PushKey;
+using programrun::PushQuitEvent;
+using programrun::SaveShot;
+using programrun::script;
 
 void PushMouse(int x, int y, int kind) {  // 0 move, 1 down, 2 up
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.windowID = MainWindowId();
-  motion.motion.which = kScriptTag;
-  motion.motion.x = x;
-  motion.motion.y = y;
-  SDL_PushEvent(&motion);
-  if (kind == 0) return;
-  SDL_Event button{};
-  button.type = kind == 1 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  button.button.windowID = MainWindowId();
-  button.button.which = kScriptTag;
-  button.button.button = SDL_BUTTON_LEFT;
-  button.button.state = kind == 1 ? SDL_PRESSED : SDL_RELEASED;
-  button.button.x = x;
-  button.button.y = y;
-  SDL_PushEvent(&button);
-}
-
-void PushFocus() {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.windowID = MainWindowId();
-  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  event.window.data1 = kScriptTag;
-  SDL_PushEvent(&event);
+  programrun::PushMouse(x, y, kind == 1, kind == 2);
 }
 
 // ImGui keeps its window settings in imgui.ini in the working folder; the test's go to its own.
+// Set every frame: each visit to the editor makes a new context.
 void KeepImGuiSettingsInTestFolder() {
   static std::string path;
   if (path != TestFolder() + "/imgui.ini") path = TestFolder() + "/imgui.ini";
   if (ImGui::GetCurrentContext() && ImGui::GetIO().IniFilename != path.c_str())
     ImGui::GetIO().IniFilename = path.c_str();
 }
-
-bool ScriptedPeek(Platform::Message& message) {
-  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
-  KeepImGuiSettingsInTestFolder();
-  auto step = script.find(frame);
-  if (step != script.end()) step->second();
-  return real.peekMessage(message);
-}
-
-void ScriptedDispatch(const Platform::Message& message) {
-  fakeTicks += 17;
-  real.dispatchMessage(message);
-}
-
-uint32_t FakeTicks() { return fakeTicks; }
 
 // Pixels of the light editor style's window background (nearly white grey) along a row.
 int LightPixelsInRow(int y, int x0, int x1) {
@@ -134,24 +61,18 @@ int LightPixelsInRow(int y, int x0, int x1) {
   return count;
 }
 
-// With TAMSEL_SHOT set to a folder, the last picture goes there as a PPM file, for a look.
-void SaveShot(const std::string& name) {
-  const char* folder = std::getenv("TAMSEL_SHOT");
-  if (!folder) return;
-  std::vector<unsigned char> pixels(1920 * 1080 * 3);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6 1920 1080 255\n");
-  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
-  std::fclose(file);
-}
-
 void PushQuickKey(SDL_Keycode key) {
   PushKey(key, true);
   PushKey(key, false);
+}
+
+// A run of the program with the test's own home folder; the settings file follows every frame.
+void StartScript(const std::string& home) {
+  programrun::Reset();
+  programrun::everyFrame = KeepImGuiSettingsInTestFolder;
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
 }
 
 // Press and release in one frame, at a place ImGui sees too (it reads the pointer itself).
@@ -175,11 +96,7 @@ std::string FileText(const std::string& path) {
 }
 
 TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
-  frame = 0;
-  script.clear();
-  setenv("HOME", MakeTestSubfolder().c_str(), 1);
-  unsetenv("XDG_DOCUMENTS_DIR");
-  unsetenv("XDG_CONFIG_HOME");
+  StartScript(MakeTestSubfolder());
 
   ProgramStateId inEditor = None, afterF1 = None;
   bool hierarchyFound = false, choiceFound = false;
@@ -258,23 +175,11 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
     secondWindows = DockedWindowList.size();
     secondFolders = RootFolder.children.size();
   };
-  script[74] = [] {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  };
+  script[74] = [] { PushQuitEvent(); };
 
-  real = GameLoopPlatform();
-  MainLoopPlatform scripted = real;
-  scripted.peekMessage = ScriptedPeek;
-  scripted.dispatchMessage = ScriptedDispatch;
-  scripted.ticks = FakeTicks;
-  const std::vector<Tag> tagsBefore = knownTags;
-  const int exitCode = RunProgram(scripted);
+  const int exitCode = programrun::Run();
   // Later tests in the process: no event filter, no render layers, the known tags unsorted.
-  SDL_SetEventFilter(nullptr, nullptr);
-  RenderManager::DestroyLayers();
-  knownTags = tagsBefore;
+  programrun::EndRun();
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(inEditor, Editor);
@@ -304,12 +209,8 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
 // Leaving with an unsaved edit asks first: cancel stays in the editor with the edit, save writes
 // it and leaves. Every press here is let go within the same frame and still acts.
 TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
-  frame = 0;
-  script.clear();
   const std::string home = MakeTestSubfolder();
-  setenv("HOME", home.c_str(), 1);
-  unsetenv("XDG_DOCUMENTS_DIR");
-  unsetenv("XDG_CONFIG_HOME");
+  StartScript(home);
   // The scene is saved for real: into a copy of the resources in a folder of this test's own.
   const std::filesystem::path previousFolder = std::filesystem::current_path();
   std::filesystem::create_directories(home + "/work/Resource Files");
@@ -395,29 +296,18 @@ TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
         afterSave = currentState;
         phase = 6;
         return;
-      case 6: {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+      case 6:
+        PushQuitEvent();
         phase = 7;
         return;
-      }
       default: return;
     }
   };
   for (int f = 38; f < 200; ++f) script[f] = drive;
-  script[200] = [] {  // whatever happened, the run ends
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  };
+  script[200] = [] { PushQuitEvent(); };  // whatever happened, the run ends
 
-  real = GameLoopPlatform();
-  MainLoopPlatform scripted = real;
-  scripted.peekMessage = ScriptedPeek;
-  scripted.dispatchMessage = ScriptedDispatch;
-  scripted.ticks = FakeTicks;
-  const int exitCode = RunProgram(scripted);
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
   const std::string savedText = FileText(scenePath);
   std::filesystem::current_path(previousFolder);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "editor/editorwindow.h"
 #include "editor/scenechanges.h"
@@ -166,6 +167,39 @@ TEST_F(NewSceneAndUnsavedChanges, ASaveThatFailsIsShownAndDoesNotLeave) {
   EXPECT_EQ(left, 0);
   EXPECT_TRUE(error.isOpen_);
   EXPECT_TRUE(SceneChanges::Unsaved());
+}
+
+// The scene list goes to the game only when it can start on it and the file took it; otherwise the
+// file keeps what it held and the window says so.
+TEST_F(NewSceneAndUnsavedChanges, ASceneListExportThatCannotServeTheGameIsNotReportedDone) {
+  const std::vector<std::string> savedList = sceneList, savedEditorList = editorSceneList;
+  fs::create_directories(folder + "/Resource Files/Config");
+  const std::string config = folder + "/Resource Files/Config/SceneConfig.ini";
+  std::ofstream(config) << "Resource Files\\Scenes\\Old.scn\n";
+  const std::string before = ReadFile(config);
+
+  editorSceneList.clear();
+  ExportSceneConfigCallback();
+  EXPECT_TRUE(error.isOpen_);
+  EXPECT_EQ(error.message_.find("Exported!"), std::string::npos);
+  EXPECT_EQ(ReadFile(config), before);
+
+  error.isOpen_ = false;
+  editorSceneList = {"Resource Files\\Scenes\\Old.scn", "Resource Files\\Scenes\\New.scn"};
+  fs::remove_all(folder + "/Resource Files/Config");
+  ExportSceneConfigCallback();
+  EXPECT_TRUE(error.isOpen_);
+  EXPECT_EQ(error.message_.find("Exported!"), std::string::npos);
+  EXPECT_EQ(sceneList, savedList);
+
+  error.isOpen_ = false;
+  fs::create_directories(folder + "/Resource Files/Config");
+  ExportSceneConfigCallback();
+  EXPECT_EQ(error.message_, "Scene Configuration Exported!");
+  EXPECT_EQ(ReadFile(config).find("New.scn") != std::string::npos, true);
+
+  sceneList = savedList;
+  editorSceneList = savedEditorList;
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 #include "platform/nativewindow.h"
 #include "platform/window.h"
 
+// Last, and X11's CursorShape undone: it would clash with the platform's own.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#undef CursorShape
+
 namespace {
 
 std::vector<uint32_t> received;
@@ -63,21 +68,74 @@ TEST_F(MessagePump, EmptyQueueGivesAPaintForTheMainWindow) {
   }
 }
 
-TEST_F(MessagePump, QuitEventClosesTheMainWindow) {
+TEST_F(MessagePump, QuitEventEndsTheSessionOfTheMainWindow) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   Platform::Message message;
   Platform::PeekMessage(message);
-  EXPECT_EQ(message.message, Platform::WM_CLOSE);
+  EXPECT_EQ(message.message, Platform::WM_ENDSESSION);
   EXPECT_EQ(message.window, window);
   // The default procedure destroys the window: WM_DESTROY reaches it and IsWindow turns false.
   Platform::DispatchMessage(message);
-  EXPECT_EQ(received, (std::vector<uint32_t>{Platform::WM_CLOSE, Platform::WM_DESTROY}));
+  EXPECT_EQ(received, (std::vector<uint32_t>{Platform::WM_ENDSESSION, Platform::WM_DESTROY}));
   EXPECT_FALSE(Platform::IsWindow(window));
   EXPECT_EQ(Platform::FirstWindow(), nullptr);
   Platform::PeekMessage(message);
   EXPECT_EQ(message.window, nullptr);  // paint for no window
+}
+
+// The window manager's close as X sends it: one WM_CLOSE, and no quit after it that would end the
+// program before it could ask about unsaved work.
+TEST_F(MessagePump, WindowManagerCloseIsOneCloseAndNoQuit) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window->sdlWindow, &info));
+  ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+  Display* display = info.info.x11.display;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = info.info.x11.window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  ASSERT_NE(XSendEvent(display, info.info.x11.window, False, NoEventMask, &event), 0);
+  XSync(display, False);
+
+  std::vector<uint32_t> kinds;
+  for (int attempt = 0; attempt < 200 && kinds.empty(); ++attempt) {
+    SDL_Delay(5);
+    for (const Platform::Message& message : Drain())
+      if (message.message == Platform::WM_CLOSE || message.message == Platform::WM_ENDSESSION)
+        kinds.push_back(message.message);
+  }
+  for (const Platform::Message& message : Drain())
+    if (message.message == Platform::WM_CLOSE || message.message == Platform::WM_ENDSESSION)
+      kinds.push_back(message.message);
+  EXPECT_EQ(kinds, (std::vector<uint32_t>{Platform::WM_CLOSE}));
+  EXPECT_FALSE(Platform::QuitRequested());
+}
+
+// Long start-up work stops for a closed window as for a signal; other window events do not count.
+TEST_F(MessagePump, QuitRequestedSeesACloseOrAQuitAndLeavesItQueued) {
+  SDL_Event moved{};
+  moved.type = SDL_WINDOWEVENT;
+  moved.window.windowID = window->sdlId;
+  moved.window.event = SDL_WINDOWEVENT_MOVED;
+  ASSERT_EQ(SDL_PushEvent(&moved), 1);
+  EXPECT_FALSE(Platform::QuitRequested());
+  for (uint32_t type : {static_cast<uint32_t>(SDL_WINDOWEVENT), static_cast<uint32_t>(SDL_QUIT)}) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.windowID = window->sdlId;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    EXPECT_TRUE(Platform::QuitRequested());
+    EXPECT_TRUE(Platform::QuitRequested());  // still waiting for the loop
+    Drain();
+    EXPECT_FALSE(Platform::QuitRequested());
+  }
 }
 
 TEST_F(MessagePump, OneDropIsOneMessage) {

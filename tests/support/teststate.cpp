@@ -20,6 +20,7 @@
 #include "objects/tag.h"
 #include "platform/files.h"
 #include "support/displayhold.h"
+#include "system/config.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -130,6 +131,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   startFolder = std::filesystem::current_path().string();
   startEnvironment = Environment();
   Keep(documentsFolder);
+  Keep(config);  // a run's config.txt (window size, level reached) stays with its test
   Keep(knownTags);
   Keep(prefabStorage);  // prefabs a test loaded and kept are dropped with it
   for (auto* list : {&textureFiles, &materialFiles, &shaderFiles, &sceneFiles, &prefabFiles,

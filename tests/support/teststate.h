@@ -3,11 +3,11 @@
 
 #include <string>
 
-// Puts process-wide state back after every test (working folder, environment variables, tags,
-// stored prefabs, layers, resource and font lists, render caches, the step timing, the camera,
-// the tilemap, the SDL event filter) so the whole binary runs as one process in any order, and
-// removes each test's own temporary folder, which also holds its per-user files. The X server is
-// held open for the whole run.
+// Puts process-wide state back after every test (working folder, environment variables, the
+// configuration, tags, stored prefabs, layers, resource and font lists, render caches, the step
+// timing, the camera, the tilemap, the SDL event filter) so the whole binary runs as one process in
+// any order, and removes each test's own temporary folder, which also holds its per-user files.
+// The X server is held open for the whole run.
 class TestStateListener : public testing::EmptyTestEventListener {
  public:
   void OnTestProgramStart(const testing::UnitTest&) override;

@@ -5,22 +5,18 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "support/programrun.h"
 #include "support/teststate.h"
 #include "system/levelstate.h"
-#include "system/mainloop.h"
 #include "system/performancevisualizer.h"
-#include "system/program.h"
 #include "system/programstate.h"
 #include "ui/text.h"
 #include "ui/uipass.h"
@@ -45,76 +41,15 @@ void CountedInit() { ++calls.init; LevelState::Init(); }
 void CountedFree() { ++calls.free; LevelState::Free(); }
 void CountedUnload() { ++calls.unload; LevelState::Unload(); }
 
-uint32_t fakeTicks = 1000;
-int frame = 0;
-std::map<int, std::function<void()>> script;
-MainLoopPlatform real;
+using programrun::LastPicturePixel;
+using programrun::PushKey;
+using programrun::PushQuitEvent;
+using programrun::PushWindowEvent;
+using programrun::Rgb;
+using programrun::SaveShot;
+using programrun::script;
 
-uint32_t MainWindowId() {
-  for (uint32_t id = 1; id < 64; ++id) {
-    if (SDL_GetWindowFromID(id)) return id;
-  }
-  return 0;
-}
-
-// Other tests' windows on the same Xvfb display move the real focus and pointer around; only the
-// test's own focus and mouse events (tagged) reach the program.
-constexpr Sint32 kScriptTag = 0x7A5E;
-
-int DropUntaggedEvents(void*, SDL_Event* event) {
-  switch (event->type) {
-    case SDL_WINDOWEVENT:
-      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE) {
-        return event->window.data1 == kScriptTag;
-      }
-      return 1;
-    case SDL_MOUSEMOTION:
-      return event->motion.which == static_cast<Uint32>(kScriptTag);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return event->button.which == static_cast<Uint32>(kScriptTag);
-    default:
-      return 1;
-  }
-}
-
-void PushKey(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.windowID = MainWindowId();
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
-void PushMouseButton(int x, int y, bool down) {
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.windowID = MainWindowId();
-  motion.motion.which = kScriptTag;
-  motion.motion.x = x;
-  motion.motion.y = y;
-  SDL_PushEvent(&motion);
-  SDL_Event button{};
-  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  button.button.windowID = MainWindowId();
-  button.button.which = kScriptTag;
-  button.button.button = SDL_BUTTON_LEFT;
-  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  button.button.x = x;
-  button.button.y = y;
-  SDL_PushEvent(&button);
-}
-
-void PushWindowEvent(uint8_t kind) {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.windowID = MainWindowId();
-  event.window.event = kind;
-  event.window.data1 = kScriptTag;
-  SDL_PushEvent(&event);
-}
+void PushMouseButton(int x, int y, bool down) { programrun::PushMouse(x, y, down, !down); }
 
 // One key event per frame: the pump takes one message per frame.
 void KeyAt(int at, SDL_Keycode key, bool down) {
@@ -148,62 +83,11 @@ int TextPixelsAtTop() {
   return count;
 }
 
-struct Rgb {
-  int r, g, b;
-};
-// The picture of the last frame. Xvfb keeps no readable front buffer; Mesa's software swap copies
-// the back buffer out and leaves it as it was, so it still holds the last picture.
-Rgb LastPicturePixel(int x, int y) {
-  unsigned char pixel[4] = {};
-  glReadBuffer(GL_BACK);
-  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  return {pixel[0], pixel[1], pixel[2]};
-}
-
-// With TAMSEL_SHOT set to a folder, the last picture goes there as a PPM file, for a look.
-void SaveShot(const std::string& name) {
-  const char* folder = std::getenv("TAMSEL_SHOT");
-  if (!folder) return;
-  std::vector<unsigned char> pixels(1920 * 1080 * 3);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 1920, 1080, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6 1920 1080 255\n");
-  for (int row = 1079; row >= 0; --row) std::fwrite(&pixels[row * 1920 * 3], 1, 1920 * 3, file);
-  std::fclose(file);
-}
-
-bool ScriptedPeek(Platform::Message& message) {
-  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
-  auto step = script.find(frame);
-  if (step != script.end()) step->second();
-  return real.peekMessage(message);
-}
-
-void ScriptedDispatch(const Platform::Message& message) {
-  fakeTicks += 17;  // the frame "takes" 17 ms: one fixed step at 60 per second, now and then two
-  real.dispatchMessage(message);
-}
-
-uint32_t FakeTicks() { return fakeTicks; }
-
-void RunScripted(int& exitCode) {
-  real = GameLoopPlatform();
-  MainLoopPlatform scripted = real;
-  scripted.peekMessage = ScriptedPeek;
-  scripted.dispatchMessage = ScriptedDispatch;
-  scripted.ticks = FakeTicks;
-  exitCode = RunProgram(scripted);
-}
-
 class WholeProgram : public testing::Test {
  protected:
   void SetUp() override {
     calls = {};
-    frame = 0;
-    script.clear();
+    programrun::Reset();
     home = MakeTestSubfolder();
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_DOCUMENTS_DIR");
@@ -303,14 +187,9 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     probeGoneAfterRestart = levelScene && levelScene->root && !levelScene->root->GetComponent<StepProbe>();
     stepModeKept = stepMode;
   };
-  script[80] = [] {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  };
+  script[80] = [] { PushQuitEvent(); };
 
-  int exitCode = -1;
-  RunScripted(exitCode);
+  const int exitCode = programrun::Run();
 
   EXPECT_EQ(exitCode, 0);
   EXPECT_NE(firstScene, nullptr);
@@ -342,7 +221,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_EQ(calls.unload, 1);
   EXPECT_TRUE(probeGoneAfterRestart);
   EXPECT_TRUE(stepModeKept);
-  EXPECT_GE(frame, 80);
+  EXPECT_GE(programrun::frame, 80);
 }
 
 // The launcher menu, entered by request: its buttons draw on black, a release between the buttons
@@ -367,13 +246,8 @@ TEST_F(WholeProgram, LauncherMenuButtonsSwitchState) {
   script[20] = [] { PushMouseButton(960, 240, true); };  // world (0, 200)
   script[22] = [] { PushMouseButton(960, 240, false); };
   script[26] = [&] { afterHit = currentState; };
-  script[30] = [] {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  };
-  int exitCode = -1;
-  RunScripted(exitCode);
+  script[30] = [] { PushQuitEvent(); };
+  const int exitCode = programrun::Run();
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(inMenu, Menu);
   EXPECT_EQ(between.r + between.g + between.b, 0);  // the menu clears to black

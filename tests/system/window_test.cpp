@@ -186,17 +186,22 @@ TEST_F(MainWindowTest, FullscreenToggleSwitchesStylesAndFillsTheScreen) {
   EXPECT_EQ(rect.bottom - rect.top, screenHeight);
 }
 
+// Outside the editor both the user's close and the system's end destroy the window at once.
 TEST_F(MainWindowTest, CloseDestroysTheMainWindowAndPostsQuit) {
-  mainWindow = Window::Create(0, 0, 320, 180, "Brellwick");
-  ASSERT_NE(mainWindow, nullptr);
-  WindowProc(mainWindow->hwnd, Platform::WM_CLOSE, 0, 0);
-  EXPECT_FALSE(Platform::IsWindow(mainWindow->hwnd));
-  Platform::Message message;
-  ASSERT_TRUE(Platform::PeekMessage(message));
-  EXPECT_EQ(message.message, Platform::WM_QUIT);
-  EXPECT_EQ(message.wParam, 0u);
-  // The record outlives the platform window until shut-down frees it.
-  EXPECT_EQ(windows.size(), 1u);
+  for (uint32_t kind : {Platform::WM_CLOSE, Platform::WM_ENDSESSION}) {
+    SCOPED_TRACE(kind);
+    mainWindow = Window::Create(0, 0, 320, 180, "Brellwick");
+    ASSERT_NE(mainWindow, nullptr);
+    WindowProc(mainWindow->hwnd, kind, 0, 0);
+    EXPECT_FALSE(Platform::IsWindow(mainWindow->hwnd));
+    Platform::Message message;
+    ASSERT_TRUE(Platform::PeekMessage(message));
+    EXPECT_EQ(message.message, Platform::WM_QUIT);
+    EXPECT_EQ(message.wParam, 0u);
+    // The record outlives the platform window until shut-down frees it.
+    EXPECT_EQ(windows.size(), 1u);
+    Window::Destroy(mainWindow);
+  }
 }
 
 TEST_F(MainWindowTest, DraggedBorderKeepsTheRatioThroughThePump) {

@@ -13,7 +13,7 @@ endif()
 
 add_executable(pngtodds ${CMAKE_CURRENT_LIST_DIR}/pngtodds.cpp)
 target_include_directories(pngtodds PRIVATE /usr/include/stb)
-target_link_libraries(pngtodds PRIVATE m)
+target_link_libraries(pngtodds PRIVATE tamsel_dds m)
 
 set(ART_SRC ${CMAKE_SOURCE_DIR}/art)
 set(ART_GEN ${CMAKE_BINARY_DIR}/art-gen)

@@ -1,0 +1,175 @@
+#include "support/programrun.h"
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "graphics/renderlayer.h"
+#include "objects/tag.h"
+#include "system/mainloop.h"
+#include "system/program.h"
+
+namespace programrun {
+
+int frame = 0;
+uint32_t msPerFrame = 17;
+std::map<int, std::function<void()>> script;
+std::function<void()> everyFrame;
+
+namespace {
+
+uint32_t fakeTicks = 1000;
+MainLoopPlatform real;
+std::vector<Tag> savedTags;  // the editor sorts the known tags; a run gives them back
+uint32_t mainWindowId = 0;   // found once a run: the search walks every window id
+
+constexpr Sint32 kScriptTag = 0x7A5E;
+
+int DropUntaggedEvents(void*, SDL_Event* event) {
+  switch (event->type) {
+    case SDL_WINDOWEVENT:
+      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE) {
+        return event->window.data1 == kScriptTag;
+      }
+      return 1;
+    case SDL_MOUSEMOTION:
+      return event->motion.which == static_cast<Uint32>(kScriptTag);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event->button.which == static_cast<Uint32>(kScriptTag);
+    default:
+      return 1;
+  }
+}
+
+bool ScriptedPeek(Platform::Message& message) {
+  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
+  auto step = script.find(frame);
+  if (step != script.end()) step->second();
+  if (everyFrame) everyFrame();
+  return real.peekMessage(message);
+}
+
+void ScriptedDispatch(const Platform::Message& message) {
+  fakeTicks += msPerFrame;
+  real.dispatchMessage(message);
+}
+
+uint32_t FakeTicks() { return fakeTicks; }
+
+}  // namespace
+
+void Reset() {
+  frame = 0;
+  msPerFrame = 17;
+  script.clear();
+  everyFrame = nullptr;
+  savedTags = knownTags;
+}
+
+int Run() {
+  mainWindowId = 0;
+  real = GameLoopPlatform();
+  MainLoopPlatform scripted = real;
+  scripted.peekMessage = ScriptedPeek;
+  scripted.dispatchMessage = ScriptedDispatch;
+  scripted.ticks = FakeTicks;
+  return RunProgram(scripted);
+}
+
+void EndRun() {
+  SDL_SetEventFilter(nullptr, nullptr);
+  RenderManager::DestroyLayers();
+  knownTags = savedTags;
+}
+
+uint32_t MainWindowId() {
+  if (mainWindowId != 0 && SDL_GetWindowFromID(mainWindowId)) return mainWindowId;
+  uint32_t found = 0;
+  for (uint32_t id = 1; id < 4096; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && std::string(SDL_GetWindowTitle(window)) == "Brellwick") found = id;
+  }
+  mainWindowId = found;
+  return found;
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = MainWindowId();
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = MainWindowId();
+  motion.motion.which = kScriptTag;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  if (!buttonDown && !buttonUp) return;
+  SDL_Event press{};
+  press.type = buttonDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  press.button.windowID = MainWindowId();
+  press.button.which = kScriptTag;
+  press.button.button = button;
+  press.button.state = buttonDown ? SDL_PRESSED : SDL_RELEASED;
+  press.button.x = x;
+  press.button.y = y;
+  SDL_PushEvent(&press);
+}
+
+void PushWindowEvent(uint8_t kind) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = MainWindowId();
+  event.window.event = kind;
+  event.window.data1 = kScriptTag;
+  SDL_PushEvent(&event);
+}
+
+void PushFocus() { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); }
+
+void PushQuitEvent() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+SDL_Point WindowSize() {
+  SDL_Point size{0, 0};
+  if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+  return size;
+}
+
+Rgb LastPicturePixel(int x, int y) {
+  unsigned char pixel[4] = {};
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  return {pixel[0], pixel[1], pixel[2]};
+}
+
+void SaveShot(const std::string& name) {
+  const char* folder = std::getenv("TAMSEL_SHOT");
+  if (!folder) return;
+  const SDL_Point size = WindowSize();
+  if (size.x <= 0 || size.y <= 0) return;
+  std::vector<unsigned char> pixels(static_cast<size_t>(size.x) * size.y * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6 %d %d 255\n", size.x, size.y);
+  for (int row = size.y - 1; row >= 0; --row) std::fwrite(&pixels[static_cast<size_t>(row) * size.x * 3], 1, size.x * 3, file);
+  std::fclose(file);
+}
+
+}  // namespace programrun
