@@ -2,8 +2,6 @@
 // textures and sounds that the build made, and runs under random input without a failed check.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -223,17 +221,10 @@ int DrawingLayerOf(const GameObject* object) {
 // the logo's cream lettering; the night backdrop there is dark blue.
 double CreamShare(float left, float bottom, float right, float top) {
   const SDL_Point a = gamerun::ScreenOfWorld(left, top), b = gamerun::ScreenOfWorld(right, bottom);
-  int cream = 0, total = 0;
-  unsigned char pixel[4] = {};
-  glReadBuffer(GL_BACK);
-  for (int y = a.y; y < b.y; y += 4) {
-    for (int x = a.x; x < b.x; x += 4) {
-      glReadPixels(x, 1080 - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-      ++total;
-      if (pixel[0] > 190 && pixel[1] > 180 && pixel[2] > 150) ++cream;
-    }
-  }
-  return total > 0 ? static_cast<double>(cream) / total : 0.0;
+  // Screen rows from the top; the area counts GL rows from the bottom.
+  return gamerun::ShareOfPicture({a.x, 1080 - b.y, b.x, 1080 - a.y}, 4, 4, [](const unsigned char* pixel) {
+    return pixel[0] > 190 && pixel[1] > 180 && pixel[2] > 150;
+  });
 }
 
 // The title logo is filed in a drawing layer above the backdrop (layer 40 draws colliders only)
