@@ -43,6 +43,8 @@ const std::vector<std::string> kBodyAndMask = {kPlayer, kFacedPlayer, kFacelessP
 constexpr int kBossStates = 18;
 constexpr int kArmLinks = 5;
 constexpr float kLinkLength = 46.0f;
+constexpr float kBossSize = 420.0f;
+constexpr float kShoulderSize = 90.0f;
 
 ParticleEmitter* Sparkles(GameObject* object, vec4 colour, float radius) {
   ParticleEmitter* emitter = object->AddComponent<ParticleEmitter>();
@@ -208,13 +210,18 @@ void ArenaDoors() {
   SavePrefab(music, "Boss\\ArenaMusic.pfb");
 }
 
-std::vector<std::vector<std::vector<vec2>>> HangingArmPoses(int cells) {
-  // Every state and cell: the chain hangs from the shoulder down and forward, claw last.
+// The arm's rest pose for every state and cell. The key frames are local positions: points 0 to
+// kArmLinks - 1 (the claw, which the head object "IKhead" also takes, and the lock points) under the
+// shoulder "IKTest", scaled by its size; the last point is the shoulder's own place on the boss.
+std::vector<std::vector<std::vector<vec2>>> HangingArmPoses(int cells, vec2 shoulderOnBoss) {
+  // The chain hangs down and forward, the claw clear of the boss's body box.
+  const vec2 reach{-110.0f, -190.0f};
   std::vector<vec2> pose;
-  for (int i = 0; i <= kArmLinks; ++i) {
-    const int fromClaw = kArmLinks - i;
-    pose.push_back(vec2{-0.10f * fromClaw * kLinkLength, -0.95f * fromClaw * kLinkLength});
+  for (int i = 0; i < kArmLinks; ++i) {
+    const float share = static_cast<float>(kArmLinks - i) / kArmLinks;
+    pose.push_back(vec2{reach.x * share / kShoulderSize, reach.y * share / kShoulderSize});
   }
+  pose.push_back(vec2{shoulderOnBoss.x / kBossSize, shoulderOnBoss.y / kBossSize});
   std::vector<std::vector<std::vector<vec2>>> frames(
       kBossStates, std::vector<std::vector<vec2>>(static_cast<size_t>(cells), pose));
   return frames;
@@ -222,7 +229,7 @@ std::vector<std::vector<std::vector<vec2>>> HangingArmPoses(int cells) {
 
 void BossBody() {
   Sheet sheet = FindSheet("Characters/boss.dds", 8, 8, kBossStates);
-  GameObject* boss = Make("Boss", {0, 0}, nullptr, "Boss", {420, 420}, 8);
+  GameObject* boss = Make("Boss", {0, 0}, nullptr, "Boss", {kBossSize, kBossSize}, 8);
   Sprite(boss, sheet);
   Animate(boss, sheet, 0.1f, {2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17});
   RigidBody2D* body = Body(boss, true, 20.0f, {100.0f, 1600.0f});
@@ -268,7 +275,8 @@ void BossBody() {
   zone->AddComponent<BossAttackRegion>();
 
   Sheet shoulder = FindSheet("Characters/bossarm_shoulder.dds", 1, 1, kBossStates);
-  GameObject* arm = Make("IKTest", {-60, 60}, boss, "None", {90, 90}, 6);
+  const vec2 shoulderAt{-60.0f, 60.0f};
+  GameObject* arm = Make("IKTest", shoulderAt, boss, "None", {kShoulderSize, kShoulderSize}, 6);
   Sprite(arm, shoulder);
   Animate(arm, shoulder, 0.1f, {2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17});
   arm->AddComponent<ChildKeyFrameAnimator>();
@@ -280,13 +288,14 @@ void BossBody() {
   ik->segmentLength = kLinkLength;
   ik->headObjectName = "IKhead";
   ik->parentAnimatorObjectName = "Boss";
-  ik->keyFrames = HangingArmPoses(sheet.cols * sheet.rows);
+  ik->keyFrames = HangingArmPoses(sheet.cols * sheet.rows, shoulderAt);
   ik->frameOffsets.assign(kBossStates, 0);
   arm->AddComponent<EnemySwingingHand>();
 
-  GameObject* head = Make("IKhead", {-80, -170}, boss, "None", {1, 1});
+  // Under the shoulder, so that its key frames are in the same units as the lock points'.
+  GameObject* head = Make("IKhead", {-170, -130}, arm, "None", {1, 1});
   head->AddComponent<ChildKeyFrameAnimator>();
-  GameObject* hitZone = Make("Boss Hit Zone", {-80, -170}, head, "BossHitZone", {1, 1});
+  GameObject* hitZone = Make("Boss Hit Zone", {-170, -130}, head, "BossHitZone", {1, 1});
   Box(hitZone, {70.0f, 70.0f}, {}, true);
 
   Sheet areaSheet = FindSheet("World/controlGlow.dds");

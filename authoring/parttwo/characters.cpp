@@ -50,19 +50,10 @@ GameObject* DialoguePanel(const std::string& name, const std::string& message, b
   return panel;
 }
 
-namespace {
-
-void Diver() {
-  Sheet sheet = FindSheet("Characters/diver.dds", 8, 4, 8);
-  GameObject* root = Make("Diving Enemy", {0, 0}, nullptr, kEnemy, {112, 112}, 9);
-  Sprite(root, sheet);
-  Animate(root, sheet, 0.1f, {2, 3, 4, 7});
-  // Heavier than the player: a weight plate that ignores the player holds under a diver.
-  RigidBody2D* body = Body(root, true, 3.0f, {260.0f, 1400.0f});
-  body->friction = 8.0f;
-  Box(root, {0.6f, 0.8f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kMaskBullet, kPlayerBullet},
-      false, {0.0f, -0.1f});
-  DivingEnemy* diver = root->AddComponent<DivingEnemy>();
+// A copy of a DivingEnemy starts unconfigured (its Clone copies no settings), so every placed
+// diver is given these again.
+void ConfigureDiver(DivingEnemy* diver) {
+  if (diver == nullptr) return;
   diver->maxHp_ = 40.0f;
   diver->moveForce_ = 1800.0f;
   diver->jumpForce_ = 0.0f;
@@ -78,6 +69,21 @@ void Diver() {
   diver->targets_ = {Tag(kPlayer)};
   diver->playerFaceless_ = true;
   diver->playerFaced_ = true;
+}
+
+namespace {
+
+void Diver() {
+  Sheet sheet = FindSheet("Characters/diver.dds", 8, 4, 8);
+  GameObject* root = Make("Diving Enemy", {0, 0}, nullptr, kEnemy, {112, 112}, 9);
+  Sprite(root, sheet);
+  Animate(root, sheet, 0.1f, {2, 3, 4, 7});
+  // Heavier than the player: a weight plate that ignores the player holds under a diver.
+  RigidBody2D* body = Body(root, true, 3.0f, {260.0f, 1400.0f});
+  body->friction = 8.0f;
+  Box(root, {0.6f, 0.8f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kMaskBullet, kPlayerBullet},
+      false, {0.0f, -0.1f});
+  ConfigureDiver(root->AddComponent<DivingEnemy>());
   GameObject* faced = Make("FacedCollider", {0, -6}, root, kFacedPlayer, {112, 112});
   AABBCollider* facedBox = Box(faced, {0.6f, 0.8f}, {kEnemy, "Hazard", "Poison", "Switch", "Door", "Platform"});
   facedBox->enabled = false;

@@ -19,6 +19,7 @@
 #include "components/fontrenderer.h"
 #include "components/limitedarea.h"
 #include "gamefiles/characters/dataresetter.h"
+#include "gamefiles/characters/divingenemy.h"
 #include "gamefiles/characters/headreticle.h"
 #include "ui/contentfitter.h"
 #include "ui/fade.h"
@@ -56,6 +57,7 @@ namespace author {
 
 GameObject* DialoguePanel(const std::string& name, const std::string& message, bool screenSpace,
                           vec2 position, GameObject* parent, const std::string& nextPage);
+void ConfigureDiver(DivingEnemy* diver);
 
 namespace {
 
@@ -257,6 +259,11 @@ void Decor(const Layout& layout) {
   mist->AddComponent<BackgroundScroller>()->speed_ = 0.01f;
 }
 
+void Diver(vec2 position, const std::string& name) {
+  GameObject* diver = Place("Enemies\\DivingEnemy.pfb", position, nullptr, name);
+  if (diver != nullptr) ConfigureDiver(diver->GetComponent<DivingEnemy>());
+}
+
 void Npc(const std::string& which, vec2 position) { Place("NPCs\\" + which + ".pfb", position, nullptr, "NPC " + which); }
 
 void Pickup(const std::string& which, vec2 position) {
@@ -435,19 +442,23 @@ void Level10() {
   NewScene("Hollow");
   Layout layout = Grid(80);
   Fill(layout, 60, 6, 62, 8, '#');  // a low wall in front of the turret
+  Fill(layout, 29, kFloor + 1, 30, kFloor + 1, '.');  // the pit the plate lies in
   Terrain(layout);
   SharedPieces(layout.Stand(3, kFloor, 110.0f), "L_ForestTheme", 1);
   Npc("Scout", layout.Stand(8, kFloor, 112.0f));
   CheckpointAt(layout, 12, kFloor, "Checkpoint 1");
-  Place("Enemies\\DivingEnemy.pfb", layout.Stand(21, kFloor, 112.0f), nullptr, "Diver 1");
-  // The plate holds the vine open while a heavy body stands on it: the diver, steered there.
-  GameObject* plate = SwitchAt("WeightSwitch", layout.Stand(30, kFloor, 32.0f), "Hollow Plate", {"Hollow Vine"});
+  Diver(layout.Stand(21, kFloor, 112.0f), "Diver 1");
+  // The plate holds the vine open while a heavy body stands on it: the diver, steered there. It
+  // lies at the bottom of a pit: a plate standing on the floor would be a step that a body that
+  // cannot jump walks into, and in the pit the diver stays on it.
+  GameObject* plate = SwitchAt("WeightSwitch", layout.Stand(30, kFloor, 32.0f) + vec2{-32.0f, -64.0f}, "Hollow Plate",
+                               {"Hollow Vine"});
   if (plate) plate->GetComponent<WeightSwitch>()->weightToTrigger_ = 2.0f;
   Place("LevelObjects\\Doors\\VineDoor.pfb", layout.Stand(36, kFloor, 256.0f), nullptr, "Hollow Vine");
   Place("LevelObjects\\Spawners\\SporeSpawner.pfb", layout.Cell(30, 1), nullptr, "Spore Spawner");
   CheckpointAt(layout, 42, kFloor, "Checkpoint 2");
   Pickup("DefenceModePickup", layout.Stand(47, kFloor, 72.0f) + vec2{0.0f, 40.0f});
-  Place("Enemies\\DivingEnemy.pfb", layout.Stand(54, kFloor, 112.0f), nullptr, "Diver 2");
+  Diver(layout.Stand(54, kFloor, 112.0f), "Diver 2");
   Place("LevelObjects\\Hazards\\FlowerTurret.pfb", layout.Stand(66, kFloor, 96.0f), nullptr, "Turret 1");
   CheckpointAt(layout, 70, kFloor, "Checkpoint 3");
   ExitAt(layout, 76, kFloor);
@@ -477,7 +488,7 @@ void Level11() {
   PoisonPool(layout, 41, 47, kFloor, 3, "Thorn Fog", 4.0f);
   Place("Enemies\\WalkingEnemy.pfb", layout.Stand(45, kFloor, 120.0f), nullptr, "Walker 1");
   CheckpointAt(layout, 51, kFloor, "Checkpoint 2");
-  Place("Enemies\\DivingEnemy.pfb", layout.Stand(55, kFloor, 112.0f), nullptr, "Diver 1");
+  Diver(layout.Stand(55, kFloor, 112.0f), "Diver 1");
   SwitchAt("ShootSwitch", layout.Cell(54, 3), "Shelf Seed Switch", {"Shelf Flower"});
   Lift("FlowerPlatform", layout.Stand(58, kFloor, 48.0f), {0.0f, 4 * 64.0f}, "Shelf Flower");
   CheckpointAt(layout, 63, 3, "Checkpoint 3");

@@ -9,63 +9,23 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "editor/editorwindow.h"
 #include "editor/scenechanges.h"
-#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
-#include "objects/tag.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "support/programrun.h"
 #include "support/teststate.h"
-#include "system/mainloop.h"
-#include "system/program.h"
 #include "system/programstate.h"
 #include "system/window.h"
 
 namespace {
 
-constexpr Sint32 kScriptTag = 0x7A5E;
 constexpr int kLastFrame = 400;  // a run that got stuck ends here, and the test fails
-
-uint32_t fakeTicks = 1000;
-int frame = 0;
-std::function<void()> everyFrame;
-MainLoopPlatform real;
-
-uint32_t MainWindowId() {
-  for (uint32_t id = 1; id < 64; ++id)
-    if (SDL_GetWindowFromID(id)) return id;
-  return 0;
-}
-
-// Other tests' windows on the same display move the real focus and pointer around.
-int DropUntaggedEvents(void*, SDL_Event* event) {
-  switch (event->type) {
-    case SDL_WINDOWEVENT:
-      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE)
-        return event->window.data1 == kScriptTag;
-      return 1;
-    case SDL_MOUSEMOTION: return event->motion.which == static_cast<Uint32>(kScriptTag);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return event->button.which == static_cast<Uint32>(kScriptTag);
-    default: return 1;
-  }
-}
-
-void PushWindowEvent(uint8_t kind) {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.windowID = MainWindowId();
-  event.window.event = kind;
-  event.window.data1 = kScriptTag;
-  SDL_PushEvent(&event);
-}
 
 // Answers as the modal's buttons do (0 yes, 1 no, 2 cancel). Real clicks on the modal are the
 // whole-program editor test's; here they would move the display's shared pointer and focus.
@@ -86,27 +46,6 @@ void KeepImGuiSettingsInTestFolder() {
   if (ImGui::GetCurrentContext() && ImGui::GetIO().IniFilename != path.c_str())
     ImGui::GetIO().IniFilename = path.c_str();
 }
-
-bool ScriptedPeek(Platform::Message& message) {
-  if (++frame == 1) SDL_SetEventFilter(DropUntaggedEvents, nullptr);
-  KeepImGuiSettingsInTestFolder();
-  if (frame == 2) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  if (frame == 4) nextState = Editor;
-  if (frame >= 20 && everyFrame) everyFrame();
-  if (frame == kLastFrame) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;  // ends the session without a question
-    SDL_PushEvent(&quit);
-  }
-  return real.peekMessage(message);
-}
-
-void ScriptedDispatch(const Platform::Message& message) {
-  fakeTicks += 17;
-  real.dispatchMessage(message);
-}
-
-uint32_t FakeTicks() { return fakeTicks; }
 
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -132,20 +71,17 @@ class EditorClose : public ::testing::Test {
   // Runs the program from start-up; `step` is called once a frame from frame 20 in the editor.
   // Returns the frame in which the program ended.
   int Run(std::function<void()> step) {
-    frame = 0;
-    everyFrame = std::move(step);
-    real = GameLoopPlatform();
-    MainLoopPlatform scripted = real;
-    scripted.peekMessage = ScriptedPeek;
-    scripted.dispatchMessage = ScriptedDispatch;
-    scripted.ticks = FakeTicks;
-    const std::vector<Tag> tagsBefore = knownTags;
-    exitCode = RunProgram(scripted);
-    everyFrame = nullptr;
-    SDL_SetEventFilter(nullptr, nullptr);
-    RenderManager::DestroyLayers();
-    knownTags = tagsBefore;
-    return frame;
+    programrun::Reset();
+    programrun::script[2] = [] { programrun::PushFocus(); };
+    programrun::script[4] = [] { nextState = Editor; };
+    programrun::script[kLastFrame] = [] { programrun::PushQuitEvent(); };  // ends without a question
+    programrun::everyFrame = [step = std::move(step)] {
+      KeepImGuiSettingsInTestFolder();
+      if (programrun::frame >= 20) step();
+    };
+    exitCode = programrun::Run();
+    programrun::EndRun();
+    return programrun::frame;
   }
 
   // The scene's first object is renamed: an edit the scene file would hold.
@@ -180,7 +116,7 @@ TEST_F(EditorClose, CancelKeepsEditingAFailedSaveStaysAndSaveWritesThenQuits) {
       case 0:
         if (currentState != Editor) return;
         EditTheScene();
-        PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        programrun::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
         phase = 1;
         return;
       case 1:  // the question, the program still there
@@ -202,7 +138,7 @@ TEST_F(EditorClose, CancelKeepsEditingAFailedSaveStaysAndSaveWritesThenQuits) {
         // The next save cannot be written: its folder does not exist.
         realPath = currentScene->path;
         currentScene->path = "Missing Folder\\Scene.scn";
-        PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        programrun::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
         phase = 3, tries = 0;
         return;
       case 3:
@@ -221,19 +157,19 @@ TEST_F(EditorClose, CancelKeepsEditingAFailedSaveStaysAndSaveWritesThenQuits) {
         unsavedAfterFailedSave = SceneChanges::Unsaved();
         if (ErrorModal) ErrorModal->isOpen_ = false;  // the designer reads it and closes it
         currentScene->path = realPath;
-        PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        programrun::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
         phase = 5, tries = 0, wait = 2;
         return;
       case 5:
         if (!Asking()) return;
         ClickAnswer(0);
-        answeredAt = frame;
+        answeredAt = programrun::frame;
         phase = 6, wait = 3;
         return;
       case 6:
         if (Asking() && ++tries < 6) {
           ClickAnswer(0);
-          answeredAt = frame;
+          answeredAt = programrun::frame;
           wait = 3;
         }
         return;
@@ -270,7 +206,7 @@ TEST_F(EditorClose, DiscardQuitsAndLeavesTheFile) {
     }
     if (phase == 0 && currentState == Editor) {
       EditTheScene();
-      PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+      programrun::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
       phase = 1;
     } else if (phase == 1 && Asking() && tries++ < 6) {
       asked = true;
@@ -293,8 +229,8 @@ TEST_F(EditorClose, WithoutUnsavedChangesTheCloseQuitsAtOnce) {
   const int endedAt = Run([&] {
     asked = asked || Asking();
     if (closedAt == 0 && currentState == Editor) {
-      closedAt = frame;
-      PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+      closedAt = programrun::frame;
+      programrun::PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     }
   });
 

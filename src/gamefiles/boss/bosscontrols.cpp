@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "components/animator.h"
+#include "components/childkeyframeanimator.h"
 #include "components/ikhandler.h"
 #include "components/particle/particleemitter.h"
 #include "components/renderer.h"
@@ -84,9 +85,11 @@ void BossControls::Update() {
 
   if (bossGuarding_ && boss_->requestedStateId_ != BossStateGuardId) {
     bossGuarding_ = false;
+    if (mask_ != nullptr) mask_->followLocked_ = false;
     CancelMerge();
   } else if (!bossGuarding_ && boss_->requestedStateId_ == BossStateGuardId) {
     bossGuarding_ = true;
+    if (mask_ != nullptr) mask_->followLocked_ = true;
   }
 
   if (Renderer* area = owner->renderer) {
@@ -139,6 +142,7 @@ void BossControls::Aim() {
 void BossControls::TakeControl() {
   Camera::Shake(5.0f, 0.5f, ShakeMode::Decaying);
   mask_->merged_ = true;
+  mask_->mergeLocked_ = true;
   if (mask_->mergeMarker_ != nullptr && mask_->mergeMarker_->owner != nullptr) {
     GameObject* sprite = mask_->mergeMarker_->owner;
     sprite->transform.SetPosition(transform->globalPosition);
@@ -159,6 +163,8 @@ void BossControls::TakeControl() {
   if (armIK_ != nullptr) {
     armIK_->follow = true;
     if (armIK_->ownAnimator != nullptr) armIK_->ownAnimator->playing = false;
+    // The player places the head now; its key frames would pull it back every step.
+    if (armIK_->headChildKeyframer != nullptr) armIK_->headChildKeyframer->enabled = false;
   }
   if (maskTransform_ != nullptr) headPosition_ = maskTransform_->globalPosition;
 }
@@ -171,7 +177,10 @@ void BossControls::OnCollide(CollisionInfo& info) {
     if (!merging_) {
       mergeTimer_ = mergeTime_;
       mask_->mergeHeld_ = true;
-      if (mask_->emitter_ != nullptr) mask_->emitter_->isEmitting = true;
+      if (mask_->emitter_ != nullptr) {
+        mask_->emitter_->target = transform;
+        mask_->emitter_->isEmitting = true;
+      }
       merging_ = true;
     } else {
       mergeTimer_ -= fixedDeltaTime;
@@ -191,7 +200,10 @@ void BossControls::Release(bool requestMove) {
   VfxPlayerManager::PlayAt("UnmergeEffect", transform->globalPosition, 0);
   mask_->PlaySound(Mask::SoundUnmerge);
   mask_->merged_ = false;
+  mask_->mergeLocked_ = false;
   mask_->justUnmerged_ = true;
+  // As an unmerge from a body: the release that armed it must not unmerge the next body at once.
+  mask_->unmergeArmed_ = false;
   if (mask_->maskAnimator_ != nullptr) mask_->maskAnimator_->playing = true;
   if (mask_->trail_ != nullptr) mask_->trail_->isEmitting = true;
   controlling_ = false;
@@ -201,7 +213,10 @@ void BossControls::Release(bool requestMove) {
   if (armIK_ != nullptr) {
     armIK_->follow = false;
     if (armIK_->ownAnimator != nullptr) armIK_->ownAnimator->playing = true;
+    if (armIK_->headChildKeyframer != nullptr && armIK_->headChildKeyframer->boundAnimator != nullptr)
+      armIK_->headChildKeyframer->enabled = true;
   }
+  mask_->followLocked_ = false;
 }
 
 void BossControls::DrawInspector() {

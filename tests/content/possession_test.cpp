@@ -1,0 +1,285 @@
+// The mask taking bodies over in the real program, with pushed mouse and key input only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/gamerun.h"
+#include "content/parttwo_state.h"
+#include "components/ikhandler.h"
+#include "components/iksegment.h"
+#include "gamefiles/boss/boss.h"
+#include "gamefiles/boss/bosscontrols.h"
+#include "gamefiles/boss/bossstatecontrolled.h"
+#include "gamefiles/characters/divingenemy.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/levelobjects/vinedoor.h"
+#include "objects/gameobject.h"
+#include "objects/scenelist.h"
+#include "physics/rigidbody2d.h"
+#include "system/programstate.h"
+
+namespace {
+
+GameObject* Object(const std::string& name) { return GameObject::Find(name); }
+
+template <class T>
+T* Part(const std::string& name) {
+  GameObject* object = Object(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+vec2 Where(const std::string& name) {
+  GameObject* object = Object(name);
+  return object ? object->transform.globalPosition : vec2{0.0f, 0.0f};
+}
+
+float Distance(vec2 a, vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+vec2 HeadOf(const std::string& body) {
+  GameObject* object = Object(body);
+  Transform* head = object ? object->transform.FindByName("Diver Head") : nullptr;
+  return head ? head->globalPosition : vec2{0.0f, 0.0f};
+}
+
+// Puts an object at a point, at rest.
+void Place(const std::string& name, vec2 to) {
+  GameObject* object = Object(name);
+  if (!object) return;
+  object->transform.SetPosition(to);
+  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
+}
+
+// A scripted run: each step acts once, then waits until its condition holds (or its time is up,
+// which fails it); the program quits after the last step.
+struct Step {
+  std::string what;
+  std::function<void()> act;
+  std::function<bool()> until;
+  int maxFrames;
+};
+
+class Possession : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
+
+  // Loads the scene at frame 3 and plays the steps from frame 12; `everyFrame` runs before them.
+  void Play(int sceneIndex, std::vector<Step> steps, std::function<void()> everyFrame = nullptr) {
+    gamerun::msPerFrame = 34;  // two fixed steps a frame
+    gamerun::script[2] = [] { gamerun::PushFocus(); };
+    gamerun::script[3] = [sceneIndex] {
+      pendingSceneIndex = sceneIndex;
+      nextState = Restart;
+    };
+    size_t current = 0;
+    int startedAt = 0;
+    bool acted = false;
+    gamerun::everyFrame = [&, steps, everyFrame] {
+      if (gamerun::frame < 12 || current > steps.size()) return;
+      if (everyFrame) everyFrame();
+      if (current == steps.size()) {
+        gamerun::PushQuit();
+        ++current;
+        return;
+      }
+      const Step& step = steps[current];
+      if (!acted) {
+        if (step.act) step.act();
+        acted = true;
+        startedAt = gamerun::frame;
+        return;
+      }
+      const bool done = !step.until || step.until();
+      if (!done && gamerun::frame - startedAt < step.maxFrames) return;
+      if (!done) failed.push_back(step.what);
+      passed.push_back(step.what);
+      acted = false;
+      ++current;
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    EXPECT_EQ(passed.size(), steps.size()) << "the run did not reach its end";
+    std::string all;
+    for (const std::string& what : failed) all += "  " + what + "\n";
+    EXPECT_TRUE(failed.empty()) << "steps that did not come true:\n" << all;
+  }
+
+  std::vector<std::string> passed, failed;
+};
+
+// The diver in the hollow: the mask sits on its head, the player's keys walk it onto the weight
+// plate that the body alone cannot hold down, and the mask leaves it standing there.
+TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
+  float diverStart = 0.0f, playerStart = 0.0f, diverLeft = 0.0f;
+  bool pointing = true;
+  auto pointAbove = [&] {
+    // Just above the head: the mask stops short of the pointer on the body's top.
+    GameObject* diver = Object("Diver 1");
+    Transform* head = diver ? diver->transform.FindByName("Diver Head") : nullptr;
+    if (!pointing || !head || gamerun::frame % 4 != 0) return;
+    const SDL_Point p = gamerun::ScreenOfWorldNow(head->globalPosition.x, head->globalPosition.y + 20.0f);
+    gamerun::PushMouse(p.x, p.y, false, false);
+  };
+  auto rightButton = [](bool down) {
+    return [down] {
+      const SDL_Point p = gamerun::ScreenOfWorldNow(Where("Mask").x, Where("Mask").y);
+      gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
+    };
+  };
+  Play(10,
+       {
+           {"the body stands left of the diver with the mask above it", [] {
+              Place("Player", Where("Diver 1") + vec2{-200.0f, 0.0f});
+              Place("Mask", Where("Diver 1") + vec2{-200.0f, 100.0f});
+            }, [] { return Distance(Where("Mask"), HeadOf("Diver 1") + vec2{0.0f, 20.0f}) < 30.0f; }, 120},
+           {"holding the right button on the head for the merge time takes the diver over", rightButton(true), [] {
+              Mask* mask = Part<Mask>("Mask");
+              return mask && mask->merged_;
+            }, 60},
+           {"the diver is the steered body and the player's body rests", [&] {
+              pointing = false;
+              rightButton(false)();  // the release after the merge only arms the unmerge
+            }, [] {
+              Mask* mask = Part<Mask>("Mask");
+              DivingEnemy* diver = Part<DivingEnemy>("Diver 1");
+              Player* player = Part<Player>("Player");
+              return mask && diver && player && mask->merged_ && mask->unmergeArmed_ &&
+                     mask->currentBodyControl_ == diver && diver->controlled_ && diver->faced_ &&
+                     !player->controlled_ && Object("Mask")->transform.parent == &Object("Diver 1")->transform;
+            }, 10},
+           {"D walks the diver onto the plate; the body stays where it is", [&] {
+              diverStart = Where("Diver 1").x;
+              playerStart = Where("Player").x;
+              gamerun::PushKey(SDLK_d, true);
+            }, [] { return Where("Diver 1").x >= Where("Hollow Plate").x - 10.0f; }, 200},
+           {"standing on the plate the diver holds the vine open", [&] { gamerun::PushKey(SDLK_d, false); }, [&] {
+              VineDoor* vine = Part<VineDoor>("Hollow Vine");
+              return vine && !vine->IsAtStart() && Where("Diver 1").x > diverStart + 300.0f &&
+                     std::fabs(Where("Player").x - playerStart) < 5.0f;
+            }, 90},
+           {"a second press and release of the right button leaves the diver", rightButton(true), nullptr, 4},
+           {"the mask is free and the body is steered again", rightButton(false), [] {
+              Mask* mask = Part<Mask>("Mask");
+              DivingEnemy* diver = Part<DivingEnemy>("Diver 1");
+              Player* player = Part<Player>("Player");
+              return mask && diver && player && !mask->merged_ && !diver->controlled_ && !diver->faced_ &&
+                     player->controlled_ && mask->currentBodyControl_ == player;
+            }, 10},
+           {"D now walks the body while the diver stays on the plate", [&] {
+              diverLeft = Where("Diver 1").x;
+              playerStart = Where("Player").x;
+              gamerun::PushKey(SDLK_d, true);
+            }, [&] { return Where("Player").x > playerStart + 100.0f; }, 60},
+           {"the vine stays open under the diver", [] { gamerun::PushKey(SDLK_d, false); }, [&] {
+              VineDoor* vine = Part<VineDoor>("Hollow Vine");
+              return vine && !vine->IsAtStart() && std::fabs(Where("Diver 1").x - diverLeft) < 5.0f;
+            }, 10},
+       },
+       pointAbove);
+}
+
+// The boss arena: while the boss guards, the mask is held in the glowing area beside it and sits
+// on the boss's head; the pointer then swings the boss's arm. Swung into the boss's own body the
+// arm hurts it and throws the mask off; in the next guard the player takes the arm again and lets
+// go with a right click, and the boss walks on.
+TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
+  std::string pointAt = "Player";  // the object the pointer is kept on
+  vec2 pointOffset{60.0f, 120.0f};
+  float damageBefore = 0.0f, headToAim = 0.0f;
+  auto keepPointing = [&] {
+    if (pointAt.empty() || gamerun::frame % 3 != 0) return;
+    const vec2 at = Where(pointAt) + pointOffset;
+    const SDL_Point p = gamerun::ScreenOfWorldNow(at.x, at.y);
+    gamerun::PushMouse(p.x, p.y, false, false);
+  };
+  auto rightButton = [](bool down) {
+    return [down] {
+      const SDL_Point p = gamerun::ScreenOfWorldNow(Where("Mask").x, Where("Mask").y);
+      gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
+    };
+  };
+  auto boss = [] { return Part<Boss>("Boss"); };
+  auto controls = [] { return Part<BossControls>("Boss Control Area"); };
+  auto mask = [] { return Part<Mask>("Mask"); };
+  auto guarding = [&] { return boss() && boss()->requestedStateId_ == BossStateGuardId; };
+  auto maskInArea = [] { return Distance(Where("Mask"), Where("Boss Control Area")) < 40.0f; };
+  auto toTheArea = [&] {
+    pointAt = "Boss Control Area";
+    pointOffset = {0.0f, 0.0f};
+  };
+  auto steering = [&] {
+    return controls() && controls()->controlling_ && boss()->requestedStateId_ == BossStateControlledId &&
+           boss()->activeStateId_ == BossStateControlledId && mask()->merged_ && mask()->mergeLocked_ &&
+           Distance(Where("Mask"), Where("Mask Attach Point")) < 1.0f;
+  };
+  auto released = [&] {
+    return controls() && !controls()->controlling_ && !mask()->merged_ && !mask()->mergeLocked_ &&
+           !mask()->followLocked_;
+  };
+  Play(13,
+       {
+           {"the challenge stone wakes the boss", [] {
+              Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f});
+            }, [&] { return boss() && boss()->fightStarted_; }, 60},
+           {"at rest the arm hangs from the shoulder, its claw on the head's key frame", nullptr, [] {
+              IKHandler* arm = Part<IKHandler>("IKTest");
+              return arm && !arm->follow && !arm->links.empty() && Distance(Where("IKhead"), Where("IKTest")) < 300.0f &&
+                     Distance(arm->links.front()->head, Where("IKhead")) < 1.0f &&
+                     Distance(arm->links.back()->tail, Where("IKTest")) < 1.0f;
+            }, 10},
+           {"the boss comes to guard", nullptr, guarding, 900},
+           {"the mask flies into the opened area", toTheArea, maskInArea, 90},
+           {"holding the right button there for the merge time puts the mask on the boss",
+            rightButton(true), steering, 60},
+           {"the release that ends the hold keeps the boss steered", rightButton(false),
+            [&] { return mask()->unmergeArmed_ && steering(); }, 20},
+           {"the pointer drags the arm's head after it", [&] {
+              pointAt = "Boss";
+              pointOffset = {-420.0f, 40.0f};
+              headToAim = Distance(Where("IKhead"), Where("Boss") + pointOffset);
+            }, [&] {
+              IKHandler* arm = Part<IKHandler>("IKTest");
+              const vec2 head = Where("IKhead");
+              // The chain reaches toward the head (it is slid back onto the shoulder, not stretched).
+              const vec2 aim = Where("Boss") + pointOffset;
+              return steering() && arm && arm->follow && !arm->links.empty() &&
+                     Distance(head, aim) < 0.4f * headToAim &&
+                     Distance(arm->links.front()->head, aim) < Distance(Where("IKTest"), aim) - 100.0f;
+            }, 60},
+           {"swung into the boss's body the arm hurts the boss and throws the mask off", [&] {
+              damageBefore = boss()->damageTaken_;
+              pointOffset = {0.0f, -40.0f};
+            }, [&] {
+              return boss()->damageTaken_ >= damageBefore + boss()->armDamage_ && released() &&
+                     boss()->controlledState_->step_ >= 2;
+            }, 90},
+           {"the staggered boss walks again", [&] {
+              pointAt = "Player";
+              pointOffset = {60.0f, 120.0f};
+            }, [&] { return boss()->requestedStateId_ != BossStateControlledId; }, 200},
+           {"the boss guards once more", nullptr, guarding, 900},
+           {"the mask flies into the area again", toTheArea, maskInArea, 90},
+           {"a second hold takes the boss again", rightButton(true), steering, 60},
+           {"its release keeps the boss steered", rightButton(false), [&] { return mask()->unmergeArmed_ && steering(); },
+            20},
+           {"a right press lets go of the boss", [&] {
+              damageBefore = boss()->damageTaken_;
+              rightButton(true)();
+            }, [&] {
+              return released() && boss()->requestedStateId_ == BossStateMoveId && boss()->damageTaken_ == damageBefore;
+            }, 20},
+           {"the mask flies free again", [&] {
+              rightButton(false)();
+              pointAt = "Player";
+              pointOffset = {60.0f, 120.0f};
+              headToAim = Where("Mask").x;
+            }, [&] { return !mask()->merged_ && Where("Mask").x < headToAim - 200.0f; }, 120},
+       },
+       keepPointing);
+}
+
+}  // namespace
