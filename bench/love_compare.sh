@@ -5,7 +5,8 @@
 #   bash bench/love_compare.sh [build dir] [seconds per run]
 # Scenes: 2,000 and 10,000 sprites of 4 and 32 pixels, one texture, five layers, all in a
 # 1280 x 720 view. Frames are counted the same way in both programs: a small preloaded library
-# wraps SDL_GL_SwapWindow, skips the first two seconds and reports frames per second and VmHWM.
+# wraps SDL_GL_SwapWindow, skips the first two seconds and reports frames per second, VmHWM and
+# the size drawn at (printed once when both agree, marked when they do not).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -49,6 +50,14 @@ static long PeakKilobytes(void) {
   return value;
 }
 
+// The size each program really draws at, so both are known to fill the same pixel count.
+static void DrawableSize(void* window, int* w, int* h) {
+  void (*size)(void*, int*, int*) =
+      (void (*)(void*, int*, int*))dlsym(RTLD_DEFAULT, "SDL_GL_GetDrawableSize");
+  *w = *h = 0;
+  if (size) size(window, w, h);
+}
+
 void SDL_GL_SwapWindow(void* window) {
   static void (*real)(void*) = NULL;
   static double first = -1.0, start = 0.0, last = 0.0;
@@ -65,7 +74,10 @@ void SDL_GL_SwapWindow(void* window) {
   ++frames;
   if (t - last >= 1.0) {
     last = t;
-    fprintf(stderr, "FPSPROBE fps=%.2f kb=%ld\n", frames / (t - start), PeakKilobytes());
+    int w, h;
+    DrawableSize(window, &w, &h);
+    fprintf(stderr, "FPSPROBE fps=%.2f kb=%ld size=%dx%d\n", frames / (t - start), PeakKilobytes(),
+            w, h);
   }
 }
 EOF
@@ -156,7 +168,7 @@ measure() {
   shift
   timeout -s KILL "$((seconds + 3))" env LD_PRELOAD="$work/fpsprobe.so" SDL_AUDIODRIVER=dummy "$@" \
     > /dev/null 2> "$log" || true
-  grep FPSPROBE "$log" | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\)/\1 \2/'
+  grep FPSPROBE "$log" | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\) size=\([0-9x]*\)/\1 \2 \3/'
 }
 
 run_pair() {
@@ -172,12 +184,13 @@ run_pair() {
   python3 - "$count" "$size" "$tamsel" "$love" <<'EOF'
 import sys
 count, size, t, l = sys.argv[1], sys.argv[2], sys.argv[3].split(), sys.argv[4].split()
-if len(t) < 2 or len(l) < 2:
+if len(t) < 3 or len(l) < 3:
     print("%6s sprites %2s px: no measurement (tamsel: %r, love: %r)" % (count, size, t, l))
     sys.exit()
 tf, tk, lf, lk = float(t[0]), int(t[1]), float(l[0]), int(l[1])
-print("%6s sprites %2s px   Tamsel %8.1f fps %6.0f MB   LOVE %8.1f fps %6.0f MB   ratio %.2f"
-      % (count, size, tf, tk / 1024, lf, lk / 1024, tf / lf if lf else float("nan")))
+drawn = t[2] if t[2] == l[2] else "%s / %s (DIFFERENT)" % (t[2], l[2])
+print("%6s sprites %2s px   Tamsel %8.1f fps %6.0f MB   LOVE %8.1f fps %6.0f MB   ratio %.2f   %s"
+      % (count, size, tf, tk / 1024, lf, lk / 1024, tf / lf if lf else float("nan"), drawn))
 EOF
 }
 

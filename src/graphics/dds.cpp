@@ -30,7 +30,35 @@ int FullChainLength(int width, int height) {
   return levels;
 }
 
+// Level 0 as plain RGBA8, decoded by the driver itself so that the texels are exactly those it
+// samples from the compressed level. The linear minification filter never reads other levels,
+// so they are left out. False (and the texture left compressed) when the driver cannot decode.
+bool UploadDecoded(const DDSImage& image, const DDSLevel& top) {
+  DrainGLErrors();
+  glCompressedTexImage2D(GL_TEXTURE_2D, 0, GLenum(image.format), top.width, top.height, 0,
+                         GLsizei(top.size), image.data.data() + top.offset);
+  // Rows of 4-byte texels need no padding at the alignments the program uses (1 and 4).
+  std::vector<uint8_t> texels(size_t(top.width) * size_t(top.height) * 4u);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  if (glGetError() != GL_NO_ERROR) {
+    DrainGLErrors();
+    return false;
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, top.width, top.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
+  if (glGetError() != GL_NO_ERROR) {
+    DrainGLErrors();
+    return false;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  return true;
+}
+
 }  // namespace
+
+bool DDSDecodesAtLoad(int width, int height) {
+  return int64_t(width) * int64_t(height) <= kDDSDecodedTexelLimit;
+}
 
 // A 16384 x 16384 DXT5 image with its whole chain, and the header.
 const uintmax_t kDDSMaxFileBytes = uintmax_t(kDDSHeaderBytes) + 358000000u;
@@ -154,6 +182,7 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   std::vector<DDSLevel> levels =
       DDSLevels(image.width, image.height, image.mipMapCount, BlockBytes(image.format));
+  if (DDSDecodesAtLoad(image.width, image.height) && UploadDecoded(image, levels[0])) return texture;
   for (size_t k = 0; k < levels.size(); ++k) {
     const DDSLevel& level = levels[k];
     glCompressedTexImage2D(GL_TEXTURE_2D, GLint(k), GLenum(image.format), level.width,

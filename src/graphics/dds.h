@@ -34,6 +34,13 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
               std::string& error);
 // Reads a DDS file; false (and the reason) when it cannot be opened or is refused.
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error);
-// Uploads every level of a DDS file into a new GL texture (left bound). Returns 0 and reports
-// the reason when the file is refused.
+// Textures of at most this many texels are kept decoded (RGBA8, 4 bytes a texel): a software
+// rasterizer samples them at a fraction of the cost of block-compressed data. Larger ones stay
+// compressed, which bounds the memory this costs (about 8 MB with every texture of the game).
+constexpr int64_t kDDSDecodedTexelLimit = 256 * 256;
+bool DDSDecodesAtLoad(int width, int height);
+
+// Uploads a DDS file into a new GL texture (left bound): every level as stored, or level 0
+// decoded for a small texture (the picture is the same). Returns 0 and reports the reason when
+// the file is refused.
 uint32_t LoadDDS(const std::string& path, int& width, int& height);

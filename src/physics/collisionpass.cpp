@@ -1,5 +1,7 @@
 #include "physics/collisionpass.h"
 
+#include <unordered_map>
+
 #include "objects/gameobject.h"
 #include "objects/objectregistry.h"
 #include "physics/broadphase.h"
@@ -88,16 +90,37 @@ void TestRow(Collider* first, std::vector<GameObject*>& list, BroadPhaseIndex& i
   }
 }
 
+// One index per list searched, kept across passes so still colliders keep their cells; an index
+// whose list no group searched in a pass goes.
+struct KeptIndex {
+  BroadPhaseIndex index;
+  uint64_t lastPass = 0;
+};
+std::unordered_map<const std::vector<GameObject*>*, KeptIndex> keptIndexes;
+uint64_t passes = 0;
+
+BroadPhaseIndex& IndexOf(const std::vector<GameObject*>& list) {
+  KeptIndex& kept = keptIndexes[&list];
+  kept.lastPass = passes;
+  return kept.index;
+}
+
+void DropUnusedIndexes() {
+  for (auto it = keptIndexes.begin(); it != keptIndexes.end();)
+    it = it->second.lastPass == passes ? std::next(it) : keptIndexes.erase(it);
+}
+
 }  // namespace
 
 void CollisionPass() {
-  static BroadPhaseIndex index;
   static std::vector<uint32_t> candidates;
+  ++passes;
   // Handlers may add objects to a group; sizes are read as each loop starts.
   for (size_t p = 0; p < CollisionGroupPairs.size(); ++p) {
     std::vector<GameObject*>& own = *CollisionGroupPairs[p].own;
     std::vector<GameObject*>& other = *CollisionGroupPairs[p].other;
     const size_t ownCount = own.size();
+    BroadPhaseIndex& index = IndexOf(other);
     index.Build(other, other.size());
     for (size_t a = 0; a < ownCount && a < own.size(); ++a) {
       Collider* first = ActiveCollider(own[a]);
@@ -108,6 +131,7 @@ void CollisionPass() {
   for (size_t g = 0; g < SameTagCollisionGroups.size(); ++g) {
     std::vector<GameObject*>& group = *SameTagCollisionGroups[g];
     if (group.size() <= 1) continue;
+    BroadPhaseIndex& index = IndexOf(group);
     index.Build(group, group.size());
     for (size_t i = 0; i + 1 < group.size(); ++i) {
       Collider* first = ActiveCollider(group[i]);
@@ -115,9 +139,11 @@ void CollisionPass() {
       TestRow(first, group, index, i + 1, size_t(-1), candidates);
     }
   }
+  DropUnusedIndexes();
 }
 
 void ClearCollisionTagPairs() {
   RegisteredTagPairs.clear();
   CollisionGroupPairs.clear();
+  keptIndexes.clear();
 }

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "components/renderer.h"
 #include "graphics/dds.h"
+#include "graphics/rendermanager.h"
 #include "graphics/texture.h"
+#include "objects/gameobject.h"
 #include "platform/files.h"
 #include "support/gltestcontext.h"
+#include "support/renderscene.h"
 #include "support/teststate.h"
 
 namespace {
@@ -92,23 +98,66 @@ TEST(ParseDDS, AcceptsAFullChainAndRefusesLyingOrTruncatedFiles) {
   }
 }
 
-TEST(Texture, LoadsEveryMipLevelOfDXT1DXT3AndDXT5) {
+TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
   GLTestContext gl(64, 64);
   REQUIRE_GL(gl);
   struct Case {
-    const char* path;
+    const char* code;
     int width, height, levels;
     GLenum format;
     int blockBytes;
   } cases[] = {
-      {"Resource Files\\Textures\\Test\\quadrants_dxt1.dds", 64, 32, 7,
-       GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8},
-      {"Resource Files\\Textures\\Test\\quadrants_dxt3.dds", 32, 32, 6,
-       GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16},
-      {"Resource Files\\Textures\\Test\\quadrants_dxt5.dds", 256, 128, 9,
-       GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16},
+      {"DXT1", 512, 256, 10, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8},
+      {"DXT3", 300, 300, 9, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16},
+      {"DXT5", 1024, 128, 11, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16},
   };
   for (const Case& c : cases) {
+    ASSERT_FALSE(DDSDecodesAtLoad(c.width, c.height)) << c.code;
+    std::vector<DDSLevel> expected = DDSLevels(c.width, c.height, c.levels, c.blockBytes);
+    const std::vector<uint8_t> bytes = MakeDDS(uint32_t(c.width), uint32_t(c.height),
+                                               uint32_t(c.levels), c.code,
+                                               expected.back().offset + expected.back().size);
+    const std::string path = TestFolder() + "/large_" + c.code + ".dds";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    Texture texture(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(texture.IsLoaded()) << c.code;
+    EXPECT_EQ(texture.GetWidth(), c.width);
+    EXPECT_EQ(texture.GetHeight(), c.height);
+    texture.Bind(0);
+    for (int k = 0; k < c.levels; ++k) {
+      GLint w = 0, h = 0, size = 0, format = 0;
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_WIDTH, &w);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_HEIGHT, &h);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_COMPRESSED_IMAGE_SIZE, &size);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_INTERNAL_FORMAT, &format);
+      EXPECT_EQ(w, expected[k].width) << c.code << " level " << k;
+      EXPECT_EQ(h, expected[k].height) << c.code << " level " << k;
+      EXPECT_EQ(GLuint(size), expected[k].size) << c.code << " level " << k;
+      EXPECT_EQ(GLenum(format), c.format);
+    }
+    texture.Unbind();
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(Texture, SmallTexturesLoadTheirTopLevelAsTheDriverDecodesIt) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  struct Case {
+    const char* path;
+    int width, height;
+  } cases[] = {
+      {"Resource Files\\Textures\\Test\\quadrants_dxt1.dds", 64, 32},
+      {"Resource Files\\Textures\\Test\\quadrants_dxt3.dds", 32, 32},
+      {"Resource Files\\Textures\\Test\\quadrants_dxt5.dds", 256, 128},
+      {"Resource Files\\Textures\\default_texture.dds", 64, 64},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(DDSDecodesAtLoad(c.width, c.height)) << c.path;
     Texture texture(c.path);
     ASSERT_TRUE(texture.IsLoaded()) << c.path;
     EXPECT_EQ(texture.GetWidth(), c.width);
@@ -117,19 +166,36 @@ TEST(Texture, LoadsEveryMipLevelOfDXT1DXT3AndDXT5) {
     name = name.substr(name.rfind('\\') + 1);
     EXPECT_EQ(texture.GetName(), name.substr(0, name.size() - 4));  // the stem
     texture.Bind(0);
-    std::vector<DDSLevel> expected = DDSLevels(c.width, c.height, c.levels, c.blockBytes);
-    for (int k = 0; k < c.levels; ++k) {
-      GLint w = 0, h = 0, bytes = 0, format = 0;
-      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_WIDTH, &w);
-      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_HEIGHT, &h);
-      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_COMPRESSED_IMAGE_SIZE, &bytes);
-      glGetTexLevelParameteriv(GL_TEXTURE_2D, k, GL_TEXTURE_INTERNAL_FORMAT, &format);
-      EXPECT_EQ(w, expected[k].width) << c.path << " level " << k;
-      EXPECT_EQ(h, expected[k].height) << c.path << " level " << k;
-      EXPECT_EQ(GLuint(bytes), expected[k].size) << c.path << " level " << k;
-      EXPECT_EQ(GLenum(format), c.format);
-    }
+    GLint w = 0, h = 0, format = 0, compressed = 1, maxLevel = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    EXPECT_EQ(w, c.width) << c.path;
+    EXPECT_EQ(h, c.height) << c.path;
+    EXPECT_EQ(GLenum(format), GLenum(GL_RGBA8)) << c.path;
+    EXPECT_EQ(compressed, GL_FALSE) << c.path;
+    EXPECT_EQ(maxLevel, 0) << c.path;
+    std::vector<uint8_t> loaded(size_t(c.width) * c.height * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, loaded.data());
     texture.Unbind();
+
+    // The same level uploaded compressed and read back by the driver.
+    DDSImage image;
+    std::string error;
+    ASSERT_TRUE(ReadDDSFile(c.path, image, error)) << error;
+    const int blockBytes = image.format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT ? 8 : 16;
+    GLuint reference = 0;
+    glGenTextures(1, &reference);
+    glBindTexture(GL_TEXTURE_2D, reference);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, GLenum(image.format), c.width, c.height, 0,
+                           GLsizei(DDSLevelSize(c.width, c.height, blockBytes)), image.data.data());
+    std::vector<uint8_t> decoded(loaded.size());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, decoded.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &reference);
+    EXPECT_TRUE(loaded == decoded) << c.path;
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
@@ -175,4 +241,66 @@ TEST(Texture, EveryGeneratedTextureLoads) {
     Texture texture(path);
     EXPECT_TRUE(texture.IsLoaded()) << path;
   }
+}
+
+TEST_F(RenderScene, DecodedSmallTexturesDrawTheSamePixelsAsTheirCompressedLevels) {
+  // Shrunk, enlarged, rotated, mirrored, translucent and wrapped (UV offsets past 1) sprites of
+  // every small test texture, drawn once as loaded and once with each texture's GL name holding
+  // its compressed levels again.
+  const char* paths[] = {
+      "Resource Files\\Textures\\Test\\quadrants_dxt1.dds",
+      "Resource Files\\Textures\\Test\\quadrants_dxt3.dds",
+      "Resource Files\\Textures\\Test\\quadrants_dxt5.dds",
+      "Resource Files\\Textures\\Test\\sheet_4x2.dds",
+      "Resource Files\\Textures\\default_texture.dds",
+  };
+  std::vector<Texture*> textures;
+  for (const char* path : paths) {
+    textures.push_back(RenderManager::GetTexture(path));
+    ASSERT_NE(textures.back(), nullptr) << path;
+  }
+  std::mt19937 random(5);
+  auto range = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  for (int i = 0; i < 200; ++i) {
+    const float size = i % 3 == 0 ? range(3.0f, 30.0f) : range(30.0f, 400.0f);
+    vec2 scale{i % 5 == 0 ? -size : size, size * range(0.5f, 1.5f)};
+    vec4 colour{range(0.3f, 1.0f), range(0.3f, 1.0f), range(0.3f, 1.0f), range(0.3f, 1.0f)};
+    GameObject* object = AddQuad("sprite", i % 3, {range(-640.0f, 640.0f), range(-360.0f, 360.0f)},
+                                 scale, colour, textures[size_t(i) % textures.size()],
+                                 i % 4 == 0 ? range(0.0f, 360.0f) : 0.0f);
+    object->renderer->uvOffset_ = {range(-2.0f, 2.0f), range(-2.0f, 2.0f)};
+  }
+  DrawFrame();
+  std::vector<uint8_t> decoded(size_t(1280) * 720 * 4);
+  glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, decoded.data());
+
+  for (Texture* texture : textures) {
+    DDSImage image;
+    std::string error;
+    ASSERT_TRUE(ReadDDSFile(texture->GetFilePath(), image, error)) << error;
+    texture->Bind(0);
+    const int blockBytes = image.format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT ? 8 : 16;
+    std::vector<DDSLevel> levels =
+        DDSLevels(image.width, image.height, image.mipMapCount, blockBytes);
+    for (size_t k = 0; k < levels.size(); ++k)
+      glCompressedTexImage2D(GL_TEXTURE_2D, GLint(k), GLenum(image.format), levels[k].width,
+                             levels[k].height, 0, GLsizei(levels[k].size),
+                             image.data.data() + levels[k].offset);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    GLint compressed = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    ASSERT_EQ(compressed, GL_TRUE);
+  }
+  DrawFrame();
+  std::vector<uint8_t> fromBlocks(decoded.size());
+  glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, fromBlocks.data());
+
+  size_t differing = 0, lit = 0;
+  for (size_t i = 0; i < decoded.size(); ++i) differing += decoded[i] != fromBlocks[i] ? 1 : 0;
+  for (size_t i = 0; i < decoded.size(); i += 4)
+    lit += decoded[i] != 0 || decoded[i + 1] != 0 || decoded[i + 2] != 0 ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+  EXPECT_GT(lit, decoded.size() / 4 / 2);  // the sprites cover most of the frame
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/objectregistry.h"
 #include "physics/broadphase.h"
 #include "physics/linecollider.h"
 #include "physics/pointcollider.h"
@@ -151,6 +152,58 @@ std::vector<std::string> RunScene(unsigned seed, int count, void (*pass)()) {
   return seen;
 }
 
+// Many steps of the scene with the given pass, changing it between steps the same way for
+// either pass: still objects nudged inside and moved out of where they stood, objects switched
+// off and on, new ones joining their tag lists and old ones deleted; once a large share moves.
+std::vector<std::string> RunChangingScene(unsigned seed, int count, void (*pass)()) {
+  PhysicsWorld world;
+  BuildScene(world, seed, count);
+  world.InitAll();
+  std::mt19937 random(seed * 7919u);
+  auto real = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  auto whole = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::vector<std::string> seen;
+  for (int step = 0; step < 10; ++step) {
+    const int share = step == 6 ? 2 : 20;  // one in `share` objects changes
+    for (GameObject* root : world.roots) {
+      if (whole(0, share - 1) != 0) continue;
+      const vec2 at = root->transform.globalPosition;
+      switch (whole(0, 3)) {
+        case 0: root->transform.SetPosition(at + vec2{real(-0.5f, 0.5f), real(-0.5f, 0.5f)}); break;
+        case 1: root->transform.SetPosition(at + vec2{real(-200.0f, 200.0f), real(-200.0f, 200.0f)}); break;
+        case 2: root->SetActive(!root->isActive, true); break;
+        default: root->transform.SetScale(root->transform.globalScale * real(0.5f, 1.5f)); break;
+      }
+    }
+    for (int k = 0; k < 3; ++k) {
+      const std::string tag = kTags[whole(0, 3)];
+      std::vector<std::string> meets = {kTags[whole(0, 3)]};
+      GameObject* added = world.MakeBox("N" + std::to_string(step) + "_" + std::to_string(k), tag,
+                                        {real(-400.0f, 400.0f), real(-400.0f, 400.0f)},
+                                        {real(2.0f, 60.0f), real(2.0f, 60.0f)}, meets);
+      world.AddRecorder(added);
+      added->Init();
+    }
+    if (world.roots.size() > 10) {
+      const size_t gone = size_t(whole(0, int(world.roots.size()) - 1));
+      GameObject::DeleteTree(world.roots[gone]);
+      world.roots.erase(world.roots.begin() + long(gone));
+    }
+    for (GameObject* root : world.roots) root->Update();
+    ForceManager::Update();
+    pass();
+    for (GameObject* root : world.roots) root->LateUpdate();
+    for (const CollisionRecorder::Entry& entry : CollisionRecorder::log) seen.push_back(Describe(entry));
+    seen.push_back("-- step");
+    CollisionRecorder::log.clear();
+  }
+  return seen;
+}
+
 // Sends a body (its own unless told another) off sideways at the first record about its own
 // collider.
 class Kicker : public Component {
@@ -227,6 +280,58 @@ TEST(BroadPhase, RandomScenesGiveTheRecordsAndOrderOfTheAllPairsPass) {
     ASSERT_EQ(found.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(found[i], expected[i]) << "record " << i;
   }
+}
+
+TEST(BroadPhase, ScenesChangingFromStepToStepGiveTheRecordsAndOrderOfTheAllPairsPass) {
+  for (unsigned seed : {21u, 22u, 23u, 24u}) {
+    SCOPED_TRACE(seed);
+    const int count = 200 + int(seed % 4) * 80;
+    const std::vector<std::string> expected = RunChangingScene(seed, count, AllPairsPass);
+    const std::vector<std::string> found = RunChangingScene(seed, count, CollisionPass);
+    EXPECT_GT(expected.size(), 300u);
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(found[i], expected[i]) << "record " << i;
+  }
+}
+
+TEST(BroadPhase, StillBoxesKeepTheirCellsAndAMovedOneIsFoundWhereItIsNow) {
+  PhysicsWorld world;
+  std::vector<GameObject*> ground;
+  for (int i = 0; i < 100; ++i)
+    ground.push_back(world.MakeBox("G" + std::to_string(i), "Ground", {i * 30.0f, 0.0f}, {20, 20}));
+  std::vector<GameObject*>& list = objectsByTag[Tag("Ground")];
+  ASSERT_EQ(list.size(), 100u);
+  BroadPhaseIndex index;
+  std::vector<uint32_t> found;
+  const BroadBox nearTen{{295.0f, -5.0f}, {305.0f, 5.0f}};
+  const BroadBox farAway{{5000.0f, 5000.0f}, {5010.0f, 5010.0f}};
+  index.Build(list, list.size());
+  index.Query(true, nearTen, 0, found);
+  EXPECT_EQ(found, std::vector<uint32_t>{10});
+  EXPECT_EQ(index.StillGridBuilds(), 1u);
+
+  // Nothing moved: the cells are kept. One box moves far: found there, and no longer here.
+  index.Build(list, list.size());
+  ground[10]->transform.SetPosition(5005.0f, 5005.0f);
+  ground[10]->Update();
+  index.Build(list, list.size());
+  EXPECT_EQ(index.StillGridBuilds(), 1u);
+  index.Query(true, farAway, 0, found);
+  EXPECT_EQ(found, std::vector<uint32_t>{10});
+  index.Query(true, nearTen, 0, found);
+  EXPECT_TRUE(found.empty());
+
+  // Most of them move: the kept grid is filed anew, and still answers right.
+  for (GameObject* object : ground) {
+    object->transform.SetPosition(object->transform.globalPosition + vec2{0.0f, 1000.0f});
+    object->Update();
+  }
+  index.Build(list, list.size());
+  EXPECT_EQ(index.StillGridBuilds(), 2u);
+  index.Query(true, BroadBox{{295.0f, 995.0f}, {305.0f, 1005.0f}}, 0, found);
+  EXPECT_EQ(found, std::vector<uint32_t>{});
+  index.Query(true, BroadBox{{325.0f, 995.0f}, {335.0f, 1005.0f}}, 0, found);
+  EXPECT_EQ(found, std::vector<uint32_t>{11});
 }
 
 TEST(BroadPhase, AFastBodyStillHitsAThinWallItWouldPassInOneStep) {
