@@ -693,48 +693,156 @@ void SproutSheet(const std::filesystem::path& out) {
   WriteFile(out / "friend.svg", s.Text());
 }
 
-// ================= NPC =================
-// An old hermit of the forest with a carved wooden mask, a staff and a hanging lantern.
-void HermitSheet(const std::filesystem::path& out) {
-  // idle 0-3, talk 4-7.
+// ================= NPCs =================
+// The forest's villagers: robed, carved wooden masks (never the player's white one), cool
+// colours for safety. Each has its own robe, headwear and prop so the three read apart.
+enum class Villager { Elder, Gardener, Scout };
+
+// Elder: an old hermit with a hooded robe, moss beard, staff and hanging lantern.
+void DrawElder(Sheet& s, bool talk, double t, int f) {
+  const double bob = std::sin(t) * 1.2;
+  s.Part(Capsule({-20, 0}, {-24, -98}, 2.6, 2.4), kWood, 2);
+  s.Part(Circle({-24, -100}, 5), kWood, 2);
+  s.Line("M-24 -95 L-22 -84", "#141018", 1.5);
+  s.Glow({-22, -78}, 16, "#F59A3B", 0.55 + 0.1 * std::sin(t));
+  s.Part(Smooth({{-27, -84}, {-17, -84}, {-16, -74}, {-22, -70}, {-28, -74}}), kOrange, 2);
+  s.Push(0, bob, 0);
+  s.Part(Smooth({{-14, -66}, {10, -68}, {18, -30}, {24, -2}, {0, 2}, {-24, -2}, {-20, -30}}), kBrown, 6);
+  s.Part(Smooth({{-4, -60}, {6, -60}, {8, -2}, {-6, -2}}), kStoneDark, 3, 0);
+  s.Part(Smooth({{-18, -64}, {-16, -84}, {-2, -94}, {14, -88}, {18, -72}, {10, -60}, {-10, -58}}), kBrown, 4);
+  s.Push(6, -76, talk ? std::sin(t * 2) * 4 : 0);
+  s.Part(Smooth({{-6, -11}, {6, -11}, {10, 0}, {6, 11}, {-5, 10}, {-8, 0}}), kWood, 3);
+  s.Fill(Ellipse({-1, -3}, 2, 1.6), "#141018");
+  s.Fill(Ellipse({5, -3}, 1.8, 1.6), "#141018");
+  s.Fill(Circle({-0.6, -3.2}, 0.8), "#B8F3EC");
+  s.Fill(Circle({5.3, -3.2}, 0.7), "#B8F3EC");
+  s.Fill(Ellipse({2, talk && f % 2 ? 6.0 : 5.0}, 3, talk && f % 2 ? 2.2 : 0.8), "#141018");
+  s.Line("M-4 -8 L4 -8", "#5FD3C7", 1.6, 0.9);
+  s.Pop();
+  s.Part(Smooth({{3, -63}, {13, -63}, {12, -52}, {7, -45}, {1, -52}}), kMoss, 3, 2);
+  DrawArm(s, {-4, -56}, talk ? -70 + std::sin(t) * 15 : -35, talk ? -60 : -20, {12, 12, 14, 13}, kBrown, 4.5, 4, 4.5,
+          kWood);
+  s.Pop();
+}
+
+// Gardener: a stout figure in a moss-green smock and apron under a broad leaf hat, a watering
+// can in the near hand and a sprouting seedling on the hat.
+void DrawGardener(Sheet& s, bool talk, double t, int f) {
+  const double bob = std::sin(t) * 1.5;
+  s.Push(0, bob, 0);
+  // Legs and boots under the smock.
+  s.Part(Capsule({-8, -20}, {-9, -4}, 5, 4.5), kRoot, 2);
+  s.Part(Capsule({8, -20}, {9, -4}, 5, 4.5), kRoot, 2);
+  s.Part(Smooth({{-15, -6}, {-2, -6}, {-1, 1}, {-16, 1}}), kStoneDark, 2);
+  s.Part(Smooth({{2, -6}, {16, -6}, {17, 1}, {1, 1}}), kStoneDark, 2);
+  // Far arm, smock (wide and round), apron with a pocket.
+  DrawArm(s, {-12, -54}, talk ? -20 + std::sin(t) * 10 : 10, 20, {11, 11, 12, 11}, kMoss, 4.6, 4, 4.6, kWood);
+  s.Part(Smooth({{-18, -62}, {16, -62}, {24, -36}, {22, -16}, {0, -12}, {-22, -16}, {-24, -36}}), kMoss, 6);
+  s.Part(Smooth({{-10, -48}, {12, -48}, {14, -18}, {0, -14}, {-12, -18}}), kCloth, 4);
+  s.Part(Smooth({{-5, -32}, {7, -32}, {7, -24}, {-5, -24}}), kWood, 2, 2);
+  s.Line("M-12 -48 L-16 -60 M12 -48 L14 -60", "#3B2F2A", 2);
+  // Head: a carved mask with a leaf mark, under a broad hat.
+  s.Push(3, -72, talk ? std::sin(t * 2) * 3 : 0);
+  s.Part(Smooth({{-9, -10}, {9, -10}, {12, 2}, {7, 12}, {-7, 12}, {-11, 2}}), kWood, 3);
+  s.Fill(Ellipse({-3, -1}, 2.2, 1.8), "#141018");
+  s.Fill(Ellipse({5, -1}, 2, 1.8), "#141018");
+  s.Fill(Circle({-2.6, -1.4}, 0.8), "#B8F3EC");
+  s.Fill(Circle({5.4, -1.4}, 0.7), "#B8F3EC");
+  s.Fill(Ellipse({1, talk && f % 2 ? 7.0 : 6.0}, 3.2, talk && f % 2 ? 2.4 : 0.9), "#141018");
+  s.Fill(Smooth({{-8, 3}, {-4, 1}, {-5, 6}}), "#9BD94A", 0.9);  // leaf mark on the cheek
+  // Broad hat with a seedling.
+  s.Part(Smooth({{-26, -8}, {-12, -14}, {12, -14}, {28, -8}, {12, -4}, {-12, -4}}), kLeaf, 3);
+  s.Part(Smooth({{-11, -12}, {-8, -24}, {8, -24}, {11, -12}}), kLeaf, 3);
+  s.Line("M0 -24 Q 1 -27 -1 -29", "#2F5A4A", 2);
+  s.Push(-1, -29, std::sin(t) * 10);
+  s.Part(Smooth({{0, 0}, {-9, -4}, {-5, -9}, {0, -3}}), kLeaf, 2, 2);
+  s.Part(Smooth({{0, 0}, {9, -5}, {6, -10}, {0, -3}}), kLeaf, 2, 2);
+  s.Pop();
+  s.Pop();
+  // Near arm with the watering can, tipped while talking.
+  P hand;
+  DrawArm(s, {10, -54}, talk ? 40 + std::sin(t) * 12 : 20, -30, {11, 11, 12, 11}, kMoss, 4.8, 4.2, 4.8, kWood, &hand);
+  s.Push(hand.x + 4, hand.y + 8, talk ? 18 + std::sin(t) * 6 : 0);
+  s.Part(Smooth({{-8, -8}, {8, -8}, {9, 8}, {-9, 8}}), kTeal, 3);
+  s.Line("M-6 -8 Q 0 -18 6 -8", "#141018", 2.2);
+  s.Part(Capsule({8, 2}, {20, -6}, 2.2, 1.6), kTeal, 2);
+  s.Fill(Ellipse({-2, 0}, 3, 5), "#B8F3EC", 0.5);
+  if (talk) {
+    for (int k = 0; k < 3; ++k)
+      s.Fill(Circle({22 + k * 3.0, -3 + k * 5.0 + (f % 2) * 2.0}, 1.4), "#B8F3EC", 0.8);
+  }
+  s.Pop();
+  s.Pop();
+}
+
+// Scout: lean and tall in a dark travelling cloak with a teal scarf, a hood with a pointed
+// mask, a bow on the back and a spyglass raised while talking.
+void DrawScout(Sheet& s, bool talk, double t, int f) {
+  const double bob = std::sin(t) * 1.0;
+  s.Push(0, bob, 0);
+  // Bow across the back.
+  s.Line("M-20 -96 Q -36 -62 -18 -24", "#7D6650", 4);
+  s.Line("M-20 -96 Q -36 -62 -18 -24", "#A38A6A", 1.6);
+  s.Line("M-20 -96 L-18 -24", "#E8D8B8", 1, 0.9);
+  // Legs.
+  s.Part(Capsule({-5, -32}, {-7, -4}, 4.2, 3.6), kDarkFar, 2);
+  s.Part(Capsule({6, -32}, {8, -4}, 4.4, 3.8), kDark, 2);
+  s.Part(Smooth({{-13, -6}, {-2, -6}, {-1, 1}, {-14, 1}}), kRoot, 2);
+  s.Part(Smooth({{3, -6}, {16, -6}, {17, 1}, {2, 1}}), kRoot, 2);
+  // Cloak: long and narrow, split at the front.
+  s.Part(Smooth({{-14, -78}, {10, -80}, {16, -50}, {18, -28}, {4, -24}, {-8, -26}, {-20, -28}, {-18, -52}}), kDark, 5);
+  s.Part(Smooth({{-4, -70}, {6, -72}, {8, -30}, {-4, -30}}), kStoneDark, 3, 0);
+  s.Fill(Smooth({{-12, -38}, {14, -38}, {14, -34}, {-12, -34}}), "#3B2F2A", 0.9);  // belt
+  // Scarf, streaming back a little.
+  std::vector<P> tail;
+  for (int i = 0; i < 5; ++i) {
+    const double u = i / 4.0;
+    tail.push_back({-6 - u * 22, -76 + u * 14 + std::sin(t + u * 3) * 3 * u});
+  }
+  s.Part(Ribbon(tail, 4.5, 2.5), kTeal, 3);
+  s.Part(Smooth({{-12, -80}, {10, -82}, {12, -73}, {-11, -72}}), kTeal, 3);
+  // Hood and a long pointed mask.
+  s.Part(Smooth({{-14, -78}, {-14, -98}, {-2, -108}, {12, -104}, {16, -90}, {10, -78}}), kDark, 4);
+  s.Push(5, -91, talk ? std::sin(t * 2) * 3 : 0);
+  s.Part(Smooth({{-6, -9}, {6, -9}, {14, 0}, {6, 8}, {-5, 8}, {-8, 0}}), kWood, 3);
+  s.Fill(Ellipse({0, -2}, 2.4, 1.3), "#141018");
+  s.Fill(Ellipse({6, -2}, 2.2, 1.3), "#141018");
+  s.Fill(Circle({0.4, -2.2}, 0.7), "#B8F3EC");
+  s.Fill(Circle({6.3, -2.2}, 0.6), "#B8F3EC");
+  s.Fill(Ellipse({4, talk && f % 2 ? 5.0 : 4.4}, 2.4, talk && f % 2 ? 1.8 : 0.6), "#141018");
+  s.Line("M-5 -6 L-2 3", "#5FD3C7", 1.4, 0.9);  // the scout's stripe
+  s.Pop();
+  // Near arm: at rest on the belt, or the spyglass at the eye while talking.
+  P hand;
+  if (talk) {
+    DrawArm(s, {6, -70}, 120 + std::sin(t) * 4, 80, {11, 11, 12, 11}, kDark, 4.2, 3.8, 4.2, kCloth, &hand);
+    s.Part(Capsule(hand + P{-2, -1}, hand + P{16, -4}, 3, 2.4), kStone, 2);
+    s.Fill(Circle(hand + P{17, -4}, 1.6), "#B8F3EC", 0.9);
+  } else {
+    DrawArm(s, {6, -70}, 20, -50, {11, 11, 12, 11}, kDark, 4.2, 3.8, 4.2, kCloth, &hand);
+    s.Part(Capsule({-10, -36}, {-6, -22}, 3, 2.4), kStone, 2);  // the spyglass at the belt
+  }
+  s.Pop();
+}
+
+// idle 0-3, talk 4-7 (no code switches them; the Animator loops idle).
+void VillagerSheet(const std::filesystem::path& out, const std::string& file, Villager who) {
   Sheet s(4, 2, 128, 128);
   for (int f = 0; f < 8; ++f) {
     const bool talk = f >= 4;
     const double t = (f % 4) / 4.0 * 2 * kPi;
     s.Cell(f, 64, 122);
-    s.Shadow(62);
-    s.Push(0, 0, 0, 1.1, 1.1);
-    const double bob = std::sin(t) * 1.2;
-    // Staff behind.
-    s.Part(Capsule({-20, 0}, {-24, -98}, 2.6, 2.4), kWood, 2);
-    s.Part(Circle({-24, -100}, 5), kWood, 2);
-    s.Line("M-24 -95 L-22 -84", "#141018", 1.5);
-    s.Glow({-22, -78}, 16, "#F59A3B", 0.55 + 0.1 * std::sin(t));
-    s.Part(Smooth({{-27, -84}, {-17, -84}, {-16, -74}, {-22, -70}, {-28, -74}}), kOrange, 2);
-    // Robe.
-    s.Push(0, bob, 0);
-    s.Part(Smooth({{-14, -66}, {10, -68}, {18, -30}, {24, -2}, {0, 2}, {-24, -2}, {-20, -30}}), kBrown, 6);
-    s.Part(Smooth({{-4, -60}, {6, -60}, {8, -2}, {-6, -2}}), kStoneDark, 3, 0);
-    // Hood and carved mask.
-    s.Part(Smooth({{-18, -64}, {-16, -84}, {-2, -94}, {14, -88}, {18, -72}, {10, -60}, {-10, -58}}), kBrown, 4);
-    s.Push(6, -76, talk ? std::sin(t * 2) * 4 : 0);
-    s.Part(Smooth({{-6, -11}, {6, -11}, {10, 0}, {6, 11}, {-5, 10}, {-8, 0}}), kWood, 3);
-    s.Fill(Ellipse({-1, -3}, 2, 1.6), "#141018");
-    s.Fill(Ellipse({5, -3}, 1.8, 1.6), "#141018");
-    s.Fill(Circle({-0.6, -3.2}, 0.8), "#B8F3EC");
-    s.Fill(Circle({5.3, -3.2}, 0.7), "#B8F3EC");
-    s.Fill(Ellipse({2, talk && f % 2 ? 6.0 : 5.0}, 3, talk && f % 2 ? 2.2 : 0.8), "#141018");
-    s.Line("M-4 -8 L4 -8", "#5FD3C7", 1.6, 0.9);
-    s.Pop();
-    // Arm holding the staff; it lifts while talking.
-    // A beard of moss under the mask.
-    s.Part(Smooth({{3, -63}, {13, -63}, {12, -52}, {7, -45}, {1, -52}}), kMoss, 3, 2);
-    DrawArm(s, {-4, -56}, talk ? -70 + std::sin(t) * 15 : -35, talk ? -60 : -20, {12, 12, 14, 13}, kBrown, 4.5, 4, 4.5,
-            kWood);
-    s.Pop();
+    s.Shadow(who == Villager::Gardener ? 66 : 58);
+    const double size = who == Villager::Gardener ? 1.05 : 1.1;
+    s.Push(0, 0, 0, size, size);
+    switch (who) {
+      case Villager::Elder: DrawElder(s, talk, t, f); break;
+      case Villager::Gardener: DrawGardener(s, talk, t, f); break;
+      case Villager::Scout: DrawScout(s, talk, t, f); break;
+    }
     s.Pop();
   }
-  WriteFile(out / "hermit.svg", s.Text());
+  WriteFile(out / file, s.Text());
 }
 
 // ================= Boss =================
@@ -983,7 +1091,9 @@ int main(int argc, char** argv) {
   PlayerSheet(out);
   MaskSheet(out);
   SproutSheet(out);
-  HermitSheet(out);
+  VillagerSheet(out, "elder.svg", Villager::Elder);
+  VillagerSheet(out, "gardener.svg", Villager::Gardener);
+  VillagerSheet(out, "scout.svg", Villager::Scout);
   BossSheet(out);
   BossArmSheets(out);
   CreatureSheet(out, "brute", Creature::Brute);

@@ -2,7 +2,7 @@
 the exit, rocks, arena pieces, pickups). Interactive pieces share the teal accent and glow when
 active; dangers are warm. Run: python3 world.py"""
 import math
-from svgkit import (Sheet, PAL, OUTLINE, mix, rng, poly_d, smooth_d, rect_d, rrect_d, circle_d, ellipse_d, blob,
+from svgkit import (Sheet, PAL, OUTLINE, f, mix, rng, poly_d, smooth_d, rect_d, rrect_d, circle_d, ellipse_d, blob,
                     here)
 
 TEAL, TEAL_L = PAL["teal"], PAL["tealLight"]
@@ -758,6 +758,60 @@ def rock_held(s):
     s.end_cell()
 
 
+def floating_lantern(s):
+    """A paper lantern drifting over a level: a warm cream light in a wooden frame, a tassel below."""
+    s.cell(0)
+    cx = s.cw / 2
+    glow(s, cx, 52, 32, PAL["orange"], 0.45)
+    glow(s, cx, 52, 18, PAL["tealLight"], 0.35)
+    s.path("M%s 8 L%s 22" % (f(cx), f(cx)), stroke=OUTLINE, sw=2)
+    body = smooth_d([(cx - 16, 30), (cx, 24), (cx + 16, 30), (cx + 20, 52), (cx + 16, 74), (cx, 80), (cx - 16, 74),
+                     (cx - 20, 52)])
+    paper = mix(PAL["maskFace"], PAL["orange"], 0.35)
+    s.shape(body, paper, mix(paper, PAL["orange"], 0.5), PAL["maskFace"],
+            rect_d(cx + 4, 20, 24, 64), rect_d(cx - 12, 30, 7, 40), sw=2.5)
+    for dx in (-9, 0, 9):
+        s.path("M%s 28 Q%s 52 %s 76" % (f(cx + dx * 0.7), f(cx + dx * 1.25), f(cx + dx * 0.7)), stroke=WOOD_D, sw=1.5,
+               opacity=0.7)
+    s.shape(rrect_d(cx - 12, 20, 24, 8, 3), WOOD, WOOD_D, WOOD_L, rect_d(cx - 12, 24, 24, 4), None, sw=2.5)
+    s.shape(rrect_d(cx - 10, 76, 20, 7, 3), WOOD, WOOD_D, WOOD_L, rect_d(cx - 10, 80, 20, 3), None, sw=2.5)
+    s.path("M%s 83 L%s 92" % (f(cx), f(cx)), stroke=PAL["red"], sw=3)
+    s.path(circle_d(cx, 93, 2.5), PAL["red"], OUTLINE, 1.5)
+    s.end_cell()
+
+
+def boss_swipe(s):
+    """The boss's forward swing: a pale crescent smear, brightest at its leading (left) edge."""
+    s.cell(0)
+    w, h = s.cw, s.ch
+    top, bottom = (w * 0.86, 8), (w * 0.86, h - 8)
+    outer = "M%s %s Q%s %s %s %s" % (f(top[0]), f(top[1]), f(-w * 0.12), f(h / 2), f(bottom[0]), f(bottom[1]))
+    crescent = outer + " Q%s %s %s %s Z" % (f(w * 0.42), f(h / 2), f(top[0]), f(top[1]))
+    fill = s.linear([(0, PAL["maskFace"], 0.95), (0.5, PAL["tealLight"], 0.6), (1, PAL["teal"], 0.0)], x1=0, y1=0,
+                    x2=1, y2=0)
+    s.path(crescent, fill)
+    s.path(outer, stroke=PAL["maskFace"], sw=4, opacity=0.9)
+    s.end_cell()
+
+
+def control_glow(s):
+    """Where the mask can take the boss's arm: a teal halo with a broken ring and four marks
+    pointing in, quiet enough to sit over the boss's head."""
+    s.cell(0)
+    cx, cy = s.cw / 2, s.ch / 2
+    rx, ry = s.cw / 2 - 8, s.ch / 2 - 8
+    fill = s.radial([(0, TEAL, 0.0), (0.6, TEAL, 0.18), (1, TEAL, 0.0)])
+    s.path(ellipse_d(cx, cy, rx, ry), fill)
+    s.path(ellipse_d(cx, cy, rx * 0.82, ry * 0.82), stroke=TEAL_L, sw=3, opacity=0.8,
+           extra='stroke-dasharray="14 10"')
+    for ax, ay in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        tx, ty = cx + ax * rx * 0.98, cy + ay * ry * 0.98
+        bx, by = cx + ax * rx * 0.7, cy + ay * ry * 0.7
+        px, py = -ay * 7, ax * 7
+        s.path(poly_d([(tx + px, ty + py), (bx, by), (tx - px, ty - py)], close=False), stroke=TEAL_L, sw=3)
+    s.end_cell()
+
+
 def main():
     out = lambda name: here("world", name)
     s = Sheet(1, 1, 72, 196)
@@ -834,6 +888,15 @@ def main():
     s = Sheet(1, 1, 132, 132)
     soft_glow(s, TEAL)
     s.save(out("linkGlow.svg"))
+    s = Sheet(1, 1, 68, 100)
+    floating_lantern(s)
+    s.save(out("floatingLantern.svg"))
+    s = Sheet(1, 1, 164, 132)
+    boss_swipe(s)
+    s.save(out("bossSwipe.svg"))
+    s = Sheet(1, 1, 164, 132)
+    control_glow(s)
+    s.save(out("controlGlow.svg"))
     s = Sheet(1, 1, 260, 132)
     poison_area(s)
     s.save(out("poisonArea.svg"))

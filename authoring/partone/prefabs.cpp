@@ -10,6 +10,7 @@
 #include "gamefiles/characters/characterattackregion.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/characters/friendai.h"
+#include "gamefiles/characters/headreticle.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "gamefiles/characters/maskreticle.h"
@@ -211,55 +212,83 @@ void BuildBullets() {
     const char* name;
     const char* type;
     const char* file;
-    float speed, damage;
-    std::vector<std::string> tags;
+    const char* sheet;
+    float speed, range, damage;
     vec4 colour;
   };
+  // Range: a slash wave ends after its range; a mask shot only stops hitting there, it flies on
+  // until a tile ends it (so it reaches across an arena).
   const Shot shots[] = {
-      {"PlayerSlash", "class PlayerOffenceBullet", "Bullets\\PlayerOffenceBullet.pfb", 900.0f, 25.0f,
-       {"Enemy", "Switch"}, {1, 0.9f, 0.7f, 1}},
-      {"MaskShot", "class MaskOffenceBullet", "Bullets\\MaskOffenceBullet.pfb", 1200.0f, 10.0f,
-       {"Enemy", "Switch"}, {0.7f, 1, 0.9f, 1}},
+      {"PlayerSlash", "class PlayerOffenceBullet", "Bullets\\PlayerOffenceBullet.pfb", "Effects/bullet_playerslash.dds",
+       900.0f, 700.0f, 25.0f, {1, 0.9f, 0.7f, 1}},
+      {"MaskShot", "class MaskOffenceBullet", "Bullets\\MaskOffenceBullet.pfb", "Effects/bullet_maskoffence.dds",
+       1200.0f, 1600.0f, 10.0f, {0.7f, 1, 0.9f, 1}},
+      // The utility mode's shot: ends on the first thing it meets (a switch, a valve, an enemy).
+      {"MaskUtilityShot", "class Bullet", "Bullets\\MaskUtilityBullet.pfb", "Effects/bullet_maskutility.dds",
+       1000.0f, 900.0f, 5.0f, {1, 1, 1, 1}},
   };
-  const char* sheets[] = {"Effects/bullet_playerslash.dds", "Effects/bullet_maskoffence.dds"};
-  int cell = 0;
   for (const Shot& shot : shots) {
     GameObject* bullet = Make(shot.name, {0, 0}, nullptr, "Bullet", {40, 40}, 14);
-    Sheet sheet = FindSheet(sheets[cell++], 8, 1, 2);
+    Sheet sheet = FindSheet(shot.sheet, 8, 1, 2);
     Sprite(bullet, sheet, shot.colour);
     Animate(bullet, sheet, 0.08f, {1});
-    Body(bullet, false, 0.1f);
-    Box(bullet, {0.6f, 0.6f}, shot.tags, true);
+    // A body read from a file clamps every velocity to its Max Speed: room above the shot's speed.
+    Body(bullet, false, 0.1f, {2000.0f, 2000.0f});
+    Box(bullet, {0.6f, 0.6f}, {"Enemy", "Switch"}, true);
     Bullet* b = dynamic_cast<Bullet*>(AddComponentByName(shot.type, bullet));
     if (b != nullptr) {
       b->speed_ = shot.speed;
-      b->range_ = 700.0f;
+      b->range_ = shot.range;
       b->damage_ = shot.damage;
       b->collideWithTiles_ = true;
     }
     SavePrefab(bullet, shot.file);
   }
+  // Pool index = weapon type: 0 mask offence, 1 mask utility, 2 body slash.
   GameObject* pools = Make("BulletManager", {0, 0}, nullptr, "None", {1, 1}, 0);
   BulletManager* manager = pools->AddComponent<BulletManager>();
   manager->numberOfPrefabs_ = 3;
-  manager->prefabPaths_ = {"Resource Files\\Prefabs\\Bullets\\MaskOffenceBullet.pfb", "",
+  manager->prefabPaths_ = {"Resource Files\\Prefabs\\Bullets\\MaskOffenceBullet.pfb",
+                           "Resource Files\\Prefabs\\Bullets\\MaskUtilityBullet.pfb",
                            "Resource Files\\Prefabs\\Bullets\\PlayerOffenceBullet.pfb"};
-  manager->poolSizes_ = {12, 0, 6};
+  manager->poolSizes_ = {12, 8, 6};
   SavePrefab(pools, "Managers\\BulletManager.pfb");
 }
 
 void BuildEffects() {
   const char* names[][2] = {{"SparkEffect", "Effects/SmallHitEffect.dds"}, {"HitEffect", "Effects/HitEffect.dds"},
-                             {"DeathEffect", "Effects/DeathEffect.dds"}, {"MaskInEffect", "Effects/MaskInEffect.dds"}};
+                             {"SmallHitEffect", "Effects/SmallHitEffect.dds"},
+                             {"DeathEffect", "Effects/DeathEffect.dds"}, {"MaskInEffect", "Effects/MaskInEffect.dds"},
+                             {"UtilityBulletEffect", "Effects/UtilityBulletEffect.dds"},
+                             {"CannonExplodeEffect", "Effects/CannonExplodeEffect.dds"},
+                             {"MaskOutEffect", "Effects/MaskOutEffect.dds"},
+                             {"MaskDieEffect", "Effects/MaskDieEffect.dds"},
+                             {"MaskDieEffect1", "Effects/MaskDieEffect1.dds"},
+                             {"MaskDieEffect2", "Effects/MaskDieEffect2.dds"},
+                             {"UnmergeEffect", "Effects/UnmergeEffect.dds"}};
   for (const auto& entry : names) {
     const char* name = entry[0];
-    GameObject* effect = Make(name, {0, 0}, nullptr, "None", {120, 120}, 15);
+    const std::string rootName = name;
+    GameObject* effect = Make(rootName, {0, 0}, nullptr, "None", {120, 120}, 15);
     Sheet sheet = FindSheet(entry[1], 6, 1, 1);
     Sprite(effect, sheet);
     Animate(effect, sheet, 0.05f, {0, 1, 2});
+    // The player picks its sound by the copy's name (0 small hit, 1 hit, 3 a utility shot's end).
+    if (rootName == "SmallHitEffect" || rootName == "HitEffect" || rootName == "UtilityBulletEffect")
+      Sounds(effect, {"SmallHit", "BigHit", "Checkpoint", "UtilityHit"});
     effect->AddComponent<VfxPlayer>();
     SavePrefab(effect, std::string("Effects\\") + name + ".pfb");
   }
+  // The brackets the mask shows on a head it can take (its "MaskReticle" pool): they loop until
+  // the mask puts them away, kept on the head's drawn position. Not named "MaskReticle": the mask
+  // finds its aim reticle by that name.
+  GameObject* marker = Make("HeadMarker", {0, 0}, nullptr, "None", {60, 60}, 13);
+  Sheet sheet = FindSheet("Effects/MaskReticle.dds", 4, 1, 1);
+  Sprite(marker, sheet);
+  Animate(marker, sheet, 0.1f);
+  marker->AddComponent<VfxPlayer>();
+  marker->AddComponent<HeadReticle>();
+  SavePrefab(marker, "Effects\\HeadMarker.pfb");
 }
 
 void BuildLevelObjects() {

@@ -174,10 +174,24 @@ void Pools() {
   Place("Managers\\BulletManager.pfb", {0, 0}, nullptr);
   GameObject* effects = Make("Effects", {0, 0}, nullptr, "None", {1, 1}, 0);
   VfxPlayerManager* vfx = effects->AddComponent<VfxPlayerManager>();
-  for (const char* name : {"SparkEffect", "HitEffect", "DeathEffect", "MaskInEffect"}) {
-    vfx->prefabs_.push_back(PrefabAt(std::string("Effects\\") + name + ".pfb"));
-    vfx->quantities_.push_back(4);
-    vfx->names_.push_back(name);
+  // Pool name, prefab below Effects, copies.
+  struct Pool {
+    const char* name;
+    const char* prefab;
+    int copies;
+  };
+  const Pool pools[] = {{"SparkEffect", "SparkEffect", 4},     {"HitEffect", "HitEffect", 4},
+                        {"SmallHitEffect", "SmallHitEffect", 6},
+                        {"DeathEffect", "DeathEffect", 4},     {"MaskInEffect", "MaskInEffect", 4},
+                        {"UtilityBulletEffect", "UtilityBulletEffect", 4},
+                        {"CannonExplodeEffect", "CannonExplodeEffect", 4},
+                        {"MaskOutEffect", "MaskOutEffect", 2}, {"MaskDieEffect", "MaskDieEffect", 2},
+                        {"MaskDieEffect1", "MaskDieEffect1", 2}, {"MaskDieEffect2", "MaskDieEffect2", 2},
+                        {"UnmergeEffect", "UnmergeEffect", 2}, {"MaskReticle", "HeadMarker", 2}};
+  for (const Pool& pool : pools) {
+    vfx->prefabs_.push_back(PrefabAt(std::string("Effects\\") + pool.prefab + ".pfb"));
+    vfx->quantities_.push_back(pool.copies);
+    vfx->names_.push_back(pool.name);
   }
   vfx->prefabCount_ = static_cast<unsigned int>(vfx->names_.size());
 }
@@ -204,7 +218,9 @@ void PausePage(GameObject* ui) {
 }
 
 void Hud(GameObject* ui) {
-  GameObject* hud = Make("HUD", {-300, 300}, ui, "None", {600, 60}, 47);
+  // Centred: the mask's icon sits left of the bar, the body's right, the charges above its middle
+  // (they are placed around x 0), low enough that they stay in view.
+  GameObject* hud = Make("HUD", {0, 285}, ui, "None", {600, 60}, 47);
   UserInterface* u = hud->AddComponent<UserInterface>();
   u->enableChargeUI_ = true;
   u->chargeUIPrefab_ = PrefabAt("UI\\ChargeIcon.pfb");
@@ -239,7 +255,8 @@ void TitleMenu() {
   Tiles({}, {0.0f, 0.0f});  // no terrain, a well-formed empty grid
   Backdrop("Backgrounds/title.dds");
   GameObject* ui = UIManager();
-  GameObject* logo = Make("Logo", {0, 200}, ui, "None", {560, 200}, 40);
+  // Layer 40 draws colliders only: the logo goes just below the pages (44).
+  GameObject* logo = Make("Logo", {0, 200}, ui, "None", {560, 200}, 43);
   Sprite(logo, FindSheet(art::Logo, 1, 1));
   MenuButton(ui, "Play", {0, 40}, "Play", GoToLevel);
   MenuButton(ui, "Level Select", {0, -40}, "Level select", GoToLevelSelect);

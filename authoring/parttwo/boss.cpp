@@ -265,7 +265,7 @@ void BossBody() {
   GameObject* attach = Make("Mask Attach Point", {10, 175}, boss, "None", {1, 1});
   (void)attach;
 
-  Sheet swipeSheet = FindSheet("World/linkGlow.dds", 1, 1, 1);
+  Sheet swipeSheet = FindSheet("World/bossSwipe.dds", 1, 1, 1);
   GameObject* swipe = Make("Forward Swing Swipe", {-220, -20}, boss, "None", {360, 300}, 7);
   Sprite(swipe, swipeSheet, {1, 1, 1, 0});
   Animate(swipe, swipeSheet, 0.06f, {0});
@@ -298,7 +298,7 @@ void BossBody() {
   GameObject* hitZone = Make("Boss Hit Zone", {-170, -130}, head, "BossHitZone", {1, 1});
   Box(hitZone, {70.0f, 70.0f}, {}, true);
 
-  Sheet areaSheet = FindSheet("World/linkGlow.dds");
+  Sheet areaSheet = FindSheet("World/controlGlow.dds");
   GameObject* area = Make("Boss Control Area", {20, 200}, boss, "Boss Control Area", {220, 160}, 7);
   Sprite(area, areaSheet, {1, 1, 1, 0});
   Box(area, {1.0f, 1.0f}, {kMask}, true);

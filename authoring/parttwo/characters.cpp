@@ -107,11 +107,11 @@ void Npcs() {
     const char* line;
   };
   const Villager villagers[] = {
-      {"Elder", "Elder Wenna", "Characters/hermit.dds",
+      {"Elder", "Elder Wenna", "Characters/elder.dds",
        "The old roots still listen. Strike a seed switch and\nthe wood will move for you."},
-      {"Gardener", "Gardener Tobb", "Characters/hermit.dds",
+      {"Gardener", "Gardener Tobb", "Characters/gardener.dds",
        "Mind the yellow fog. A shot at the valve\nstarts it; walk through while it rests."},
-      {"Scout", "Scout Pell", "Characters/hermit.dds",
+      {"Scout", "Scout Pell", "Characters/scout.dds",
        "Those divers can't see you coming from above.\nSit on one and it is yours to steer."},
   };
   for (const Villager& villager : villagers) {
@@ -137,10 +137,10 @@ void Pickups() {
   };
   const Pickup pickups[] = {
       {"UtilityModePickup", MaskUtility, "World/pickup_utility.dds",
-       "Utility mode unlocked! Press 2 (or pad X) to switch the mask.\x7FIts shots pull switches and "
+       "Utility mode unlocked! The mouse wheel (or LB) changes the mask's mode.\x7FIts shots pull switches and "
        "valves from afar and break loose rocks."},
       {"DefenceModePickup", MaskDefence, "World/pickup_defence.dds",
-       "Defence mode unlocked! Press 3 (or pad Y) to switch the mask.\x7FHold the shield up against "
+       "Defence mode unlocked! The mouse wheel (or LB) changes the mask's mode.\x7FHold the shield up against "
        "seeds, rocks and the boss's swing."},
   };
   for (const Pickup& pickup : pickups) {

@@ -256,7 +256,7 @@ void Hazards() {
 
 void Animated() {
   GameObject* lantern = Make("Floating Lantern", {0, 0}, nullptr, "None", {64, 96}, -1);
-  Sprite(lantern, FindSheet("World/linkGlow.dds"));
+  Sprite(lantern, FindSheet("World/floatingLantern.dds"));
   TransformAnimator* bob = lantern->AddComponent<TransformAnimator>();
   bob->translate_ = true;
   bob->translateMode_ = TransformSine;
@@ -387,25 +387,7 @@ void Ambience() {
 void BuildBossPrefabs();
 void BuildCharacterPrefabs();
 
-namespace {
-// Copies of the shared shots whose bodies may move: a body read from a file clamps every velocity
-// to its "Max Speed", and the shared shots keep 0 there, so they would never leave the mask.
-void MovingShots() {
-  for (const char* name : {"MaskOffenceBullet", "PlayerOffenceBullet"}) {
-    Prefab* shared = PrefabAt(std::string("Bullets\\") + name + ".pfb");
-    if (shared == nullptr) continue;
-    GameObject* copy = GameObject::Instantiate(shared->root);
-    if (RigidBody2D* body = copy->GetComponent<RigidBody2D>()) body->maxSpeed = {2000.0f, 2000.0f};
-    // Across a whole arena.
-    for (Component* component : copy->components)
-      if (Bullet* bullet = dynamic_cast<Bullet*>(component)) bullet->range_ = std::max(bullet->range_, 1600.0f);
-    SavePrefab(copy, std::string("FastShots\\") + name + ".pfb");
-  }
-}
-}  // namespace
-
 void BuildPrefabs() {
-  MovingShots();
   ContactSwitch();
   ShotSwitch();
   TimerSwitch();

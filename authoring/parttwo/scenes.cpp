@@ -104,11 +104,6 @@ void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hu
     }
   }
   if (GameObject* camera = GameObject::Find("Camera")) camera->transform.SetPosition(playerStart);
-  if (GameObject::Find("Player") && !GameObject::Find("Head Reticle")) {
-    GameObject* marker = Make("Head Reticle", playerStart, nullptr, "None", {28, 28}, 13);
-    Sprite(marker, FindSheet("World/linkGlow.dds"), {0.7f, 1.0f, 0.9f, 0.5f});
-    marker->AddComponent<HeadReticle>();
-  }
   if (GameObject* musicObject = GameObject::Find("Music")) {
     if (SoundPlayer* sounds = musicObject->GetComponent<SoundPlayer>()) {
       for (SoundEntry& entry : sounds->entries_) entry.path = "Resource Files\\Sounds\\" + music + ".ogg";
@@ -128,11 +123,6 @@ void SharedPieces(vec2 playerStart, const std::string& music, int modes, bool hu
     if (BulletManager* manager = pools->GetComponent<BulletManager>()) {
       manager->prefabPaths_.resize(5);
       manager->poolSizes_.resize(5, 0);
-      for (std::string& path : manager->prefabPaths_) {
-        for (const char* shot : {"MaskOffenceBullet", "PlayerOffenceBullet"})
-          if (path == std::string("Resource Files\\Prefabs\\Bullets\\") + shot + ".pfb" && PrefabAt(std::string("FastShots\\") + shot + ".pfb"))
-            path = std::string("Resource Files\\Prefabs\\FastShots\\") + shot + ".pfb";
-      }
       // A missed shot stays out until its animation ends: room for a long fight's volleys.
       manager->poolSizes_[WeaponMaskOffence] = std::max(manager->poolSizes_[WeaponMaskOffence], 48);
       manager->prefabPaths_[WeaponFlowerTurret] = "Resource Files\\Prefabs\\LevelObjects\\Hazards\\TurretSeed.pfb";

@@ -220,6 +220,8 @@ std::string WritePrefabReference(const Prefab* prefab) {
 
 bool ReadPrefabReference(std::istream& in, Prefab*& prefab) {
   ReadValueLine(in, fieldLineBuffer);
-  prefab = GameObjectUtility::GetPrefab(fieldLineBuffer);
+  // A copy: loading the prefab reads its own lines through the same buffer.
+  const std::string path = fieldLineBuffer;
+  prefab = GameObjectUtility::GetPrefab(path);
   return true;
 }

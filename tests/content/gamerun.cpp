@@ -84,6 +84,7 @@ SDL_Point ScreenOfWorldNow(float x, float y) {
 
 bool MergeMaskStep() {
   static int pressedAt = -100;
+  if (pressedAt > frame) pressedAt = -100;  // left by an earlier run in this process
   GameObject* maskObject = GameObject::Find("Mask");
   GameObject* head = GameObject::Find("Head");
   Mask* mask = maskObject ? maskObject->GetComponent<Mask>() : nullptr;

@@ -12,6 +12,7 @@
 #include "content/parttwo_state.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
+#include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/programstate.h"
 
@@ -82,6 +83,34 @@ TEST_F(PartTwo, SecondStartUpMakesItsOwnTileBuffers) {
   };
   ASSERT_EQ(gamerun::Run(), 0);
   EXPECT_TRUE(isArray);
+}
+
+// The later scenes import in the running program without a word in the debug console: no
+// misread block (a tile block short of its flags read its offset as the sheet's path) and no
+// prefab reference that names no prefab.
+TEST_F(PartTwo, LaterScenesImportCleanly) {
+  std::vector<std::string> problems;
+  size_t imported = 0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [&] {
+    for (size_t i = kFirstPartTwoScene; i < sceneList.size() && i <= kLastScene; ++i) {
+      debugConsoleLog.clear();
+      Scene* scene = ImportScene(sceneList[i]);
+      if (scene == nullptr) {
+        problems.push_back(sceneList[i] + " does not import");
+        continue;
+      }
+      ++imported;
+      for (const std::string& line : debugConsoleLog) problems.push_back(sceneList[i] + ": " + line);
+      delete scene;
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(imported, static_cast<size_t>(kLastScene - kFirstPartTwoScene + 1));
+  std::string all;
+  for (const std::string& problem : problems) all += problem + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PartTwoSceneRun, testing::Range(kFirstPartTwoScene, kLastScene + 1));

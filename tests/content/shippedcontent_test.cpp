@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,12 +13,16 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "content/gamerun.h"
+#include "graphics/renderlayer.h"
 #include "graphics/texture.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "gamefiles/effects/vfxplayermanager.h"
+#include "gamefiles/combat/bullet.h"
+#include "gamefiles/combat/maskoffencebullet.h"
 #include "system/programstate.h"
 #include "system/soundplayer.h"
 #include "system/soundsystem.h"
@@ -200,6 +206,136 @@ TEST_F(ShippedContent, PicturesOfTitleLevelAndEditor) {
   EXPECT_GT(title, 0.5);
   EXPECT_GT(level, 0.5);
   EXPECT_GT(editor, 0.2);
+}
+
+// The layer an object is filed in for drawing (not the collider or picking layers); -1 if none.
+int DrawingLayerOf(const GameObject* object) {
+  for (const RenderLayer& layer : RenderLayers) {
+    if (layer.id == kColliderLayer || layer.id == kEditorPickingLayer) continue;
+    if (std::find(layer.objects.begin(), layer.objects.end(), object) != layer.objects.end()) return layer.id;
+  }
+  return -1;
+}
+
+// Share of the window pixels over a world rectangle (title view: camera at the origin) that are
+// the logo's cream lettering; the night backdrop there is dark blue.
+double CreamShare(float left, float bottom, float right, float top) {
+  const SDL_Point a = gamerun::ScreenOfWorld(left, top), b = gamerun::ScreenOfWorld(right, bottom);
+  // Screen rows from the top; the area counts GL rows from the bottom.
+  return gamerun::ShareOfPicture({a.x, 1080 - b.y, b.x, 1080 - a.y}, 4, 4, [](const unsigned char* pixel) {
+    return pixel[0] > 190 && pixel[1] > 180 && pixel[2] > 150;
+  });
+}
+
+// The title logo is filed in a drawing layer above the backdrop (layer 40 draws colliders only)
+// and its lettering shows on the screen.
+TEST_F(ShippedContent, TitleLogoDrawsOverTheBackdrop) {
+  gamerun::msPerFrame = 50;
+  int logoLayer = -2, backdropLayer = -2;
+  double lettering = 0.0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [] {
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  gamerun::script[30] = [&] {
+    if (GameObject* logo = GameObject::Find("Logo")) logoLayer = DrawingLayerOf(logo);
+    if (GameObject* backdrop = GameObject::Find("Backdrop")) backdropLayer = DrawingLayerOf(backdrop);
+    lettering = CreamShare(-200.0f, 150.0f, 200.0f, 250.0f);
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GE(backdropLayer, 0);
+  EXPECT_GT(logoLayer, backdropLayer);
+  EXPECT_GT(lettering, 0.05);
+}
+
+// In the first level the mask's offence shot and, in utility mode, its utility shot leave the
+// mask and fly (a body read from a file holds every velocity to its Max Speed), and the level
+// starts without a bullet pool complaining of a missing prefab.
+TEST_F(ShippedContent, MaskShotsFlyFromTheMask) {
+  gamerun::msPerFrame = 50;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [] {
+    pendingSceneIndex = 6;
+    nextState = Restart;
+  };
+  std::vector<std::string> poolComplaints;
+  gamerun::script[4] = [] { debugConsoleLog.clear(); };
+  // Aim right of the mask and fire: offence fires on the press, utility on the release.
+  auto aimRight = [] {
+    GameObject* mask = GameObject::Find("Mask");
+    const vec2 at = mask ? mask->transform.globalPosition : vec2{0.0f, 0.0f};
+    return gamerun::ScreenOfWorldNow(at.x + 300.0f, at.y);
+  };
+  gamerun::script[30] = [&, aimRight] {
+    for (const std::string& line : debugConsoleLog)
+      if (line.rfind("BulletManager", 0) == 0) poolComplaints.push_back(line);
+    gamerun::PushMouse(aimRight().x, aimRight().y, true, false);
+  };
+  gamerun::script[32] = [aimRight] { gamerun::PushMouse(aimRight().x, aimRight().y, false, true); };
+  // One notch of the wheel toward the player: offence to utility.
+  gamerun::script[50] = [] {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = gamerun::MainWindowId();
+    wheel.wheel.y = -1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&wheel);
+  };
+  gamerun::script[70] = [aimRight] { gamerun::PushMouse(aimRight().x, aimRight().y, true, false); };
+  gamerun::script[72] = [aimRight] { gamerun::PushMouse(aimRight().x, aimRight().y, false, true); };
+  // The furthest any active shot of each kind got from where it was first seen.
+  std::map<std::string, vec2> firstSeen;
+  std::map<std::string, float> furthest;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != 6 || gamerun::frame < 28) return;
+    for (Bullet* bullet : BulletList) {
+      if (bullet == nullptr || bullet->owner == nullptr || !bullet->owner->isActive) continue;
+      const std::string kind = bullet->owner->name;
+      const vec2 at = bullet->owner->transform.globalPosition;
+      if (!firstSeen.count(kind)) firstSeen[kind] = at;
+      const float dx = at.x - firstSeen[kind].x, dy = at.y - firstSeen[kind].y;
+      furthest[kind] = std::max(furthest[kind], std::sqrt(dx * dx + dy * dy));
+    }
+    if (gamerun::frame > 95) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(poolComplaints.empty()) << poolComplaints.front();
+  EXPECT_GT(furthest["MaskShot"], 150.0f);
+  EXPECT_GT(furthest["MaskUtilityShot"], 150.0f);
+}
+
+// In the first level the mask flying onto the body's head shows the head marker (its
+// "MaskReticle" effect) there, and merging puts it away.
+TEST_F(ShippedContent, TheMaskMarksTheHeadItTouches) {
+  gamerun::msPerFrame = 50;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [] {
+    pendingSceneIndex = 6;
+    nextState = Restart;
+  };
+  bool marked = false, merged = false, markedAfterMerge = false;
+  float nearestToHead = 1e9f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != 6 || currentState != Level || gamerun::frame < 10) return;
+    const bool wasMerged = merged;
+    merged = gamerun::MergeMaskStep();
+    GameObject* marker = GameObject::Find("HeadMarker");
+    GameObject* head = GameObject::Find("Head");
+    if (VfxPlayerManager::IsPlaying("MaskReticle") && marker && head) {
+      marked = true;
+      const vec2 d = marker->transform.globalPosition - head->transform.globalPosition;
+      nearestToHead = std::min(nearestToHead, std::sqrt(d.x * d.x + d.y * d.y));
+      if (wasMerged) markedAfterMerge = true;
+    }
+    if (gamerun::frame > 160 || (wasMerged && gamerun::frame > 20)) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(marked);
+  EXPECT_LT(nearestToHead, 60.0f);
+  EXPECT_TRUE(merged);
+  EXPECT_FALSE(markedAfterMerge);
 }
 
 INSTANTIATE_TEST_SUITE_P(PartOne, ShippedSceneRun, testing::Range(0, 7));

@@ -196,6 +196,7 @@ TEST_F(OpenSceneFiles, APrefabOverwriteThatCannotBeWrittenKeepsThePrefab) {
   OverwritePrefabFromObject(object, entry);
   EXPECT_FALSE(error.isOpen_);
   EXPECT_NE(Read(root + "/prefabs/Crate.pfb").find("name = Sign"), std::string::npos);
+  GameObjectUtility::FreePrefabStorage();  // the cached prefab goes with the test
 }
 
 }  // namespace

@@ -161,4 +161,22 @@ TEST(PrefabStorage, GetPrefabLoadsOnceByExactPath) {
   EXPECT_TRUE(prefabStorage.empty());
 }
 
+// A reference to a prefab not read yet loads it there and then; the loaded prefab keeps the
+// path it was named by, not a value line of its own text.
+TEST(PrefabStorage, AReferenceLoadingItsPrefabKeepsThePath) {
+  const std::string path = TestFolderWindowsPath() + "\\Referenced.pfb";
+  Prefab* written = BuildPrefab(path);
+  ASSERT_TRUE(written->Save());
+  delete written;
+  std::istringstream reference(path + "\n");
+  Prefab* read = nullptr;
+  ASSERT_TRUE(ReadFields(reference, read));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->path, path);
+  EXPECT_EQ(read->name, "Referenced");
+  EXPECT_EQ(GameObjectUtility::GetPrefab(path), read);
+  EXPECT_EQ(WriteFields(static_cast<Prefab*>(read)), path + "\n");
+  GameObjectUtility::FreePrefabStorage();
+}
+
 }  // namespace

@@ -144,7 +144,13 @@ std::string WriteTileBlock(const TileBlock& block) {
   text += FormatVec2(block.colliderSize) + "\n";
   text += FormatVec2(block.spriteSize) + "\n";
   text += std::to_string(block.spritesX) + "x" + std::to_string(block.spritesY) + " spritesheet\n";
-  for (bool flag : block.passable) text += flag ? "1\n" : "0\n";
+  // One flag per sprite, whatever the list holds: the reader takes that many lines. A missing
+  // flag is written as a fresh sprite reads: sprite 0 (the empty tile) passable, the rest solid.
+  const long long flagCount = static_cast<long long>(std::max(block.spritesX, 0)) * std::max(block.spritesY, 0);
+  for (long long k = 0; k < flagCount; ++k) {
+    const bool flag = static_cast<size_t>(k) < block.passable.size() ? block.passable[static_cast<size_t>(k)] : k == 0;
+    text += flag ? "1\n" : "0\n";
+  }
   text += (block.spritesheetPath.empty() ? std::string("None") : block.spritesheetPath) + "\n";
   text += FormatVec2(block.offset) + "\n";
   for (int row = block.tilesY - 1; row >= 0; --row) {

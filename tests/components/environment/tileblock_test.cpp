@@ -69,6 +69,25 @@ TEST(TileBlock, EmptyMapWritesNoRowLines) {
   EXPECT_EQ(WriteTileBlock(read), WriteTileBlock(block));
 }
 
+// A block whose flag list was never filled still writes one flag per sprite: the reader takes
+// that many lines, so a short list made it read the sheet path as a flag and the offset as the path.
+TEST(TileBlock, UnfilledFlagsAreWrittenOnePerSprite) {
+  TileBlock fresh;
+  TileBlock twoByOne;
+  twoByOne.spritesX = 2;
+  twoByOne.spritesheetPath = "Resource Files\\Textures\\Tiles.dds";
+  for (const TileBlock& block : {fresh, twoByOne}) {
+    TileBlock read;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(ReadTileBlock(ContentLines(WriteTileBlock(block)), read, problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(read.spritesheetPath, block.spritesheetPath);
+    EXPECT_EQ(read.passable.size(), static_cast<size_t>(block.spritesX * block.spritesY));
+    EXPECT_TRUE(read.passable[0]);
+    EXPECT_FALSE(read.passable.back() && read.passable.size() > 1);
+  }
+}
+
 TEST(TileBlock, BadCellsBecomeEmptyTilesWithAMessage) {
   struct Case {
     const char* name;
