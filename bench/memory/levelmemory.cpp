@@ -13,6 +13,7 @@
 #include "objects/scenelist.h"
 #include "system/mainloop.h"
 #include "system/program.h"
+#include "system/programstate.h"
 
 namespace {
 
@@ -42,9 +43,13 @@ bool CountedPeek(Platform::Message& message) {
   ++frame;
   if (frame == 3) {
     Report("start-up");
-    if (sceneIndex >= 0) pendingSceneIndex = sceneIndex;
+    if (sceneIndex >= 0) {
+      pendingSceneIndex = sceneIndex;
+      nextState = Restart;
+    }
   }
   if (frame == 3 + framesInScene) {
+    std::printf("scene %d of the list is loaded\n", currentSceneIndex);
     Report("scene");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
