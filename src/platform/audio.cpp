@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -17,6 +18,10 @@ constexpr int kMaxChannels = 256;
 // into the mix's format, and a stereo mix would hold each sample twice. SDL copies the mono mix
 // into both speakers of a stereo device, so what is heard is the same.
 constexpr int kOutputChannels = 1;
+// A sound whose decoded samples take more than this (music, about 11 seconds and up) keeps only
+// its file bytes and is decoded when it starts playing; its samples go again once no channel
+// plays it. Short sounds stay decoded: they play often and decode in no time.
+constexpr size_t kKeepDecodedBytes = 1u << 20;
 
 class MixerAudioSystem final : public AudioSystem {
  public:
@@ -38,9 +43,21 @@ class MixerAudioSystem final : public AudioSystem {
   }
 
   SoundHandle CreateSound(const std::string& windowsPath) override {
-    Mix_Chunk* chunk = deviceOpen_ ? Mix_LoadWAV(NativePath(windowsPath).c_str()) : nullptr;
-    if (!chunk) return {};
-    sounds_.push_back({chunk, kSoundModeDefault});
+    if (!deviceOpen_) return {};
+    Sound sound;
+    if (!ReadFile(windowsPath, sound.encoded)) return {};
+    // Decoded once here in any case, so that a file that cannot be played is known at load.
+    sound.chunk = Decode(sound.encoded);
+    if (!sound.chunk) return {};
+    if (sound.chunk->alen > kKeepDecodedBytes) {
+      Mix_FreeChunk(sound.chunk);
+      sound.chunk = nullptr;
+      sound.onDemand = true;
+    } else {
+      sound.encoded.clear();
+      sound.encoded.shrink_to_fit();
+    }
+    sounds_.push_back(std::move(sound));
     return {static_cast<int32_t>(sounds_.size() - 1)};
   }
 
@@ -54,6 +71,8 @@ class MixerAudioSystem final : public AudioSystem {
   ChannelHandle PlaySound(SoundHandle sound, bool paused) override {
     Sound* record = Find(sound);
     if (!record || channelCount_ == 0) return {};
+    if (!record->chunk) record->chunk = Decode(record->encoded);
+    if (!record->chunk) return {};
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
     const int index = Mix_PlayChannel(-1, record->chunk, loops);
     if (index < 0 || index >= kMaxChannels) return {};
@@ -118,7 +137,21 @@ class MixerAudioSystem final : public AudioSystem {
     return true;
   }
 
-  void Update() override {}
+  void Update() override {
+    for (size_t id = 0; id < sounds_.size(); ++id) {
+      Sound& sound = sounds_[id];
+      if (sound.onDemand && sound.chunk && !IsOnAChannel(int32_t(id))) {
+        Mix_FreeChunk(sound.chunk);
+        sound.chunk = nullptr;
+      }
+    }
+  }
+
+  size_t DecodedBytes() const override {
+    size_t bytes = 0;
+    for (const Sound& sound : sounds_) bytes += sound.chunk ? sound.chunk->alen : 0;
+    return bytes;
+  }
 
   void ReleaseSound(SoundHandle sound) override {
     Sound* record = Find(sound);
@@ -127,8 +160,10 @@ class MixerAudioSystem final : public AudioSystem {
     for (int i = 0; i < channelCount_; ++i) {
       if (playing_[i] == sound.id && Mix_Playing(i)) Mix_HaltChannel(i);
     }
-    Mix_FreeChunk(record->chunk);
+    if (record->chunk) Mix_FreeChunk(record->chunk);
     record->chunk = nullptr;
+    record->onDemand = false;
+    record->encoded.clear();
   }
 
   void Release() override {
@@ -147,14 +182,29 @@ class MixerAudioSystem final : public AudioSystem {
 
  private:
   struct Sound {
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;  // none while an on-demand sound is not playing
     uint32_t mode = kSoundModeDefault;
+    bool onDemand = false;
+    std::string encoded;  // the file's bytes, kept only by an on-demand sound
   };
 
   Sound* Find(SoundHandle sound) {
     if (sound.id < 0 || sound.id >= static_cast<int32_t>(sounds_.size())) return nullptr;
     Sound& record = sounds_[sound.id];
-    return record.chunk ? &record : nullptr;
+    return record.chunk || record.onDemand ? &record : nullptr;
+  }
+
+  static Mix_Chunk* Decode(const std::string& encoded) {
+    SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+  }
+
+  // Paused channels count: they hold on to their samples.
+  bool IsOnAChannel(int32_t id) const {
+    for (int i = 0; i < channelCount_; ++i) {
+      if (playing_[i] == id && Mix_Playing(i)) return true;
+    }
+    return false;
   }
 
   static bool TryOpen() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ class AudioSystem {
   virtual void Update() = 0;
   virtual void ReleaseSound(SoundHandle sound) = 0;
   virtual void Release() = 0;
+  // Bytes of decoded samples held now, for the memory checks.
+  virtual size_t DecodedBytes() const { return 0; }
 };
 
 // The SDL_mixer device. When no output device opens it falls back to SDL's dummy driver, so the

@@ -77,3 +77,52 @@ TEST(PlatformAudio, FallsBackToTheDummyDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+// Music keeps only its file bytes until it plays, and lets its samples go once nothing plays it;
+// short sounds stay decoded. Playing, pausing, rewinding and replaying behave as for any sound.
+TEST(PlatformAudio, LongSoundsAreDecodedOnlyWhilePlaying) {
+  std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
+  ASSERT_TRUE(audio->Init(32));
+  const Platform::SoundHandle blip = audio->CreateSound("Resource Files\\Sounds\\Blip.ogg");
+  ASSERT_FALSE(blip.IsNone());
+  const size_t shortBytes = audio->DecodedBytes();
+  EXPECT_GT(shortBytes, 0u);
+  const Platform::SoundHandle music = audio->CreateSound("Resource Files\\Sounds\\L_MenuTheme.ogg");
+  ASSERT_FALSE(music.IsNone());
+  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
+  EXPECT_TRUE(audio->SetMode(music, Platform::kSoundModeLoopNormal));
+
+  const Platform::ChannelHandle first = audio->PlaySound(music, false);
+  ASSERT_TRUE(audio->IsPlaying(first));
+  const size_t playingBytes = audio->DecodedBytes();
+  EXPECT_GT(playingBytes, shortBytes + (1u << 20));
+  // Paused, it still holds its samples; rewound, it plays on.
+  EXPECT_TRUE(audio->SetPaused(first, true));
+  audio->Update();
+  EXPECT_EQ(audio->DecodedBytes(), playingBytes);
+  EXPECT_TRUE(audio->SetPosition(first, 0));
+  EXPECT_TRUE(audio->IsPlaying(first));
+  EXPECT_TRUE(audio->Stop(first));
+  audio->Update();
+  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
+
+  // Played again, it is decoded again; two plays at once share one copy.
+  const Platform::ChannelHandle again = audio->PlaySound(music, false);
+  const Platform::ChannelHandle overlap = audio->PlaySound(music, false);
+  EXPECT_TRUE(audio->IsPlaying(again));
+  EXPECT_TRUE(audio->IsPlaying(overlap));
+  EXPECT_EQ(audio->DecodedBytes(), playingBytes);
+  EXPECT_TRUE(audio->Stop(again));
+  audio->Update();
+  EXPECT_TRUE(audio->IsPlaying(overlap));
+  EXPECT_EQ(audio->DecodedBytes(), playingBytes);
+  audio->ReleaseSound(music);
+  EXPECT_FALSE(audio->IsPlaying(overlap));
+  EXPECT_TRUE(audio->PlaySound(music, false).IsNone());
+  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
+  audio->Release();
+}
+
+}  // namespace
