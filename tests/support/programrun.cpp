@@ -8,6 +8,7 @@
 
 #include "graphics/renderlayer.h"
 #include "objects/tag.h"
+#include "platform/keyboard.h"
 #include "system/mainloop.h"
 #include "system/program.h"
 
@@ -63,6 +64,8 @@ uint32_t FakeTicks() { return fakeTicks; }
 }  // namespace
 
 void Reset() {
+  // A key an earlier run pressed and never released stays down in the platform's key state.
+  Platform::ResetKeyboardState();
   frame = 0;
   msPerFrame = 17;
   script.clear();

@@ -867,14 +867,8 @@ void Mask::StartInvulnerability(float seconds) {
   invulnerableTimer_ = seconds;
 }
 
-void Mask::Die(float amount, bool playDeathSounds) {
-  const vec2 here = transform->globalPosition;
-  VfxPlayerManager::PlayAt(amount >= kBigHit ? "HitEffect" : "SmallHitEffect", here, 0);
-  VfxPlayerManager::PlayAt("MaskDieEffect1", here, 0);
-  if (playDeathSounds) {
-    PlaySound(SoundDeath);
-    if (player_ != nullptr) player_->PlaySound(Player::SoundDeath);
-  }
+// The body falls with the mask: its death pose this step, and both stop.
+void Mask::EndWithTheBody() {
   if (player_ != nullptr) {
     if (player_->animator_ != nullptr && player_->animator_->stateCount > Player::AnimDeath) {
       player_->animator_->SwitchState(Player::AnimDeath);
@@ -886,6 +880,17 @@ void Mask::Die(float amount, bool playDeathSounds) {
   if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
   dead_ = true;
   Stop();
+}
+
+void Mask::Die(float amount, bool playDeathSounds) {
+  const vec2 here = transform->globalPosition;
+  VfxPlayerManager::PlayAt(amount >= kBigHit ? "HitEffect" : "SmallHitEffect", here, 0);
+  VfxPlayerManager::PlayAt("MaskDieEffect1", here, 0);
+  if (playDeathSounds) {
+    PlaySound(SoundDeath);
+    if (player_ != nullptr) player_->PlaySound(Player::SoundDeath);
+  }
+  EndWithTheBody();
 }
 
 void Mask::TakeDamage(float amount, GameObject* source, bool) {
@@ -944,17 +949,7 @@ void Mask::Kill() {
   VfxPlayerManager::PlayAt("MaskDieEffect1", transform->globalPosition, 0);
   if (player_ != nullptr) maskDamage_ = player_->maxHp_;
   FillBarLeft();
-  if (player_ != nullptr) {
-    if (player_->animator_ != nullptr && player_->animator_->stateCount > Player::AnimDeath) {
-      player_->animator_->SwitchState(Player::AnimDeath);
-    }
-    player_->animState_ = Player::AnimDeath;
-    player_->animChosenThisStep_ = true;
-    player_->dead_ = true;
-  }
-  if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
-  dead_ = true;
-  Stop();
+  EndWithTheBody();
   Vibrate();
 }
 

@@ -172,6 +172,7 @@ class Mask : public Character, public CanPlaySound {
   void StopMergeHold();
   void ResolvePendingHit();
   void Die(float amount, bool playDeathSounds);
+  void EndWithTheBody();
   void Vibrate();
   void HideHeadReticle();
   void EaseBarLeft(float damage);
