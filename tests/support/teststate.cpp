@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "support/displayhold.h"
 #include "system/config.h"
+#include "system/window.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -144,6 +145,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   Keep(frameStartTicks);
   Keep(timeAccumulator);
   Keep(stepCount);
+  Keep(mouseWheelDelta);  // a wheel turn left over switches the next test's mask mode
   Keep(skipNextMessage);
   KeepCamera();
   KeepTilemap();
