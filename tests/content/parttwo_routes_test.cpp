@@ -10,6 +10,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "content/gamerun.h"
+#include "content/scenelookup.h"
 #include "content/parttwo_state.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscore.h"
@@ -29,18 +30,10 @@
 
 namespace {
 
-GameObject* Object(const std::string& name) { return GameObject::Find(name); }
-
-template <class T>
-T* Part(const std::string& name) {
-  GameObject* object = Object(name);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-vec2 Where(const std::string& name) {
-  GameObject* object = Object(name);
-  return object ? object->transform.globalPosition : vec2{0.0f, 0.0f};
-}
+using scenelookup::Object;
+using scenelookup::Part;
+using scenelookup::Where;
+using scenelookup::ScreenOf;
 
 // Puts the player (and a free mask beside it) at a point, at rest.
 void MovePlayer(vec2 to) {
@@ -59,13 +52,6 @@ float PlayerDamage() {
 }
 
 // The window pixel of a world point under the current camera.
-SDL_Point ScreenOf(vec2 world) {
-  const vec2 centre{-Camera::position.x, -Camera::position.y};
-  const float scale = 1.5f * Camera::zoom;
-  return SDL_Point{static_cast<int>(960.0f + (world.x - centre.x) * scale),
-                   static_cast<int>(540.0f - (world.y - centre.y) * scale)};
-}
-
 // While set, the pointer is kept over this object: the mask flies toward the pointer and, once
 // close, aims at it.
 std::string pointAt;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/gamerun.h"
+#include "content/scenelookup.h"
 #include "content/parttwo_state.h"
 #include "components/ikhandler.h"
 #include "components/iksegment.h"
@@ -24,18 +25,9 @@
 
 namespace {
 
-GameObject* Object(const std::string& name) { return GameObject::Find(name); }
-
-template <class T>
-T* Part(const std::string& name) {
-  GameObject* object = Object(name);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-vec2 Where(const std::string& name) {
-  GameObject* object = Object(name);
-  return object ? object->transform.globalPosition : vec2{0.0f, 0.0f};
-}
+using scenelookup::Object;
+using scenelookup::Part;
+using scenelookup::Where;
 
 float Distance(vec2 a, vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
