@@ -11,6 +11,7 @@
 #include "gamefiles/characters/mask.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
+#include "objects/scenelist.h"
 #include "platform/random.h"
 #include "support/teststate.h"
 #include "system/config.h"
@@ -122,6 +123,14 @@ void Reset() {
   windowSize = WindowSizeForRun();
   // Without its config.txt the program opens the full screen: pointer pixels then map one to one.
   if (!WriteConfig(home)) windowSize = {kScreenWidth, kScreenHeight};
+}
+
+void LoadSceneAt(int sceneIndex) {
+  script[2] = [] { PushFocus(); };
+  script[3] = [sceneIndex] {
+    pendingSceneIndex = sceneIndex;
+    nextState = Restart;
+  };
 }
 
 void Cleanup() {

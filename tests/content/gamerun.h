@@ -42,6 +42,8 @@ int Run();
 // Clears the script and points HOME at a fresh folder inside the test's own, removed by Cleanup,
 // whose config.txt sets the window size.
 void Reset();
+// Focuses the window at frame 2 and loads the scene of the list at frame 3.
+void LoadSceneAt(int sceneIndex);
 void Cleanup();
 
 // Screen pixels from (left, fromRow) up to, not including, (right, toRow); GL rows count from the

@@ -34,13 +34,6 @@ class BossAndCredits : public testing::Test {
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
   ProcessStateKeeper kept_;
-  void LoadAt(int sceneIndex) {
-    gamerun::script[2] = [] { gamerun::PushFocus(); };
-    gamerun::script[3] = [sceneIndex] {
-      pendingSceneIndex = sceneIndex;
-      nextState = Restart;
-    };
-  }
 };
 
 // The fight from the waiting room: the challenge stone wakes the boss, the mask fires at it
@@ -48,7 +41,7 @@ class BossAndCredits : public testing::Test {
 // the core and its touch wins the level, which hands over to the credits.
 TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   gamerun::msPerFrame = 67;  // four fixed steps a frame
-  LoadAt(13);
+  gamerun::LoadSceneAt(13);
   bool fightStarted = false, doorArmed = false, phaseTwo = false, died = false, exitOpened = false;
   bool coreWoke = false;
   float barAfterHits = 1.0f;
@@ -154,7 +147,7 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
 // The credits roll (a tap of Shift goes on where a page waits) and hand back to the title menu.
 TEST_F(BossAndCredits, TheCreditsRollBackToTheTitleMenu) {
   gamerun::msPerFrame = 100;
-  LoadAt(14);
+  gamerun::LoadSceneAt(14);
   int loaded = -2, after = -2;
   gamerun::script[8] = [&] { loaded = currentSceneIndex; };
   gamerun::everyFrame = [&] {

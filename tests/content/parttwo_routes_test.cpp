@@ -73,11 +73,7 @@ class Route : public testing::Test {
   // Loads the scene at frame 3, runs the steps from frame 12 and quits after the last one.
   void Play(int sceneIndex, std::vector<Step> steps) {
     gamerun::msPerFrame = 34;  // two fixed steps a frame
-    gamerun::script[2] = [] { gamerun::PushFocus(); };
-    gamerun::script[3] = [sceneIndex] {
-      pendingSceneIndex = sceneIndex;
-      nextState = Restart;
-    };
+    gamerun::LoadSceneAt(sceneIndex);
     size_t current = 0;
     int dueAt = 12;
     bool acted = false;

@@ -26,14 +26,6 @@ class PartTwo : public testing::Test {
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
   ProcessStateKeeper kept_;
-  // Loads a scene of the list at frame 3.
-  void LoadAt(int sceneIndex) {
-    gamerun::script[2] = [] { gamerun::PushFocus(); };
-    gamerun::script[3] = [sceneIndex] {
-      pendingSceneIndex = sceneIndex;
-      nextState = Restart;
-    };
-  }
 };
 
 class PartTwoSceneRun : public PartTwo, public testing::WithParamInterface<int> {};
@@ -45,7 +37,7 @@ TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   gamerun::msPerFrame = 100;
   int loadedIndex = -2;
   double drawn = 0.0;
-  LoadAt(sceneIndex);
+  gamerun::LoadSceneAt(sceneIndex);
   gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
   gamerun::script[14] = [&] {
     drawn = gamerun::ShareNotClearColour();

@@ -63,11 +63,7 @@ class Possession : public testing::Test {
   // Loads the scene at frame 3 and plays the steps from frame 12; `everyFrame` runs before them.
   void Play(int sceneIndex, std::vector<Step> steps, std::function<void()> everyFrame = nullptr) {
     gamerun::msPerFrame = 34;  // two fixed steps a frame
-    gamerun::script[2] = [] { gamerun::PushFocus(); };
-    gamerun::script[3] = [sceneIndex] {
-      pendingSceneIndex = sceneIndex;
-      nextState = Restart;
-    };
+    gamerun::LoadSceneAt(sceneIndex);
     size_t current = 0;
     int startedAt = 0;
     bool acted = false;

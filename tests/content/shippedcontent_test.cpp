@@ -143,11 +143,7 @@ TEST_P(ShippedSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   int loadedIndex = -2;
   double drawn = 0.0;
   std::vector<std::string> consoleAtStart;
-  gamerun::script[2] = [] { gamerun::PushFocus(); };
-  gamerun::script[3] = [sceneIndex] {
-    pendingSceneIndex = sceneIndex;
-    nextState = Restart;
-  };
+  gamerun::LoadSceneAt(sceneIndex);
   gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
   gamerun::script[14] = [&] { drawn = gamerun::ShareNotClearColour(); };
   std::mt19937 random(1234u + static_cast<unsigned>(sceneIndex));
