@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   std::filesystem::path root = argv[1];
   for (const Output& output : outputs) {
     Image image = Draw(output.width, output.height, output.pixel);
-    if (!dds::Write(root / output.path, dds::Encode(image, output.format))) {
+    if (!dds::Write(root / output.path, dds::Encode(image, output.format, dds::Levels::FullChain))) {
       std::fprintf(stderr, "texturegen: cannot write %s\n", (root / output.path).string().c_str());
       return 1;
     }

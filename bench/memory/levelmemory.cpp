@@ -5,11 +5,17 @@
 // the end. Run it from the build folder, under Xvfb, one scene a process.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "graphics/dds.h"
+#include "graphics/rendermanager.h"
+#include "graphics/texture.h"
 #include "objects/scenelist.h"
 #include "system/mainloop.h"
 #include "system/program.h"
@@ -39,6 +45,24 @@ void Report(const char* when) {
   std::fflush(stdout);
 }
 
+// What the textures uploaded now take in GL (a DXT5 texel is a byte, a decoded one four), the
+// largest named.
+void ReportResidentTextures() {
+  std::vector<std::pair<double, std::string>> resident;
+  double total = 0.0;
+  for (const Texture* texture : TextureCache) {
+    if (!texture->IsResident()) continue;
+    const double texels = double(texture->GetWidth()) * double(texture->GetHeight());
+    const double mb = texels * (DDSDecodesAtLoad(texture->GetWidth(), texture->GetHeight()) ? 4.0 : 1.0) / 1048576.0;
+    resident.emplace_back(mb, texture->GetName());
+    total += mb;
+  }
+  std::sort(resident.rbegin(), resident.rend());
+  std::printf("%zu of %zu textures resident, about %.1f MB:", resident.size(), TextureCache.size(), total);
+  for (size_t k = 0; k < resident.size() && k < 8; ++k) std::printf(" %s %.1f", resident[k].second.c_str(), resident[k].first);
+  std::printf("\n");
+}
+
 bool CountedPeek(Platform::Message& message) {
   ++frame;
   if (frame == 3) {
@@ -51,6 +75,7 @@ bool CountedPeek(Platform::Message& message) {
   if (frame == 3 + framesInScene) {
     std::printf("scene %d of the list is loaded\n", currentSceneIndex);
     Report("scene");
+    ReportResidentTextures();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

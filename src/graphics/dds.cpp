@@ -3,6 +3,7 @@
 
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -108,9 +109,11 @@ std::vector<DDSLevel> DDSLevels(int width, int height, int mipMapCount, int bloc
 namespace {
 
 // The checks of ParseDDS; fills every field but the data and gives the data bytes the levels take.
-bool ParseDDSHeader(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
-                    size_t& dataBytes, std::string& error) {
-  if (bytes.size() < size_t(kDDSHeaderBytes)) {
+// header holds the file's first bytes (all of them when it is shorter than a header), fileBytes
+// its whole size.
+bool ParseDDSHeader(const std::string& path, const std::vector<uint8_t>& bytes, size_t fileBytes,
+                    DDSImage& image, size_t& dataBytes, std::string& error) {
+  if (fileBytes < size_t(kDDSHeaderBytes) || bytes.size() < size_t(kDDSHeaderBytes)) {
     error = path + " is too short for a dds header";
     return false;
   }
@@ -152,7 +155,7 @@ bool ParseDDSHeader(const std::string& path, const std::vector<uint8_t>& bytes, 
     return false;
   }
 
-  size_t available = bytes.size() - kDDSHeaderBytes;
+  size_t available = fileBytes - kDDSHeaderBytes;
   std::vector<DDSLevel> levels =
       DDSLevels(int(width), int(height), int(mipMapCount), BlockBytes(image.format));
   for (size_t k = 0; k < levels.size(); ++k) {
@@ -171,9 +174,11 @@ bool ParseDDSHeader(const std::string& path, const std::vector<uint8_t>& bytes, 
   return true;
 }
 
-// The whole file in one buffer of its exact size: the largest sheets are many megabytes, and
-// growing a buffer while reading would briefly hold them twice.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+// The file's first `limit` bytes (all of them by default) in one buffer of the exact size: the
+// largest sheets are many megabytes, and growing a buffer while reading would briefly hold them
+// twice. fileBytes gives the whole size.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t& fileBytes,
+                   size_t limit = SIZE_MAX) {
   std::error_code error;
   const std::filesystem::path native = Platform::NativePath(path);
   if (!std::filesystem::is_regular_file(native, error)) return false;
@@ -182,9 +187,11 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   if (error || size > kDDSMaxFileBytes) return false;
   std::ifstream file(native, std::ios::binary);
   if (!file) return false;
-  bytes.resize(size_t(size));
-  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-  if (file.gcount() != std::streamsize(size)) return false;
+  fileBytes = size_t(size);
+  const size_t wanted = fileBytes < limit ? fileBytes : limit;
+  bytes.resize(wanted);
+  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(wanted));
+  if (file.gcount() != std::streamsize(wanted)) return false;
   return true;
 }
 
@@ -193,23 +200,51 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSImage& image,
               std::string& error) {
   size_t dataBytes = 0;
-  if (!ParseDDSHeader(path, bytes, image, dataBytes, error)) return false;
+  if (!ParseDDSHeader(path, bytes, bytes.size(), image, dataBytes, error)) return false;
   image.data.assign(bytes.begin() + kDDSHeaderBytes, bytes.begin() + kDDSHeaderBytes + dataBytes);
   return true;
 }
 
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes)) {
+  size_t fileBytes = 0;
+  if (!ReadFileBytes(path, bytes, fileBytes)) {
     error = path + " failed to open";
     return false;
   }
   size_t dataBytes = 0;
-  if (!ParseDDSHeader(path, bytes, image, dataBytes, error)) return false;
+  if (!ParseDDSHeader(path, bytes, fileBytes, image, dataBytes, error)) return false;
   // The levels move to the front of the file's own buffer instead of into a copy.
   bytes.erase(bytes.begin(), bytes.begin() + kDDSHeaderBytes);
   bytes.resize(dataBytes);
   image.data = std::move(bytes);
+  return true;
+}
+
+bool CheckDDSFile(const std::string& path, DDSImage& image, std::string& error) {
+  std::vector<uint8_t> header;
+  size_t fileBytes = 0;
+  if (!ReadFileBytes(path, header, fileBytes, size_t(kDDSHeaderBytes))) {
+    error = path + " failed to open";
+    return false;
+  }
+  size_t dataBytes = 0;
+  return ParseDDSHeader(path, header, fileBytes, image, dataBytes, error);
+}
+
+bool CheckDDS(const std::string& path, int& width, int& height) {
+  DDSImage image;
+  std::string error;
+  if (!CheckDDSFile(path, image, error)) {
+    ReportRenderProblem(error);
+    return false;
+  }
+  if (!GLReady()) {
+    ReportRenderProblem(path + " cannot be uploaded: there is no GL context");
+    return false;
+  }
+  width = image.width;
+  height = image.height;
   return true;
 }
 

@@ -40,6 +40,12 @@ bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error);
 constexpr int64_t kDDSDecodedTexelLimit = 256 * 256;
 bool DDSDecodesAtLoad(int width, int height);
 
+// The checks of ReadDDSFile from the header and the file's size alone; no level is read
+// (image.data stays empty).
+bool CheckDDSFile(const std::string& path, DDSImage& image, std::string& error);
+// CheckDDSFile with the reason reported, and a GL context to upload into later; gives the size.
+bool CheckDDS(const std::string& path, int& width, int& height);
+
 // Uploads a DDS file into a new GL texture (left bound): every level as stored, or level 0
 // decoded for a small texture (the picture is the same). Returns 0 and reports the reason when
 // the file is refused.

@@ -29,7 +29,7 @@ Texture* defaultTexture = nullptr;
 Material* defaultMaterial = nullptr;
 
 void InstallReferenceLookups() {
-  clearSceneRenderLayers = ClearLayerObjectsForSceneSwitch;
+  clearSceneRenderLayers = ClearSceneForSwitch;
   textureReferenceLookup = [](const std::string& path) { return GetTextureOrNone(path); };
   materialReferenceLookup = [](const std::string& path) { return GetMaterial(path); };
   texturePathOf = [](const Texture* texture) {
@@ -107,6 +107,15 @@ Texture* LoadTexture(const std::string& path) {
     missingTextures.insert(path);
     return nullptr;
   }
+}
+
+void ReleaseTextures() {
+  for (Texture* texture : TextureCache) texture->Release();
+}
+
+void ClearSceneForSwitch() {
+  ClearLayerObjectsForSceneSwitch();
+  ReleaseTextures();
 }
 
 Texture* GetTexture(const std::string& path) {

@@ -44,6 +44,11 @@ Shader* GetShader(const std::string& path);
 Texture* LoadTexture(const std::string& path);
 Texture* GetTexture(const std::string& path);
 Texture* GetTextureOrNone(const std::string& path);
+// Gives every texture's texels back to GL; each is uploaded again at its next use.
+void ReleaseTextures();
+// A scene switch: the render layers emptied (but the editor's and the kept one) and the textures
+// released, so a level holds only the textures it draws.
+void ClearSceneForSwitch();
 // The cached material of the path, else one read from the file; none for a malformed file.
 Material* LoadMaterial(const std::string& path);
 Material* CreateMaterial(const std::string& path, Mesh* mesh, const std::string& shaderPath);

@@ -11,17 +11,40 @@
 #include "graphics/resourcestem.h"
 
 Texture::Texture(const std::string& path) : m_FilePath(path), m_Name(ResourceStem(path)) {
-  m_RendererID = LoadDDS(path, m_Width, m_Height);
+  m_Loaded = CheckDDS(path, m_Width, m_Height);
 }
 
-Texture::~Texture() {
+Texture::~Texture() { Release(); }
+
+void Texture::MakeResident() const {
+  if (m_RendererID != 0 || !m_Loaded || m_UploadFailed) return;
+  // The file was checked at start-up; one changed or removed since is reported by the load.
+  int width = 0, height = 0;
+  m_RendererID = LoadDDS(m_FilePath, width, height);
+  if (m_RendererID == 0) {
+    m_UploadFailed = true;
+    return;
+  }
+  m_Width = width;
+  m_Height = height;
+}
+
+void Texture::Release() {
+  m_UploadFailed = false;
   if (m_RendererID == 0) return;
   GL_CALL(glDeleteTextures(1, &m_RendererID));
   GLState::ForgetTexture(m_RendererID);
+  m_RendererID = 0;
+}
+
+uint32_t Texture::GetID() const {
+  MakeResident();
+  return m_RendererID;
 }
 
 void Texture::Bind(unsigned int slot) const {
   GLState::ActiveTexture(slot);
+  MakeResident();
   GLState::BindTexture2D(m_RendererID);
 }
 
@@ -42,6 +65,6 @@ void Texture::DrawInspector() {
   if (m_Width <= 0) return;
   float width = ImGui::GetWindowWidth() * 0.95f;
   float height = width * float(m_Height) / float(m_Width);
-  ImGui::Image(reinterpret_cast<ImTextureID>(uintptr_t(m_RendererID)), ImVec2(width, height),
+  ImGui::Image(reinterpret_cast<ImTextureID>(uintptr_t(GetID())), ImVec2(width, height),
                ImVec2(0, 0), ImVec2(1, 1), ImVec4(1, 1, 1, 1), ImVec4(0, 0, 0, 0));
 }

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <string>
 
-// A GL texture loaded from a DDS file. A refused file leaves m_RendererID 0 (IsLoaded false);
-// RenderManager then keeps no such texture.
+// A GL texture from a DDS file. The file is checked when the texture is made (a refused file
+// leaves IsLoaded false and RenderManager keeps no such texture); its texels reach GL on first
+// use (a bind or GetID) and leave again at Release, so only what a scene draws takes memory.
 class Texture {
  public:
   explicit Texture(const std::string& path);
@@ -13,18 +14,29 @@ class Texture {
 
   void Bind(unsigned int slot = 0) const;
   void Unbind() const;
-  bool IsLoaded() const { return m_RendererID != 0; }
+  bool IsLoaded() const { return m_Loaded; }
+  // Whether the texels are in GL now.
+  bool IsResident() const { return m_RendererID != 0; }
+  // Gives the texels back to GL; the next use uploads them again from the file.
+  void Release();
   void DrawInspector();
 
   const std::string& GetFilePath() const { return m_FilePath; }
   const std::string& GetName() const { return m_Name; }
   int GetWidth() const { return m_Width; }
   int GetHeight() const { return m_Height; }
-  uint32_t GetID() const { return m_RendererID; }
+  // The GL name, uploading first when needed (0 when the file can no longer be read).
+  uint32_t GetID() const;
 
-  uint32_t m_RendererID = 0;
+ private:
+  void MakeResident() const;
+
   std::string m_FilePath;
   std::string m_Name;
-  int m_Width = 0;
-  int m_Height = 0;
+  bool m_Loaded = false;
+  // The GL copy is a cache of the file: filled and emptied behind const uses.
+  mutable uint32_t m_RendererID = 0;
+  mutable bool m_UploadFailed = false;  // reported once; tried again after a Release
+  mutable int m_Width = 0;
+  mutable int m_Height = 0;
 };

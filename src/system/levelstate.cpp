@@ -135,7 +135,7 @@ void RequestProgramState(int state) { nextState = static_cast<ProgramStateId>(st
 void InstallSceneSwitchHooks() {
   if (!requestProgramState) requestProgramState = RequestProgramState;
   if (!showWinScreen) showWinScreen = ShowWinScreen;
-  if (!clearSceneRenderLayers) clearSceneRenderLayers = RenderManager::ClearLayerObjectsForSceneSwitch;
+  if (!clearSceneRenderLayers) clearSceneRenderLayers = RenderManager::ClearSceneForSwitch;
 }
 
 }  // namespace

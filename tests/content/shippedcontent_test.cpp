@@ -14,6 +14,7 @@
 #include "components/renderer.h"
 #include "content/gamerun.h"
 #include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
@@ -244,6 +245,43 @@ TEST_F(ShippedContent, TitleLogoDrawsOverTheBackdrop) {
   EXPECT_GE(backdropLayer, 0);
   EXPECT_GT(logoLayer, backdropLayer);
   EXPECT_GT(lettering, 0.05);
+}
+
+// Only the textures the current scene draws hold texels: the title's backdrop is uploaded while
+// the title menu shows and given back when the boss arena takes over, whose backdrop then draws.
+TEST_F(ShippedContent, ASceneSwitchGivesBackTheTexturesOfTheSceneBefore) {
+  gamerun::msPerFrame = 50;
+  Texture* title = nullptr;
+  Texture* arena = nullptr;
+  bool titleInTitle = false, arenaInTitle = true, titleInArena = true, arenaInArena = false;
+  double arenaPicture = 0.0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[3] = [] {
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  gamerun::script[30] = [&] {
+    title = RenderManager::GetTexture("Resource Files\\Textures\\Backgrounds\\title.dds");
+    arena = RenderManager::GetTexture("Resource Files\\Textures\\Backgrounds\\arena_far.dds");
+    titleInTitle = title && title->IsResident();
+    arenaInTitle = arena && arena->IsResident();
+    pendingSceneIndex = 13;
+    nextState = Restart;
+  };
+  gamerun::script[60] = [&] {
+    titleInArena = title && title->IsResident();
+    arenaInArena = arena && arena->IsResident();
+    arenaPicture = gamerun::ShareNotClearColour();
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_NE(title, nullptr);
+  EXPECT_NE(arena, nullptr);
+  EXPECT_TRUE(titleInTitle);
+  EXPECT_FALSE(arenaInTitle);
+  EXPECT_FALSE(titleInArena);
+  EXPECT_TRUE(arenaInArena);
+  EXPECT_GT(arenaPicture, 0.9);
 }
 
 // In the first level the mask's offence shot and, in utility mode, its utility shot leave the

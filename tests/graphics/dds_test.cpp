@@ -146,7 +146,6 @@ TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     Texture texture(path);
-    std::remove(path.c_str());
     ASSERT_TRUE(texture.IsLoaded()) << c.code;
     EXPECT_EQ(texture.GetWidth(), c.width);
     EXPECT_EQ(texture.GetHeight(), c.height);
@@ -169,8 +168,71 @@ TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
       EXPECT_EQ(GLenum(format), c.format);
     }
     texture.Unbind();
+    std::remove(path.c_str());
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The file is checked when the texture is made; its texels reach GL at the first bind (or GetID)
+// and leave at Release, after which a bind uploads the same texels again.
+TEST(Texture, TexelsReachGLOnFirstUseAndLeaveAtRelease) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  Texture texture("Resource Files\\Textures\\Test\\quadrants_dxt5.dds");
+  ASSERT_TRUE(texture.IsLoaded());
+  EXPECT_FALSE(texture.IsResident());
+  EXPECT_EQ(texture.GetWidth(), 256);
+  EXPECT_EQ(texture.GetHeight(), 128);
+  auto readBack = [&texture] {
+    std::vector<uint8_t> texels(size_t(texture.GetWidth()) * texture.GetHeight() * 4);
+    texture.Bind(0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+  };
+  const std::vector<uint8_t> first = readBack();
+  ASSERT_TRUE(texture.IsResident());
+  const GLuint name = texture.GetID();
+  EXPECT_EQ(glIsTexture(name), GL_TRUE);
+
+  texture.Release();
+  EXPECT_FALSE(texture.IsResident());
+  EXPECT_EQ(glIsTexture(name), GL_FALSE);
+  EXPECT_TRUE(readBack() == first);
+  EXPECT_NE(texture.GetID(), 0u);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A file that goes away after start-up is reported at its first use, once, not at every draw;
+// after a release (a scene switch) one more try is made.
+TEST(Texture, FileGoneAfterTheCheckIsReportedOnceAtFirstUse) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  std::string contents;
+  ASSERT_TRUE(Platform::ReadFile("Resource Files\\Textures\\Test\\quadrants_dxt1.dds", contents));
+  const std::string path = TestFolder() + "/gone_later.dds";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(contents.data(), 1, contents.size(), f);
+  std::fclose(f);
+  Texture texture(path);
+  ASSERT_TRUE(texture.IsLoaded());
+  std::remove(path.c_str());
+
+  testing::internal::CaptureStdout();
+  texture.Bind(0);
+  texture.Bind(0);
+  EXPECT_EQ(texture.GetID(), 0u);
+  std::string output = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(texture.IsResident());
+  size_t first = output.find("gone_later.dds failed to open");
+  ASSERT_NE(first, std::string::npos) << output;
+  EXPECT_EQ(output.find("gone_later.dds failed to open", first + 1), std::string::npos) << output;
+
+  texture.Release();
+  testing::internal::CaptureStdout();
+  texture.Bind(0);
+  output = testing::internal::GetCapturedStdout();
+  EXPECT_NE(output.find("gone_later.dds failed to open"), std::string::npos) << output;
 }
 
 TEST(Texture, SmallTexturesLoadTheirTopLevelAsTheDriverDecodesIt) {

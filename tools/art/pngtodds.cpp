@@ -1,5 +1,5 @@
 // Converts a rendered sprite sheet (PNG, straight alpha) into the DXT5 DDS files the engine loads,
-// with the full mip chain, top row first (the sprite shader turns v around, so row 0 of the
+// level 0 only (the engine never samples smaller levels), top row first (the sprite shader turns v around, so row 0 of the
 // picture is the top of the sprite).
 // Usage: pngtodds <in.png> <out.dds> [<cols> <rows>]
 // With a grid of more than one cell it warns about pixels drawn into the 2 px gutter of a cell, where filtering would
@@ -127,6 +127,6 @@ int main(int argc, char** argv) {
   }
 
   BleedColourIntoClearPixels(image);
-  if (!dds::Write(argv[2], dds::Encode(image, dds::Format::DXT5))) return Fail(std::string("cannot write ") + argv[2]);
+  if (!dds::Write(argv[2], dds::Encode(image, dds::Format::DXT5, dds::Levels::TopOnly))) return Fail(std::string("cannot write ") + argv[2]);
   return 0;
 }

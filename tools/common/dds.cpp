@@ -87,10 +87,12 @@ Image HalfSize(const Image& source) {
   return result;
 }
 
-std::vector<uint8_t> Encode(const Image& top, Format format) {
+std::vector<uint8_t> Encode(const Image& top, Format format, Levels chain) {
   std::vector<uint8_t> data;
   std::vector<Image> levels{top};
-  while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(HalfSize(levels.back()));
+  while (chain == Levels::FullChain && (levels.back().width > 1 || levels.back().height > 1))
+    levels.push_back(HalfSize(levels.back()));
+  const bool mipMapped = levels.size() > 1;
   size_t topSize = 0;
   for (const Image& level : levels) {
     CompressLevel(level, format, data);
@@ -100,7 +102,8 @@ std::vector<uint8_t> Encode(const Image& top, Format format) {
   std::vector<uint8_t> file(128 + data.size(), 0);
   std::memcpy(file.data(), "DDS ", 4);
   PutU32(file, 4, 124);
-  PutU32(file, 8, 0x1 | 0x2 | 0x4 | 0x1000 | 0x20000 | 0x80000);  // caps, size, format, mips, linear size
+  // caps, size, format, (mip count), linear size
+  PutU32(file, 8, 0x1 | 0x2 | 0x4 | 0x1000 | (mipMapped ? 0x20000 : 0) | 0x80000);
   PutU32(file, 12, uint32_t(top.height));
   PutU32(file, 16, uint32_t(top.width));
   PutU32(file, 20, uint32_t(topSize));
@@ -108,7 +111,7 @@ std::vector<uint8_t> Encode(const Image& top, Format format) {
   PutU32(file, 76, 32);   // pixel format size
   PutU32(file, 80, 0x4);  // four-character code present
   std::memcpy(file.data() + 84, FourCharacterCode(format), 4);
-  PutU32(file, 108, 0x1000 | 0x8 | 0x400000);  // texture, complex, mip-mapped
+  PutU32(file, 108, mipMapped ? 0x1000 | 0x8 | 0x400000 : 0x1000);  // texture (complex, mip-mapped)
   std::copy(data.begin(), data.end(), file.begin() + 128);
   return file;
 }
