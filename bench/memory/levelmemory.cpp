@@ -2,7 +2,8 @@
 // program, switches to the scene of that index of the scene list after three frames (a negative
 // index stays on the scene the program starts with), lets it play the given number of frames
 // (300 by default) and quits. The peak resident size (VmHWM) is printed before the switch and at
-// the end. Run it from the build folder, under Xvfb, one scene a process.
+// the end, then again with every texture the scene names uploaded (its peak if everything in it
+// were drawn at once). Run it from the build folder, under Xvfb, one scene a process.
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/scenelist.h"
+#include "objects/serialization.h"
 #include "system/mainloop.h"
 #include "system/program.h"
 #include "system/programstate.h"
@@ -45,6 +47,18 @@ void Report(const char* when) {
   std::fflush(stdout);
 }
 
+// Every texture the scene names (its objects, pools and prefabs), so that the end can upload them
+// all: the peak of the whole level, as if everything in it were on screen at once.
+Texture* (*sceneLookup)(const std::string& path) = nullptr;
+std::vector<Texture*> namedTextures;
+
+Texture* RecordingLookup(const std::string& path) {
+  Texture* texture = sceneLookup(path);
+  if (texture && std::find(namedTextures.begin(), namedTextures.end(), texture) == namedTextures.end())
+    namedTextures.push_back(texture);
+  return texture;
+}
+
 // What the textures uploaded now take in GL (a DXT5 texel is a byte, a decoded one four), the
 // largest named.
 void ReportResidentTextures() {
@@ -68,6 +82,8 @@ bool CountedPeek(Platform::Message& message) {
   if (frame == 3) {
     Report("start-up");
     if (sceneIndex >= 0) {
+      sceneLookup = textureReferenceLookup;
+      textureReferenceLookup = RecordingLookup;
       pendingSceneIndex = sceneIndex;
       nextState = Restart;
     }
@@ -75,6 +91,10 @@ bool CountedPeek(Platform::Message& message) {
   if (frame == 3 + framesInScene) {
     std::printf("scene %d of the list is loaded\n", currentSceneIndex);
     Report("scene");
+    ReportResidentTextures();
+    for (Texture* texture : namedTextures) texture->GetID();
+    std::printf("with all %zu textures the scene names uploaded:\n", namedTextures.size());
+    Report("whole level");
     ReportResidentTextures();
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -3,6 +3,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -248,10 +249,52 @@ bool CheckDDS(const std::string& path, int& width, int& height) {
   return true;
 }
 
+namespace {
+
+// A large texture goes from the file into its storage a strip of block rows at a time, so the
+// file is never held whole beside its texels (13 MB each for the largest sheet).
+constexpr size_t kUploadStripBytes = size_t(1) << 20;
+
+bool UploadInStrips(const std::string& path, const DDSImage& image,
+                    const std::vector<DDSLevel>& levels, std::string& error) {
+  std::ifstream file(Platform::NativePath(path), std::ios::binary);
+  file.seekg(kDDSHeaderBytes);
+  if (!file) {
+    error = path + " failed to open";
+    return false;
+  }
+  const GLenum format = GLenum(image.format);
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), format, image.width, image.height);
+  std::vector<uint8_t> strip;
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const DDSLevel& level = levels[k];
+    const int blockRows = (level.height + 3) / 4;
+    const size_t rowBytes = size_t(level.size) / size_t(blockRows);
+    const int rowsPerStrip = int(std::max<size_t>(1, kUploadStripBytes / rowBytes));
+    for (int row = 0; row < blockRows; row += rowsPerStrip) {
+      const int rows = std::min(rowsPerStrip, blockRows - row);
+      const int top = row * 4;
+      strip.resize(size_t(rows) * rowBytes);
+      file.read(reinterpret_cast<char*>(strip.data()), std::streamsize(strip.size()));
+      if (file.gcount() != std::streamsize(strip.size())) {
+        error = path + " is truncated: mip level " + std::to_string(k) + " could not be read";
+        return false;
+      }
+      // Strips start on block rows; the last one ends at the level's edge.
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(k), 0, top, level.width,
+                                std::min(rows * 4, level.height - top), format,
+                                GLsizei(strip.size()), strip.data());
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   DDSImage image;
   std::string error;
-  if (!ReadDDSFile(path, image, error)) {
+  if (!CheckDDSFile(path, image, error)) {
     ReportRenderProblem(error);
     return 0;
   }
@@ -259,8 +302,11 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
     ReportRenderProblem(path + " cannot be uploaded: there is no GL context");
     return 0;
   }
-  width = image.width;
-  height = image.height;
+  const bool inStrips = !DDSDecodesAtLoad(image.width, image.height) && GLEW_ARB_texture_storage;
+  if (!inStrips && !ReadDDSFile(path, image, error)) {
+    ReportRenderProblem(error);
+    return 0;
+  }
 
   uint32_t texture = 0;
   glGenTextures(1, &texture);
@@ -271,7 +317,17 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   std::vector<DDSLevel> levels =
       DDSLevels(image.width, image.height, image.mipMapCount, BlockBytes(image.format));
-  if (DDSDecodesAtLoad(image.width, image.height) && UploadDecoded(image, levels[0])) return texture;
-  UploadCompressed(image, levels);
+  if (inStrips) {
+    if (!UploadInStrips(path, image, levels, error)) {
+      ReportRenderProblem(error);
+      GLState::ForgetTexture(texture);
+      glDeleteTextures(1, &texture);
+      return 0;
+    }
+  } else if (!DDSDecodesAtLoad(image.width, image.height) || !UploadDecoded(image, levels[0])) {
+    UploadCompressed(image, levels);
+  }
+  width = image.width;
+  height = image.height;
   return texture;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -133,13 +134,17 @@ TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
       {"DXT1", 512, 256, 10, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8},
       {"DXT3", 300, 300, 9, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16},
       {"DXT5", 1024, 128, 11, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16},
+      // Over a megabyte at the top, with a height off the block grid: uploaded in strips.
+      {"DXT5", 2000, 1030, 11, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16},
   };
+  std::mt19937 random(7);
   for (const Case& c : cases) {
     ASSERT_FALSE(DDSDecodesAtLoad(c.width, c.height)) << c.code;
     std::vector<DDSLevel> expected = DDSLevels(c.width, c.height, c.levels, c.blockBytes);
-    const std::vector<uint8_t> bytes = MakeDDS(uint32_t(c.width), uint32_t(c.height),
-                                               uint32_t(c.levels), c.code,
-                                               expected.back().offset + expected.back().size);
+    std::vector<uint8_t> bytes = MakeDDS(uint32_t(c.width), uint32_t(c.height),
+                                         uint32_t(c.levels), c.code,
+                                         expected.back().offset + expected.back().size);
+    for (size_t k = 128; k < bytes.size(); ++k) bytes[k] = uint8_t(random());
     const std::string path = TestFolder() + "/large_" + c.code + ".dds";
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);
@@ -166,6 +171,10 @@ TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
       EXPECT_EQ(h, expected[k].height) << c.code << " level " << k;
       EXPECT_EQ(GLuint(size), expected[k].size) << c.code << " level " << k;
       EXPECT_EQ(GLenum(format), c.format);
+      std::vector<uint8_t> stored(expected[k].size);
+      glGetCompressedTexImage(GL_TEXTURE_2D, k, stored.data());
+      EXPECT_TRUE(std::equal(stored.begin(), stored.end(), bytes.begin() + 128 + expected[k].offset))
+          << c.code << " level " << k << " differs from the file";
     }
     texture.Unbind();
     std::remove(path.c_str());
