@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/musicstream.h"
 
 namespace Platform {
 namespace {
@@ -19,9 +22,12 @@ constexpr int kMaxChannels = 256;
 // into both speakers of a stereo device, so what is heard is the same.
 constexpr int kOutputChannels = 1;
 // A sound whose decoded samples take more than this (music, about 11 seconds and up) keeps only
-// its file bytes and is decoded when it starts playing; its samples go again once no channel
-// plays it. Short sounds stay decoded: they play often and decode in no time.
+// its file bytes. An Ogg Vorbis one streams from them while it plays (a channel plays silence and
+// the stream writes over it); another kind is decoded when it starts playing and its samples go
+// again once no channel plays it. Short sounds stay decoded: they play often and decode in no time.
 constexpr size_t kKeepDecodedBytes = 1u << 20;
+// The silence a streaming channel loops: the stream writes over it before it is mixed.
+constexpr int kSilenceBytes = 4096;
 
 class MixerAudioSystem final : public AudioSystem {
  public:
@@ -46,6 +52,12 @@ class MixerAudioSystem final : public AudioSystem {
     if (!deviceOpen_) return {};
     Sound sound;
     if (!ReadFile(windowsPath, sound.encoded)) return {};
+    if (StreamsFromFile(sound.encoded)) {
+      sound.streamBytes = std::make_shared<const std::string>(std::move(sound.encoded));
+      sound.encoded.clear();
+      sounds_.push_back(std::move(sound));
+      return {static_cast<int32_t>(sounds_.size() - 1)};
+    }
     // Decoded once here in any case, so that a file that cannot be played is known at load.
     sound.chunk = Decode(sound.encoded);
     if (!sound.chunk) return {};
@@ -71,6 +83,7 @@ class MixerAudioSystem final : public AudioSystem {
   ChannelHandle PlaySound(SoundHandle sound, bool paused) override {
     Sound* record = Find(sound);
     if (!record || channelCount_ == 0) return {};
+    if (record->streamBytes) return PlayStream(sound.id, *record, paused);
     if (!record->chunk) record->chunk = Decode(record->encoded);
     if (!record->chunk) return {};
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
@@ -122,6 +135,10 @@ class MixerAudioSystem final : public AudioSystem {
     if (!IsPlaying(channel) || milliseconds != 0) return false;
     Sound* record = Find({playing_[channel.index]});
     if (!record) return false;
+    if (record->streamBytes) {
+      if (streams_[channel.index]) streams_[channel.index]->stream.Rewind();
+      return true;
+    }
     const bool wasPaused = Mix_Paused(channel.index) != 0;
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
     const int volume = Mix_Volume(channel.index, -1);
@@ -138,6 +155,10 @@ class MixerAudioSystem final : public AudioSystem {
   }
 
   void Update() override {
+    // A stream that came to its end stops its channel here: the mixer's thread cannot.
+    for (int i = 0; i < channelCount_; ++i) {
+      if (streams_[i] && streams_[i]->ended.load()) Mix_HaltChannel(i);
+    }
     for (size_t id = 0; id < sounds_.size(); ++id) {
       Sound& sound = sounds_[id];
       if (sound.onDemand && sound.chunk && !IsOnAChannel(int32_t(id))) {
@@ -163,6 +184,7 @@ class MixerAudioSystem final : public AudioSystem {
     if (record->chunk) Mix_FreeChunk(record->chunk);
     record->chunk = nullptr;
     record->onDemand = false;
+    record->streamBytes.reset();
     record->encoded.clear();
   }
 
@@ -173,6 +195,8 @@ class MixerAudioSystem final : public AudioSystem {
       if (sound.chunk) Mix_FreeChunk(sound.chunk);
     }
     sounds_.clear();
+    if (silence_) Mix_FreeChunk(silence_);
+    silence_ = nullptr;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -186,12 +210,74 @@ class MixerAudioSystem final : public AudioSystem {
     uint32_t mode = kSoundModeDefault;
     bool onDemand = false;
     std::string encoded;  // the file's bytes, kept only by an on-demand sound
+    // The file's bytes of a streamed sound, shared with each play of it.
+    std::shared_ptr<const std::string> streamBytes;
+  };
+
+  // One play of a streamed sound; owned by its channel's effect, freed when the effect is done.
+  struct ChannelStream {
+    MixerAudioSystem* owner = nullptr;
+    int index = 0;
+    bool loop = false;
+    std::shared_ptr<const std::string> bytes;  // kept while it plays, whatever becomes of the sound
+    MusicStream stream;
+    std::atomic<bool> ended{false};
   };
 
   Sound* Find(SoundHandle sound) {
     if (sound.id < 0 || sound.id >= static_cast<int32_t>(sounds_.size())) return nullptr;
     Sound& record = sounds_[sound.id];
-    return record.chunk || record.onDemand ? &record : nullptr;
+    return record.chunk || record.onDemand || record.streamBytes ? &record : nullptr;
+  }
+
+  // A long Ogg Vorbis file streams (its headers are read, to know it can be played).
+  bool StreamsFromFile(const std::string& encoded) const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return false;
+    const int frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    return MusicStream::MixBytes(encoded, frameBytes, rate) > kKeepDecodedBytes;
+  }
+
+  ChannelHandle PlayStream(int32_t id, Sound& record, bool paused) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
+    auto play = std::make_unique<ChannelStream>();
+    play->owner = this;
+    play->loop = record.mode == kSoundModeLoopNormal;
+    play->bytes = record.streamBytes;
+    if (!play->stream.Open(*play->bytes, format, channels, rate)) return {};
+    if (!silence_) {
+      silence_ = Mix_QuickLoad_RAW(silenceBytes_, kSilenceBytes);
+      if (!silence_) return {};
+    }
+    // Paused until the stream is on the channel, so no silence is mixed first.
+    const int index = Mix_PlayChannel(-1, silence_, -1);
+    if (index < 0 || index >= kMaxChannels) return {};
+    Mix_Pause(index);
+    play->index = index;
+    if (!Mix_RegisterEffect(index, WriteStream, StreamDone, play.get())) {
+      Mix_HaltChannel(index);
+      return {};
+    }
+    streams_[index] = play.release();
+    if (!paused) Mix_Resume(index);
+    Mix_Volume(index, MIX_MAX_VOLUME);
+    playing_[index] = id;
+    return {index, ++generations_[index]};
+  }
+
+  static void WriteStream(int, void* samples, int length, void* data) {
+    ChannelStream& play = *static_cast<ChannelStream*>(data);
+    if (!play.stream.Fill(static_cast<uint8_t*>(samples), length, play.loop)) play.ended = true;
+  }
+
+  // The channel stopped (halted, or reused): its stream goes with it.
+  static void StreamDone(int, void* data) {
+    ChannelStream* play = static_cast<ChannelStream*>(data);
+    if (play->owner->streams_[play->index] == play) play->owner->streams_[play->index] = nullptr;
+    delete play;
   }
 
   static Mix_Chunk* Decode(const std::string& encoded) {
@@ -230,6 +316,9 @@ class MixerAudioSystem final : public AudioSystem {
   bool deviceOpen_ = false;
   int channelCount_ = 0;
   std::vector<Sound> sounds_;
+  Mix_Chunk* silence_ = nullptr;
+  Uint8 silenceBytes_[kSilenceBytes] = {};
+  ChannelStream* streams_[kMaxChannels] = {};
   uint32_t generations_[kMaxChannels] = {};
   int32_t playing_[kMaxChannels] = {};
 };

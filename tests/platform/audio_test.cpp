@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -80,9 +81,10 @@ TEST(PlatformAudio, FallsBackToTheDummyDriver) {
 
 namespace {
 
-// Music keeps only its file bytes until it plays, and lets its samples go once nothing plays it;
-// short sounds stay decoded. Playing, pausing, rewinding and replaying behave as for any sound.
-TEST(PlatformAudio, LongSoundsAreDecodedOnlyWhilePlaying) {
+// Music keeps only its file bytes and streams from them: no decoded samples are held while it
+// plays, pauses, rewinds or plays twice at once; short sounds stay decoded. Playing, pausing,
+// rewinding and releasing behave as for any sound, and the stream really plays.
+TEST(PlatformAudio, LongSoundsStreamWithoutHoldingDecodedSamples) {
   std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
   ASSERT_TRUE(audio->Init(32));
   const Platform::SoundHandle blip = audio->CreateSound("Resource Files\\Sounds\\Blip.ogg");
@@ -96,28 +98,35 @@ TEST(PlatformAudio, LongSoundsAreDecodedOnlyWhilePlaying) {
 
   const Platform::ChannelHandle first = audio->PlaySound(music, false);
   ASSERT_TRUE(audio->IsPlaying(first));
-  const size_t playingBytes = audio->DecodedBytes();
-  EXPECT_GT(playingBytes, shortBytes + (1u << 20));
-  // Paused, it still holds its samples; rewound, it plays on.
-  EXPECT_TRUE(audio->SetPaused(first, true));
+  bool paused = true;
+  EXPECT_TRUE(audio->GetPaused(first, paused));
+  EXPECT_FALSE(paused);
+  // The mixer's thread pulls the stream through the channel.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   audio->Update();
-  EXPECT_EQ(audio->DecodedBytes(), playingBytes);
+  EXPECT_TRUE(audio->IsPlaying(first));
+  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
+  EXPECT_TRUE(audio->SetPaused(first, true));
+  EXPECT_TRUE(audio->GetPaused(first, paused));
+  EXPECT_TRUE(paused);
   EXPECT_TRUE(audio->SetPosition(first, 0));
   EXPECT_TRUE(audio->IsPlaying(first));
+  EXPECT_TRUE(audio->SetPaused(first, false));
   EXPECT_TRUE(audio->Stop(first));
   audio->Update();
-  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
+  EXPECT_FALSE(audio->IsPlaying(first));
 
-  // Played again, it is decoded again; two plays at once share one copy.
   const Platform::ChannelHandle again = audio->PlaySound(music, false);
-  const Platform::ChannelHandle overlap = audio->PlaySound(music, false);
+  const Platform::ChannelHandle overlap = audio->PlaySound(music, true);
   EXPECT_TRUE(audio->IsPlaying(again));
   EXPECT_TRUE(audio->IsPlaying(overlap));
-  EXPECT_EQ(audio->DecodedBytes(), playingBytes);
+  EXPECT_NE(again.index, overlap.index);
+  EXPECT_TRUE(audio->GetPaused(overlap, paused));
+  EXPECT_TRUE(paused);
+  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
   EXPECT_TRUE(audio->Stop(again));
   audio->Update();
   EXPECT_TRUE(audio->IsPlaying(overlap));
-  EXPECT_EQ(audio->DecodedBytes(), playingBytes);
   audio->ReleaseSound(music);
   EXPECT_FALSE(audio->IsPlaying(overlap));
   EXPECT_TRUE(audio->PlaySound(music, false).IsNone());
