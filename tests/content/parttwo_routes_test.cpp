@@ -11,6 +11,7 @@
 #include "components/renderer.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
+#include "content/steprun.h"
 #include "content/parttwo_state.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscore.h"
@@ -51,18 +52,12 @@ float PlayerDamage() {
   return player ? player->damageTaken_ : 0.0f;
 }
 
-// The window pixel of a world point under the current camera.
 // While set, the pointer is kept over this object: the mask flies toward the pointer and, once
 // close, aims at it.
 std::string pointAt;
 
 // A route: steps run one after another; each acts, waits its frames, then checks.
-struct Step {
-  std::string what;
-  std::function<void()> act;
-  int frames;
-  std::function<bool()> check;
-};
+using Step = steprun::Step;
 
 class Route : public testing::Test {
  protected:
@@ -71,43 +66,18 @@ class Route : public testing::Test {
   ProcessStateKeeper kept_;
 
   // Loads the scene at frame 3, runs the steps from frame 12 and quits after the last one.
-  void Play(int sceneIndex, std::vector<Step> steps) {
+  void Play(int sceneIndex, const std::vector<Step>& steps) {
     gamerun::msPerFrame = 34;  // two fixed steps a frame
     gamerun::LoadSceneAt(sceneIndex);
-    size_t current = 0;
-    int dueAt = 12;
-    bool acted = false;
     pointAt.clear();
-    gamerun::everyFrame = [&, steps] {
+    steprun::Play(steps, 12, [this] {
       if (gamerun::frame == 10) loadedIndex = currentSceneIndex;
       if (!pointAt.empty() && gamerun::frame % 3 == 0) {
         const SDL_Point at = ScreenOf(Where(pointAt));
         gamerun::PushMouse(at.x, at.y, false, false);
       }
-      if (gamerun::frame < dueAt || current > steps.size()) return;
-      if (current == steps.size()) {
-        gamerun::PushQuit();
-        ++current;
-        return;
-      }
-      const Step& step = steps[current];
-      if (!acted) {
-        if (step.act) step.act();
-        acted = true;
-        dueAt = gamerun::frame + step.frames;
-        return;
-      }
-      if (step.check && !step.check()) failed.push_back(step.what);
-      passed.push_back(step.what);
-      acted = false;
-      ++current;
-    };
-    EXPECT_EQ(gamerun::Run(), 0);
+    });
     EXPECT_EQ(loadedIndex, sceneIndex);
-    EXPECT_EQ(passed.size(), steps.size()) << "the route did not run to its end";
-    std::string all;
-    for (const std::string& what : failed) all += "  " + what + "\n";
-    EXPECT_TRUE(failed.empty()) << "sections whose mechanism failed:\n" << all;
   }
 
   // Clicks the left mouse button over a world point (the mask fires toward the cursor).
@@ -151,7 +121,6 @@ class Route : public testing::Test {
   }
 
   int loadedIndex = -2;
-  std::vector<std::string> passed, failed;
 };
 
 TEST_F(Route, RootwaySeedSwitchLiftAndExit) {

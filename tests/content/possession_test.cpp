@@ -8,6 +8,7 @@
 
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
+#include "content/steprun.h"
 #include "content/parttwo_state.h"
 #include "components/ikhandler.h"
 #include "components/iksegment.h"
@@ -60,43 +61,17 @@ class Possession : public testing::Test {
   void TearDown() override { gamerun::Cleanup(); }
   ProcessStateKeeper kept_;
 
-  // Loads the scene at frame 3 and plays the steps from frame 12; `everyFrame` runs before them.
-  void Play(int sceneIndex, std::vector<Step> steps, std::function<void()> everyFrame = nullptr) {
+  // Loads the scene at frame 3 and plays the steps from frame 12, each until it comes true or its
+  // frames run out; `everyFrame` runs before them.
+  void Play(int sceneIndex, const std::vector<Step>& steps, std::function<void()> everyFrame = nullptr) {
     gamerun::msPerFrame = 34;  // two fixed steps a frame
     gamerun::LoadSceneAt(sceneIndex);
-    size_t current = 0;
-    int startedAt = 0;
-    bool acted = false;
-    gamerun::everyFrame = [&, steps, everyFrame] {
-      if (gamerun::frame < 12 || current > steps.size()) return;
-      if (everyFrame) everyFrame();
-      if (current == steps.size()) {
-        gamerun::PushQuit();
-        ++current;
-        return;
-      }
-      const Step& step = steps[current];
-      if (!acted) {
-        if (step.act) step.act();
-        acted = true;
-        startedAt = gamerun::frame;
-        return;
-      }
-      const bool done = !step.until || step.until();
-      if (!done && gamerun::frame - startedAt < step.maxFrames) return;
-      if (!done) failed.push_back(step.what);
-      passed.push_back(step.what);
-      acted = false;
-      ++current;
-    };
-    EXPECT_EQ(gamerun::Run(), 0);
-    EXPECT_EQ(passed.size(), steps.size()) << "the run did not reach its end";
-    std::string all;
-    for (const std::string& what : failed) all += "  " + what + "\n";
-    EXPECT_TRUE(failed.empty()) << "steps that did not come true:\n" << all;
+    std::vector<steprun::Step> run;
+    for (const Step& step : steps) run.push_back({step.what, step.act, step.maxFrames, step.until, true});
+    steprun::Play(run, 12, [everyFrame] {
+      if (gamerun::frame >= 12 && everyFrame) everyFrame();
+    });
   }
-
-  std::vector<std::string> passed, failed;
 };
 
 // The diver in the hollow: the mask sits on its head, the player's keys walk it onto the weight

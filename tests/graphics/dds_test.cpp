@@ -37,6 +37,15 @@ std::vector<uint8_t> MakeDDS(uint32_t width, uint32_t height, uint32_t mips, con
   return bytes;
 }
 
+// Writes the bytes as a file of the test's folder; the path, or none when it cannot be written.
+std::string WriteTestFile(const std::string& name, const void* data, size_t size) {
+  const std::string path = TestFolder() + "/" + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return std::string();
+  const bool written = std::fwrite(data, 1, size, f) == size;
+  return std::fclose(f) == 0 && written ? path : std::string();
+}
+
 }  // namespace
 
 TEST(DDSLevels, SizesAndOffsetsFollowTheBlockGrid) {
@@ -103,11 +112,8 @@ TEST(ReadDDSFile, GivesExactlyTheLevelBytesOfTheFile) {
   // 8 x 8 DXT5 with 4 levels (64 + 16 + 16 + 16 bytes) and 7 bytes past the chain.
   std::vector<uint8_t> bytes = MakeDDS(8, 8, 4, "DXT5", 112 + 7);
   for (size_t i = 128; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 7 + 3);
-  const std::string path = TestFolder() + "/exact.dds";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_TRUE(f);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  const std::string path = WriteTestFile("exact.dds", bytes.data(), bytes.size());
+  ASSERT_FALSE(path.empty());
   DDSImage image;
   std::string error;
   ASSERT_TRUE(ReadDDSFile(path, image, error)) << error;
@@ -145,11 +151,8 @@ TEST(Texture, LargeTexturesLoadEveryMipLevelOfDXT1DXT3AndDXT5Compressed) {
                                          uint32_t(c.levels), c.code,
                                          expected.back().offset + expected.back().size);
     for (size_t k = 128; k < bytes.size(); ++k) bytes[k] = uint8_t(random());
-    const std::string path = TestFolder() + "/large_" + c.code + ".dds";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    const std::string path = WriteTestFile(std::string("large_") + c.code + ".dds", bytes.data(), bytes.size());
+    ASSERT_FALSE(path.empty());
     Texture texture(path);
     ASSERT_TRUE(texture.IsLoaded()) << c.code;
     EXPECT_EQ(texture.GetWidth(), c.width);
@@ -218,11 +221,8 @@ TEST(Texture, FileGoneAfterTheCheckIsReportedOnceAtFirstUse) {
   REQUIRE_GL(gl);
   std::string contents;
   ASSERT_TRUE(Platform::ReadFile("Resource Files\\Textures\\Test\\quadrants_dxt1.dds", contents));
-  const std::string path = TestFolder() + "/gone_later.dds";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_TRUE(f);
-  std::fwrite(contents.data(), 1, contents.size(), f);
-  std::fclose(f);
+  const std::string path = WriteTestFile("gone_later.dds", contents.data(), contents.size());
+  ASSERT_FALSE(path.empty());
   Texture texture(path);
   ASSERT_TRUE(texture.IsLoaded());
   std::remove(path.c_str());
@@ -305,12 +305,9 @@ TEST(Texture, RefusedFileIsReportedAndLeavesNoTexture) {
   REQUIRE_GL(gl);
   std::string contents;
   ASSERT_TRUE(Platform::ReadFile("Resource Files\\Textures\\Test\\quadrants_dxt5.dds", contents));
-  const std::string pathText = TestFolder() + "/truncated_test.dds";
+  const std::string pathText = WriteTestFile("truncated_test.dds", contents.data(), contents.size() - 1);
+  ASSERT_FALSE(pathText.empty());
   const char* path = pathText.c_str();
-  FILE* f = std::fopen(path, "wb");
-  ASSERT_TRUE(f);
-  std::fwrite(contents.data(), 1, contents.size() - 1, f);
-  std::fclose(f);
 
   testing::internal::CaptureStdout();
   Texture truncated(path);
