@@ -256,28 +256,39 @@ void BuildBullets() {
 }
 
 void BuildEffects() {
-  const char* names[][2] = {{"SparkEffect", "Effects/SmallHitEffect.dds"}, {"HitEffect", "Effects/HitEffect.dds"},
-                             {"SmallHitEffect", "Effects/SmallHitEffect.dds"},
-                             {"DeathEffect", "Effects/DeathEffect.dds"}, {"MaskInEffect", "Effects/MaskInEffect.dds"},
-                             {"UtilityBulletEffect", "Effects/UtilityBulletEffect.dds"},
-                             {"CannonExplodeEffect", "Effects/CannonExplodeEffect.dds"},
-                             {"MaskOutEffect", "Effects/MaskOutEffect.dds"},
-                             {"MaskDieEffect", "Effects/MaskDieEffect.dds"},
-                             {"MaskDieEffect1", "Effects/MaskDieEffect1.dds"},
-                             {"MaskDieEffect2", "Effects/MaskDieEffect2.dds"},
-                             {"UnmergeEffect", "Effects/UnmergeEffect.dds"}};
-  for (const auto& entry : names) {
-    const char* name = entry[0];
-    const std::string rootName = name;
-    GameObject* effect = Make(rootName, {0, 0}, nullptr, "None", {120, 120}, 15);
-    Sheet sheet = FindSheet(entry[1], 6, 1, 1);
+  struct Effect {
+    const char* name;
+    const char* sheet;
+    int frames;   // cells of the sheet's one row
+    float size;   // drawn size, world units
+  };
+  const Effect effects[] = {{"SparkEffect", "Effects/SmallHitEffect.dds", 6, 120},
+                            {"HitEffect", "Effects/HitEffect.dds", 6, 120},
+                            {"SmallHitEffect", "Effects/SmallHitEffect.dds", 6, 120},
+                            {"DeathEffect", "Effects/DeathEffect.dds", 6, 120},
+                            {"MaskInEffect", "Effects/MaskInEffect.dds", 6, 120},
+                            {"UtilityBulletEffect", "Effects/UtilityBulletEffect.dds", 6, 120},
+                            {"CannonExplodeEffect", "Effects/CannonExplodeEffect.dds", 6, 120},
+                            {"MaskOutEffect", "Effects/MaskOutEffect.dds", 6, 120},
+                            {"MaskDieEffect", "Effects/MaskDieEffect.dds", 6, 120},
+                            {"MaskDieEffect1", "Effects/MaskDieEffect1.dds", 6, 120},
+                            {"MaskDieEffect2", "Effects/MaskDieEffect2.dds", 6, 120},
+                            {"UnmergeEffect", "Effects/UnmergeEffect.dds", 6, 120},
+                            {"CheckpointEffect", "Effects/CheckpointEffect.dds", 6, 160},
+                            {"TurretTwinkleEffect", "Effects/TurretTwinkleEffect.dds", 3, 64}};
+  for (const Effect& entry : effects) {
+    const std::string rootName = entry.name;
+    GameObject* effect = Make(rootName, {0, 0}, nullptr, "None", {entry.size, entry.size}, 15);
+    Sheet sheet = FindSheet(entry.sheet, entry.frames, 1, 1);
     Sprite(effect, sheet);
     Animate(effect, sheet, 0.05f, {0, 1, 2});
-    // The player picks its sound by the copy's name (0 small hit, 1 hit, 3 a utility shot's end).
-    if (rootName == "SmallHitEffect" || rootName == "HitEffect" || rootName == "UtilityBulletEffect")
+    // The player picks its sound by the copy's name (0 small hit, 1 hit, 2 a checkpoint taken, 3 a
+    // utility shot's end).
+    if (rootName == "SmallHitEffect" || rootName == "HitEffect" || rootName == "UtilityBulletEffect" ||
+        rootName == "CheckpointEffect")
       Sounds(effect, {"SmallHit", "BigHit", "Checkpoint", "UtilityHit"});
     effect->AddComponent<VfxPlayer>();
-    SavePrefab(effect, std::string("Effects\\") + name + ".pfb");
+    SavePrefab(effect, std::string("Effects\\") + entry.name + ".pfb");
   }
   // The brackets the mask shows on a head it can take (its "MaskReticle" pool): they loop until
   // the mask puts them away, kept on the head's drawn position. Not named "MaskReticle": the mask

@@ -187,7 +187,9 @@ void Pools() {
                         {"CannonExplodeEffect", "CannonExplodeEffect", 4},
                         {"MaskOutEffect", "MaskOutEffect", 2}, {"MaskDieEffect", "MaskDieEffect", 2},
                         {"MaskDieEffect1", "MaskDieEffect1", 2}, {"MaskDieEffect2", "MaskDieEffect2", 2},
-                        {"UnmergeEffect", "UnmergeEffect", 2}, {"MaskReticle", "HeadMarker", 2}};
+                        {"UnmergeEffect", "UnmergeEffect", 2}, {"MaskReticle", "HeadMarker", 2},
+                        {"CheckpointEffect", "CheckpointEffect", 2},
+                        {"TurretTwinkleEffect", "TurretTwinkleEffect", 4}};
   for (const Pool& pool : pools) {
     vfx->prefabs_.push_back(PrefabAt(std::string("Effects\\") + pool.prefab + ".pfb"));
     vfx->quantities_.push_back(pool.copies);
