@@ -15,6 +15,7 @@
 #include "content/parttwo_state.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscore.h"
+#include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/characters/divingenemy.h"
 #include "gamefiles/characters/mask.h"
@@ -55,6 +56,8 @@ float PlayerDamage() {
 // While set, the pointer is kept over this object: the mask flies toward the pointer and, once
 // close, aims at it.
 std::string pointAt;
+// Whether a checkpoint's sparkle has played since the last checkpoint step began.
+bool checkpointSparkled = false;
 
 // A route: steps run one after another; each acts, waits its frames, then checks.
 using Step = steprun::Step;
@@ -72,6 +75,7 @@ class Route : public testing::Test {
     pointAt.clear();
     steprun::Play(steps, 12, [this] {
       if (gamerun::frame == 10) loadedIndex = currentSceneIndex;
+      if (VfxPlayerManager::IsPlaying("CheckpointEffect")) checkpointSparkled = true;
       if (!pointAt.empty() && gamerun::frame % 3 == 0) {
         const SDL_Point at = ScreenOf(Where(pointAt));
         gamerun::PushMouse(at.x, at.y, false, false);
@@ -102,9 +106,13 @@ class Route : public testing::Test {
     };
   }
   static Step CheckpointStep(const std::string& name) {
-    return {name + " records the respawn point", MoveTo(name, {0.0f, 20.0f}), 20, [name] {
+    auto moveThere = MoveTo(name, {0.0f, 20.0f});
+    return {name + " records the respawn point and sparkles", [moveThere] {
+              checkpointSparkled = false;
+              moveThere();
+            }, 20, [name] {
               Checkpoint* checkpoint = Part<Checkpoint>(name);
-              return checkpoint && checkpoint->activated_;
+              return checkpoint && checkpoint->activated_ && checkpointSparkled;
             }};
   }
   static Step ExitStep(int nextIndex) {
@@ -201,6 +209,9 @@ TEST_F(Route, BloomFlowersPetalColumnAndExit) {
       {"a shot at the seed switch raises both flowers", ClickAt("Bloom Seed Switch"), 220,
        [] { return AwayFromStart("Bloom Flower 1") && AwayFromStart("Bloom Flower 2"); }},
       CheckpointStep("Checkpoint 2"),
+      {"the first flower turret fires at the player with a twinkle at its barrel",
+       MoveTo("Turret 1", {-260.0f, 20.0f}), 200, [] { return VfxPlayerManager::IsPlaying("TurretTwinkleEffect"); },
+       true},
       {"the petal column carries the player up", [&] {
          columnStart = Where("Petal Column").y;
          MovePlayer(Where("Petal Column") + vec2{0.0f, 90.0f});
