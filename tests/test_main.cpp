@@ -7,8 +7,8 @@
 int main(int argc, char** argv) {
   // Tests never touch a real sound device.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // Nor does the GL driver keep a shader cache in the user's home.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  // The GL driver's shader cache lies in the run's own folder (TestStateListener), never in the
+  // user's home.
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new TestStateListener);
   return RUN_ALL_TESTS();

@@ -30,6 +30,7 @@ namespace {
 
 std::string startFolder;
 std::map<std::string, std::string> startEnvironment;
+std::string shaderCacheFolder;
 std::string testFolder;
 // Each puts one process-wide value back as it was when the tests started.
 std::vector<std::function<void()>> restorers;
@@ -125,10 +126,25 @@ void KeepTilemap() {
   Keep(brushAllowed);
 }
 
+// The GL driver keeps compiled shaders in a folder of this run, removed at its end: every test
+// that starts the program makes a new context, and compiling the same shaders again for each one
+// took about a quarter of those tests' time.
+void UseOwnShaderCache() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tamsel-shaders-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);  // never in the user's home
+    return;
+  }
+  shaderCacheFolder = pattern;
+  setenv("MESA_SHADER_CACHE_DIR", shaderCacheFolder.c_str(), 1);
+  unsetenv("MESA_SHADER_CACHE_DISABLE");
+}
+
 }  // namespace
 
 void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   HoldDisplayOpen();
+  UseOwnShaderCache();
   startFolder = std::filesystem::current_path().string();
   startEnvironment = Environment();
   Keep(documentsFolder);
@@ -152,7 +168,11 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   KeepRenderCaches();
 }
 
-void TestStateListener::OnTestProgramEnd(const testing::UnitTest&) { ReleaseDisplay(); }
+void TestStateListener::OnTestProgramEnd(const testing::UnitTest&) {
+  ReleaseDisplay();
+  std::error_code ignored;
+  if (!shaderCacheFolder.empty()) std::filesystem::remove_all(shaderCacheFolder, ignored);
+}
 
 void TestStateListener::OnTestStart(const testing::TestInfo&) {
   // Per-user files (the error log, configuration) of a test land in its own folder.
