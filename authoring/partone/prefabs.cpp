@@ -275,7 +275,7 @@ void BuildEffects() {
                             {"MaskDieEffect2", "Effects/MaskDieEffect2.dds", 6, 120},
                             {"UnmergeEffect", "Effects/UnmergeEffect.dds", 6, 120},
                             {"CheckpointEffect", "Effects/CheckpointEffect.dds", 6, 160},
-                            {"TurretTwinkleEffect", "Effects/TurretTwinkleEffect.dds", 3, 64}};
+                            {"TurretTwinkleEffect", "Effects/TurretTwinkleEffect.dds", 3, 128}};
   for (const Effect& entry : effects) {
     const std::string rootName = entry.name;
     GameObject* effect = Make(rootName, {0, 0}, nullptr, "None", {entry.size, entry.size}, 15);
