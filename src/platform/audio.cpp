@@ -5,8 +5,8 @@
 
 #include <atomic>
 #include <cmath>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
