@@ -3,6 +3,7 @@
 #include "components/animator.h"
 #include "components/limitedarea.h"
 #include "components/partialcirclerenderer.h"
+#include "components/particle/particleemitter.h"
 #include "components/renderer.h"
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/combat/bullet.h"
@@ -140,6 +141,43 @@ void BuildMask() {
   m->godModeDamageMultiplier_ = 1.0f;
   m->approachRadius_ = 12.0f;
   m->hpLerpSpeed_ = 2.0f;
+  // Children, in the order the mask takes them: the merge beam (found by name), the trail's
+  // place (its emitter left out: its ribbon drew stale streaks across the view), the merge marker
+  // (third: moved to the scene root, played on the body a merge takes) and the mode swirl (fourth:
+  // played on every mode switch).
+  GameObject* beam = Make("Emitter", {0, 60}, mask, "None", {1, 1}, 13);
+  ParticleEmitter* motes = beam->AddComponent<ParticleEmitter>();
+  motes->emitterType = Homing;  // aimed at the head the mask holds on to (set while it does)
+  motes->lifetime = 0.7f;
+  motes->duration = 100000.0f;  // until the mask stops it
+  motes->interval = 0.04f;
+  motes->numberOfParticlePerWave = 2;
+  motes->maxCount = 90;
+  motes->angle = 50.0f;
+  motes->startZoneArea = 8.0f;
+  motes->startSpeed = 180.0f;
+  motes->endSpeed = 420.0f;
+  motes->startAngularVelocity = 6.0f;
+  motes->endAngularVelocity = 20.0f;
+  motes->targetHitRadius = 14.0f;
+  motes->startSize = {16.0f, 16.0f};
+  motes->endSize = {6.0f, 6.0f};
+  motes->startColor = {0.72f, 0.95f, 0.93f, 0.95f};
+  motes->endColor = {0.37f, 0.83f, 0.78f, 0.0f};
+  motes->renderInfo_.texture = TextureAt(FindSheet("Effects/particle_soft.dds", 1, 1).texturePath);
+  Make("Trail", {0, 60}, mask, "None", {1, 1}, 13);
+  GameObject* marker = Make("Merge Marker", {0, 60}, mask, "None", {160, 160}, 13);
+  {
+    Sheet sheet = FindSheet("Effects/mergeMarker.dds", 6, 4, 4);
+    Sprite(marker, sheet);
+    Animate(marker, sheet, 0.06f, {0, 1, 2});
+  }
+  GameObject* swirl = Make("Mode Switch", {0, 60}, mask, "None", {96, 96}, 13);
+  {
+    Sheet sheet = FindSheet("Effects/modeSwitch.dds", 7, 1, 2);
+    Sprite(swirl, sheet);
+    Animate(swirl, sheet, 0.05f, {0});
+  }
   SavePrefab(mask, "Characters\\Mask.pfb");
 
   GameObject* reticle = Make("MaskReticle", {0, 0}, nullptr, "None", {1, 1}, 13);

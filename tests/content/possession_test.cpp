@@ -12,6 +12,7 @@
 #include "content/parttwo_state.h"
 #include "components/ikhandler.h"
 #include "components/iksegment.h"
+#include "components/particle/particleemitter.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscontrols.h"
 #include "gamefiles/boss/bossstatecontrolled.h"
@@ -78,8 +79,14 @@ class Possession : public testing::Test {
 // plate that the body alone cannot hold down, and the mask leaves it standing there.
 TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
   float diverStart = 0.0f, playerStart = 0.0f, diverLeft = 0.0f;
-  bool pointing = true;
+  bool pointing = true, beamDrawn = false;
   auto pointAbove = [&] {
+    // While the mask holds on to the head, its merge beam streams toward it.
+    if (Mask* mask = Part<Mask>("Mask"); mask && !mask->merged_) {
+      GameObject* beam = Object("Emitter");
+      ParticleEmitter* motes = beam ? beam->GetComponent<ParticleEmitter>() : nullptr;
+      if (motes && !motes->liveParticles.empty() && motes->target != nullptr) beamDrawn = true;
+    }
     // Just above the head: the mask stops short of the pointer on the body's top.
     GameObject* diver = Object("Diver 1");
     Transform* head = diver ? diver->transform.FindByName("Diver Head") : nullptr;
@@ -143,6 +150,7 @@ TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
             }, 10},
        },
        pointAbove);
+  EXPECT_TRUE(beamDrawn);
 }
 
 // The boss arena: while the boss guards, the mask is held in the glowing area beside it and sits

@@ -13,6 +13,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "content/gamerun.h"
+#include "content/scenelookup.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
@@ -22,6 +23,7 @@
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "gamefiles/effects/vfxplayermanager.h"
+#include "gamefiles/characters/mask.h"
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "system/programstate.h"
@@ -29,6 +31,9 @@
 #include "system/soundsystem.h"
 
 namespace {
+
+using scenelookup::Part;
+using scenelookup::Where;
 
 std::string Slashed(std::string path) {
   for (char& c : path)
@@ -370,6 +375,50 @@ TEST_F(ShippedContent, TheMaskMarksTheHeadItTouches) {
   EXPECT_LT(nearestToHead, 60.0f);
   EXPECT_TRUE(merged);
   EXPECT_FALSE(markedAfterMerge);
+}
+
+// The mask's own effects in the first level: a wheel notch plays the mode swirl, and the merge
+// plays the marker of the mask's mode on the body. (The merge beam shows on a body to take over:
+// the possession test.)
+TEST_F(ShippedContent, TheMaskShowsItsModeSwirlAndMergeMarker) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(6);
+  gamerun::script[30] = [] {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = gamerun::MainWindowId();
+    wheel.wheel.y = -1;  // offence to utility
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&wheel);
+  };
+  bool swirled = false, merged = false;
+  bool markerOnBody = false;
+  int markerState = -1, modeWhenMerged = -1, mergedAt = 0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != 6 || currentState != Level || gamerun::frame < 10) return;
+    Mask* mask = Part<Mask>("Mask");
+    if (!mask) return;
+    if (GameObject* swirl = GameObject::Find("Mode Switch"); swirl && swirl->isActive) swirled = true;
+    if (gamerun::frame < 45) return;
+    if (!merged && gamerun::MergeMaskStep()) {
+      merged = true;
+      mergedAt = gamerun::frame;
+      modeWhenMerged = mask->mode_;
+    }
+    GameObject* marker = GameObject::Find("Merge Marker");
+    if (merged && marker && marker->isActive && gamerun::frame <= mergedAt + 3) {
+      const vec2 d = marker->transform.globalPosition - Where("Player");
+      markerOnBody = std::sqrt(d.x * d.x + d.y * d.y) < 5.0f;
+      if (Animator* animator = marker->GetComponent<Animator>()) markerState = animator->currentState;
+    }
+    if (gamerun::frame > 200 || (merged && gamerun::frame > mergedAt + 5)) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(swirled);
+  ASSERT_TRUE(merged);
+  EXPECT_TRUE(markerOnBody);
+  EXPECT_EQ(modeWhenMerged, MaskUtility);
+  EXPECT_EQ(markerState, modeWhenMerged);
 }
 
 INSTANTIATE_TEST_SUITE_P(PartOne, ShippedSceneRun, testing::Range(0, 7));
