@@ -84,7 +84,9 @@ void Diver() {
   Box(root, {0.6f, 0.8f}, {kPlayer, kFacedPlayer, kFacelessPlayer, kMask, kMaskBullet, kPlayerBullet},
       false, {0.0f, -0.1f});
   ConfigureDiver(root->AddComponent<DivingEnemy>());
-  GameObject* faced = Make("FacedCollider", {0, -6}, root, kFacedPlayer, {112, 112});
+  // The box it has while the mask steers it stands where its own does, so taking it over does not
+  // drop it onto the ground below.
+  GameObject* faced = Make("FacedCollider", {0, -0.1f * 112}, root, kFacedPlayer, {112, 112});
   AABBCollider* facedBox = Box(faced, {0.6f, 0.8f}, {kEnemy, "Hazard", "Poison", "Switch", "Door", "Platform"});
   facedBox->enabled = false;
   GameObject* head = Make("Diver Head", {0, 40}, root, "CharacterHead", {112, 112});

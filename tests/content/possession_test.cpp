@@ -78,7 +78,7 @@ class Possession : public testing::Test {
 // The diver in the hollow: the mask sits on its head, the player's keys walk it onto the weight
 // plate that the body alone cannot hold down, and the mask leaves it standing there.
 TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
-  float diverStart = 0.0f, playerStart = 0.0f, diverLeft = 0.0f;
+  float diverStart = 0.0f, playerStart = 0.0f, diverLeft = 0.0f, diverHeight = 0.0f;
   bool pointing = true, beamDrawn = false;
   auto pointAbove = [&] {
     // While the mask holds on to the head, its merge beam streams toward it.
@@ -106,20 +106,24 @@ TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
               Place("Player", Where("Diver 1") + vec2{-200.0f, 0.0f});
               Place("Mask", Where("Diver 1") + vec2{-200.0f, 100.0f});
             }, [] { return Distance(Where("Mask"), HeadOf("Diver 1") + vec2{0.0f, 20.0f}) < 30.0f; }, 120},
-           {"holding the right button on the head for the merge time takes the diver over", rightButton(true), [] {
+           {"holding the right button on the head for the merge time takes the diver over", [&] {
+              diverHeight = Where("Diver 1").y;
+              rightButton(true)();
+            }, [] {
               Mask* mask = Part<Mask>("Mask");
               return mask && mask->merged_;
             }, 60},
            {"the diver is the steered body and the player's body rests", [&] {
               pointing = false;
               rightButton(false)();  // the release after the merge only arms the unmerge
-            }, [] {
+            }, [&] {
               Mask* mask = Part<Mask>("Mask");
               DivingEnemy* diver = Part<DivingEnemy>("Diver 1");
               Player* player = Part<Player>("Player");
               return mask && diver && player && mask->merged_ && mask->unmergeArmed_ &&
                      mask->currentBodyControl_ == diver && diver->controlled_ && diver->faced_ &&
-                     !player->controlled_ && Object("Mask")->transform.parent == &Object("Diver 1")->transform;
+                     !player->controlled_ && Object("Mask")->transform.parent == &Object("Diver 1")->transform &&
+                     std::fabs(Where("Diver 1").y - diverHeight) < 1.0f;  // taken over where it stood
             }, 10},
            {"D walks the diver onto the plate; the body stays where it is", [&] {
               diverStart = Where("Diver 1").x;
