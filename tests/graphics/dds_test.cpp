@@ -37,15 +37,6 @@ std::vector<uint8_t> MakeDDS(uint32_t width, uint32_t height, uint32_t mips, con
   return bytes;
 }
 
-// Writes the bytes as a file of the test's folder; the path, or none when it cannot be written.
-std::string WriteTestFile(const std::string& name, const void* data, size_t size) {
-  const std::string path = TestFolder() + "/" + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return std::string();
-  const bool written = std::fwrite(data, 1, size, f) == size;
-  return std::fclose(f) == 0 && written ? path : std::string();
-}
-
 }  // namespace
 
 TEST(DDSLevels, SizesAndOffsetsFollowTheBlockGrid) {

@@ -71,12 +71,10 @@ TEST(Shader, UnreadableOrBrokenFilesAreReportedAndUnusable) {
   EXPECT_NE(output.find("Resource Files\\Shaders\\no_such_file.sha"), std::string::npos);
   EXPECT_EQ(missing.GetName(), "no_such_file");
 
-  const std::string pathText = TestFolder() + "/broken_test_shader.sha";
+  const std::string source = "#shader vertex\n#version 330 core\nvoid main() { gl_Position = nope; }\n";
+  const std::string pathText = WriteTestFile("broken_test_shader.sha", source.data(), source.size());
+  ASSERT_FALSE(pathText.empty());
   const char* path = pathText.c_str();
-  FILE* f = std::fopen(path, "wb");
-  ASSERT_TRUE(f);
-  std::fputs("#shader vertex\n#version 330 core\nvoid main() { gl_Position = nope; }\n", f);
-  std::fclose(f);
   testing::internal::CaptureStdout();
   Shader broken(path);
   output = testing::internal::GetCapturedStdout();

@@ -20,10 +20,7 @@ TEST(OpenWithAssociatedProgram, PassesThePathAsOneArgumentWithoutAShell) {
   const std::string bin = MakeTestSubfolder();
   const std::string record = bin + "/arguments.txt";
   const std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + "'\n";
-  FILE* file = std::fopen((bin + "/xdg-open").c_str(), "wb");  // LF only: a shell script
-  ASSERT_NE(file, nullptr);
-  std::fwrite(script.data(), 1, script.size(), file);
-  std::fclose(file);
+  ASSERT_TRUE(WriteRawFile(bin + "/xdg-open", script.data(), script.size()));  // LF only: a shell script
   ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0755), 0);
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (bin + ":" + oldPath).c_str(), 1);

@@ -1,5 +1,7 @@
 #include "support/teststate.h"
 
+#include <cstdio>
+
 #include <SDL.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -201,6 +203,18 @@ const std::string& TestFolder() {
 }
 
 std::string TestFolderWindowsPath() { return Platform::WindowsPath(TestFolder()); }
+
+bool WriteRawFile(const std::string& nativePath, const void* data, size_t size) {
+  FILE* file = std::fopen(nativePath.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written;
+}
+
+std::string WriteTestFile(const std::string& name, const void* data, size_t size) {
+  const std::string path = TestFolder() + "/" + name;
+  return WriteRawFile(path, data, size) ? path : std::string();
+}
 
 std::string MakeTestSubfolder() {
   std::string pattern = TestFolder() + "/XXXXXX";

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 // Puts process-wide state back after every test (working folder, environment variables, the
@@ -22,6 +23,11 @@ const std::string& TestFolder();
 
 // The same folder in Windows spelling, for the game's own file calls.
 std::string TestFolderWindowsPath();
+
+// Writes the bytes unchanged (no line-end translation) to a native path; false when it cannot.
+bool WriteRawFile(const std::string& nativePath, const void* data, size_t size);
+// The same as a file of the test's own folder: its path, or none when it cannot be written.
+std::string WriteTestFile(const std::string& name, const void* data, size_t size);
 
 // A new, empty folder inside the test's own folder (native spelling).
 std::string MakeTestSubfolder();

@@ -161,10 +161,7 @@ TEST_F(ConfigFile, FailedWriteStillRaisesTheLevel) {
 TEST_F(ConfigFile, ReadsCrlfAndLfAlike) {
   std::string lf = kDefaultFile;
   for (size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at)) lf.erase(at, 1);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(lf.data(), 1, lf.size(), file);
-  std::fclose(file);
+  ASSERT_TRUE(WriteRawFile(path, lf.data(), lf.size()));
   LoadConfig(path);
   EXPECT_EQ(config.resourceFolder, "Resource Files");
   EXPECT_EQ(config.level, 4);
