@@ -233,8 +233,10 @@ bool CheckDDSFile(const std::string& path, DDSImage& image, std::string& error) 
   return ParseDDSHeader(path, header, fileBytes, image, dataBytes, error);
 }
 
-bool CheckDDS(const std::string& path, int& width, int& height) {
-  DDSImage image;
+namespace {
+
+// The header checked, with the reason reported, and a GL context there to upload into.
+bool CheckedForUpload(const std::string& path, DDSImage& image) {
   std::string error;
   if (!CheckDDSFile(path, image, error)) {
     ReportRenderProblem(error);
@@ -244,6 +246,14 @@ bool CheckDDS(const std::string& path, int& width, int& height) {
     ReportRenderProblem(path + " cannot be uploaded: there is no GL context");
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool CheckDDS(const std::string& path, int& width, int& height) {
+  DDSImage image;
+  if (!CheckedForUpload(path, image)) return false;
   width = image.width;
   height = image.height;
   return true;
@@ -293,15 +303,8 @@ bool UploadInStrips(const std::string& path, const DDSImage& image,
 
 uint32_t LoadDDS(const std::string& path, int& width, int& height) {
   DDSImage image;
+  if (!CheckedForUpload(path, image)) return 0;
   std::string error;
-  if (!CheckDDSFile(path, image, error)) {
-    ReportRenderProblem(error);
-    return 0;
-  }
-  if (!GLReady()) {
-    ReportRenderProblem(path + " cannot be uploaded: there is no GL context");
-    return 0;
-  }
   const bool inStrips = !DDSDecodesAtLoad(image.width, image.height) && GLEW_ARB_texture_storage;
   if (!inStrips && !ReadDDSFile(path, image, error)) {
     ReportRenderProblem(error);

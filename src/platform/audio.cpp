@@ -54,7 +54,7 @@ class MixerAudioSystem final : public AudioSystem {
     if (!ReadFile(windowsPath, sound.encoded)) return {};
     if (StreamsFromFile(sound.encoded)) {
       sound.streamBytes = std::make_shared<const std::string>(std::move(sound.encoded));
-      sound.encoded.clear();
+      sound.encoded.clear();  // a moved-from string is only valid, not empty
       sounds_.push_back(std::move(sound));
       return {static_cast<int32_t>(sounds_.size() - 1)};
     }
@@ -230,24 +230,30 @@ class MixerAudioSystem final : public AudioSystem {
     return record.chunk || record.onDemand || record.streamBytes ? &record : nullptr;
   }
 
+  // The format the mix runs in, as the device opened it.
+  struct MixFormat {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+  };
+  static bool QueryMix(MixFormat& mix) { return Mix_QuerySpec(&mix.rate, &mix.format, &mix.channels) != 0; }
+
   // A long Ogg Vorbis file streams (its headers are read, to know it can be played).
   bool StreamsFromFile(const std::string& encoded) const {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return false;
-    const int frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    return MusicStream::MixBytes(encoded, frameBytes, rate) > kKeepDecodedBytes;
+    MixFormat mix;
+    if (!QueryMix(mix)) return false;
+    const int frameBytes = int(SDL_AUDIO_BITSIZE(mix.format) / 8) * mix.channels;
+    return MusicStream::MixBytes(encoded, frameBytes, mix.rate) > kKeepDecodedBytes;
   }
 
   ChannelHandle PlayStream(int32_t id, Sound& record, bool paused) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
+    MixFormat mix;
+    if (!QueryMix(mix)) return {};
     auto play = std::make_unique<ChannelStream>();
     play->owner = this;
     play->loop = record.mode == kSoundModeLoopNormal;
     play->bytes = record.streamBytes;
-    if (!play->stream.Open(*play->bytes, format, channels, rate)) return {};
+    if (!play->stream.Open(*play->bytes, mix.format, mix.channels, mix.rate)) return {};
     if (!silence_) {
       silence_ = Mix_QuickLoad_RAW(silenceBytes_, kSilenceBytes);
       if (!silence_) return {};
