@@ -1,5 +1,6 @@
 #include "objects/scene.h"
 
+#include <sstream>
 #include <unordered_map>
 
 #include "components/environment/tilemapmanager.h"
@@ -15,6 +16,11 @@
 
 void (*sceneTilemapWriter)(std::string& text) = TilemapManager::Write;
 void (*sceneTilemapReader)(std::istream& block) = TilemapManager::Read;
+
+// The block of a scene without tiles, as the writer gives it; read for a file that has no tilemap
+// block, so the scene never keeps the tiles of the one loaded before it.
+static const char* const kEmptyTilemapLines =
+    "0x0 tiles\n64.000000 64.000000\n64.000000 64.000000\n1x1 spritesheet\n1\nNone\n0.000000 0.000000\n";
 
 Scene::Scene(const std::string& path, GameObject* root)
     : path(path), name(GetFileStem(path)), root(root), rootTransform(root ? &root->transform : nullptr) {}
@@ -159,6 +165,8 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   import.fileName = path;
   import.fileLines = lines.size();
 
+  bool tilemapRead = false;
+
   BlockReader reader;
   reader.fileName = path;
   reader.collects = [](int number) { return number != kPrefabBlock; };
@@ -185,6 +193,7 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
         }
         break;
       case kTilemapBlock:
+        tilemapRead = true;
         if (sceneTilemapReader != nullptr) sceneTilemapReader(block);
         break;
       default:
@@ -194,6 +203,10 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   };
   reader.Read(lines);
 
+  if (import.scene != nullptr && !tilemapRead && sceneTilemapReader != nullptr) {
+    std::istringstream empty(kEmptyTilemapLines);
+    sceneTilemapReader(empty);
+  }
   if (import.scene == nullptr) LogFileProblem(path, 0, "no Scene block; nothing loaded");
   return import.scene;
 }
