@@ -41,11 +41,17 @@ class EditorHistoryTest : public ::testing::Test {
 };
 
 TEST_F(EditorHistoryTest, UndoReturnsASelectedAndDraggedObjectAndRedoMovesItAgain) {
-  RecordSelectionTransform(a);  // entry 1: where it was when selected
-  RecordSelectionTransform(a);  // a second click on the same object records nothing
+  EditorHistory::Push(new EditorHistoryInfo());  // something to redo after the selection
+  EditorHistory::Undo();
+  RecordSelectionTransform(a);  // a selection notes where it is: no entry, the redo kept
+  RecordSelectionTransform(a);
+  EXPECT_EQ(EditorHistory::current, 0);
+  EXPECT_EQ(EditorHistory::last, 1);
+  RecordTransform(&a->transform);  // nothing moved: nothing recorded
   EXPECT_EQ(EditorHistory::last, 1);
   a->transform.SetPosition(50.0f, 5.0f);
-  RecordTransform(&a->transform);  // entry 2: after the drag
+  RecordTransform(&a->transform);  // entry 1: the drag, from where it was noted
+  EXPECT_EQ(EditorHistory::last, 1);
   EditorHistory::Undo();
   EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 10.0f);
   EXPECT_EQ(EditorSelection::primary, a);
@@ -56,8 +62,9 @@ TEST_F(EditorHistoryTest, UndoReturnsASelectedAndDraggedObjectAndRedoMovesItAgai
   // Undo stops at the default entry, redo at the newest.
   for (int i = 0; i < 5; ++i) EditorHistory::Undo();
   EXPECT_EQ(EditorHistory::current, 0);
+  EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 10.0f);
   for (int i = 0; i < 5; ++i) EditorHistory::Redo();
-  EXPECT_EQ(EditorHistory::current, 2);
+  EXPECT_EQ(EditorHistory::current, 1);
 }
 
 TEST_F(EditorHistoryTest, DeletedObjectsComeBackAsLastChildrenAndGoAgainOnRedo) {
@@ -88,6 +95,8 @@ TEST_F(EditorHistoryTest, AnUndoneCreationCannotBeRedoneAfterANewEntry) {
   EXPECT_FALSE(created->isEditorObject);
   EditorHistory::Undo();
   EXPECT_EQ(root->transform.children.size(), 2u);
+  NoteTransform(&a->transform);
+  a->transform.SetPosition(1.0f, 1.0f);
   RecordTransform(&a->transform);
   EditorHistory::Redo();
   EXPECT_EQ(root->transform.children.size(), 2u);  // the creation is gone from the history
@@ -95,9 +104,14 @@ TEST_F(EditorHistoryTest, AnUndoneCreationCannotBeRedoneAfterANewEntry) {
 }
 
 TEST_F(EditorHistoryTest, HistoryTextSplitsDoneAndUndoneEntries) {
-  RecordTransform(&a->transform);
-  RecordTransform(&b->transform);
-  RecordTransform(&a->transform);
+  auto move = [](GameObject* object, float x) {
+    NoteTransform(&object->transform);
+    object->transform.SetPosition(x, 0.0f);
+    RecordTransform(&object->transform);
+  };
+  move(a, 1.0f);
+  move(b, 2.0f);
+  move(a, 3.0f);
   EditorHistory::Undo();
   EXPECT_EQ(HistoryDoneText(), "[0] [Default]\n[1] [Transform] A\n[2] [Transform] B\n");
   EXPECT_EQ(HistoryRedoText(), "[3] [Transform] A\n");
@@ -111,18 +125,22 @@ TEST_F(EditorHistoryTest, DeletingTheRootParksNothing) {
   EXPECT_TRUE(root->isActive);
 }
 
-TEST_F(EditorHistoryTest, ClipboardPastesOnceAndCopiesInReverseOrder) {
+TEST_F(EditorHistoryTest, ACopyPastesAgainAndAgainInReverseOrder) {
   EditorSelection::objects = {a, b};
   CopySelection();
-  EXPECT_FALSE(CanCopySelection());  // the selection equals the clipboard
   EditorSelection::objects = {a};
   PasteClipboard();
   ASSERT_EQ(a->transform.children.size(), 2u);
   EXPECT_EQ(a->transform.children[0]->owner->name, "B");
   EXPECT_EQ(a->transform.children[1]->owner->name, "A");
   EXPECT_NE(a->transform.children[1]->owner, a);
-  PasteClipboard();  // the clipboard is empty after a paste
+  PasteClipboard();  // the copy stays on the clipboard
+  EXPECT_EQ(a->transform.children.size(), 4u);
+  EditorHistory::Undo();  // each paste is one entry
   EXPECT_EQ(a->transform.children.size(), 2u);
+  EditorHistory::Undo();
+  EXPECT_TRUE(a->transform.children.empty());
+  for (GameObject* copy : EditorClipboard) GameObject::Destroy(copy);
 }
 
 TEST_F(EditorHistoryTest, CutObjectsLeaveTheTreeAndComeBackUnderTheTarget) {
