@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editorhierarchywindow.h"
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
@@ -155,6 +156,74 @@ TEST_F(EditorHistoryTest, CutObjectsLeaveTheTreeAndComeBackUnderTheTarget) {
   ASSERT_EQ(a->transform.children.size(), 1u);
   EXPECT_EQ(a->transform.children[0]->owner, b);
   EXPECT_EQ(b->transform.children.size(), 1u);
+}
+
+TEST_F(EditorHistoryTest, TwoCutsUndoBothBackInPlaceAndAPastedCutUndoesToTheClipboard) {
+  auto* c = new GameObject("C");
+  root->transform.AddChild(c);
+  EditorSelection::objects = {b};
+  CutSelection();
+  EditorSelection::objects = {a};
+  CutSelection();
+  EXPECT_EQ(root->transform.children.size(), 1u);
+  EditorHistory::Undo();
+  EditorHistory::Undo();
+  ASSERT_EQ(root->transform.children.size(), 3u);  // both back, each where it stood
+  EXPECT_EQ(root->transform.children[0]->owner, a);
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  EXPECT_TRUE(EditorClipboard.empty());
+  EXPECT_TRUE(PendingDeletionQueue.empty());
+  EditorHistory::Redo();  // B cut again: on the clipboard
+  ASSERT_EQ(EditorClipboard, std::vector<GameObject*>{b});
+  EditorSelection::objects = {c};
+  PasteClipboard();
+  ASSERT_EQ(c->transform.children.size(), 1u);
+  EditorHistory::Undo();  // the paste: B off the tree, on the clipboard again
+  EXPECT_TRUE(c->transform.children.empty());
+  EXPECT_EQ(EditorClipboard, std::vector<GameObject*>{b});
+  EXPECT_EQ(ClipboardMode, ClipboardCut);
+  EditorHistory::Undo();  // the cut
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  // A deletion of the middle one comes back in the middle.
+  EditorSelection::objects = {b};
+  DeleteSelection();
+  EditorHistory::Undo();
+  ASSERT_EQ(root->transform.children.size(), 3u);
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  EXPECT_EQ(HistoryRedoText(), "[1] [Delete] 1\n");
+}
+
+TEST_F(EditorHistoryTest, ReparentsAndReordersUndoToWhereTheObjectsStood) {
+  EditorSelection::objects = {b};
+  ReparentSelectionOnto(a);
+  ASSERT_EQ(a->transform.children.size(), 1u);
+  EXPECT_FLOAT_EQ(b->transform.globalPosition.x, 20.0f);
+  InsertSelectionFirst(root);
+  EXPECT_EQ(root->transform.children[0]->owner, b);
+  EditorHistory::Undo();
+  EXPECT_EQ(b->transform.parent, &a->transform);
+  EditorHistory::Undo();
+  ASSERT_EQ(root->transform.children.size(), 2u);
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  EXPECT_FLOAT_EQ(b->transform.globalPosition.x, 20.0f);
+  EXPECT_EQ(EditorHistory::current, 0);
+}
+
+TEST_F(EditorHistoryTest, AnInspectorEditIsOneEntryThatUndoesEveryField) {
+  RecordSelectionTransform(a);  // selecting notes the object
+  a->name = "Renamed";
+  a->layerID = 7;
+  a->transform.SetPosition(293.0f, 4.0f);
+  RecordObjectEdit(a);
+  RecordObjectEdit(a);  // nothing more changed
+  ASSERT_EQ(EditorHistory::last, 1);
+  EditorHistory::Undo();
+  EXPECT_EQ(a->name, "A");
+  EXPECT_EQ(a->layerID, 0);
+  EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 10.0f);
+  EditorHistory::Redo();
+  EXPECT_EQ(a->name, "Renamed");
+  EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 293.0f);
 }
 
 // Counts how often each object's components are deleted: once per object is the only right answer.
