@@ -145,15 +145,20 @@ std::string SceneToText(Scene& scene) {
   return text;
 }
 
-bool SaveScene(Scene* scene) {
+bool SaveScene(Scene* scene, std::string* reason) {
   if (scene == nullptr) return false;
   std::string error;
-  if (!Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
-    LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
-    return false;
+  if (Platform::IsReadOnlyFile(scene->path)) {
+    error = "the file is read-only";
+  } else if (Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
+    return true;
   }
-  return true;
+  LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
+  if (reason) *reason = error;
+  return false;
 }
+
+bool SaveScene(Scene* scene) { return SaveScene(scene, nullptr); }
 
 bool SaveScene() {
   return SaveScene(currentScene);

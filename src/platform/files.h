@@ -36,6 +36,8 @@ std::vector<std::string> SplitLines(const std::string& text);
 // False on any failure, the old file untouched; `error` (when given) then says why.
 bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents,
                          std::string* error = nullptr);
+// An existing file no one may write (no write bit set): a save must not replace it unasked.
+bool IsReadOnlyFile(const std::string& windowsPath);
 // Temporaries of a save that never finished (the process was killed mid-write) are hidden names
 // of this form; they are no resource and no file of the browser.
 bool IsSaveTemporaryName(const std::string& name);
