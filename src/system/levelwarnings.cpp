@@ -1,6 +1,7 @@
 #include "system/levelwarnings.h"
 
 #include <string>
+#include <vector>
 
 #include "components/animator.h"
 #include "objects/debugconsole.h"
@@ -38,13 +39,20 @@ void WarnAbout(GameObject* object) {
       }
     }
   }
-  for (Transform* child : object->transform.children) {
-    if (child != nullptr && child->owner != nullptr) WarnAbout(child->owner);
-  }
 }
 
 }  // namespace
 
 void WarnAboutSilentRules(GameObject* root) {
-  if (root != nullptr) WarnAbout(root);
+  if (root == nullptr) return;
+  // In tree order, without recursion: a scene may nest deeper than the stack reaches.
+  std::vector<GameObject*> pending{root};
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    WarnAbout(object);
+    const std::vector<Transform*>& children = object->transform.children;
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (*child != nullptr && (*child)->owner != nullptr) pending.push_back((*child)->owner);
+  }
 }
