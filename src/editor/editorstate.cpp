@@ -396,8 +396,8 @@ void Free() {
   hierarchyPressedObject = nullptr;
   pendingComponentDeletion = nullptr;
   // Everything below points into the scene that is going away.
-  if (ClipboardMode != ClipboardCut) {
-    ParkAbandonedCut();  // a drag may have taken over a cut clipboard
+  // A cut or a copy owns its objects outside the scene: it is pasted into the next one.
+  if (ClipboardMode != ClipboardCut && ClipboardMode != ClipboardCopied) {
     EditorClipboard.clear();
     ClipboardMode = ClipboardIdle;
   }

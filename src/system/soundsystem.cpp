@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "objects/debugconsole.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -56,7 +57,11 @@ bool Load() {
 bool LoadSound(const std::string& path, uint32_t mode) {
   if (FindLoaded(path)) return false;
   const Platform::SoundHandle sound = fmodSystem->CreateSound(path);
-  if (sound.IsNone()) std::printf("Sound file could not be decoded, it plays nothing: %s\n", path.c_str());
+  if (sound.IsNone()) {
+    std::printf("Sound file could not be decoded, it plays nothing: %s\n", path.c_str());
+    LogDebugConsole("Sound file could not be read or decoded (a regular file of at most 64 MB), it plays nothing: " +
+                    path);
+  }
   fmodSystem->SetMode(sound, mode);
   if (IsMusicPath(path)) fmodSystem->SetSoundGroup(sound, Platform::SoundGroup::Music);
   loadedSounds.push_back({sound, path});
