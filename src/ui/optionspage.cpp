@@ -226,14 +226,6 @@ GameObject* FindButtonBoundTo(GameObject* object, int callbackIndex) {
   return nullptr;
 }
 
-// Moves an object and its children by the same offset.
-void MoveTree(GameObject* object, vec2 offset) {
-  object->transform.SetPosition(object->transform.globalPosition + offset);
-  for (Transform* child : object->transform.children) {
-    if (child && child->owner) MoveTree(child->owner, offset);
-  }
-}
-
 void AddCopyAsOptions(GameObject* model, vec2 offset) {
   Transform* parent = model->transform.parent;
   if (!parent || !parent->owner) return;
@@ -248,10 +240,13 @@ void AddCopyAsOptions(GameObject* model, vec2 offset) {
   }
   for (Transform* child : copy->transform.children) {
     Text* caption = child && child->owner ? child->owner->GetComponent<Text>() : nullptr;
-    if (caption) caption->value_ = "Options";
+    if (!caption) continue;
+    caption->value_ = "Options";
+    caption->fontRenderer_ = nullptr;  // the copy's own renderer, not the model's
+    caption->Apply();
   }
   parent->owner->transform.AddChild(copy);
-  MoveTree(copy, offset);
+  copy->transform.SetPosition(copy->transform.globalPosition + offset);  // the caption follows
 }
 
 }  // namespace
