@@ -23,6 +23,7 @@
 #include "physics/collider.h"
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
+#include "physics/worldstep.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
@@ -216,18 +217,13 @@ void FixedUpdate() {
   const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
   GameObject* root = SceneRoot();
   if (isGameRunning_ && stepAllowed) {
-    if (root) root->Update();
-    AddTimeMark("Objects update");
-    ForceManager::Update();
-    AddTimeMark("Forces update");
-    CollisionPass();
-    AddTimeMark("Collision");
-    TilemapManager::ResolveCollisions();
-    AddTimeMark("Tilemap update");
-    LevelBounds::KeepBodiesInside();
-    UpdateCameraFollow();
-    LevelBounds::KeepCameraInside();
-    if (root) root->LateUpdate();
+    StepWorld(root, [] {
+      TilemapManager::ResolveCollisions();
+      AddTimeMark("Tilemap update");
+      LevelBounds::KeepBodiesInside();
+      UpdateCameraFollow();
+      LevelBounds::KeepCameraInside();
+    });
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
