@@ -125,8 +125,9 @@ void HandleLevelKeys() {
     } else if (Input::IsKeyPressed(Platform::kVkOemPlus)) {
       GoToNextScene();
     }
+    // A debug chord like the others: a 9 pressed by chance must not stop the game.
+    if (Input::IsKeyReleased('9')) stepMode = !stepMode;
   }
-  if (Input::IsKeyReleased('9')) stepMode = !stepMode;
 }
 
 GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
@@ -192,6 +193,8 @@ void Init() {
   FindCameraFollowTargets();
   CreateCursor();
   Input::Clear();
+  // What the player held when the last scene ended is not a command to this one.
+  Platform::LetGoOfHeldKeys();
 }
 
 void Update() {
@@ -242,6 +245,7 @@ void Draw() {
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
+  PerformanceVisualizer::DrawNotice(stepMode ? kStepModeNotice : "");
   if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
