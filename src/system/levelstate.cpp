@@ -224,10 +224,11 @@ void FixedUpdate() {
     AddTimeMark("Collision");
     TilemapManager::ResolveCollisions();
     AddTimeMark("Tilemap update");
-    LevelBounds::KeepBodiesInside();
     UpdateCameraFollow();
-    LevelBounds::KeepCameraInside();
     if (root) root->LateUpdate();
+    // After the bodies have moved (their late update): what left the level this step is back.
+    LevelBounds::KeepBodiesInside();
+    LevelBounds::KeepCameraInside();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
