@@ -21,6 +21,7 @@
 #include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "managers/tutorialmanager.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int kTutorialSceneIndex = 4;
 constexpr int kRespawnStartSceneIndex = 6;
 constexpr float kSmallHitLimit = 15.0f;
 constexpr float kBigHit = 10.0f;
@@ -154,7 +154,7 @@ void FreezeForDialogue(Player* player) {
 }
 
 void ReleaseAfterDialogue(Player* player, Mask* mask) {
-  if (mask != nullptr && currentSceneIndex != kTutorialSceneIndex) mask->frozen_ = false;
+  if (mask != nullptr && !(player != nullptr ? player->inTutorial_ : CurrentSceneIsTutorial())) mask->frozen_ = false;
   if (player == nullptr) return;
   player->frozen_ = false;
   player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
@@ -164,6 +164,7 @@ void ReleaseAfterDialogue(Player* player, Mask* mask) {
 }  // namespace
 
 void Player::OnInit() {
+  inTutorial_ = CurrentSceneIsTutorial();
   dialogueFreezeCharacters = FreezeForDialogue;
   dialogueReleaseCharacters = ReleaseAfterDialogue;
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
@@ -428,7 +429,7 @@ void Player::HandleControlInput() {
   HandleGodModeKey();
   const bool areaHolds = activeTriggeredArea != nullptr;
   if (respawning_ || dead_ || frozen_ || inputBlockedThisStep_ || areaHolds) {
-    if (currentSceneIndex == kTutorialSceneIndex) return;
+    if (inTutorial_) return;
     if (rigidBody_ != nullptr) rigidBody_->velocity.x = 0.0f;
     const bool onlyDead = dead_ && !respawning_ && !frozen_ && !inputBlockedThisStep_ && !areaHolds;
     if (!onlyDead) {
@@ -500,7 +501,7 @@ void Player::Update() {
         const int state = mask_->mode_ == MaskOffence ? 1 : mask_->mode_ == MaskUtility ? 2 : 0;
         VfxPlayerManager::PlayOn("MaskInEffect", mask_->transform, state);
       }
-      if (currentSceneIndex != kTutorialSceneIndex) mask_->frozen_ = false;
+      if (!inTutorial_) mask_->frozen_ = false;
       mask_->dead_ = false;
     }
     respawning_ = false;

@@ -84,6 +84,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float defenceCooldownMax_ = 0.0f;
   NPC* npc_ = nullptr;
   bool frozen_ = false;
+  bool inTutorial_ = false;  // the level carries a tutorial manager (found at init)
   bool inputBlockedThisStep_ = false;
   float savedAttackCooldown_ = 0.0f;
   float savedDashCooldown_ = 0.0f;
