@@ -223,10 +223,11 @@ void FixedUpdate() {
     StepWorld(root, [] {
       TilemapManager::ResolveCollisions();
       AddTimeMark("Tilemap update");
-      LevelBounds::KeepBodiesInside();
       UpdateCameraFollow();
-      LevelBounds::KeepCameraInside();
     });
+    // After the bodies have moved (their late update): what left the level this step is back.
+    LevelBounds::KeepBodiesInside();
+    LevelBounds::KeepCameraInside();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
