@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/animator.h"
+#include "components/renderer.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
@@ -15,7 +16,8 @@ int LinesNaming(const std::string& name) {
   return count;
 }
 
-// A trigger child left at tag None and an animator state without texture are each said once;
+// A trigger child left at tag None and an animator state without texture (on a renderer without
+// one) are each said once;
 // a tagged collider and a collider that meets nothing are not.
 TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   GameObject* root = new GameObject("Level");
@@ -33,6 +35,12 @@ TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   GameObject* sprite = new GameObject("Sprite");
   sprite->AddComponent<Animator>()->SetUp(3, 2, 2, 0.0f);
   root->transform.AddChild(sprite);
+  // A state without texture shows the renderer's own: nothing vanishes.
+  GameObject* cloud = new GameObject("Cloud");
+  Texture* own = reinterpret_cast<Texture*>(0x100);
+  cloud->AddComponent<Renderer>()->texture_ = own;
+  cloud->AddComponent<Animator>();
+  root->transform.AddChild(cloud);
 
   debugConsoleLog.clear();
   WarnAboutSilentRules(root);
@@ -40,6 +48,7 @@ TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   EXPECT_EQ(LinesNaming("Sprite"), 1);
   EXPECT_EQ(LinesNaming("Enemy"), 0);
   EXPECT_EQ(LinesNaming("Area"), 0);
+  EXPECT_EQ(LinesNaming("Cloud"), 0);
   EXPECT_EQ(debugConsoleLog.size(), 2u);
   debugConsoleLog.clear();
   GameObject::DeleteTree(root);
