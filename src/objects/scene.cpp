@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "components/environment/tilemapmanager.h"
 #include "graphics/resourcestem.h"
@@ -53,6 +54,8 @@ struct SceneImport {
   uint64_t declaredObjects = 0;
   size_t fileLines = 0;
   std::unordered_map<uint64_t, GameObject*> objectsByNumber;
+  std::unordered_map<uint64_t, uint32_t> depthByNumber;
+  std::unordered_set<uint64_t> leftOut;  // too deep, or below one that is
   GameObject* current = nullptr;
 
   void SceneBlock(std::istream& block, size_t lineNumber);
@@ -110,9 +113,15 @@ void SceneImport::ObjectBlock(std::istream& block, size_t lineNumber) {
     return;
   }
 
+  if (leftOut.count(fields.parentNumber) != 0) {  // said once, for the first one too deep
+    leftOut.insert(fields.number);
+    return;
+  }
   GameObject* parent = scene->root;
+  uint32_t depth = 1;
   if (fields.parentNumber != 0) {
     auto found = objectsByNumber.find(fields.parentNumber);
+    if (found != objectsByNumber.end()) depth = depthByNumber[fields.parentNumber] + 1;
     if (found != objectsByNumber.end()) {
       parent = found->second;
     } else {
@@ -122,11 +131,20 @@ void SceneImport::ObjectBlock(std::istream& block, size_t lineNumber) {
     }
   }
 
+  if (depth > kMaxObjectDepth) {
+    LogFileProblem(fileName, lineNumber,
+                   "object \"" + fields.name + "\" lies " + std::to_string(depth) + " levels deep, more than the " +
+                       std::to_string(kMaxObjectDepth) + " a scene may nest; it and everything below it are skipped");
+    leftOut.insert(fields.number);
+    return;
+  }
+
   GameObject* object = new GameObject(fields.name, fields.tag, base + fields.number, fields.isActive,
                                       fields.isActiveSelf, fields.layerID);
   parent->transform.AddChildTransform(&object->transform);
   object->transform.RebuildMatrices();
   objectsByNumber[fields.number] = object;
+  depthByNumber[fields.number] = depth;
   current = object;
 }
 
@@ -145,15 +163,20 @@ std::string SceneToText(Scene& scene) {
   return text;
 }
 
-bool SaveScene(Scene* scene) {
+bool SaveScene(Scene* scene, std::string* reason) {
   if (scene == nullptr) return false;
   std::string error;
-  if (!Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
-    LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
-    return false;
+  if (Platform::IsReadOnlyFile(scene->path)) {
+    error = "the file is read-only";
+  } else if (Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
+    return true;
   }
-  return true;
+  LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
+  if (reason) *reason = error;
+  return false;
 }
+
+bool SaveScene(Scene* scene) { return SaveScene(scene, nullptr); }
 
 bool SaveScene() {
   return SaveScene(currentScene);
