@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "content/gamerun.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
+#include "objects/scenelist.h"
 #include "platform/files.h"
+#include "system/programstate.h"
 
 namespace {
 
@@ -158,6 +162,43 @@ TEST_F(ShippedRoundTrip, ReadingKeepsRendererValuesAndNoTilesComeFromTheSceneBef
   std::string expected = kAnimatedSceneText;
   expected.insert(expected.find("$1(GameObject)"), kEmptyTilemapBlock);
   EXPECT_EQ(written, expected) << FirstDifference(expected, written);
+}
+
+// Each shipped scene opened in the editor and left unchanged for a few frames: what its save would
+// write is the file as stored.
+TEST_F(ShippedRoundTrip, EverySceneOpenedInTheEditorSavesBackAsStored) {
+  const std::vector<std::string> paths = FilesUnder("Resource Files/Scenes", ".scn");
+  std::vector<std::string> problems;
+  bool allOpened = true;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [] {
+    ImGui::CreateContext();  // the editor takes it over
+    nextState = Editor;
+  };
+  const int kFramesPerScene = 8;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const int opened = 12 + static_cast<int>(i) * kFramesPerScene;
+    gamerun::script[opened] = [&, i] {
+      pendingScenePath = paths[i];
+      nextState = Restart;
+    };
+    gamerun::script[opened + kFramesPerScene - 1] = [&, i] {
+      if (currentState != Editor || currentScene == nullptr || currentScene->path != paths[i]) {
+        allOpened = false;
+        problems.push_back(paths[i] + ": not open in the editor");
+        return;
+      }
+      std::string stored;
+      Platform::ReadFile(paths[i], stored);
+      const std::string saved = Platform::ToCrlf(SceneToText(*currentScene));
+      if (saved != stored) problems.push_back(paths[i] + ": " + FirstDifference(stored, saved));
+    };
+  }
+  gamerun::script[12 + static_cast<int>(paths.size()) * kFramesPerScene] = [] { gamerun::PushQuit(); };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(allOpened);
+  EXPECT_GE(paths.size(), 18u);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " scenes differ:\n" << Joined(problems);
 }
 
 }  // namespace
