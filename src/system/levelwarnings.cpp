@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "components/animator.h"
 #include "components/renderer.h"
@@ -33,10 +34,15 @@ bool IsBackdrop(const GameObject& object) {
 }
 
 // The highest layer a backdrop of the tree draws in; none (INT32_MIN) without backdrops.
-int32_t TopBackdropLayer(const GameObject* object) {
-  int32_t top = IsBackdrop(*object) ? object->layerID : INT32_MIN;
-  for (Transform* child : object->transform.children) {
-    if (child != nullptr && child->owner != nullptr) top = std::max(top, TopBackdropLayer(child->owner));
+int32_t TopBackdropLayer(const GameObject* root) {
+  int32_t top = INT32_MIN;
+  std::vector<const GameObject*> pending{root};  // no recursion: scenes may nest deep
+  while (!pending.empty()) {
+    const GameObject* object = pending.back();
+    pending.pop_back();
+    if (IsBackdrop(*object)) top = std::max(top, object->layerID);
+    for (Transform* child : object->transform.children)
+      if (child != nullptr && child->owner != nullptr) pending.push_back(child->owner);
   }
   return top;
 }
@@ -85,13 +91,21 @@ void WarnAbout(GameObject* object, int32_t topBackdrop) {
       }
     }
   }
-  for (Transform* child : object->transform.children) {
-    if (child != nullptr && child->owner != nullptr) WarnAbout(child->owner, topBackdrop);
-  }
 }
 
 }  // namespace
 
 void WarnAboutSilentRules(GameObject* root) {
-  if (root != nullptr) WarnAbout(root, TopBackdropLayer(root));
+  if (root == nullptr) return;
+  const int32_t topBackdrop = TopBackdropLayer(root);
+  // In tree order, without recursion: a scene may nest deeper than the stack reaches.
+  std::vector<GameObject*> pending{root};
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    WarnAbout(object, topBackdrop);
+    const std::vector<Transform*>& children = object->transform.children;
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (*child != nullptr && (*child)->owner != nullptr) pending.push_back((*child)->owner);
+  }
 }
