@@ -167,10 +167,21 @@ void Load() {
   InstallSceneSwitchHooks();
   LogCriticalError(!sceneList.empty(), "The scene list is empty: Resource Files\\Config\\SceneConfig.ini names no scene",
                    "!sceneList.empty()", kSource);
-  currentScene = ImportScene(sceneList[0]);
-  LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
-                   "ImportScene(sceneList[0])", kSource);
-  currentSceneIndex = 0;
+  if (!pendingSceneText.empty()) {
+    // The editor plays its open scene, unsaved edits and all; read here, once the editor's own
+    // copy is gone, so that names find this scene's objects.
+    currentScene = ImportSceneText(pendingScenePath, pendingSceneText);
+    currentSceneIndex = pendingSceneIndex;
+    pendingSceneText.clear();
+    pendingSceneIndex = -1;
+    pendingScenePath.clear();
+  }
+  if (currentScene == nullptr) {
+    currentScene = ImportScene(sceneList[0]);
+    LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
+                     "ImportScene(sceneList[0])", kSource);
+    currentSceneIndex = 0;
+  }
   levelScene = currentScene;
   if (SceneRoot()) SceneRoot()->Load();
 }
