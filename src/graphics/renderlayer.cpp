@@ -178,6 +178,7 @@ constexpr size_t kRenderersAhead = 4;
 }  // namespace
 
 void Render() {
+  ReleaseTexturesLeftBehind();
   // Outside binds (the editor's UI, say) happen between frames.
   GLState::Forget();
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
