@@ -16,9 +16,9 @@ Colour Expand565(uint16_t packed) {
   return {uint8_t((r << 3) | (r >> 2)), uint8_t((g << 2) | (g >> 4)), uint8_t((b << 3) | (b >> 2)), 255};
 }
 
-uint8_t Mix(int a, int b, int weightA, int weightB, int total) {
-  return uint8_t((a * weightA + b * weightB) / total);
-}
+// a and b mixed with b's weight out of 256, as the driver's sampler mixes them (its weights for
+// thirds, fifths and sevenths are rounded to 8 bits, so the exact fractions would differ by one).
+uint8_t Mix(int a, int b, int weight) { return uint8_t((a * (256 - weight) + b * weight) >> 8); }
 
 // The four colours of a colour block; DXT1 with c0 <= c1 has three and transparent black.
 void Palette(const uint8_t* block, bool dxt1, Colour palette[4]) {
@@ -28,23 +28,26 @@ void Palette(const uint8_t* block, bool dxt1, Colour palette[4]) {
   palette[0] = a;
   palette[1] = b;
   if (!dxt1 || c0 > c1) {
-    palette[2] = {Mix(a.r, b.r, 2, 1, 3), Mix(a.g, b.g, 2, 1, 3), Mix(a.b, b.b, 2, 1, 3), 255};
-    palette[3] = {Mix(a.r, b.r, 1, 2, 3), Mix(a.g, b.g, 1, 2, 3), Mix(a.b, b.b, 1, 2, 3), 255};
+    palette[2] = {Mix(a.r, b.r, 85), Mix(a.g, b.g, 85), Mix(a.b, b.b, 85), 255};
+    palette[3] = {Mix(a.r, b.r, 170), Mix(a.g, b.g, 170), Mix(a.b, b.b, 170), 255};
   } else {
-    palette[2] = {Mix(a.r, b.r, 1, 1, 2), Mix(a.g, b.g, 1, 1, 2), Mix(a.b, b.b, 1, 1, 2), 255};
+    palette[2] = {uint8_t((a.r + b.r + 1) >> 1), uint8_t((a.g + b.g + 1) >> 1),
+                  uint8_t((a.b + b.b + 1) >> 1), 255};
     palette[3] = {0, 0, 0, 0};
   }
 }
 
 // DXT5's eight alpha values.
 void AlphaPalette(const uint8_t* block, uint8_t alphas[8]) {
+  static const int kSevenths[6] = {36, 72, 109, 145, 182, 218};
+  static const int kFifths[4] = {51, 102, 153, 204};
   const int a0 = block[0], a1 = block[1];
   alphas[0] = uint8_t(a0);
   alphas[1] = uint8_t(a1);
   if (a0 > a1) {
-    for (int k = 1; k < 7; ++k) alphas[k + 1] = uint8_t((a0 * (7 - k) + a1 * k) / 7);
+    for (int k = 0; k < 6; ++k) alphas[k + 2] = Mix(a0, a1, kSevenths[k]);
   } else {
-    for (int k = 1; k < 5; ++k) alphas[k + 1] = uint8_t((a0 * (5 - k) + a1 * k) / 5);
+    for (int k = 0; k < 4; ++k) alphas[k + 2] = Mix(a0, a1, kFifths[k]);
     alphas[6] = 0;
     alphas[7] = 255;
   }
