@@ -34,6 +34,8 @@ int framesInScene = 240;
 constexpr int kSettleFrames = 10;  // the switch and what the first frames start (music, effects)
 long startUpPeak = 0;
 std::chrono::steady_clock::time_point last;
+std::chrono::steady_clock::time_point processStart;
+double firstFrameMs = 0.0;  // from main to the end of the first frame
 std::vector<double> frameMs;  // from the switch frame on
 double settledCpuStart = 0.0;  // process CPU seconds (every thread, the rasterizer's too)
 
@@ -66,13 +68,13 @@ void ReportAndQuit() {
   const double cpuMs = settled.empty() ? 0.0 : (ProcessCpuSeconds() - settledCpuStart) * 1000.0 / double(settled.size());
   const long endPeak = StatusKilobytes("VmHWM");
   std::printf("scene %d (%s): switch %.1f ms, median %.2f ms (%.1f fps), p90 %.2f, worst %.2f over %zu "
-              "frames, %.1f ms of CPU a frame; peak %.1f MB before the switch, %.1f MB at the end (+%.1f)\n",
+              "frames, %.1f ms of CPU a frame; first frame %.0f ms after start; peak %.1f MB before the switch, %.1f MB at the end (+%.1f)\n",
               currentSceneIndex, currentSceneIndex >= 0 && size_t(currentSceneIndex) < sceneList.size()
                                      ? sceneList[size_t(currentSceneIndex)].c_str()
                                      : "?",
               frameMs.empty() ? 0.0 : frameMs.front(), median, median > 0.0 ? 1000.0 / median : 0.0,
               Percentile(settled, 0.9), settled.empty() ? 0.0 : *std::max_element(settled.begin(), settled.end()),
-              settled.size(), cpuMs, startUpPeak / 1024.0, endPeak / 1024.0, (endPeak - startUpPeak) / 1024.0);
+              settled.size(), cpuMs, firstFrameMs, startUpPeak / 1024.0, endPeak / 1024.0, (endPeak - startUpPeak) / 1024.0);
   std::fflush(stdout);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -83,6 +85,7 @@ void ReportAndQuit() {
 bool TimedPeek(Platform::Message& message) {
   const auto now = std::chrono::steady_clock::now();
   ++frame;
+  if (frame == 2) firstFrameMs = std::chrono::duration<double, std::milli>(now - processStart).count();
   if (frame > 4 && frame <= 4 + framesInScene)
     frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
   last = now;
@@ -120,6 +123,7 @@ bool UseWindowSize(int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  processStart = std::chrono::steady_clock::now();
   if (argc > 1) sceneIndex = std::atoi(argv[1]);
   if (argc > 2) framesInScene = std::max(kSettleFrames + 1, std::atoi(argv[2]));
   const int width = argc > 4 ? std::atoi(argv[3]) : 1280;
