@@ -44,7 +44,7 @@ void EditorChoiceModalWindow::Draw() {
   const bool threeWay = !cancelLabel_.empty();
   for (WindowRect& rect : answerRects_) rect = {};
   auto answer = [this](const std::string& label, const std::function<void()>& onChosen, bool focus, int slot) {
-    const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0));
+    const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0)) && !pressWasDoubleClick_;
     const ImVec2 min = ImGui::GetItemRectMin(), size = ImGui::GetItemRectSize();
     answerRects_[slot] = {min.x, min.y, size.x, size.y};
     if (focus) ImGui::SetItemDefaultFocus();
@@ -55,9 +55,18 @@ void EditorChoiceModalWindow::Draw() {
     isOpen_ = false;
     if (callback) callback();
   };
-  answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_, 0);
-  ImGui::SameLine();
-  answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_, 1);
+  // The second press of a double click began on what asked (an OK under the pointer): it answers
+  // nothing. A question whose safe answer is No also puts No first, where that OK was.
+  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) pressWasDoubleClick_ = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  if (!threeWay && defaultNo_) {
+    answer("No", onNo_, true, 1);
+    ImGui::SameLine();
+    answer("Yes", onYes_, false, 0);
+  } else {
+    answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_, 0);
+    ImGui::SameLine();
+    answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_, 1);
+  }
   if (threeWay && isOpen_) {
     ImGui::SameLine();
     answer(cancelLabel_ + "##cancel", nullptr, true, 2);
@@ -128,7 +137,15 @@ void ApplyWindowBlock(EditorWindow* window, const std::vector<std::string>& line
   }
   window->relativeRect_ = rect;
   window->absoluteRect_ = Absolute(rect);
-  window->isOpen_ = lines[2].size() > 9 && lines[2].substr(9) == "1";
+  const bool show = lines[2].size() > 9 && lines[2].substr(9) == "1";
+  // A question or an error opens only with its title and text: shown from the layout it would
+  // open a popup without a name.
+  const auto* modal = dynamic_cast<const EditorModalWindow*>(window);
+  if (show && modal && modal->popupId_.empty()) {
+    ReportLayout("\"" + window->name_ + "\" opens only with a question or an error: its Show = 1 is ignored");
+    return;
+  }
+  window->isOpen_ = show;
 }
 
 }  // namespace
@@ -252,6 +269,10 @@ void DrawEditorWindows() {
   for (size_t i = 0; i < ModalWindowList.size(); ++i) {
     EditorModalWindow* window = ModalWindowList[i];
     if (!window->isOpen_) continue;
+    if (window->popupId_.empty()) {  // never given a title: ImGui refuses a popup without a name
+      window->isOpen_ = false;
+      continue;
+    }
     const WindowRect view = SceneViewRect();
     ImGui::SetNextWindowPos(ImVec2(view.x + view.w * 0.5f, view.y + view.h * 0.5f), ImGuiCond_Appearing,
                             ImVec2(0.5f, 0.5f));

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "editor/editorhistory.h"
@@ -13,6 +14,7 @@
 #include "editor/scenechanges.h"
 #include "platform/files.h"
 #include "graphics/camera.h"
+#include "graphics/renderlayer.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
@@ -32,6 +34,17 @@ bool IsScenePath(const FileEntry& file) { return file.path.find(".scn") != std::
 
 const FileEntry* SceneDrop() { return AcceptFileDropOnLastItem(""); }
 
+// A dropped prefab stands where the pointer let it go, on the grid while Shift snaps (as the gizmo).
+void PlaceAtPointer(GameObject* copy) {
+  vec2 cursor{static_cast<float>(cursorPosition.x), static_cast<float>(cursorPosition.y)};
+  vec2 world = Input::ScreenToWorld(cursor);
+  if (ImGui::GetIO().KeyShift && gridCellSize.x > 0.0f && gridCellSize.y > 0.0f) {
+    world.x = std::round(world.x / gridCellSize.x) * gridCellSize.x;
+    world.y = std::round(world.y / gridCellSize.y) * gridCellSize.y;
+  }
+  copy->transform.SetPosition(world);
+}
+
 void InstantiateDroppedPrefab() {
   const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("FILE", ImGuiDragDropFlags_AcceptBeforeDelivery);
   if (!payload || payload->DataSize != sizeof(FileEntry*)) return;
@@ -41,6 +54,8 @@ void InstantiateDroppedPrefab() {
   if (!prefab || !prefab->root) return;
   GameObject* copy = GameObject::Instantiate(prefab->root);
   currentScene->root->transform.AddChild(copy);
+  PlaceAtPointer(copy);
+  RenderManager::SyncLayerOrder(copy);
   EditorSelection::Select(copy);
   EditorSelection::primary = copy;
   SetInspectorTarget(new InspectorObject::Model<GameObject>(copy));
@@ -71,7 +86,14 @@ void BackgroundWindow::Draw() {
 EditorDebugWindow::EditorDebugWindow() : EditorWindow("Debug Console", true, true, kDockedWindowFlags) {}
 
 void EditorDebugWindow::Draw() {
-  for (const std::string& line : debugConsoleLog) ImGui::TextUnformatted(line.c_str());
+  if (debugConsoleDropped > 0)
+    ImGui::TextDisabled("(%zu older lines dropped)", debugConsoleDropped);
+  // Only the lines in view are laid out: the console may hold thousands.
+  ImGuiListClipper clipper;
+  clipper.Begin(static_cast<int>(debugConsoleLog.size()));
+  while (clipper.Step())
+    for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+      ImGui::TextUnformatted(debugConsoleLog[static_cast<size_t>(i)].c_str());
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 20.0f) ImGui::SetScrollHereY(1.0f);
 }
 
@@ -130,8 +152,9 @@ bool StartNewScene(const std::string& name) {
     ShowEditorError("New Scene", "\"" + name + "\" cannot name a scene: it may not hold \\, / or \"..\".", "OK");
     return false;
   }
-  auto create = [name] { SceneChanges::Guard([name] { NewScene(name); }); };
-  if (Platform::FileExists(NewScenePath(name))) {
+  const bool exists = Platform::FileExists(NewScenePath(name));
+  auto create = [name, exists] { SceneChanges::Guard([name, exists] { NewScene(name, exists); }); };
+  if (exists) {
     // Replacing is the answer that loses a file, so it is not the default.
     AskChoice("New Scene", "A scene named \"" + name + "\" exists. Replace it with an empty scene when saved?",
               create, nullptr, true);
@@ -205,7 +228,7 @@ void EditorSceneManagerWindow::Draw() {
     AskChoice("Export Scene Configuration", "Are you sure you want to export?", ExportSceneConfigCallback);
 }
 
-EditorHistoryWindow::EditorHistoryWindow() : EditorPopupWindow("History", false, kResizeWindowFlags) {}
+EditorHistoryWindow::EditorHistoryWindow() : EditorPopupWindow("History", true, kResizeWindowFlags) {}
 
 void EditorHistoryWindow::Draw() {
   ImGui::TextUnformatted(HistoryDoneText().c_str());
