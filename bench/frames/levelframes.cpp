@@ -135,5 +135,6 @@ int main(int argc, char** argv) {
   real = GameLoopPlatform();
   MainLoopPlatform timed = real;
   timed.peekMessage = TimedPeek;
+  timed.frameDone = nullptr;  // no frame-rate cap: what a frame costs, not what the display allows
   return RunProgram(timed);
 }
