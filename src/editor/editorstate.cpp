@@ -265,8 +265,10 @@ bool InitEditorGui() {
   static std::string iniPath;
   iniPath = Platform::NativePath(MakeDocumentsPath("imgui.ini"));
   io.IniFilename = iniPath.c_str();
-  if (!Platform::FileExists(kEditorFontPath) ||
-      !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f)) {
+  // The options page may have made the atlas already, with this font first.
+  if (io.Fonts->Fonts.empty() &&
+      (!Platform::FileExists(kEditorFontPath) ||
+       !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f))) {
     LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
     return false;
   }

@@ -39,6 +39,7 @@
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
+#include "ui/optionspage.h"
 #include "ui/contentfitter.h"
 
 Scene* levelScene = nullptr;
@@ -243,7 +244,8 @@ void FixedUpdate() {
   }
 
   if (cursorRoot) cursorRoot->UpdateTransforms();
-  UpdateInteractableUI();
+  // The options page takes the pointer while it is open: the buttons under it stay still.
+  if (!OptionsPage::IsOpen()) UpdateInteractableUI();
   if (root) root->UpdateTransforms();
 }
 
@@ -253,6 +255,7 @@ void Draw() {
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();
+  OptionsPage::Draw();
   if (cursorRoot && cursorRoot->isActive) RenderManager::RenderObject(cursorRoot);
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
@@ -263,6 +266,7 @@ void Draw() {
 }
 
 void Free() {
+  OptionsPage::Close();
   Camera::StopShake();
   uiRoot_ = nullptr;
   uiManagerObject_ = nullptr;
