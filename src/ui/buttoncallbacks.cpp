@@ -150,6 +150,13 @@ void UpdatePauseInput() {
     isHowToPlayOpen_ = false;
     return;
   }
+  // Escape closes the open page as its Close (or No) button would.
+  for (GameObject* page : {areYouSurePage_, creditsPage_}) {
+    if (page && page->isActive) {
+      ShowPage(page, false);
+      return;
+    }
+  }
   if (IsUnpausableScene(currentSceneIndex)) return;
   if (isGameRunning_) {
     isGameRunning_ = false;
