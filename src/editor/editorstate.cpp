@@ -328,7 +328,7 @@ void FixedStep() {
     if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
     if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
   }
-  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreen();
+  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreenAndKeep();
   if (Input::IsKeyReleased(Platform::kVkF1)) SceneChanges::Guard([] { nextState = Level; });
   UpdateEditorWindows();
   ReadKeyRequests();
