@@ -14,6 +14,7 @@
 #include "system/input.h"
 #include "system/programstate.h"
 #include "ui/fadingbutton.h"
+#include "ui/optionspage.h"
 #include "ui/uipass.h"
 
 GameObject* pausePage_ = nullptr;
@@ -57,6 +58,7 @@ std::vector<ButtonCallbackEntry> BuildTable() {
   table.push_back(MakeEntry(HowToPlay3, "How To Play 3"));
   table.push_back(MakeEntry(SelectLevel, "Select level"));
   table.push_back(MakeEntry(GoToLevelSelect, "GoToLevelSelect"));
+  table.push_back(MakeEntry(OpenOptions, "Open Options"));
   return table;
 }
 
@@ -139,6 +141,10 @@ void FindMenuPages() {
 
 void UpdatePauseInput() {
   if (!PauseRequested()) return;
+  if (OptionsPage::IsOpen()) {
+    OptionsPage::Close();  // back to the page it was opened from
+    return;
+  }
   if (isHowToPlayOpen_) {
     HideControlPages();
     isHowToPlayOpen_ = false;

@@ -6,6 +6,8 @@
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/character.h"
 #include "gamefiles/characters/controllablecharacter.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -129,9 +131,14 @@ Character* Bullet::FindHitCharacter(GameObject* other) {
   return parent->owner->GetComponent<Character>();
 }
 
+bool Bullet::IsOwnSide(const Character* character) {
+  return dynamic_cast<const Player*>(character) != nullptr || dynamic_cast<const Mask*>(character) != nullptr;
+}
+
 void Bullet::OnCollide(CollisionInfo& info) {
   if (info.other == nullptr || !owner->isActive) return;
   Character* character = FindHitCharacter(info.other->owner);
+  if (character != nullptr && IsOwnSide(character)) return;
   const vec2 here = transform->globalPosition;
   if (character == nullptr) {
     Deactivate();

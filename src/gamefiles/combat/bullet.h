@@ -48,6 +48,8 @@ class Bullet : public Component {
 
   // The Character of the object hit, or of its parent; none when neither has one.
   static Character* FindHitCharacter(GameObject* other);
+  // The player's own body and the mask: the mask's shots pass them by.
+  static bool IsOwnSide(const Character* character);
 
  protected:
   Bullet(const Bullet& other);
