@@ -382,7 +382,7 @@ void FixedStep() {
     if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
     if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
   }
-  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreen();
+  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreenAndKeep();
   if (Input::IsKeyReleased(Platform::kVkF1)) SceneChanges::Guard([] { nextState = Level; });
   if (Input::IsKeyPressed(Platform::VkFunctionKey(5))) PlayOpenScene();
   // Ctrl+S saves wherever the focus is.

@@ -117,7 +117,7 @@ void RequestRestartInto(int sceneIndex) {
 void HandleLevelKeys() {
   if (!inputHasFocus) return;
   if (CtrlShiftHeld()) {
-    if (Input::IsKeyPressed('F')) ToggleFullscreen();
+    if (Input::IsKeyPressed('F')) ToggleFullscreenAndKeep();
     if (Input::IsKeyPressed(Platform::VkFunctionKey(1)) && sceneList.size() >= 2) RequestRestartInto(1);
     if (Input::IsKeyPressed(Platform::VkFunctionKey(2))) nextState = Editor;
     const int previous = currentSceneIndex - 1;

@@ -28,3 +28,10 @@ bool AdvanceReleased() {
 bool AdvanceHeld() {
   return (inputHasFocus && ShiftDown(previousKeys) && ShiftDown(currentKeys)) || PadFlag(&Controller::held);
 }
+
+bool PageAdvancePressed() {
+  const bool keys = inputHasFocus && (Input::IsKeyPressed(Platform::kVkSpace) || Input::IsKeyPressed(Platform::kVkReturn) ||
+                                      Input::IsKeyPressed(Platform::kVkLeftButton));
+  const bool pad = !controllers.empty() && controllers[0].pressed[ControllerInput::A] != 0;
+  return keys || pad;
+}

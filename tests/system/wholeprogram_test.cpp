@@ -17,6 +17,7 @@
 #include "support/programrun.h"
 #include "support/teststate.h"
 #include "system/levelstate.h"
+#include "system/mainloop.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "ui/text.h"
@@ -240,6 +241,46 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_TRUE(probeGoneAfterRestart);
   EXPECT_TRUE(stepModeKept);
   EXPECT_GE(programrun::frame, 80);
+}
+
+// An 11-second frame (a stall, a huge scene) owes about 670 steps: the next frame runs the cap, the
+// rest is let go and counted, and the frames after run one step each again.
+TEST_F(WholeProgram, StallRunsAtMostTheStepCapAndCountsTheRest) {
+  std::vector<int> stepsPerFrame;
+  int64_t droppedBefore = 0, droppedAfter = 0;
+  script[1] = [] {
+    pendingSceneIndex = -1;
+    pendingScenePath = "Resource Files\\Scenes\\Demo.scn";
+    nextState = Restart;
+  };
+  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
+  script[6] = [] {
+    levelScene->root->AddComponent<StepProbe>();
+    StepProbe::updates = 0;
+  };
+  script[10] = [&] {
+    droppedBefore = droppedSteps;
+    programrun::msPerFrame = 11200;
+  };
+  script[11] = [] { programrun::msPerFrame = 17; };
+  int last = 0;
+  programrun::everyFrame = [&] {
+    if (programrun::frame < 11 || programrun::frame > 16) return;
+    stepsPerFrame.push_back(StepProbe::updates - last);
+    last = StepProbe::updates;
+  };
+  script[10] = [&, inner = script[10]] {
+    inner();
+    last = StepProbe::updates;
+  };
+  script[17] = [&] { droppedAfter = droppedSteps; };
+  script[18] = [] { PushQuitEvent(); };
+  EXPECT_EQ(programrun::Run(), 0);
+  ASSERT_EQ(stepsPerFrame.size(), 6u);
+  for (int steps : stepsPerFrame) EXPECT_LE(steps, kMaxStepsPerFrame);
+  EXPECT_EQ(stepsPerFrame[1], kMaxStepsPerFrame);  // the frame after the stall
+  EXPECT_LE(stepsPerFrame[5], 1);
+  EXPECT_GE(droppedAfter - droppedBefore, 600);
 }
 
 // The launcher menu, entered by request: its buttons draw on black, a release between the buttons
