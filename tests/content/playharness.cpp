@@ -150,6 +150,7 @@ class Session {
   int nextDeathAt_ = 0;
   int nextEdgeAt_ = 0;
   int forceDeathAt_ = -1;
+  int lastStrikeAt_ = -1000;
   int harnessHurtUntil_ = -1;  // health may fall without a source: the harness took it
   int outsideFor_ = 0;
   float lastPool_ = -1.0f;
@@ -161,7 +162,9 @@ class Session {
 };
 
 void Session::Fault(const std::string& kind, const std::string& what) {
-  std::vector<std::string>& list = kind == "key late" ? report.lateKeys : report.faults;
+  std::vector<std::string>& list = kind == "key late"     ? report.lateKeys
+                                   : kind == "own strike" ? report.ownStrikeHurts
+                                                          : report.faults;
   if (++faultCounts_[kind] > kFaultsOfAKind) {
     if (faultCounts_[kind] == kFaultsOfAKind + 1) list.push_back("(more of " + kind + " not listed)");
     return;
@@ -175,6 +178,7 @@ void Session::PressKey(SDL_Keycode key, uint8_t vk, int frames) {
   for (const HeldKey& h : held_)
     if (h.key == key) return;
   gamerun::PushKey(key, true);
+  if (vk == 0x10) lastStrikeAt_ = gamerun::frame;
   held_.push_back({key, vk, gamerun::frame + std::max(frames, 1)});
   awaitingKeys_.push_back({vk, gamerun::frame});
   ++report.keyPresses;
@@ -392,7 +396,8 @@ void Session::Check(Player* player, Mask* mask) {
   const float pool = player->HitPointsOfPool();
   if (lastPool_ >= 0.0f && pool < lastPool_ - 0.001f && gamerun::frame > harnessHurtUntil_ &&
       !DamageSourceNear(body, maskAt)) {
-    Fault("hurt by nothing", "health " + std::to_string(lastPool_) + " -> " + std::to_string(pool) + " at (" +
+    const bool ownStrike = gamerun::frame - lastStrikeAt_ <= 20 && player->currentForm_ == FormOffence;
+    Fault(ownStrike ? "own strike" : "hurt by nothing", "health " + std::to_string(lastPool_) + " -> " + std::to_string(pool) + " at (" +
                                  std::to_string(body.x) + ", " + std::to_string(body.y) + "), mask (" +
                                  std::to_string(maskAt.x) + ", " + std::to_string(maskAt.y) + ")" +
                                  (mask && mask->merged_ ? " worn" : " free"));

@@ -24,6 +24,8 @@ struct Report {
   // Key presses not seen down by the step after their push (kept apart from `faults`: the pump
   // still queues every pointer move ahead of them).
   std::vector<std::string> lateKeys;
+  // Health lost right after the body's own strike (Shift in offence form) with nothing else near.
+  std::vector<std::string> ownStrikeHurts;
   bool reachedEnd = false;  // the run lasted its time in its own level
 };
 
