@@ -11,6 +11,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/switch.h"
+#include "gamefiles/story/cutscenemanager.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/renderlayer.h"
@@ -41,6 +42,7 @@
 #include "system/window.h"
 #include "ui/optionspage.h"
 #include "ui/contentfitter.h"
+#include "ui/uipass.h"
 
 Scene* levelScene = nullptr;
 GameObject* cursorRoot = nullptr;
@@ -70,6 +72,21 @@ void CreateCursor() {
     if (GameObject* instance = InstantiatePrefab(child)) cursorRoot->transform.AddChild(instance);
   }
   cursorRoot->Init();
+}
+
+// A cutscene with nothing to click (the credits have their menu button) hides the game's pointer.
+bool cursorHidden_ = false;
+
+bool HoldsCutscene(const Transform* transform) {
+  std::vector<const Transform*> pending{transform};
+  while (!pending.empty()) {
+    const Transform* node = pending.back();
+    pending.pop_back();
+    if (node == nullptr) continue;
+    if (node->owner != nullptr && node->owner->GetComponent<CutsceneManager>() != nullptr) return true;
+    for (const Transform* child : node->children) pending.push_back(child);
+  }
+  return false;
 }
 
 void FindUIManager() {
@@ -205,6 +222,7 @@ void Init() {
   levelHadFocus = false;
   FindCameraFollowTargets();
   CreateCursor();
+  cursorHidden_ = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform) && InteractableUIList.empty();
   Input::Clear();
   // What the player held when the last scene ended is not a command to this one.
   Platform::LetGoOfHeldKeys();
@@ -257,7 +275,7 @@ void Draw() {
 
   RenderManager::Render();
   OptionsPage::Draw();
-  if (cursorRoot && cursorRoot->isActive) RenderManager::RenderObject(cursorRoot);
+  if (cursorRoot && cursorRoot->isActive && !cursorHidden_) RenderManager::RenderObject(cursorRoot);
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();

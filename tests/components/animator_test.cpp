@@ -194,16 +194,16 @@ TEST_F(AnimatorTest, InspectorKeepsTheDelayUnlessTheGridChanges) {
   EXPECT_EQ(animator->states[1].startFrame, 2);
 }
 
+// The blink tints the sprite (its texture and so its alpha stay): an opaque white texture swapped
+// in would draw a solid box over the body.
 TEST_F(AnimatorTest, FlashShowsItsMaterialThenBlinksAndRestores) {
   Texture* stateTexture = reinterpret_cast<Texture*>(0x100);
-  Texture* blank = reinterpret_cast<Texture*>(0x200);
   Material* own = reinterpret_cast<Material*>(0x300);
   Material* flashMaterial = reinterpret_cast<Material*>(0x400);
   renderer->material_ = own;
-  renderer->colour_ = vec4{0.5f, 0.5f, 0.5f, 1.0f};
+  renderer->colour_ = vec4{0.5f, 0.5f, 0.5f, 0.8f};
   animator->OnInit();
   animator->states[0].texture = stateTexture;
-  animator->blankTexture = blank;
   animator->flashMaterial = flashMaterial;
   animator->Flash(0.5f);
   EXPECT_EQ(renderer->material_, flashMaterial);
@@ -211,20 +211,36 @@ TEST_F(AnimatorTest, FlashShowsItsMaterialThenBlinksAndRestores) {
 
   std::vector<Material*> materials;
   std::vector<Texture*> textures;
+  std::vector<vec4> colours;
   for (int i = 0; i < 36; ++i) {
     animator->Update();
     materials.push_back(renderer->material_);
     textures.push_back(renderer->texture_);
+    colours.push_back(renderer->colour_);
   }
   EXPECT_EQ(materials[5], flashMaterial);   // 0.1 s: first toggle keeps it
   EXPECT_EQ(materials[11], own);            // 0.2 s: second toggle restores
-  EXPECT_EQ(textures[5], stateTexture);
-  EXPECT_EQ(textures[11], blank);
-  EXPECT_EQ(textures[17], stateTexture);
+  for (int i : {5, 11, 17}) EXPECT_EQ(textures[i], stateTexture) << i;
+  EXPECT_FLOAT_EQ(colours[11].x, 1.0f);     // the blink: tinted red, the sprite's alpha kept
+  EXPECT_LT(colours[11].y, 0.5f);
+  EXPECT_FLOAT_EQ(colours[11].w, 0.8f);
+  EXPECT_FLOAT_EQ(colours[17].x, 0.5f);
   EXPECT_FALSE(animator->flashing);
   EXPECT_EQ(textures.back(), stateTexture);
   EXPECT_EQ(materials.back(), own);
   EXPECT_FLOAT_EQ(renderer->colour_.x, 0.5f);
+  EXPECT_FLOAT_EQ(renderer->colour_.w, 0.8f);
+}
+
+// Without a flash material the blink starts at once, tinted.
+TEST_F(AnimatorTest, FlashWithoutMaterialTintsFromTheStart) {
+  renderer->colour_ = vec4{1.0f, 1.0f, 1.0f, 1.0f};
+  animator->OnInit();
+  animator->Flash(0.3f);
+  EXPECT_LT(renderer->colour_.y, 0.5f);
+  for (int i = 0; i < 30; ++i) animator->Update();
+  EXPECT_FALSE(animator->flashing);
+  EXPECT_FLOAT_EQ(renderer->colour_.y, 1.0f);
 }
 
 TEST_F(AnimatorTest, ExportWritesTheStateFileAndRefusesPathNames) {

@@ -121,6 +121,7 @@ TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
   std::vector<steprun::Step> steps = IntoTheFight();
   steps.push_back({"a minute standing still: the boss's attacks reach the body", nullptr, 900,
                    [] { return TheBody() && TheBody()->damageTaken_ > 0.0f; }, true});
+  steps.push_back({"the body blinks from the hit", [] { gamerun::SaveShot("boss_hit"); }, 2, nullptr, false});
   steps.push_back({"left standing, the body falls and comes back in the waiting room", nullptr, 1500,
                    [] { return Where("Player").x < Where("Left Vine").x; }, true});
   Play(steps);
