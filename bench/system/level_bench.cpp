@@ -37,6 +37,21 @@ void BM_ImportScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Deleting a scene whose objects are still filed in the render layers (the editor's close, a
+// test's teardown): each renderer takes its object out of its layer.
+void BM_DeleteScene(benchmark::State& state) {
+  StartProgramOnce();
+  const std::string text = GeneratedSceneText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn", text);
+    state.ResumeTiming();
+    delete scene;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DeleteScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_LevelFixedStep(benchmark::State& state) {
   StartProgramOnce();
   // No focus: the step runs as in a window that has lost it (keys ignored, scene still steps).
@@ -52,7 +67,7 @@ void BM_LevelFixedStep(benchmark::State& state) {
   levelScene = nullptr;
   delete scene;
 }
-BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The level's draw (clear, layers, cursor, debug geometry, overlays, swap) in a real window and
 // GL context under Xvfb, after the program's own start-up; every object lies in the view.

@@ -41,6 +41,7 @@
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
 #include "platform/files.h"
+#include "system/errorlog.h"
 #include "platform/imguibackend.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
@@ -261,8 +262,14 @@ void CreateEditorWindows() {
 bool InitEditorGui() {
   if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
-  if (!Platform::FileExists(kEditorFontPath) ||
-      !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f)) {
+  // Beside the other per-user files, never in whatever folder the game was started from.
+  static std::string iniPath;
+  iniPath = Platform::NativePath(MakeDocumentsPath("imgui.ini"));
+  io.IniFilename = iniPath.c_str();
+  // The options page may have made the atlas already, with this font first.
+  if (io.Fonts->Fonts.empty() &&
+      (!Platform::FileExists(kEditorFontPath) ||
+       !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f))) {
     LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
     return false;
   }
@@ -338,6 +345,7 @@ void DrawEditorMenuBar() {
 namespace EditorState {
 
 void Load() {
+  Platform::SetKeyBindingsEnabled(false);  // the editor's shortcuts keep their own keys
   InstallEditorHooks();
   InitEditorGui();
   LoadSceneConfig();
@@ -469,6 +477,7 @@ void Free() {
 }
 
 void Unload() {
+  Platform::SetKeyBindingsEnabled(true);
   Platform::StopImGuiBackends();
   DeleteEditorWindows();
   if (ImGui::GetCurrentContext()) ImGui::DestroyContext();

@@ -137,7 +137,15 @@ void ApplyWindowBlock(EditorWindow* window, const std::vector<std::string>& line
   }
   window->relativeRect_ = rect;
   window->absoluteRect_ = Absolute(rect);
-  window->isOpen_ = lines[2].size() > 9 && lines[2].substr(9) == "1";
+  const bool show = lines[2].size() > 9 && lines[2].substr(9) == "1";
+  // A question or an error opens only with its title and text: shown from the layout it would
+  // open a popup without a name.
+  const auto* modal = dynamic_cast<const EditorModalWindow*>(window);
+  if (show && modal && modal->popupId_.empty()) {
+    ReportLayout("\"" + window->name_ + "\" opens only with a question or an error: its Show = 1 is ignored");
+    return;
+  }
+  window->isOpen_ = show;
 }
 
 }  // namespace
@@ -261,6 +269,10 @@ void DrawEditorWindows() {
   for (size_t i = 0; i < ModalWindowList.size(); ++i) {
     EditorModalWindow* window = ModalWindowList[i];
     if (!window->isOpen_) continue;
+    if (window->popupId_.empty()) {  // never given a title: ImGui refuses a popup without a name
+      window->isOpen_ = false;
+      continue;
+    }
     const WindowRect view = SceneViewRect();
     ImGui::SetNextWindowPos(ImVec2(view.x + view.w * 0.5f, view.y + view.h * 0.5f), ImGuiCond_Appearing,
                             ImVec2(0.5f, 0.5f));

@@ -393,13 +393,14 @@ bool MakeFolder(const std::string& windowsPath) {
 
 bool WriteNewFile(const std::string& windowsPath, const std::string& text) {
   if (!InsideRoot(windowsPath)) return Refuse(windowsPath);
-  if (Platform::FileExists(windowsPath) || Platform::DirectoryExists(windowsPath)) {
+  if (Platform::EntryExists(windowsPath)) {
     Fail("\"" + windowsPath + "\" exists already");
     return false;
   }
-  // A failed write leaves nothing behind that could look like a good file.
+  // A failed write leaves nothing behind that could look like a good file, and a link that
+  // appeared since the check is not written through.
   std::string error;
-  if (!Platform::WriteTextFileAtomic(windowsPath, text, &error)) {
+  if (!Platform::WriteNewTextFile(windowsPath, text, &error)) {
     Fail("Cannot write \"" + windowsPath + "\": " + error);
     return false;
   }

@@ -87,7 +87,14 @@ void BackgroundWindow::Draw() {
 EditorDebugWindow::EditorDebugWindow() : EditorWindow("Debug Console", true, true, kDockedWindowFlags) {}
 
 void EditorDebugWindow::Draw() {
-  for (const std::string& line : debugConsoleLog) ImGui::TextUnformatted(line.c_str());
+  if (debugConsoleDropped > 0)
+    ImGui::TextDisabled("(%zu older lines dropped)", debugConsoleDropped);
+  // Only the lines in view are laid out: the console may hold thousands.
+  ImGuiListClipper clipper;
+  clipper.Begin(static_cast<int>(debugConsoleLog.size()));
+  while (clipper.Step())
+    for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+      ImGui::TextUnformatted(debugConsoleLog[static_cast<size_t>(i)].c_str());
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 20.0f) ImGui::SetScrollHereY(1.0f);
 }
 

@@ -126,7 +126,8 @@ bool BuildAllFontAtlases(std::string& error) {
     FontAtlas& atlas = Fonts[FontNames[i]];
     FT_Face face = nullptr;
     std::string nativePath = Platform::NativePath(FontPaths[i]);
-    if (FT_New_Face(library, nativePath.c_str(), 0, &face) != 0) {
+    // Regular files only: FreeType would wait on a FIFO of a font's name for ever.
+    if (!Platform::FileExists(FontPaths[i]) || FT_New_Face(library, nativePath.c_str(), 0, &face) != 0) {
       error = "Font failed to load. (" + FontPaths[i] + ")";
       ok = false;
       break;

@@ -10,5 +10,5 @@ bool ReadResourceFile(const std::string& path, std::string& contents, uintmax_t 
   if (!std::filesystem::is_regular_file(native, error)) return false;
   uintmax_t size = std::filesystem::file_size(native, error);
   if (error || size > maxBytes) return false;
-  return Platform::ReadFile(path, contents);
+  return Platform::ReadFile(path, contents, static_cast<size_t>(maxBytes));
 }

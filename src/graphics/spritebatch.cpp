@@ -241,6 +241,7 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
   if (!shader || !mesh || !texture) return false;
   const BatchProgram& program = ProgramOf(shader);
   if (program.program == 0) return false;
+  if (!texture->IsResident()) texture->NoteScreenShare(ScreenShare(mvp));
   const SharedColumns shared = SharedOf(mvp);
   // Compared bit for bit: a -0 is not a 0 here.
   if (pending > 0 && (shader != currentShader || mesh != currentMesh || texture != currentTexture ||

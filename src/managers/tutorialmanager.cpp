@@ -9,6 +9,8 @@
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
@@ -183,4 +185,18 @@ void TutorialManager::DrawInspector() {
   changed |= InspectFloat("Friend headstart time", friendHeadstartTime_);
   changed |= InspectFloat("End delay time", endDelayTime_);
   if (changed) OnInspectorChanged();
+}
+
+bool CurrentSceneIsTutorial() {
+  if (currentScene == nullptr || currentScene->rootTransform == nullptr) return false;
+  // Without recursion: a scene may nest deeper than the stack reaches.
+  std::vector<const Transform*> pending{currentScene->rootTransform};
+  while (!pending.empty()) {
+    const Transform* node = pending.back();
+    pending.pop_back();
+    if (node->owner != nullptr && node->owner->GetComponent<TutorialManager>() != nullptr) return true;
+    for (const Transform* child : node->children)
+      if (child != nullptr) pending.push_back(child);
+  }
+  return false;
 }

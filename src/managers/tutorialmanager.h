@@ -66,3 +66,8 @@ class TutorialManager : public Component {
   // False (with a debug-console message) when the script's lists are too short for it.
   bool HasScriptData() const;
 };
+
+// Whether the scene now loaded is a tutorial level: one of its objects carries a TutorialManager.
+// The rules that hold only there (a frozen mask, no reticle) ask this, not the scene's place in
+// the scene list, which the editor's scene manager may reorder.
+bool CurrentSceneIsTutorial();

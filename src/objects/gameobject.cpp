@@ -97,17 +97,25 @@ GameObject* GameObject::InstantiateInstance(const GameObject* source) {
 
 void GameObject::DeleteTree(GameObject* object) {
   if (!object) return;
-  std::vector<Transform*>& children = object->transform.children;
-  while (!children.empty()) {
-    GameObject* child = children.back()->owner;
-    children.pop_back();
-    DeleteTree(child);
+  // Children last first, each subtree before its parent, without recursion: a tree may nest
+  // deeper than the stack reaches.
+  std::vector<GameObject*> pending{object};
+  while (!pending.empty()) {
+    GameObject* top = pending.back();
+    std::vector<Transform*>& children = top->transform.children;
+    if (!children.empty()) {
+      GameObject* child = children.back()->owner;
+      children.pop_back();
+      if (child) pending.push_back(child);
+      continue;
+    }
+    pending.pop_back();
+    // Each component leaves the list before it is deleted, so a destructor that looks at its
+    // siblings never meets a deleted one.
+    DeleteComponentsLastFirst(top->components);
+    DeleteComponentsLastFirst(top->editorComponents);
+    delete top;
   }
-  // Each component leaves the list before it is deleted, so a destructor that looks at its
-  // siblings never meets a deleted one.
-  DeleteComponentsLastFirst(object->components);
-  DeleteComponentsLastFirst(object->editorComponents);
-  delete object;
 }
 
 void GameObject::Destroy(GameObject* object) { DeleteTree(object); }
@@ -115,8 +123,16 @@ void GameObject::Destroy(GameObject* object) { DeleteTree(object); }
 void GameObject::SetActive(bool active, bool setSelf) {
   if (setSelf) isActiveSelf = active;
   isActive = isActiveSelf && active;
-  for (Transform* child : transform.children)
-    if (child->owner) child->owner->SetActive(isActive, false);
+  std::vector<GameObject*> pending{this};
+  while (!pending.empty()) {
+    const GameObject* parent = pending.back();
+    pending.pop_back();
+    for (Transform* child : parent->transform.children) {
+      if (!child->owner) continue;
+      child->owner->isActive = child->owner->isActiveSelf && parent->isActive;
+      pending.push_back(child->owner);
+    }
+  }
 }
 
 bool GameObject::HasComponentNamed(const std::string& typeName) const {

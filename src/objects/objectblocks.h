@@ -13,6 +13,11 @@ class GameObject;
 void WriteObjectBlocks(GameObject& object, const std::string& numberKey, uint64_t number,
                        uint64_t parentNumber, std::string& text);
 
+// How deep a scene or prefab may nest its objects (the root's children lie at depth 1). A deeper
+// object is left out with everything below it: no designer nests so far, and a file that does
+// would cost every pass over the tree its depth.
+constexpr uint32_t kMaxObjectDepth = 256;
+
 // The fields of one object block, read in their fixed order.
 struct ObjectBlockFields {
   std::string name;

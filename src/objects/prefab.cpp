@@ -1,6 +1,7 @@
 #include "objects/prefab.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "objects/blocktext.h"
 #include "objects/debugconsole.h"
@@ -58,6 +59,8 @@ struct PrefabImport {
   GameObject* root = nullptr;
   std::unordered_map<uint64_t, GameObject*> treeByNumber;  // objects placed in the tree
   std::vector<GameObject*> unplaced;  // objects whose parent names nothing; deleted at the end
+  std::unordered_map<uint64_t, uint32_t> depthByNumber;
+  std::unordered_set<uint64_t> tooDeep;  // left out for their depth, or below one that is
   GameObject* current = nullptr;
   uint64_t total = 0;
   bool totalRead = false;
@@ -95,7 +98,20 @@ void PrefabImport::ObjectBlock(std::istream& block, size_t lineNumber) {
     treeByNumber[fields.number] = object;
     return;
   }
+  if (tooDeep.count(fields.parentNumber) != 0) {  // said once, for the first one too deep
+    tooDeep.insert(fields.number);
+    unplaced.push_back(object);
+    return;
+  }
   auto parent = fields.parentNumber == 0 ? treeByNumber.end() : treeByNumber.find(fields.parentNumber);
+  if (parent != treeByNumber.end() && depthByNumber[fields.parentNumber] + 1 > kMaxObjectDepth) {
+    LogFileProblem(fileName, lineNumber,
+                   "object \"" + fields.name + "\" lies deeper than the " + std::to_string(kMaxObjectDepth) +
+                       " levels a prefab may nest; it and everything below it are left out");
+    tooDeep.insert(fields.number);
+    unplaced.push_back(object);
+    return;
+  }
   if (parent == treeByNumber.end()) {
     LogFileProblem(fileName, lineNumber,
                    "object \"" + fields.name + "\" names parent " + std::to_string(fields.parentNumber) +
@@ -106,6 +122,7 @@ void PrefabImport::ObjectBlock(std::istream& block, size_t lineNumber) {
   parent->second->transform.AddChildTransform(&object->transform);
   object->transform.RebuildMatrices();
   treeByNumber[fields.number] = object;
+  depthByNumber[fields.number] = depthByNumber[fields.parentNumber] + 1;
 }
 
 size_t PrefabImport::PrefabBlockClosed(size_t nextLine) {

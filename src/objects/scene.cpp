@@ -1,6 +1,8 @@
 #include "objects/scene.h"
 
+#include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "components/environment/tilemapmanager.h"
 #include "graphics/resourcestem.h"
@@ -15,6 +17,11 @@
 
 void (*sceneTilemapWriter)(std::string& text) = TilemapManager::Write;
 void (*sceneTilemapReader)(std::istream& block) = TilemapManager::Read;
+
+// The block of a scene without tiles, as the writer gives it; read for a file that has no tilemap
+// block, so the scene never keeps the tiles of the one loaded before it.
+static const char* const kEmptyTilemapLines =
+    "0x0 tiles\n64.000000 64.000000\n64.000000 64.000000\n1x1 spritesheet\n1\nNone\n0.000000 0.000000\n";
 
 Scene::Scene(const std::string& path, GameObject* root)
     : path(path), name(GetFileStem(path)), root(root), rootTransform(root ? &root->transform : nullptr) {}
@@ -47,6 +54,8 @@ struct SceneImport {
   uint64_t declaredObjects = 0;
   size_t fileLines = 0;
   std::unordered_map<uint64_t, GameObject*> objectsByNumber;
+  std::unordered_map<uint64_t, uint32_t> depthByNumber;
+  std::unordered_set<uint64_t> leftOut;  // too deep, or below one that is
   GameObject* current = nullptr;
 
   void SceneBlock(std::istream& block, size_t lineNumber);
@@ -104,9 +113,15 @@ void SceneImport::ObjectBlock(std::istream& block, size_t lineNumber) {
     return;
   }
 
+  if (leftOut.count(fields.parentNumber) != 0) {  // said once, for the first one too deep
+    leftOut.insert(fields.number);
+    return;
+  }
   GameObject* parent = scene->root;
+  uint32_t depth = 1;
   if (fields.parentNumber != 0) {
     auto found = objectsByNumber.find(fields.parentNumber);
+    if (found != objectsByNumber.end()) depth = depthByNumber[fields.parentNumber] + 1;
     if (found != objectsByNumber.end()) {
       parent = found->second;
     } else {
@@ -116,11 +131,20 @@ void SceneImport::ObjectBlock(std::istream& block, size_t lineNumber) {
     }
   }
 
+  if (depth > kMaxObjectDepth) {
+    LogFileProblem(fileName, lineNumber,
+                   "object \"" + fields.name + "\" lies " + std::to_string(depth) + " levels deep, more than the " +
+                       std::to_string(kMaxObjectDepth) + " a scene may nest; it and everything below it are skipped");
+    leftOut.insert(fields.number);
+    return;
+  }
+
   GameObject* object = new GameObject(fields.name, fields.tag, base + fields.number, fields.isActive,
                                       fields.isActiveSelf, fields.layerID);
   parent->transform.AddChildTransform(&object->transform);
   object->transform.RebuildMatrices();
   objectsByNumber[fields.number] = object;
+  depthByNumber[fields.number] = depth;
   current = object;
 }
 
@@ -164,6 +188,8 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   import.fileName = path;
   import.fileLines = lines.size();
 
+  bool tilemapRead = false;
+
   BlockReader reader;
   reader.fileName = path;
   reader.collects = [](int number) { return number != kPrefabBlock; };
@@ -190,6 +216,7 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
         }
         break;
       case kTilemapBlock:
+        tilemapRead = true;
         if (sceneTilemapReader != nullptr) sceneTilemapReader(block);
         break;
       default:
@@ -199,6 +226,10 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   };
   reader.Read(lines);
 
+  if (import.scene != nullptr && !tilemapRead && sceneTilemapReader != nullptr) {
+    std::istringstream empty(kEmptyTilemapLines);
+    sceneTilemapReader(empty);
+  }
   if (import.scene == nullptr) LogFileProblem(path, 0, "no Scene block; nothing loaded");
   return import.scene;
 }

@@ -246,8 +246,13 @@ bool ReadListCount(std::istream& in, size_t& count) {
     LogDebugConsole("List count " + std::to_string(number) + " is negative");
     return false;
   }
-  size_t capacity = in.eof() ? 0 : RemainingLineCapacity(in);
   count = static_cast<size_t>(number);
+  if (count > kMaxListCount) {
+    LogDebugConsole("List count " + std::to_string(number) + " is more than the " + std::to_string(kMaxListCount) +
+                    " a list may hold; cut to " + std::to_string(kMaxListCount));
+    count = kMaxListCount;
+  }
+  const size_t capacity = in.eof() ? 0 : RemainingLineCapacity(in);
   if (count > capacity) {
     LogDebugConsole("List count " + std::to_string(number) + " is more than its block holds; cut to " +
                     std::to_string(capacity));

@@ -72,8 +72,10 @@ extern Material* (*materialReferenceLookup)(const std::string& path);
 extern std::string (*texturePathOf)(const Texture* texture);
 extern std::string (*materialPathOf)(const Material* material);
 
-// A list's count line: a negative count fails; a count beyond what the rest of the stream can hold
-// (one line per element) is cut to that and logged, so no file can make a reader allocate wildly.
+// A list's count line: a negative count fails; a count beyond kMaxListCount, or beyond what the
+// rest of the stream can hold (a character per element), is cut to that and logged, so no file can
+// make a reader allocate wildly.
+constexpr size_t kMaxListCount = size_t(1) << 16;
 bool ReadListCount(std::istream& in, size_t& count);
 
 // Overloads through which WriteFields and ReadFields pick each value's line form.
@@ -112,15 +114,18 @@ std::string WriteField(const std::vector<T>& list) {
   return text;
 }
 
-// The vector is resized to the count before the elements are read (added elements take T's
-// default); a bad element stops the list there.
+// The elements are appended as they are read, so the memory follows the text and not the count
+// line (a count of millions over a few lines would otherwise be allocated first); a bad element
+// stops the list there, holding the elements before it.
 template <typename T>
 bool ReadField(std::istream& in, std::vector<T>& list) {
   size_t count = 0;
   if (!ReadListCount(in, count)) return false;
-  list.resize(count);
-  for (T& element : list) {
+  list.clear();
+  for (size_t i = 0; i < count; ++i) {
+    T element{};
     if (!ReadField(in, element)) return false;
+    list.push_back(std::move(element));
   }
   return true;
 }

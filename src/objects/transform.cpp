@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "objects/gameobject.h"
 
@@ -117,26 +118,37 @@ void Transform::DeriveScaleFromParent() {
   localInputsChanged_ = true;
 }
 
-void Transform::PropagatePosition() {
-  for (Transform* child : children) {
-    child->DerivePositionFromParent();
-    child->PropagatePosition();
+namespace {
+
+// Every descendant, parents before their children, without recursion (a tree may nest deeper
+// than the stack reaches).
+template <class Derive>
+void ForEachDescendant(Transform* top, Derive derive) {
+  std::vector<Transform*> pending(top->children.rbegin(), top->children.rend());
+  while (!pending.empty()) {
+    Transform* node = pending.back();
+    pending.pop_back();
+    if (!node) continue;
+    derive(node);
+    pending.insert(pending.end(), node->children.rbegin(), node->children.rend());
   }
+}
+
+}  // namespace
+
+void Transform::PropagatePosition() {
+  ForEachDescendant(this, [](Transform* node) { node->DerivePositionFromParent(); });
 }
 
 void Transform::PropagateRotation() {
-  for (Transform* child : children) {
-    child->DeriveRotationFromParent();
-    child->PropagateRotation();
-  }
+  ForEachDescendant(this, [](Transform* node) { node->DeriveRotationFromParent(); });
 }
 
 void Transform::PropagateScale() {
-  for (Transform* child : children) {
-    child->DeriveScaleFromParent();
-    child->DerivePositionFromParent();
-    child->PropagateScale();
-  }
+  ForEachDescendant(this, [](Transform* node) {
+    node->DeriveScaleFromParent();
+    node->DerivePositionFromParent();
+  });
 }
 
 void Transform::RebuildMatrices() {
@@ -160,16 +172,34 @@ bool Transform::ObserveChain() {
   return current;
 }
 
-void Transform::UpdateWorldMatrix() {
-  if (localInputsChanged_) {
-    localInputsChanged_ = false;
-    const mat3 local = Mat3Multiply(Mat3Multiply(translationMatrix, rotationMatrix), scaleMatrix);
-    // Bit for bit: a NaN that stays a NaN is no change, a -0 that becomes a 0 is one.
-    if (std::memcmp(&local, &localMatrix, sizeof local) != 0) {
-      localMatrix = local;
-      localStamp_ = NextStamp();
-    }
+void Transform::RefreshLocalMatrix() {
+  if (!localInputsChanged_) return;
+  localInputsChanged_ = false;
+  const mat3 local = Mat3Multiply(Mat3Multiply(translationMatrix, rotationMatrix), scaleMatrix);
+  // Bit for bit: a NaN that stays a NaN is no change, a -0 that becomes a 0 is one.
+  if (std::memcmp(&local, &localMatrix, sizeof local) != 0) {
+    localMatrix = local;
+    localStamp_ = NextStamp();
   }
+}
+
+void Transform::UpdateWorldMatrixBelowCurrentParent() {
+  RefreshLocalMatrix();
+  if (parent != computedParent_) {
+    computedParent_ = parent;
+    chainStamp_ = NextStamp();
+  }
+  // The parent's world matrix changes stamp whenever it is computed anew.
+  const uint64_t parentStamp = parent ? parent->worldStamp_ : 0;
+  if (worldStamp_ != 0 && localStamp_ <= worldStamp_ && chainStamp_ <= worldStamp_ && parentStamp <= worldStamp_ &&
+      (!parent || parent->worldStamp_ != 0))
+    return;
+  worldMatrix = parent ? Mat3Multiply(parent->worldMatrix, localMatrix) : localMatrix;
+  worldStamp_ = NextStamp();
+}
+
+void Transform::UpdateWorldMatrix() {
+  RefreshLocalMatrix();
   if (ObserveChain()) return;
   worldMatrix = localMatrix;
   for (Transform* ancestor = parent; ancestor; ancestor = ancestor->parent)
@@ -218,16 +248,26 @@ bool Transform::RemoveChild(Transform* child) {
 }
 
 Transform* Transform::FindByUID(uint64_t uID) {
-  if (owner && owner->uID == uID) return this;
-  for (Transform* child : children)
-    if (Transform* found = child->FindByUID(uID)) return found;
+  std::vector<Transform*> pending{this};
+  while (!pending.empty()) {
+    Transform* node = pending.back();
+    pending.pop_back();
+    if (node->owner && node->owner->uID == uID) return node;
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+      if (*child) pending.push_back(*child);
+  }
   return nullptr;
 }
 
 Transform* Transform::FindByName(const std::string& name) {
-  for (Transform* child : children) {
-    if (child->owner && child->owner->name == name) return child;
-    if (Transform* found = child->FindByName(name)) return found;
+  // Depth first, each object before its descendants, as a recursive search would find it.
+  std::vector<Transform*> pending(children.rbegin(), children.rend());
+  while (!pending.empty()) {
+    Transform* node = pending.back();
+    pending.pop_back();
+    if (!node) continue;
+    if (node->owner && node->owner->name == name) return node;
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.push_back(*child);
   }
   return nullptr;
 }

@@ -54,6 +54,10 @@ class Transform {
   // transform's matrices nor any ancestor's local matrix nor the chain of parents changed, so
   // an unchanged object costs a walk up its chain and no products.
   void UpdateWorldMatrix();
+  // The same for a pass that visits every parent before its children: the parent's world matrix
+  // is current, so it is the one product needed and nothing walks up the chain (a deep tree
+  // would cost its depth for every object, every step).
+  void UpdateWorldMatrixBelowCurrentParent();
 
   bool AddChildTransform(Transform* child);
   bool AddChild(GameObject* child);
@@ -75,6 +79,7 @@ class Transform {
 
   // Stamps changed links on the way up; true when worldMatrix is still the product.
   bool ObserveChain();
+  void RefreshLocalMatrix();
   void TranslationChanged();
   void DerivePositionFromParent();
   void DeriveRotationFromParent();

@@ -1,5 +1,7 @@
 #include "objects/traversal.h"
 
+#include <vector>
+
 #include "objects/gameobject.h"
 #include "physics/collider.h"
 
@@ -23,10 +25,11 @@ constexpr size_t kObjectAhead = 8;
 constexpr size_t kListAhead = 4;
 constexpr size_t kComponentAhead = 2;
 
-void Walk(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra = nullptr) {
-  if (stop == Stop::AtInactive && !object->isActive) return;
+// What one object does on arrival: its components, then the extra work. False when the pass
+// does not go below it.
+bool Arrive(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra) {
+  if (stop == Stop::AtInactive && !object->isActive) return false;
   const size_t componentCount = object->components.size();
-  const size_t childCount = object->transform.children.size();
   for (size_t i = 0; i < componentCount && i < object->components.size(); ++i) {
     Component* component = object->components[i];
     if (!component) continue;
@@ -34,29 +37,61 @@ void Walk(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra =
     if (hook) (component->*hook)();
   }
   if (extra) extra(object);
-  const std::vector<Transform*>& children = object->transform.children;
-  for (size_t i = 0; i < childCount && i < children.size(); ++i) {
-    if (i + kObjectAhead < children.size()) {
-      if (const Transform* ahead = children[i + kObjectAhead]) {
-        __builtin_prefetch(&ahead->owner);
-        __builtin_prefetch(&ahead->children);
-      }
+  return true;
+}
+
+void PrefetchAhead(const std::vector<Transform*>& children, size_t i) {
+  if (i + kObjectAhead < children.size()) {
+    if (const Transform* ahead = children[i + kObjectAhead]) {
+      __builtin_prefetch(&ahead->owner);
+      __builtin_prefetch(&ahead->children);
     }
-    if (i + kListAhead < children.size()) {
-      const Transform* ahead = children[i + kListAhead];
-      if (ahead && ahead->owner) {
-        __builtin_prefetch(&ahead->owner->isActive);
-        __builtin_prefetch(&ahead->owner->components);
-        if (!ahead->owner->components.empty()) __builtin_prefetch(ahead->owner->components.data());
-      }
+  }
+  if (i + kListAhead < children.size()) {
+    const Transform* ahead = children[i + kListAhead];
+    if (ahead && ahead->owner) {
+      __builtin_prefetch(&ahead->owner->isActive);
+      __builtin_prefetch(&ahead->owner->components);
+      if (!ahead->owner->components.empty()) __builtin_prefetch(ahead->owner->components.data());
     }
-    if (i + kComponentAhead < children.size()) {
-      const Transform* ahead = children[i + kComponentAhead];
-      if (ahead && ahead->owner && !ahead->owner->components.empty())
-        if (const Component* first = ahead->owner->components[0]) __builtin_prefetch(first);
+  }
+  if (i + kComponentAhead < children.size()) {
+    const Transform* ahead = children[i + kComponentAhead];
+    if (ahead && ahead->owner && !ahead->owner->components.empty())
+      if (const Component* first = ahead->owner->components[0]) __builtin_prefetch(first);
+  }
+}
+
+// An object whose children are being visited: the count taken on arrival, the next to visit.
+struct Visit {
+  GameObject* object;
+  size_t childCount;
+  size_t next;
+};
+
+// Without recursion: a tree may nest deeper than the stack reaches. The pending visits live in
+// one buffer kept between passes (passes do not nest: a hook never starts another).
+void Walk(GameObject* root, Stop stop, Skip skip, Hook hook, ExtraWork extra = nullptr) {
+  static thread_local std::vector<Visit> stack;
+  const size_t base = stack.size();  // a pass started from a hook all the same keeps the outer one's visits
+  // The child counts are taken on arrival, before the hooks: children added by them wait.
+  const size_t rootChildren = root->transform.children.size();
+  if (!Arrive(root, stop, skip, hook, extra)) return;
+  stack.push_back({root, rootChildren, 0});
+  while (stack.size() > base) {
+    Visit& visit = stack.back();
+    const std::vector<Transform*>& children = visit.object->transform.children;
+    if (visit.next >= visit.childCount || visit.next >= children.size()) {
+      stack.pop_back();
+      continue;
     }
+    const size_t i = visit.next++;
+    PrefetchAhead(children, i);
     Transform* child = children[i];
-    if (child && child->owner) Walk(child->owner, stop, skip, hook, extra);
+    if (!child || !child->owner) continue;
+    GameObject* object = child->owner;
+    const size_t objectChildren = object->transform.children.size();
+    if (Arrive(object, stop, skip, hook, extra)) stack.push_back({object, objectChildren, 0});  // `visit` may move
   }
 }
 
@@ -93,6 +128,11 @@ void GameObject::TransformChanged() {
 }
 
 void GameObject::UpdateTransforms() {
+  // Parents come first: each object takes its parent's current world matrix. The chain above a
+  // subtree is brought up to date first, from the top.
+  std::vector<Transform*> above;
+  for (Transform* link = transform.parent; link; link = link->parent) above.push_back(link);
+  for (auto link = above.rbegin(); link != above.rend(); ++link) (*link)->UpdateWorldMatrixBelowCurrentParent();
   Walk(this, Stop::Never, Skip::None, nullptr,
-       [](GameObject* object) { object->transform.UpdateWorldMatrix(); });
+       [](GameObject* object) { object->transform.UpdateWorldMatrixBelowCurrentParent(); });
 }

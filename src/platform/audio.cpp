@@ -52,13 +52,22 @@ class MixerAudioSystem final : public AudioSystem {
     if (!deviceOpen_) return {};
     Sound sound;
     if (!ReadFile(windowsPath, sound.encoded)) return {};
-    if (StreamsFromFile(sound.encoded)) {
+    const size_t mixBytes = OggMixBytes(sound.encoded);
+    if (mixBytes > kKeepDecodedBytes) {
       sound.streamBytes = std::make_shared<const std::string>(std::move(sound.encoded));
       sound.encoded.clear();  // a moved-from string is only valid, not empty
       sounds_.push_back(std::move(sound));
       return {static_cast<int32_t>(sounds_.size() - 1)};
     }
-    // Decoded once here in any case, so that a file that cannot be played is known at load.
+    // A short Ogg Vorbis sound is decoded at its first play and then stays decoded: decoding
+    // every one here took a fifth of the start-up. Its headers were read, so a file that cannot
+    // be played is still known at load.
+    if (mixBytes > 0) {
+      sound.decodeAtFirstPlay = true;
+      sounds_.push_back(std::move(sound));
+      return {static_cast<int32_t>(sounds_.size() - 1)};
+    }
+    // Another kind is decoded here, to know it can be played.
     sound.chunk = Decode(sound.encoded);
     if (!sound.chunk) return {};
     if (sound.chunk->alen > kKeepDecodedBytes) {
@@ -86,20 +95,36 @@ class MixerAudioSystem final : public AudioSystem {
     if (record->streamBytes) return PlayStream(sound.id, *record, paused);
     if (!record->chunk) record->chunk = Decode(record->encoded);
     if (!record->chunk) return {};
+    if (record->decodeAtFirstPlay) {
+      record->decodeAtFirstPlay = false;
+      record->encoded.clear();
+      record->encoded.shrink_to_fit();
+    }
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
     const int index = Mix_PlayChannel(-1, record->chunk, loops);
     if (index < 0 || index >= kMaxChannels) return {};
     if (paused) Mix_Pause(index);
-    Mix_Volume(index, MIX_MAX_VOLUME);
     playing_[index] = sound.id;
+    StartVolume(index, record->group);
     return {index, ++generations_[index]};
   }
 
   bool SetVolume(ChannelHandle channel, float volume) override {
     if (!IsPlaying(channel)) return false;
-    const float clamped = volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume);
-    Mix_Volume(channel.index, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    channelVolumes_[channel.index] = Clamp01(volume);
+    ApplyVolume(channel.index);
     return true;
+  }
+
+  void SetSoundGroup(SoundHandle sound, SoundGroup group) override {
+    if (sound.id >= 0 && sound.id < static_cast<int32_t>(sounds_.size())) sounds_[sound.id].group = group;
+  }
+
+  void SetGroupVolume(SoundGroup group, float volume) override {
+    groupVolumes_[static_cast<int>(group)] = Clamp01(volume);
+    for (int index = 0; index < channelCount_; ++index) {
+      if (Mix_Playing(index)) ApplyVolume(index);
+    }
   }
 
   bool SetPaused(ChannelHandle channel, bool paused) override {
@@ -184,6 +209,7 @@ class MixerAudioSystem final : public AudioSystem {
     if (record->chunk) Mix_FreeChunk(record->chunk);
     record->chunk = nullptr;
     record->onDemand = false;
+    record->decodeAtFirstPlay = false;
     record->streamBytes.reset();
     record->encoded.clear();
   }
@@ -209,10 +235,26 @@ class MixerAudioSystem final : public AudioSystem {
     Mix_Chunk* chunk = nullptr;  // none while an on-demand sound is not playing
     uint32_t mode = kSoundModeDefault;
     bool onDemand = false;
-    std::string encoded;  // the file's bytes, kept only by an on-demand sound
+    bool decodeAtFirstPlay = false;  // a short sound not played yet
+    std::string encoded;  // the file's bytes, kept by an on-demand sound and an unplayed one
     // The file's bytes of a streamed sound, shared with each play of it.
     std::shared_ptr<const std::string> streamBytes;
+    SoundGroup group = SoundGroup::Effects;
   };
+
+  static float Clamp01(float value) { return value < 0.f ? 0.f : (value > 1.f ? 1.f : value); }
+
+  // A new play: full channel volume within its group.
+  void StartVolume(int index, SoundGroup group) {
+    channelGroups_[index] = group;
+    channelVolumes_[index] = 1.f;
+    ApplyVolume(index);
+  }
+
+  void ApplyVolume(int index) {
+    const float volume = channelVolumes_[index] * groupVolumes_[static_cast<int>(channelGroups_[index])];
+    Mix_Volume(index, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  }
 
   // One play of a streamed sound; owned by its channel's effect, freed when the effect is done.
   struct ChannelStream {
@@ -227,7 +269,8 @@ class MixerAudioSystem final : public AudioSystem {
   Sound* Find(SoundHandle sound) {
     if (sound.id < 0 || sound.id >= static_cast<int32_t>(sounds_.size())) return nullptr;
     Sound& record = sounds_[sound.id];
-    return record.chunk || record.onDemand || record.streamBytes ? &record : nullptr;
+    return record.chunk || record.onDemand || record.decodeAtFirstPlay || record.streamBytes ? &record
+                                                                                            : nullptr;
   }
 
   // The format the mix runs in, as the device opened it.
@@ -238,12 +281,13 @@ class MixerAudioSystem final : public AudioSystem {
   };
   static bool QueryMix(MixFormat& mix) { return Mix_QuerySpec(&mix.rate, &mix.format, &mix.channels) != 0; }
 
-  // A long Ogg Vorbis file streams (its headers are read, to know it can be played).
-  bool StreamsFromFile(const std::string& encoded) const {
+  // The bytes an Ogg Vorbis file's samples take in the mix (its headers are read, to know it can
+  // be played); 0 for a file that is not one.
+  size_t OggMixBytes(const std::string& encoded) const {
     MixFormat mix;
-    if (!QueryMix(mix)) return false;
+    if (!QueryMix(mix)) return 0;
     const int frameBytes = int(SDL_AUDIO_BITSIZE(mix.format) / 8) * mix.channels;
-    return MusicStream::MixBytes(encoded, frameBytes, mix.rate) > kKeepDecodedBytes;
+    return MusicStream::MixBytes(encoded, frameBytes, mix.rate);
   }
 
   ChannelHandle PlayStream(int32_t id, Sound& record, bool paused) {
@@ -269,8 +313,8 @@ class MixerAudioSystem final : public AudioSystem {
     }
     streams_[index] = play.release();
     if (!paused) Mix_Resume(index);
-    Mix_Volume(index, MIX_MAX_VOLUME);
     playing_[index] = id;
+    StartVolume(index, record.group);
     return {index, ++generations_[index]};
   }
 
@@ -327,6 +371,9 @@ class MixerAudioSystem final : public AudioSystem {
   ChannelStream* streams_[kMaxChannels] = {};
   uint32_t generations_[kMaxChannels] = {};
   int32_t playing_[kMaxChannels] = {};
+  float channelVolumes_[kMaxChannels] = {};
+  SoundGroup channelGroups_[kMaxChannels] = {};
+  float groupVolumes_[2] = {1.f, 1.f};
 };
 
 }  // namespace

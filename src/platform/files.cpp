@@ -72,11 +72,19 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath) {
   return entries;
 }
 
-bool ReadFile(const std::string& windowsPath, std::string& contents) {
-  const int file = open(NativePath(windowsPath).c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadFile(const std::string& windowsPath, std::string& contents, size_t maxBytes) {
+  // Not blocking on the open: a FIFO of a data file's name would wait for a writer for ever.
+  const int file = open(NativePath(windowsPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) return false;
+  // Regular files only, within the bound: a link to /dev/zero never ends, a FIFO blocks.
+  struct stat info {};
+  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uintmax_t>(info.st_size) > maxBytes) {
+    close(file);
+    return false;
+  }
   // Read errors count: a folder opens but cannot be read, and must not pass for an empty file.
   std::string text;
+  text.reserve(static_cast<size_t>(info.st_size));
   char chunk[65536];
   for (;;) {
     const ssize_t got = read(file, chunk, sizeof chunk);
@@ -87,6 +95,10 @@ bool ReadFile(const std::string& windowsPath, std::string& contents) {
       return false;
     }
     text.append(chunk, static_cast<size_t>(got));
+    if (text.size() > maxBytes) {  // grown while read
+      close(file);
+      return false;
+    }
   }
   close(file);
   contents = std::move(text);
@@ -165,11 +177,12 @@ bool WriteAll(int file, const std::string& data) {
   return true;
 }
 
-// A replaced file keeps its permissions; a new one gets the usual ones.
+// A replaced file keeps its permissions, but its owner may always read and write it: a file the
+// program cannot read back (mode 000) would lose what it has just saved.
 void CopyPermissions(int file, const std::string& destination) {
   struct stat info {};
   if (stat(destination.c_str(), &info) == 0) {
-    fchmod(file, info.st_mode & 07777);
+    fchmod(file, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
     return;
   }
   const mode_t mask = umask(0);
@@ -238,6 +251,37 @@ bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& cont
   }();
   if (!saved && error) *error = why;
   return saved;
+}
+
+bool WriteNewTextFile(const std::string& windowsPath, const std::string& contents, std::string* error) {
+  const std::string destination = NativePath(windowsPath);
+  const std::string folder = FolderOf(destination);
+  std::string temporary = folder + "/." + NameOf(destination).substr(0, 200) + kSaveMarker + "XXXXXX";
+  const int file = mkostemp(temporary.data(), O_CLOEXEC);
+  if (file < 0) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  CopyPermissions(file, destination);
+  std::string why;
+  if (!WriteAll(file, ToCrlf(contents)) || fsync(file) != 0) why = std::strerror(errno);
+  if (close(file) != 0 && why.empty()) why = std::strerror(errno);
+  // link() makes the name only where nothing is: an entry of any kind there (a link to anywhere,
+  // made since the name was checked, included) fails it, and a link is never followed.
+  if (why.empty() && link(temporary.c_str(), destination.c_str()) != 0)
+    why = errno == EEXIST ? "something of that name appeared meanwhile" : std::strerror(errno);
+  unlink(temporary.c_str());
+  if (!why.empty()) {
+    if (error) *error = why;
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool EntryExists(const std::string& windowsPath) {
+  struct stat info {};
+  return lstat(NativePath(windowsPath).c_str(), &info) == 0;
 }
 
 }  // namespace Platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ struct DirectoryEntry {
 // Entries of a folder sorted by name, as NTFS lists them; "." and ".." are left out.
 std::vector<DirectoryEntry> ListDirectory(const std::string& windowsPath);
 
-// Reads a whole file; false when it cannot be opened or read (a folder, say), leaving contents.
-bool ReadFile(const std::string& windowsPath, std::string& contents);
+// The most any data file may hold (the largest shipped one is a 13 MB sprite sheet).
+constexpr size_t kMaxReadFileBytes = size_t(64) << 20;
+// Reads a whole regular file of at most maxBytes; false when it cannot be opened or read, is no
+// regular file (a folder, a FIFO, a device) or is larger, leaving contents.
+bool ReadFile(const std::string& windowsPath, std::string& contents, size_t maxBytes = kMaxReadFileBytes);
 // Splits text into lines, accepting LF and CRLF (a trailing '\r' is dropped).
 std::vector<std::string> SplitLines(const std::string& text);
 // The one way every file is saved. Writes lines with CRLF endings into a fresh temporary file
@@ -38,6 +42,13 @@ bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& cont
                          std::string* error = nullptr);
 // An existing file no one may write (no write bit set): a save must not replace it unasked.
 bool IsReadOnlyFile(const std::string& windowsPath);
+// A file of a new name: written whole beside it, then given the name only where no entry of any
+// kind is (a dangling link included), never through a link. False, with nothing left behind,
+// when the name is taken or the write fails.
+bool WriteNewTextFile(const std::string& windowsPath, const std::string& contents,
+                      std::string* error = nullptr);
+// Whether any entry has this name: a file, a folder or a link (followed or not, dangling too).
+bool EntryExists(const std::string& windowsPath);
 // Temporaries of a save that never finished (the process was killed mid-write) are hidden names
 // of this form; they are no resource and no file of the browser.
 bool IsSaveTemporaryName(const std::string& name);

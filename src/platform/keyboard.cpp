@@ -18,12 +18,14 @@ struct PendingChanges {
 };
 PendingChanges pending[256];
 bool reportedDown[256] = {};  // what the last read gave
+// Keys that were down when the held keys were let go of: they read up until released.
+bool heldBack[256] = {};
 bool focusOverridden = false;
 bool overrideFocused = false;
 int cursorX = 0;
 int cursorY = 0;
 
-// Letters and digits map by key symbol, so the layout decides, as it does for VK codes.
+// The named keys by symbol; letters and digits too, for PositionalVirtualKey's fallthrough only.
 uint8_t VirtualKeyFromKeycode(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint8_t>('A' + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint8_t>('0' + (key - SDLK_0));
@@ -83,6 +85,40 @@ uint8_t VirtualKeyFromKeycode(SDL_Keycode key) {
   }
 }
 
+// The code of the key at this place on a US keyboard; 0 when the place has no fixed meaning.
+uint8_t PositionalVirtualKey(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<uint8_t>('A' + (code - SDL_SCANCODE_A));
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return static_cast<uint8_t>('1' + (code - SDL_SCANCODE_1));
+  switch (code) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_MINUS: return kVkOemMinus;
+    case SDL_SCANCODE_EQUALS: return kVkOemPlus;
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;
+    case SDL_SCANCODE_COMMA: return 0xBC;
+    case SDL_SCANCODE_PERIOD: return 0xBE;
+    case SDL_SCANCODE_SLASH: return 0xBF;
+    case SDL_SCANCODE_GRAVE: return 0xC0;
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+    // Keys whose SDL symbol is their character, not a code made from the scancode.
+    case SDL_SCANCODE_RETURN: return kVkReturn;
+    case SDL_SCANCODE_ESCAPE: return kVkEscape;
+    case SDL_SCANCODE_BACKSPACE: return kVkBack;
+    case SDL_SCANCODE_TAB: return kVkTab;
+    case SDL_SCANCODE_SPACE: return kVkSpace;
+    case SDL_SCANCODE_DELETE: return kVkDelete;
+    default:
+      // Function, arrow, modifier and the other named keys mean the same on every layout.
+      return VirtualKeyFromKeycode(SDL_SCANCODE_TO_KEYCODE(code));
+  }
+}
+
+KeyBinding bindings[16] = {};
+int bindingCount = 0;
+bool bindingsEnabled = true;
+
 uint8_t VirtualKeyFromMouseButton(uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return kVkLeftButton;
@@ -108,6 +144,10 @@ void QueueChange(uint8_t key, bool down) {
 
 void SetLive(uint8_t key, bool down) {
   keyState[key] = down ? kKeyDown : 0;
+  if (heldBack[key]) {
+    if (down) return;  // a key repeat of a key let go of is no press
+    heldBack[key] = false;
+  }
   QueueChange(key, down);
 }
 
@@ -119,13 +159,42 @@ void UpdateSharedModifier(uint8_t shared, uint8_t left, uint8_t right) {
 void ForgetChanges() {
   for (int key = 0; key < 256; ++key) {
     pending[key].count = 0;
-    reportedDown[key] = keyState[key] != 0;
+    reportedDown[key] = keyState[key] != 0 && !heldBack[key];
   }
 }
 
 }  // namespace
 
+void SetKeyBindings(const KeyBinding* newBindings, int count) {
+  bindingCount = 0;
+  for (int i = 0; i < count && bindingCount < 16; ++i) bindings[bindingCount++] = newBindings[i];
+}
+
+void SetKeyBindingsEnabled(bool enabled) { bindingsEnabled = enabled; }
+
+uint8_t VirtualKeyFromScancode(int scancode) {
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return 0;
+  const uint8_t positional = PositionalVirtualKey(static_cast<SDL_Scancode>(scancode));
+  if (!bindingsEnabled) return positional;
+  for (int i = 0; i < bindingCount; ++i) {
+    if (bindings[i].scancode == scancode) return bindings[i].virtualKey;
+  }
+  // A game key the player moved away from here: this key no longer plays it.
+  for (int i = 0; i < bindingCount; ++i) {
+    if (bindings[i].virtualKey == positional) return 0;
+  }
+  return positional;
+}
+
 void ForgetPendingKeyChanges() { ForgetChanges(); }
+
+void LetGoOfHeldKeys() {
+  for (int key = 0; key < 256; ++key) {
+    pending[key].count = 0;
+    heldBack[key] = keyState[key] != 0;
+    reportedDown[key] = false;
+  }
+}
 
 void ReadKeyboardState(uint8_t keys[256]) {
   for (int key = 0; key < 256; ++key) {
@@ -135,7 +204,7 @@ void ReadKeyboardState(uint8_t keys[256]) {
       for (int i = 1; i < queue.count; ++i) queue.down[i - 1] = queue.down[i];
       --queue.count;
     } else {
-      reportedDown[key] = keyState[key] != 0;
+      reportedDown[key] = keyState[key] != 0 && !heldBack[key];
     }
     keys[key] = reportedDown[key] ? kKeyDown : 0;
   }
@@ -171,6 +240,7 @@ void SetCursorPosition(int x, int y) {
 
 void ResetKeyboardState() {
   std::memset(keyState, 0, sizeof keyState);
+  std::memset(heldBack, 0, sizeof heldBack);
   ForgetChanges();
   focusOverridden = false;
   overrideFocused = false;
@@ -182,7 +252,11 @@ void HandleKeyboardEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      SetKeyState(VirtualKeyFromKeycode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      // An event made without a scancode (by another program) is read by its symbol.
+      SetKeyState(event.key.keysym.scancode != SDL_SCANCODE_UNKNOWN
+                      ? VirtualKeyFromScancode(event.key.keysym.scancode)
+                      : VirtualKeyFromKeycode(event.key.keysym.sym),
+                  event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -196,6 +270,7 @@ void HandleKeyboardEvent(const SDL_Event& event) {
       // Keys let go while another window has the focus never reach us: count them as up.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         std::memset(keyState, 0, sizeof keyState);
+        std::memset(heldBack, 0, sizeof heldBack);
         for (PendingChanges& queue : pending) queue.count = 0;
       }
       break;

@@ -46,10 +46,27 @@ constexpr uint8_t VkFunctionKey(int number) { return static_cast<uint8_t>(kVkF1 
 void ReadKeyboardState(uint8_t keys[256]);
 // Drops the latched changes not yet read (while the window has no focus).
 void ForgetPendingKeyChanges();
+// Every key down now reads up until it is released (and pressed again): a key held through a
+// scene change does not act in the new scene. Drops the latched changes too.
+void LetGoOfHeldKeys();
 // GetFocus() == window: the keyboard focus as the message pump last saw it.
 bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.
 void ReadCursorPosition(int& x, int& y);
+
+// Keys are read by physical position (SDL scancodes, named as on a US keyboard): letters, digits
+// and punctuation give the code of the key at that place on a QWERTY keyboard, whatever the
+// layout prints on it. The player's bindings then move game keys: a bound scancode gives its
+// action's code, and the default place of a moved key gives nothing while bindings apply.
+struct KeyBinding {
+  int scancode = 0;
+  uint8_t virtualKey = 0;
+};
+void SetKeyBindings(const KeyBinding* bindings, int count);
+// Off in the editor, whose shortcuts stay at their own keys.
+void SetKeyBindingsEnabled(bool enabled);
+// The code an SDL scancode gives now (0 for none).
+uint8_t VirtualKeyFromScancode(int scancode);
 
 // An event observer of the message pump; ignores what is not keyboard, mouse or focus.
 void HandleKeyboardEvent(const SDL_Event& event);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <locale>
 #include <sstream>
@@ -81,7 +82,61 @@ void ReadInt(const std::vector<std::string>& lines, size_t index, int32_t& value
   }
 }
 
+void ReportConfig(const std::string& message) { LogDebugConsole("config.txt: " + message); }
+
+std::string Text(float value) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << value;
+  return out.str();
+}
+
+// A value outside [low, high] (or not a number) is put back to its default, with a message.
+void KeepInRange(const char* name, float& value, float low, float high, float fallback) {
+  if (std::isfinite(value) && value >= low && value <= high) return;
+  ReportConfig(std::string("\"") + name + "\" " + Text(value) + " is outside " + Text(low) + " to " + Text(high) +
+               ": " + Text(fallback) + " is used");
+  value = fallback;
+}
+
+void KeepInRange(const char* name, int32_t& value, int32_t low, int32_t high, int32_t fallback) {
+  if (value >= low && value <= high) return;
+  ReportConfig(std::string("\"") + name + "\" " + std::to_string(value) + " is outside " + std::to_string(low) +
+               " to " + std::to_string(high) + ": " + std::to_string(fallback) + " is used");
+  value = fallback;
+}
+
+void KeepNamed(const char* name, std::string& value, const std::string& fallback) {
+  if (!value.empty()) return;
+  ReportConfig(std::string("\"") + name + "\" is empty: " + fallback + " is used");
+  value = fallback;
+}
+
 }  // namespace
+
+void CheckConfigValues(Config& target) {
+  const Config defaults;
+  // Off every screen or too small to see, the window would be lost to the player.
+  KeepInRange("Window position", target.windowX, -kConfigMaxWindowSize, kConfigMaxWindowSize, defaults.windowX);
+  KeepInRange("Window position", target.windowY, -kConfigMaxWindowSize, kConfigMaxWindowSize, defaults.windowY);
+  KeepInRange("Window size", target.windowWidth, kConfigMinWindowSize, kConfigMaxWindowSize, defaults.windowWidth);
+  KeepInRange("Window size", target.windowHeight, kConfigMinWindowSize, kConfigMaxWindowSize, defaults.windowHeight);
+  KeepInRange("Camera position", target.cameraPosition.x, -kConfigMaxCameraCoordinate, kConfigMaxCameraCoordinate,
+              defaults.cameraPosition.x);
+  KeepInRange("Camera position", target.cameraPosition.y, -kConfigMaxCameraCoordinate, kConfigMaxCameraCoordinate,
+              defaults.cameraPosition.y);
+  KeepInRange("Camera position", target.cameraPosition.z, -kConfigMaxCameraCoordinate, kConfigMaxCameraCoordinate,
+              defaults.cameraPosition.z);
+  KeepInRange("Camera zoom", target.cameraZoom, kConfigMinZoom, kConfigMaxZoom, defaults.cameraZoom);
+  KeepInRange("Camera roll", target.cameraRoll, -kConfigMaxRoll, kConfigMaxRoll, defaults.cameraRoll);
+  KeepInRange("Projected FPS", target.projectedFPS, kConfigMinFPS, kConfigMaxFPS, defaults.projectedFPS);
+  KeepNamed("Font", target.fontFilename, defaults.fontFilename);
+  KeepNamed("Default shader", target.defaultShaderFilename, defaults.defaultShaderFilename);
+  KeepNamed("Default texture", target.defaultTextureFilename, defaults.defaultTextureFilename);
+  KeepNamed("Default material", target.defaultMaterialFilename, defaults.defaultMaterialFilename);
+  KeepNamed("Resource folder", target.resourceFolder, defaults.resourceFolder);
+  KeepInRange("Level", target.level, 0, kConfigMaxLevel, defaults.level);
+}
 
 void ParseConfigLines(const std::vector<std::string>& lines, Config& target) {
   ReadIntPair(lines, 0, target.windowX, target.windowY);
@@ -126,6 +181,7 @@ void LoadConfig(const std::string& path) {
     return;
   }
   ParseConfigLines(Platform::SplitLines(text), config);
+  CheckConfigValues(config);
 }
 
 void SaveConfig(int32_t level) {

@@ -40,3 +40,16 @@ void SaveConfig(int32_t level);
 // third number on lines 1 to 3.
 void ParseConfigLines(const std::vector<std::string>& lines, Config& target);
 std::string FormatConfig(const Config& source);
+
+// The bounds of the values LoadConfig accepts; a value outside them (NaN and infinities too) is
+// put back to its default with a debug-console message. The file itself is left as it is.
+constexpr int32_t kConfigMinWindowSize = 64;
+constexpr int32_t kConfigMaxWindowSize = 16384;
+constexpr float kConfigMaxCameraCoordinate = 1.0e6f;
+constexpr float kConfigMinZoom = 0.01f;
+constexpr float kConfigMaxZoom = 100.0f;
+constexpr float kConfigMaxRoll = 6.2831855f;  // one turn either way, in radians
+constexpr float kConfigMinFPS = 1.0f;
+constexpr float kConfigMaxFPS = 1000.0f;
+constexpr int32_t kConfigMaxLevel = 1000;
+void CheckConfigValues(Config& target);

@@ -23,12 +23,14 @@
 #include "physics/collider.h"
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
+#include "physics/worldstep.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
 #include "system/graphicsstartup.h"
 #include "system/input.h"
 #include "system/controller.h"
+#include "system/levelbounds.h"
 #include "system/levelservices.h"
 #include "system/levelwarnings.h"
 #include "system/performancevisualizer.h"
@@ -37,6 +39,7 @@
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
+#include "ui/optionspage.h"
 #include "ui/contentfitter.h"
 
 Scene* levelScene = nullptr;
@@ -123,8 +126,9 @@ void HandleLevelKeys() {
     } else if (Input::IsKeyPressed(Platform::kVkOemPlus)) {
       GoToNextScene();
     }
+    // A debug chord like the others: a 9 pressed by chance must not stop the game.
+    if (Input::IsKeyReleased('9')) stepMode = !stepMode;
   }
-  if (Input::IsKeyReleased('9')) stepMode = !stepMode;
 }
 
 GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
@@ -201,6 +205,8 @@ void Init() {
   FindCameraFollowTargets();
   CreateCursor();
   Input::Clear();
+  // What the player held when the last scene ended is not a command to this one.
+  Platform::LetGoOfHeldKeys();
 }
 
 void Update() {
@@ -226,21 +232,20 @@ void FixedUpdate() {
   const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
   GameObject* root = SceneRoot();
   if (isGameRunning_ && stepAllowed) {
-    if (root) root->Update();
-    AddTimeMark("Objects update");
-    ForceManager::Update();
-    AddTimeMark("Forces update");
-    CollisionPass();
-    AddTimeMark("Collision");
-    TilemapManager::ResolveCollisions();
-    AddTimeMark("Tilemap update");
-    UpdateCameraFollow();
-    if (root) root->LateUpdate();
+    StepWorld(root, [] {
+      TilemapManager::ResolveCollisions();
+      AddTimeMark("Tilemap update");
+      UpdateCameraFollow();
+    });
+    // After the bodies have moved (their late update): what left the level this step is back.
+    LevelBounds::KeepBodiesInside();
+    LevelBounds::KeepCameraInside();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
   if (cursorRoot) cursorRoot->UpdateTransforms();
-  UpdateInteractableUI();
+  // The options page takes the pointer while it is open: the buttons under it stay still.
+  if (!OptionsPage::IsOpen()) UpdateInteractableUI();
   if (root) root->UpdateTransforms();
 }
 
@@ -250,15 +255,18 @@ void Draw() {
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();
+  OptionsPage::Draw();
   if (cursorRoot && cursorRoot->isActive) RenderManager::RenderObject(cursorRoot);
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
+  PerformanceVisualizer::DrawNotice(stepMode ? kStepModeNotice : "");
   if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 
 void Free() {
+  OptionsPage::Close();
   Camera::StopShake();
   uiRoot_ = nullptr;
   uiManagerObject_ = nullptr;

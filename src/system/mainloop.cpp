@@ -1,8 +1,10 @@
 #include "system/mainloop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/framepacing.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/timemarks.h"
@@ -12,6 +14,11 @@ namespace {
 
 bool PeekGameMessage(Platform::Message& message) { return Platform::PeekMessage(message); }
 void DispatchGameMessage(const Platform::Message& message) { Platform::DispatchMessage(message); }
+void HoldFrameRate() {
+  static int cap = 0;
+  if (cap == 0 && mainWindow) cap = Platform::FrameRateCap(mainWindow->hwnd);
+  Platform::WaitForFrameEnd(cap > 0 ? cap : 60);
+}
 bool MainWindowExists() {
   return !windows.empty() && windows.front() && Platform::IsWindow(windows.front()->hwnd);
 }
@@ -41,12 +48,25 @@ void RunFrame(const MainLoopPlatform& platform) {
   const ProgramState& state = StateRecord(currentState);
   Call(state.update);
   Call(state.draw);
+  if (platform.frameDone) platform.frameDone();
   if (!platform.mainWindowExists()) nextState = Quit;
   frameTime = static_cast<float>((static_cast<int32_t>(platform.ticks()) - frameStartTicks) * 0.001);
   if (AccumulateFrameTime(frameTime)) {
     PerformanceVisualizer::Update();
     timeMarks.clear();
   }
+}
+
+// Past the cap the frame lets the rest of the owed time go (a long stall, or steps slower than
+// the time they stand for, would otherwise owe more steps every frame); what stays is the part
+// of one step the uncapped count would have left.
+void DropOverdueSteps() {
+  const double step = fixedDeltaTime;
+  double left = std::fmod(static_cast<double>(timeAccumulator), step);
+  if (!(left > 0.0)) left = step;
+  const double dropped = std::isfinite(timeAccumulator) ? std::round((timeAccumulator - left) / step) : 0.0;
+  droppedSteps += static_cast<int64_t>(std::min(dropped, 1e15));
+  timeAccumulator = static_cast<float>(left);
 }
 
 }  // namespace
@@ -57,6 +77,7 @@ MainLoopPlatform GameLoopPlatform() {
   platform.dispatchMessage = DispatchGameMessage;
   platform.mainWindowExists = MainWindowExists;
   platform.ticks = Platform::Ticks;
+  platform.frameDone = HoldFrameRate;
   return platform;
 }
 
@@ -76,7 +97,8 @@ bool AccumulateFrameTime(float seconds) {
     ++steps;
     // A step too small to change the accumulator would never end the count.
     if (timeAccumulator == before) break;
-  } while (timeAccumulator > fixedDeltaTime);
+  } while (timeAccumulator > fixedDeltaTime && steps < kMaxStepsPerFrame);
+  if (timeAccumulator > fixedDeltaTime) DropOverdueSteps();
   stepCount = steps;
   return true;
 }

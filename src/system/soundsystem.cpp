@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "objects/debugconsole.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -32,6 +33,11 @@ uint32_t ModeForPath(const std::string& path) {
   return name.rfind("L_", 0) == 0 ? Platform::kSoundModeLoopNormal : Platform::kSoundModeDefault;
 }
 
+bool IsMusicPath(const std::string& path) {
+  const std::string suffix = "Theme.ogg";
+  return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 bool Load() {
   if (!fmodSystem) {
     ownedSystem = Platform::CreateAudioSystem();
@@ -51,8 +57,13 @@ bool Load() {
 bool LoadSound(const std::string& path, uint32_t mode) {
   if (FindLoaded(path)) return false;
   const Platform::SoundHandle sound = fmodSystem->CreateSound(path);
-  if (sound.IsNone()) std::printf("Sound file could not be decoded, it plays nothing: %s\n", path.c_str());
+  if (sound.IsNone()) {
+    std::printf("Sound file could not be decoded, it plays nothing: %s\n", path.c_str());
+    LogDebugConsole("Sound file could not be read or decoded (a regular file of at most 64 MB), it plays nothing: " +
+                    path);
+  }
   fmodSystem->SetMode(sound, mode);
+  if (IsMusicPath(path)) fmodSystem->SetSoundGroup(sound, Platform::SoundGroup::Music);
   loadedSounds.push_back({sound, path});
   return true;
 }

@@ -12,6 +12,7 @@
 #include "components/renderer.h"
 #include "content/gamerun.h"
 #include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
@@ -187,6 +188,42 @@ TEST_F(GameFlow, TutorialBarsFrameTheViewOnlyWhileTheyAreIn) {
   EXPECT_GT(darkTop, 0.8);  // the HUD draws over the upper bar
   EXPECT_GT(darkBottom, 0.95);
   EXPECT_LT(darkMiddle, 0.2);
+}
+
+// The scene manager may reorder the list: the tutorial's rules follow the level that carries the
+// tutorial manager, wherever it stands, and hold nowhere else.
+TEST_F(GameFlow, TutorialRulesFollowTheTutorialLevelWhereverItStandsInTheList) {
+  const std::vector<std::string> shipped = sceneList;
+  bool frozenElsewhere = true, frozenInTutorial = false;
+  int tutorialAt = -1;
+  script[3] = [&] {
+    auto named = [](const char* file) {
+      return std::find_if(sceneList.begin(), sceneList.end(),
+                          [file](const std::string& name) { return name.find(file) != std::string::npos; });
+    };
+    const auto tutorial = named("\\Tutorial.scn"), forest = named("\\Forest.scn");
+    ASSERT_NE(tutorial, sceneList.end());
+    ASSERT_NE(forest, sceneList.end());
+    std::iter_swap(tutorial, forest);  // the first level takes the tutorial's place
+    tutorialAt = static_cast<int>(forest - sceneList.begin());
+    pendingSceneIndex = static_cast<int>(tutorial - sceneList.begin());
+    nextState = Restart;
+  };
+  script[12] = [&] {
+    GameObject* mask = GameObject::Find("Mask");
+    frozenElsewhere = mask == nullptr || mask->GetComponent<Mask>()->frozen_;  // a level with a mask
+    pendingSceneIndex = tutorialAt;
+    nextState = Restart;
+  };
+  script[20] = [&] {
+    GameObject* mask = GameObject::Find("Mask");
+    frozenInTutorial = mask != nullptr && mask->GetComponent<Mask>()->frozen_;
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  sceneList = shipped;
+  EXPECT_FALSE(frozenElsewhere);
+  EXPECT_TRUE(frozenInTutorial);
 }
 
 TEST_F(GameFlow, DyingInTheFirstLevelRespawnsAtTheLastCheckpoint) {

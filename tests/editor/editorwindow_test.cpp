@@ -10,6 +10,7 @@
 
 #include "editor/inspectorwindow.h"
 #include "editor/inspectorobject.h"
+#include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 
 namespace {
@@ -84,6 +85,25 @@ TEST_F(EditorWindowTest, AnUnknownWindowNameEndsTheReadingKeepingEarlierBlocks) 
                                            "[Fileview]\n  Show = 1\n\n")));
   EXPECT_FLOAT_EQ(FindEditorWindow("Hierarchy")->relativeRect_.x, 0.5f);
   EXPECT_FALSE(LoadEditorLayout("Resource Files\\Config\\NoSuchLayout.ini"));
+}
+
+TEST_F(EditorWindowTest, AQuestionOrAnErrorShownByTheLayoutStaysClosedWithAMessage) {
+  debugConsoleLog.clear();
+  EXPECT_TRUE(ApplyEditorLayoutText(Layout("[Choice]\n  Position = {0, 0}\n  Size = {1, 1}\n  Show = 1\n\n"
+                                           "[Error]\n  Position = {0, 0}\n  Size = {1, 1}\n  Show = 1\n\n")));
+  EXPECT_FALSE(ChoiceModal->isOpen_);
+  EXPECT_FALSE(ErrorModal->isOpen_);
+  ASSERT_EQ(debugConsoleLog.size(), 2u);
+  EXPECT_NE(debugConsoleLog[0].find("\"Choice\" opens only with a question"), std::string::npos);
+  Frame();  // a popup without a name would abort here
+  // Opened by hand all the same, a nameless one is closed instead of drawn.
+  ErrorModal->isOpen_ = true;
+  Frame();
+  EXPECT_FALSE(ErrorModal->isOpen_);
+  ShowEditorError("Oops", "It broke", "OK");
+  Frame();
+  EXPECT_TRUE(ErrorModal->isOpen_);
+  debugConsoleLog.clear();
 }
 
 TEST_F(EditorWindowTest, WindowsOfTheSameNameAreNumberedAndFoundByThatName) {

@@ -321,6 +321,28 @@ TEST_F(FileBrowserDisk, CopiedInFilesNeverOverwriteAndCreatedFilesGetUniqueNames
   EXPECT_FALSE(fs::exists(root + "/Textures/newfile.txt"));
 }
 
+// A link of the new file's name made after the last scan (the browser does not know it) is never
+// written through, dangling or not; the write is refused with a message and the target untouched.
+TEST_F(FileBrowserDisk, NewFilesNeverWriteThroughALinkThatAppearedAfterTheScan) {
+  FolderNode* textures = RootFolder.FindByPath(root + "\\Textures");
+  const std::string aim = base + "/aim.txt";
+  const struct {
+    const char* name;
+    FileEntry* (*create)(FolderNode&);
+  } cases[] = {{"newfile.txt", FileManager::CreateTextFile},
+               {"New Material.mtl", FileManager::CreateMaterialFile},
+               {"New Prefab.pfb", FileManager::CreatePrefabFile}};
+  for (const auto& c : cases) {
+    fs::create_symlink(aim, root + "/Textures/" + c.name);
+    EXPECT_EQ(c.create(*textures), nullptr) << c.name;
+    EXPECT_FALSE(fs::exists(aim)) << c.name;
+    EXPECT_TRUE(fs::is_symlink(root + "/Textures/" + c.name)) << c.name;
+  }
+  EXPECT_TRUE(OutsideSurvived());
+  for (const auto& entry : fs::directory_iterator(root + "/Textures"))
+    EXPECT_EQ(entry.path().filename().string().find(".tamsel-save-"), std::string::npos) << entry.path();
+}
+
 TEST_F(FileBrowserDisk, ViewActionsMoveFilesAndFoldersAndKeepTheViewsPointersValid) {
   SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
   SelectFile(CurrentFolder()->FindFile("a.dds"));

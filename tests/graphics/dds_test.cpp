@@ -9,6 +9,7 @@
 
 #include "components/renderer.h"
 #include "graphics/dds.h"
+#include "graphics/dxtdecode.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
@@ -391,4 +392,103 @@ TEST_F(RenderScene, DecodedSmallTexturesDrawTheSamePixelsAsTheirCompressedLevels
     lit += decoded[i] != 0 || decoded[i + 1] != 0 || decoded[i + 2] != 0 ? 1 : 0;
   EXPECT_EQ(differing, 0u);
   EXPECT_GT(lit, decoded.size() / 4 / 2);  // the sprites cover most of the frame
+}
+
+// The decode made on the CPU gives the very texels the driver gives for the same blocks: random
+// blocks reach every index, DXT1's three-colour mode and DXT5's six-value alpha mode, on sizes
+// off the block grid.
+TEST(Texture, CPUDecodeMatchesTheDriversDecodeOfEveryFormat) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  struct Case {
+    GLenum format;
+    int blockBytes, width, height;
+  } cases[] = {
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8, 64, 64},
+      {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16, 37, 21},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16, 70, 66},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16, 3, 2},
+  };
+  std::mt19937 random(25);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> blocks(DDSLevelSize(c.width, c.height, c.blockBytes));
+    for (uint8_t& byte : blocks) byte = uint8_t(random());
+    GLuint reference = 0;
+    glGenTextures(1, &reference);
+    glBindTexture(GL_TEXTURE_2D, reference);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, c.format, c.width, c.height, 0, GLsizei(blocks.size()),
+                           blocks.data());
+    std::vector<uint8_t> driver(size_t(c.width) * c.height * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, driver.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &reference);
+    const std::vector<uint8_t> ours = DecodeDXT(int(c.format), c.width, c.height, blocks.data());
+    ASSERT_EQ(ours.size(), driver.size());
+    size_t firstDifference = 0;
+    while (firstDifference < ours.size() && ours[firstDifference] == driver[firstDifference]) ++firstDifference;
+    EXPECT_EQ(firstDifference, ours.size()) << "format " << c.format << " " << c.width << " x " << c.height;
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A texture above the small limit stays compressed unless a draw covers much of the screen with
+// it before its upload; one over the large limit stays compressed in any case.
+TEST(Texture, OnlyTexturesDrawnLargeAreDecodedUpToTheLargeLimit) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  struct Case {
+    int width, height;
+    float share;
+    bool decoded;
+  } cases[] = {
+      {512, 256, 0.05f, false},
+      {512, 256, 1.5f, true},
+      {2048, 1024, 0.2f, true},
+      {2048, 1028, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<DDSLevel> levels = DDSLevels(c.width, c.height, 1, 16);
+    std::vector<uint8_t> bytes = MakeDDS(uint32_t(c.width), uint32_t(c.height), 1, "DXT5", levels[0].size);
+    const std::string path = WriteTestFile("drawn_large.dds", bytes.data(), bytes.size());
+    ASSERT_FALSE(path.empty());
+    Texture texture(path);
+    ASSERT_TRUE(texture.IsLoaded());
+    texture.NoteScreenShare(c.share);
+    texture.Bind(0);
+    GLint compressed = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    EXPECT_EQ(compressed == GL_FALSE, c.decoded) << c.width << " x " << c.height << " at " << c.share;
+    texture.Unbind();
+    std::remove(path.c_str());
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A scene switch keeps in GL the textures the next scene names while it loads and releases the
+// rest when the next frame draws; a later switch that names neither releases both.
+TEST_F(RenderScene, SceneSwitchKeepsTheTexturesTheNextSceneNames) {
+  const std::string shared = "Resource Files\\Textures\\Test\\quadrants_dxt5.dds";
+  const std::string left = "Resource Files\\Textures\\Test\\quadrants_dxt1.dds";
+  Texture* kept = RenderManager::GetTexture(shared);
+  Texture* dropped = RenderManager::GetTexture(left);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(dropped, nullptr);
+  kept->Bind(0);
+  dropped->Bind(0);
+  ASSERT_TRUE(kept->IsResident() && dropped->IsResident());
+
+  RenderManager::ClearSceneForSwitch();
+  EXPECT_TRUE(kept->IsResident()) << "released before the next scene could name it";
+  EXPECT_EQ(RenderManager::GetTexture(shared), kept);  // the next scene's load names it
+  RenderManager::ReleaseTexturesLeftBehind();
+  EXPECT_TRUE(kept->IsResident());
+  EXPECT_FALSE(dropped->IsResident());
+
+  RenderManager::ClearSceneForSwitch();
+  RenderManager::ReleaseTexturesLeftBehind();
+  EXPECT_FALSE(kept->IsResident());
+  RenderManager::ReleaseTexturesLeftBehind();  // once a switch
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

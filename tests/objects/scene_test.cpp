@@ -12,6 +12,7 @@
 #include "objects/addcomponentbyname.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
+#include "objects/objectblocks.h"
 #include "objects/objectregistry.h"
 #include "objects/scenelist.h"
 #include "platform/files.h"
@@ -288,6 +289,30 @@ TEST(SceneFiles, MalformedFilesAreReportedAndNeverFatal) {
     EXPECT_LE(objectCount, before + 2) << c.what;
     objectCount = before;
   }
+}
+
+// A chain nested far beyond the bound: the objects deeper than it are left out with one message,
+// and the rest of the scene loads.
+TEST(SceneFiles, NestingBeyondTheDepthBoundIsLeftOutWithOneMessage) {
+  constexpr int kDepth = 20000;
+  std::string text = "$0(Scene)\n  GameObjects = " + std::to_string(kDepth + 1) + "\n~0(Scene)\n";
+  for (int i = 1; i <= kDepth; ++i) text += ObjectBlock("Link", std::to_string(i), std::to_string(i - 1));
+  text += ObjectBlock("Beside", std::to_string(kDepth + 1), "0");
+  const size_t start = debugConsoleLog.size();
+  const uint64_t before = objectCount;
+  Scene* scene = ImportSceneText("Deep.scn", text);
+  ASSERT_NE(scene, nullptr);
+  uint32_t depth = 0;
+  for (GameObject* object = Child(scene->root, 0); object != nullptr;
+       object = object->transform.children.empty() ? nullptr : Child(object, 0))
+    ++depth;
+  EXPECT_EQ(depth, kMaxObjectDepth);
+  ASSERT_EQ(scene->root->transform.children.size(), 2u);
+  EXPECT_EQ(Child(scene->root, 1)->name, "Beside");
+  EXPECT_EQ(CountFileProblems(start, "Deep.scn"), 1u);
+  EXPECT_NE(debugConsoleLog.back().find("levels deep"), std::string::npos) << debugConsoleLog.back();
+  delete scene;
+  objectCount = before;
 }
 
 TEST(SceneFiles, NoSceneBlockGivesNoScene) {

@@ -185,6 +185,13 @@ TEST(ListReaders, CountsAreCheckedAndCapped) {
   EXPECT_EQ(ints[0], 4);
   EXPECT_EQ(ints[1], 5);
 
+  // A count the text could hold (one character per element) is still bounded by the list limit,
+  // and memory follows what is read, not the count.
+  std::vector<std::string> many;
+  std::istringstream manyLines(std::to_string(kMaxListCount * 2) + "\n" + std::string(kMaxListCount * 3, '\n'));
+  EXPECT_TRUE(ReadFields(manyLines, many));
+  EXPECT_EQ(many.size(), kMaxListCount);
+
   std::istringstream roundTrip(WriteFields(std::vector<int>{3, 0, 7}, std::vector<std::string>{"a\nb", ""}));
   std::vector<std::string> readTexts;
   EXPECT_TRUE(ReadFields(roundTrip, ints, readTexts));

@@ -184,3 +184,40 @@ TEST_F(TraversalTest, EditorUpdateAlsoUpdatesEditorComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chain far deeper than any scene: every pass over it, its searches, its activation and its
+// deletion run without recursion, and each object takes its parent's world matrix instead of
+// walking the chain (a walk per object would be 5 * 10^9 steps here).
+TEST(DeepTrees, EveryPassOverAHundredThousandLevelsEnds) {
+  constexpr int kDepth = 100000;
+  GameObject* root = new GameObject("Root");
+  GameObject* deepest = root;
+  for (int i = 0; i < kDepth; ++i) {
+    GameObject* child = new GameObject("Link");
+    // Linked by hand: Attach looks for a cycle up the chain, which would cost its depth each.
+    child->transform.parent = &deepest->transform;
+    deepest->transform.children.push_back(&child->transform);
+    child->transform.localPosition = {1.0f, 0.0f};
+    child->transform.RebuildMatrices();
+    deepest = child;
+  }
+  deepest->AddComponent<RecordingComponent>("deepest");
+  RecordingComponent::journal.clear();
+  root->Update();
+  root->LateUpdate();
+  EXPECT_EQ(RecordingComponent::journal, (Journal{"deepest:Update", "deepest:LateUpdate"}));
+  for (int pass = 0; pass < 2; ++pass) root->UpdateTransforms();
+  EXPECT_EQ(deepest->transform.worldMatrix.m[0][2], static_cast<float>(kDepth));
+  root->transform.SetPosition({5.0f, 0.0f});  // propagated down the whole chain
+  root->UpdateTransforms();
+  EXPECT_EQ(deepest->transform.worldMatrix.m[0][2], static_cast<float>(kDepth + 5));
+  EXPECT_EQ(root->transform.FindByName("None such"), nullptr);
+  EXPECT_EQ(root->transform.FindByUID(deepest->uID), &deepest->transform);
+  root->SetActive(false, true);
+  EXPECT_FALSE(deepest->isActive);
+  GameObject::DeleteTree(root);
+}
+
+}  // namespace

@@ -156,3 +156,27 @@ TEST(PlatformSafeSave, KillInMidSaveLeavesTheOldOrTheNewFileWhole) {
   Platform::RemoveSaveTemporaries(dir);
   EXPECT_EQ(Names(dir), std::vector<std::string>{"Level.scn"});
 }
+
+// What a data file's name may stand for besides a file: none of these may block, run on for ever
+// or fill the memory; each is refused at once and contents stay as they were.
+TEST(PlatformFiles, ReadsRegularFilesWithinTheBoundOnly) {
+  const std::string dir = MakeTestSubfolder();
+  const std::string fifo = dir + "/music.ogg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zero = dir + "/sound.wav";
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  const std::string folder = dir + "/folder.scn";
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::string big = dir + "/big.scn";
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(big, std::string(100, 'x')));
+  for (const std::string& path : {fifo, zero, folder}) {
+    std::string contents = "kept";
+    EXPECT_FALSE(Platform::ReadFile(path, contents)) << path;
+    EXPECT_EQ(contents, "kept") << path;
+  }
+  std::string contents = "kept";
+  EXPECT_FALSE(Platform::ReadFile(big, contents, 99));
+  EXPECT_EQ(contents, "kept");
+  EXPECT_TRUE(Platform::ReadFile(big, contents, 100));
+  EXPECT_EQ(contents.size(), 100u);
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/debugconsole.h"
 #include "platform/files.h"
 #include "support/teststate.h"
 #include "system/config.h"
@@ -125,14 +126,20 @@ TEST_F(ConfigFile, MissingFileIsWrittenWithTheTwelveDefaultLines) {
   EXPECT_EQ(config.windowWidth, 1920);
 }
 
-TEST_F(ConfigFile, UnreadableFileIsReplacedWithDefaults) {
+// Whoever runs it (root reads a mode-000 file all the same), what is written over an unreadable
+// config.txt can be read back by its owner, so the progress saved is found at the next start.
+TEST_F(ConfigFile, UnreadableFileIsReplacedWithOneItsOwnerCanReadBack) {
   ASSERT_TRUE(Platform::WriteTextFileAtomic(path, "Window position: 1 2\n"));
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
   std::string probe;
-  if (Platform::ReadFile(path, probe)) GTEST_SKIP() << "running with rights to read any file";
+  const bool readable = Platform::ReadFile(path, probe);
   LoadConfig(path);
+  SaveConfig(config.level + 1);
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0600, 0600u);
   chmod(path.c_str(), 0644);
-  EXPECT_EQ(Contents(), kDefaultFile);
+  if (!readable) EXPECT_EQ(Contents().substr(0, 22), "Window position: 0 0\r\n");
 }
 
 TEST_F(ConfigFile, SaveRewritesOnlyForAHigherLevel) {
@@ -165,6 +172,62 @@ TEST_F(ConfigFile, ReadsCrlfAndLfAlike) {
   LoadConfig(path);
   EXPECT_EQ(config.resourceFolder, "Resource Files");
   EXPECT_EQ(config.level, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Every value out of its range (or not a number) is read as its default, with a message naming it.
+TEST_F(ConfigFile, ValuesOutOfRangeFallBackToTheirDefaultsWithAMessage) {
+  struct Case {
+    size_t line;
+    const char* text;
+    const char* named;
+  };
+  const Case cases[] = {
+      {0, "Window position: 99999999 5", "\"Window position\""},
+      {1, "Window size: 0 0", "\"Window size\""},
+      {1, "Window size: -800 -600", "\"Window size\""},
+      {2, "Camera position: nan 0 5", "\"Camera position\""},
+      {2, "Camera position: 0 inf 5", "\"Camera position\""},
+      {3, "Camera zoom: 0", "\"Camera zoom\""},
+      {3, "Camera zoom: -2", "\"Camera zoom\""},
+      {4, "Camera roll: inf", "\"Camera roll\""},
+      {5, "Projected FPS: 0", "\"Projected FPS\""},
+      {6, "Font: ", "\"Font\""},
+      {10, "Resource folder: ", "\"Resource folder\""},
+      {11, "Level: -3", "\"Level\""},
+  };
+  const Config defaults;
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = DefaultLines();
+    lines[c.line] = c.text;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    ASSERT_TRUE(WriteRawFile(path, text.data(), text.size()));
+    config = Config{};
+    debugConsoleLog.clear();
+    LoadConfig(path);
+    EXPECT_EQ(config.windowX, defaults.windowX) << c.text;
+    EXPECT_EQ(config.windowWidth, defaults.windowWidth) << c.text;
+    EXPECT_EQ(config.windowHeight, defaults.windowHeight) << c.text;
+    EXPECT_EQ(config.cameraPosition.x, defaults.cameraPosition.x) << c.text;
+    EXPECT_EQ(config.cameraPosition.y, defaults.cameraPosition.y) << c.text;
+    EXPECT_EQ(config.cameraZoom, defaults.cameraZoom) << c.text;
+    EXPECT_EQ(config.cameraRoll, defaults.cameraRoll) << c.text;
+    EXPECT_EQ(config.projectedFPS, defaults.projectedFPS) << c.text;
+    EXPECT_EQ(config.fontFilename, defaults.fontFilename) << c.text;
+    EXPECT_EQ(config.resourceFolder, defaults.resourceFolder) << c.text;
+    EXPECT_GE(config.level, 0) << c.text;
+    ASSERT_FALSE(debugConsoleLog.empty()) << c.text;
+    EXPECT_NE(debugConsoleLog[0].find(c.named), std::string::npos) << debugConsoleLog[0];
+  }
+  // Values within their ranges pass without a word.
+  debugConsoleLog.clear();
+  ASSERT_TRUE(WriteRawFile(path, kDefaultFile, std::string(kDefaultFile).size()));
+  LoadConfig(path);
+  EXPECT_TRUE(debugConsoleLog.empty());
 }
 
 }  // namespace

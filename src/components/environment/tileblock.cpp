@@ -177,6 +177,19 @@ bool ReadTileBlock(const std::vector<std::string>& lines, TileBlock& block,
     return false;
   }
 
+  // Each tile is at least two characters of its row ("0 "): a grid far larger than the text
+  // that follows could hold is refused before it is built (a short line could ask for 4 M tiles).
+  long long characters = 0;
+  for (size_t i = reader.next; i < lines.size(); ++i) characters += static_cast<long long>(lines[i].size()) + 1;
+  const long long cells = static_cast<long long>(tilesX) * tilesY;
+  if (cells > kTileCellsWithoutText && cells > characters) {
+    problems.push_back("Tilemap block: " + std::to_string(tilesX) + "x" + std::to_string(tilesY) +
+                       " tiles are more than its " + std::to_string(characters) +
+                       " characters of rows can hold; the tilemap is left empty");
+    MakeEmpty(block);
+    return false;
+  }
+
   vec2 size = block.colliderSize;
   if (!reader.Take(line) || !ParseVec2(line, size) || size.x <= 0.0f || size.y <= 0.0f) {
     problems.push_back("Tilemap block: the cell size line " + Quoted(line) +

@@ -34,6 +34,9 @@ struct TileBlock {
 // Guards against a block that would make the grid or the sprite table absurdly large.
 constexpr long long kMaxTileCells = 1 << 22;
 constexpr long long kMaxTileSprites = 1 << 16;
+// A grid of up to this many cells is built even when its rows are missing (they stay empty); a
+// larger one needs at least a character of text for each of its cells.
+constexpr long long kTileCellsWithoutText = 1 << 16;
 
 // The whole block, markers included, each line ending in "\n".
 std::string WriteTileBlock(const TileBlock& block);

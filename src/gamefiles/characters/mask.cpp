@@ -26,6 +26,7 @@
 #include "objects/objectregistry.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
+#include "managers/tutorialmanager.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/aabbcollider.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-constexpr int kTutorialSceneIndex = 4;
 constexpr float kBigHit = 10.0f;
 constexpr int kStickDead = 8689;
 constexpr float kStickScale = 200.0f;
@@ -230,7 +230,7 @@ void Mask::OnInit() {
   LoadModeData();
   SetTrailColours(mode_ == MaskOffence ? offenceTrailColour_ : mode_ == MaskUtility ? utilityTrailColour_ : defenceTrailColour_);
 
-  if (currentSceneIndex == kTutorialSceneIndex) {
+  if (CurrentSceneIsTutorial()) {
     frozen_ = true;
     GameObject* playerObj = transform->parent != nullptr ? transform->parent->owner : nullptr;
     LogCriticalError(playerObj != nullptr, "Mask is not a child of the player in the tutorial level", "playerObj", __FILE__, __LINE__);

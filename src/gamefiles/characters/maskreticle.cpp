@@ -7,13 +7,13 @@
 #include "gamefiles/characters/mask.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "managers/tutorialmanager.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/controller.h"
 #include "system/input.h"
 
 namespace {
-constexpr int kTutorialSceneIndex = 4;
 constexpr float kFadeStep = 0.05f;
 }  // namespace
 
@@ -31,7 +31,7 @@ void MaskReticle::OnInit() {
   if (GameObject* maskObject = GameObject::Find("Mask")) mask_ = maskObject->GetComponent<Mask>();
   if (owner->renderer != nullptr) owner->renderer->enabled = false;
   if (Transform* image = transform->FindByName("Image")) image_ = image->owner->GetComponent<Renderer>();
-  if (image_ != nullptr && currentSceneIndex == kTutorialSceneIndex) image_->enabled = false;
+  if (image_ != nullptr && CurrentSceneIsTutorial()) image_->enabled = false;
 }
 
 void MaskReticle::Update() {

@@ -21,6 +21,7 @@
 #include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "managers/tutorialmanager.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int kTutorialSceneIndex = 4;
 constexpr int kRespawnStartSceneIndex = 6;
 constexpr float kSmallHitLimit = 15.0f;
 constexpr float kBigHit = 10.0f;
@@ -154,7 +154,7 @@ void FreezeForDialogue(Player* player) {
 }
 
 void ReleaseAfterDialogue(Player* player, Mask* mask) {
-  if (mask != nullptr && currentSceneIndex != kTutorialSceneIndex) mask->frozen_ = false;
+  if (mask != nullptr && !(player != nullptr ? player->inTutorial_ : CurrentSceneIsTutorial())) mask->frozen_ = false;
   if (player == nullptr) return;
   player->frozen_ = false;
   player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
@@ -164,6 +164,7 @@ void ReleaseAfterDialogue(Player* player, Mask* mask) {
 }  // namespace
 
 void Player::OnInit() {
+  inTutorial_ = CurrentSceneIsTutorial();
   dialogueFreezeCharacters = FreezeForDialogue;
   dialogueReleaseCharacters = ReleaseAfterDialogue;
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
@@ -207,6 +208,7 @@ void Player::OnInit() {
       if (weapon_ != nullptr) weapon_->weaponType_ = WeaponNone;
     }
   }
+  levelStart_ = transform->globalPosition;
   if (currentSceneIndex == kRespawnStartSceneIndex) {
     respawning_ = true;
     SetAnimationState(AnimRespawn);
@@ -427,7 +429,7 @@ void Player::HandleControlInput() {
   HandleGodModeKey();
   const bool areaHolds = activeTriggeredArea != nullptr;
   if (respawning_ || dead_ || frozen_ || inputBlockedThisStep_ || areaHolds) {
-    if (currentSceneIndex == kTutorialSceneIndex) return;
+    if (inTutorial_) return;
     if (rigidBody_ != nullptr) rigidBody_->velocity.x = 0.0f;
     const bool onlyDead = dead_ && !respawning_ && !frozen_ && !inputBlockedThisStep_ && !areaHolds;
     if (!onlyDead) {
@@ -438,10 +440,13 @@ void Player::HandleControlInput() {
     return;
   }
   const bool defence = currentForm_ == FormDefence;
-  const bool action = defence ? (Input::IsKeyHeld(kShift) || Input::IsKeyPressed(kShift) ||
+  // Shift under Ctrl is half of a debug chord (Ctrl+Shift+F9 and the like), not the body's action.
+  const bool shiftActs = !Input::IsDown(currentKeys, kControl);
+  const bool action = defence ? ((shiftActs && (Input::IsKeyHeld(kShift) || Input::IsKeyPressed(kShift))) ||
                                  IsPadHeld(ControllerInput::LeftTrigger) ||
                                  IsPadPressed(ControllerInput::LeftTrigger))
-                              : (Input::IsKeyPressed(kShift) || IsPadPressed(ControllerInput::LeftTrigger));
+                              : ((shiftActs && Input::IsKeyPressed(kShift)) ||
+                                 IsPadPressed(ControllerInput::LeftTrigger));
   const bool nextForm = !EffectShowing(formChangeEffect_) &&
                         (Input::IsKeyPressed('E') || IsPadPressed(ControllerInput::LeftShoulder));
   const bool jump = grounded_ && !movementLocked &&
@@ -499,7 +504,7 @@ void Player::Update() {
         const int state = mask_->mode_ == MaskOffence ? 1 : mask_->mode_ == MaskUtility ? 2 : 0;
         VfxPlayerManager::PlayOn("MaskInEffect", mask_->transform, state);
       }
-      if (currentSceneIndex != kTutorialSceneIndex) mask_->frozen_ = false;
+      if (!inTutorial_) mask_->frozen_ = false;
       mask_->dead_ = false;
     }
     respawning_ = false;
@@ -736,17 +741,48 @@ void Player::UpdateDeathFade() {
     fade->state_ = FadeDeathHold;
     damageTaken_ = 0.0f;
     dead_ = false;
+    // Input stays blocked through the black hold; the fade starts the respawn animation as it
+    // clears (StartRespawnAnimation), so the respawn ends once and only then.
     respawning_ = true;
-    SetAnimationState(AnimRespawn);
     if (mask_ != nullptr) mask_->Unmerge();
-    if (Checkpoint::player != nullptr && Checkpoint::mask != nullptr) {
-      Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
-      Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
-      Checkpoint::player->RestoreHealth();
-      if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
-    }
+    MoveToCheckpoint();
     return;
   }
+}
+
+void Player::MoveToCheckpoint() {
+  if (Checkpoint::player == nullptr || Checkpoint::mask == nullptr) return;
+  Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
+  Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
+  Checkpoint::player->RestoreHealth();
+  if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
+}
+
+void Player::ReturnToCheckpoint() {
+  if (dead_) return;  // the death's own fade brings it back
+  if (mask_ != nullptr && mask_->merged_) mask_->Unmerge();
+  MoveToCheckpoint();
+  if (Checkpoint::player == nullptr) {
+    // No checkpoint published: the level's start is the only safe place left.
+    transform->SetPosition(levelStart_);
+  }
+  if (rigidBody_ != nullptr) {
+    ClearSlot(rigidBody_, 0);
+    rigidBody_->SetVelocity(vec2{0.0f, 0.0f});
+  }
+  dashTimer_ = 0.0f;
+  StartRespawnAnimation();
+}
+
+void Player::StartRespawnAnimation() {
+  respawning_ = true;
+  animState_ = AnimRespawn;
+  animChosenThisStep_ = true;
+  if (animator_ == nullptr || animator_->stateCount <= AnimRespawn) return;
+  // Switched, then played from its first frame: a queued state would be dropped by Play, and the
+  // looping idle left playing would never let the respawn end.
+  animator_->SwitchState(AnimRespawn);
+  animator_->Play();
 }
 
 void Player::PauseFootsteps() {

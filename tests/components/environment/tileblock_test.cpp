@@ -139,6 +139,9 @@ TEST(TileBlock, UnreadableCountsLeaveAnEmptyMap) {
       {"3 by 2 tiles"},
       {"-3x2 tiles"},
       {"100000x100000 tiles"},
+      // Within the cell limit, but a few lines cannot hold 4 M tiles: refused before they are built.
+      {"2048x2048 tiles", "64.000000 64.000000", "64.000000 64.000000", "1x1 spritesheet", "0", "None",
+       "0.000000 0.000000", "0 0 0 0"},
       {"3x2 tiles", "64.000000 64.000000", "64.000000 64.000000", "four spritesheet"},
       // A zero axis corrected to 1 must not carry the other past the limit.
       {"3x2 tiles", "64.000000 64.000000", "64.000000 64.000000", "0x20000000 spritesheet"},
