@@ -560,7 +560,13 @@ void DoFileAction(int action) {
           nextState = Restart;
         });
       } else {
-        Platform::OpenWithAssociatedProgram(selected->path);
+        // Without xdg-utils nothing would open and nobody would know why.
+        if (!Platform::OpenWithAssociatedProgram(selected->path)) {
+          const std::string message = "Could not open " + selected->path +
+                                      ": xdg-open cannot be started (Debian package xdg-utils)";
+          LogDebugConsole(message);
+          ShowEditorError("File browser", message, "OK");
+        }
       }
       return;
     case 1: ClipSelectedFile(BrowserCopy); return;

@@ -192,6 +192,7 @@ void Init() {
   levelScene = currentScene;
   Camera::Reset();
   if (GameObject* root = SceneRoot()) {
+    AddOptionsButtons(root);
     root->Init();
     root->LateUpdate();
     WarnAboutSilentRules(root);

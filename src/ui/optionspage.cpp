@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "objects/gameobject.h"
+#include "objects/transform.h"
 #include "platform/files.h"
 #include "platform/imguibackend.h"
 #include "platform/keyboard.h"
@@ -13,6 +15,8 @@
 #include "system/errorlog.h"
 #include "system/options.h"
 #include "system/window.h"
+#include "ui/button.h"
+#include "ui/text.h"
 
 namespace OptionsPage {
 namespace {
@@ -202,3 +206,65 @@ void Draw() {
 namespace ButtonCallbacks {
 void OpenOptions(const std::string&) { OptionsPage::Open(); }
 }  // namespace ButtonCallbacks
+
+namespace {
+
+int CallbackIndex(const char* name) {
+  for (size_t i = 0; i < ButtonCallbackTable.size(); ++i) {
+    if (ButtonCallbackTable[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The first button below `object` bound to the named callback.
+GameObject* FindButtonBoundTo(GameObject* object, int callbackIndex) {
+  if (!object) return nullptr;
+  if (Button* button = object->GetComponent<Button>(); button && button->callbackIndex_ == callbackIndex) return object;
+  for (Transform* child : object->transform.children) {
+    if (GameObject* found = FindButtonBoundTo(child ? child->owner : nullptr, callbackIndex)) return found;
+  }
+  return nullptr;
+}
+
+void AddCopyAsOptions(GameObject* model, vec2 offset) {
+  Transform* parent = model->transform.parent;
+  if (!parent || !parent->owner) return;
+  GameObject* copy = GameObject::Instantiate(model);
+  if (!copy) return;
+  copy->name = "Options";
+  copy->excludeFromSave = true;
+  Button* button = copy->GetComponent<Button>();
+  if (button) {
+    button->callbackIndex_ = CallbackIndex("Open Options");
+    button->BindCallback();
+  }
+  for (Transform* child : copy->transform.children) {
+    Text* caption = child && child->owner ? child->owner->GetComponent<Text>() : nullptr;
+    if (!caption) continue;
+    caption->value_ = "Options";
+    caption->fontRenderer_ = nullptr;  // the copy's own renderer, not the model's
+    caption->Apply();
+  }
+  parent->owner->transform.AddChild(copy);
+  copy->transform.SetPosition(copy->transform.globalPosition + offset);  // the caption follows
+}
+
+}  // namespace
+
+void AddOptionsButtons(GameObject* sceneRoot) {
+  if (!sceneRoot || CallbackIndex("Open Options") < 0) return;
+  if (GameObject* editor = FindButtonBoundTo(sceneRoot, CallbackIndex("GoToEditor"))) {
+    // The title menu: Editor and Quit sit in the lower corners; Options between them.
+    AddCopyAsOptions(editor, {-editor->transform.globalPosition.x, 0.0f});
+  }
+  Transform* pauseTransform = sceneRoot->transform.FindByName("Pause");
+  GameObject* pause = pauseTransform ? pauseTransform->owner : nullptr;
+  if (GameObject* menu = FindButtonBoundTo(pause, CallbackIndex("Back To Menu"))) {
+    AddCopyAsOptions(menu, {0.0f, -90.0f});
+    if (Transform* panel = pause->transform.FindByName("Panel")) {
+      const vec2 scale = panel->globalScale;
+      panel->SetScale(scale.x, scale.y + 80.0f);
+      panel->SetPosition(panel->globalPosition.x, panel->globalPosition.y - 40.0f);
+    }
+  }
+}

@@ -26,3 +26,9 @@ void HandleEvent(const SDL_Event& event);
 namespace ButtonCallbacks {
 void OpenOptions(const std::string&);
 }
+
+class GameObject;
+// Gives a loaded scene its "Options" button: on the title menu beside the editor's button, on a
+// pause page below its last button (the panel grows to hold it). A copy of the button next to it,
+// left out of saves: the scene files stay as the editor wrote them.
+void AddOptionsButtons(GameObject* sceneRoot);
