@@ -162,6 +162,7 @@ void ReadKeyRequests() {
     if (Input::IsKeyReleased('C')) copyRequested = true;
     else if (Input::IsKeyReleased('X')) cutRequested = true;
     else if (Input::IsKeyReleased('V')) pasteRequested = true;
+    else if (Input::IsKeyReleased('D')) DuplicateSelection();
   }
   if (Input::IsKeyReleased(Platform::kVkDelete)) deleteRequested = true;
 }
@@ -308,6 +309,7 @@ void DrawEditorMenuBar() {
     if (ImGui::MenuItem("Cut", "CTRL + X", false, !EditorSelection::objects.empty())) CutSelection();
     if (ImGui::MenuItem("Paste", "CTRL + V", false, !EditorClipboard.empty() && !EditorSelection::objects.empty()))
       PasteClipboard();
+    if (ImGui::MenuItem("Duplicate", "CTRL + D", false, !EditorSelection::objects.empty())) DuplicateSelection();
     ImGui::EndMenu();
   }
   if (ImGui::BeginMenu("View")) {

@@ -735,9 +735,47 @@ FolderViewWindow::~FolderViewWindow() {
   selectedFileName.clear();
 }
 
+namespace {
+
+float diskLookTimer = 0.0f;
+
+void ListNames(const FolderNode& folder, std::string& names) {
+  for (const FileEntry& entry : folder.files) names += entry.path + "\n";
+  for (const FolderNode& child : folder.children) {
+    names += child.path + "\\\n";
+    ListNames(child, names);
+  }
+}
+
+}  // namespace
+
+bool FolderManager::FollowDisk() {
+  if (RootFolder.path.empty()) return false;
+  FolderNode onDisk;
+  onDisk.name = onDisk.path = RootFolder.path;
+  Scan(RootFolder.path, onDisk);
+  std::string now, shown;
+  ListNames(onDisk, now);
+  ListNames(RootFolder, shown);
+  if (now == shown) return false;
+  // What the views hold (folder, file, clipboard) stays where it still exists.
+  const std::string file = selectedFileName;
+  const BrowserClipboard clipboard = FileClipboard;
+  Refresh();
+  FileClipboard = clipboard;
+  if (FileEntry* entry = CurrentFolder()->FindFile(file)) SelectFile(entry);
+  return true;
+}
+
 void FolderViewWindow::Update() {
   FileClickTimer += fixedDeltaTime;
   ReadViewInput(FolderViewInput);
+  // The browser follows the disk (a scene saved as a new file, a file copied in from outside),
+  // looked at once a second and never in the middle of a rename.
+  diskLookTimer += fixedDeltaTime;
+  if (diskLookTimer < 1.0f || FileClipboard.mode == BrowserRename || !FileRenameDone) return;
+  diskLookTimer = 0.0f;
+  FolderManager::FollowDisk();
 }
 
 void FolderViewWindow::Draw() {
