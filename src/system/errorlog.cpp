@@ -50,5 +50,8 @@ void LogCriticalError(bool ok, const char* message, const char* expression,
   } else {
     std::fprintf(stderr, "Critical error: see %s\n", Platform::NativePath(path).c_str());
   }
-  std::exit(kCriticalErrorExitCode);
+  // Ends at once, the output flushed: the exit handlers would free (or, in a sanitized build,
+  // report as leaks) everything the program holds in the middle of whatever it was doing.
+  std::fflush(nullptr);
+  std::_Exit(kCriticalErrorExitCode);
 }
