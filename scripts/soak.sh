@@ -69,7 +69,7 @@ fail() {
 }
 
 start_program() {
-  (cd "$(dirname "$program")" && exec env HOME="$home" SDL_AUDIODRIVER=dummy "$program") >> "$log" 2>&1 &
+  (cd "$(dirname "$program")" && exec env HOME="$home" SDL_AUDIODRIVER=dummy TAMSEL_MESSAGE_BOX=stderr "$program") >> "$log" 2>&1 &
   pid=$!
   run_start=$SECONDS
   baseline=""

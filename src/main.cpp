@@ -1,3 +1,23 @@
-#include "system/program.h"
+#include <cstdio>
 
-int main() { return RunProgram(); }
+#include "system/commandline.h"
+#include "system/program.h"
+#include "system/system.h"
+
+int main(int argc, char** argv) {
+  const CommandLine commandLine = ParseCommandLine(argc, argv);
+  if (commandLine.action == CommandLineAction::PrintVersion) {
+    std::printf("tamsel %s\n", TAMSEL_VERSION);
+    return 0;
+  }
+  if (commandLine.action == CommandLineAction::PrintHelp) {
+    std::printf("%s", HelpText(TAMSEL_INSTALL_DATA_DIR).c_str());
+    return 0;
+  }
+  for (const std::string& argument : commandLine.ignored) {
+    std::fprintf(stderr, "Ignored argument: %s (tamsel --help lists what is read)\n",
+                 argument.c_str());
+  }
+  System::EnterDataFolder(TAMSEL_INSTALL_DATA_DIR);
+  return RunProgram();
+}

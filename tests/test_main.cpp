@@ -7,6 +7,9 @@
 int main(int argc, char** argv) {
   // Tests never touch a real sound device.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // No message box waits for a click: the programs the tests start print its text instead, and
+  // this process records it (support/teststate.h).
+  setenv("TAMSEL_MESSAGE_BOX", "stderr", 1);
   // The GL driver's shader cache lies in the run's own folder (TestStateListener), never in the
   // user's home.
   testing::InitGoogleTest(&argc, argv);

@@ -62,6 +62,8 @@ void Animator::OnInit() {
   if (myRenderer == nullptr) return;
   savedMaterial = myRenderer->material_;
   savedColour = myRenderer->GetColour();
+  // Reading left the renderer as stored; the level shows the state it starts in.
+  ShowCurrentState();
 }
 
 void Animator::SetUp(int count, int newFramesX, int newFramesY, float changeDelay) {
@@ -142,6 +144,20 @@ void Animator::QueueState(int index) {
 void Animator::ApplyPendingState() {
   const int count = static_cast<int>(states.size());
   if (pendingState < 0 || pendingState >= count) return;
+  SelectPendingState();
+  ShowCurrentState();
+}
+
+void Animator::ShowCurrentState() {
+  UpdateUV();
+  if (flashPhase || myRenderer == nullptr) return;
+  if (currentState < 0 || currentState >= static_cast<int>(states.size())) return;
+  if (states[currentState].texture != nullptr) myRenderer->texture_ = states[currentState].texture;
+}
+
+void Animator::SelectPendingState() {
+  const int count = static_cast<int>(states.size());
+  if (pendingState < 0 || pendingState >= count) return;
   if (currentState >= 0 && currentState < count &&
       states[currentState].style == AnimationStyleBackAndForth) {
     states[currentState].reverse = false;
@@ -151,8 +167,6 @@ void Animator::ApplyPendingState() {
   frameTimer = 0.0f;
   const AnimatorState& state = states[currentState];
   currentFrame = state.reverse ? state.endFrame : state.startFrame;
-  UpdateUV();
-  if (!flashPhase && myRenderer != nullptr) myRenderer->texture_ = state.texture;
 }
 
 void Animator::Advance() {
@@ -228,6 +242,7 @@ void Animator::Flash(float duration) {
   firstToggle = true;
   flashToggleTimer = 0.0f;
   flashElapsed = 0.0f;
+  unflashedTexture = myRenderer != nullptr ? myRenderer->texture_ : nullptr;
   if (blankTexture == nullptr) blankTexture = RenderManager::GetTexture(BlankTexturePath);
   if (flashMaterial != nullptr && myRenderer != nullptr) {
     myRenderer->material_ = flashMaterial;
@@ -243,6 +258,7 @@ void Animator::Update() {
   Texture* stateTexture = currentState >= 0 && currentState < static_cast<int>(states.size())
                               ? states[currentState].texture
                               : nullptr;
+  if (stateTexture == nullptr) stateTexture = unflashedTexture;  // the state shows the renderer's own
   flashElapsed += dt;
   if (flashElapsed >= flashDuration) {
     flashing = false;
@@ -325,7 +341,8 @@ bool Animator::Deserialize(std::istream& stream) {
     state.reverse = reverse;
     DefineState(i, std::max(start, 1), std::max(end, 1), frameTime, style);
   }
-  ApplyPendingState();
+  // The renderer keeps what its own block stored: a read never changes what a save writes.
+  SelectPendingState();
   return ok;
 }
 
@@ -366,7 +383,7 @@ int Animator::ShowIKKeyFramerFrame(int selectedState, int n) {
   if (selectedState < 0 || selectedState >= static_cast<int>(states.size())) return 0;
   const AnimatorState& state = states[selectedState];
   n = std::clamp(n, 0, std::max(state.endFrame - state.startFrame, 0));
-  if (myRenderer != nullptr) myRenderer->texture_ = state.texture;
+  if (myRenderer != nullptr && state.texture != nullptr) myRenderer->texture_ = state.texture;
   currentFrame = state.startFrame + n;
   UpdateUV();
   return n;

@@ -80,6 +80,7 @@ class Animator : public Component {
   bool firstToggle = false;
   Material* savedMaterial = nullptr;
   vec4 savedColour{1.0f, 1.0f, 1.0f, 1.0f};
+  Texture* unflashedTexture = nullptr;  // the renderer's texture when a flash began
   Material* flashMaterial = nullptr;
   bool playing = true;  // a placed sprite animates without game code starting it
   int stateCount = 0;
@@ -105,7 +106,11 @@ class Animator : public Component {
   bool ExportState();
   std::string ExportFilePath() const;
   void Advance();
+  // The pending state from its first frame, shown on the renderer.
   void ApplyPendingState();
+  // Shows the current frame's cell and the state's texture on the renderer; a state without a
+  // texture keeps the renderer's own.
+  void ShowCurrentState();
   // UV offset of a cell: ((f mod X) / X, (f div X + 1) / Y).
   vec2 CellOffset(int frame) const;
   void UpdateUV();
@@ -119,6 +124,8 @@ class Animator : public Component {
 
  private:
   void RestoreRendererLook();
+  // ApplyPendingState without touching the renderer.
+  void SelectPendingState();
 };
 
 // The animator whose states the animation window edits (none while it is closed).

@@ -231,6 +231,7 @@ void HandleInput() {
     if (HitHandle(yArrow, point)) yHandleGrabbed = true;
     if (HitHandle(box, point)) boxHandleGrabbed = rotationStartPending = true;
     GizmoGrabbed = xHandleGrabbed || yHandleGrabbed || boxHandleGrabbed;
+    if (GizmoGrabbed) NoteTransform(targetTransform);  // where the drag starts from
   }
   if (Input::IsKeyReleased(Platform::kVkLeftButton)) {
     if ((xHandleGrabbed || yHandleGrabbed || boxHandleGrabbed) && targetTransform) RecordTransform(targetTransform);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/editorhistory.h"
 #include "editor/editorselection.h"
 #include "editor/fileentry.h"
 #include "editor/scenechanges.h"
@@ -34,6 +35,14 @@ bool IsWithin(GameObject* node, GameObject* object) {
 void FollowActiveFlags(GameObject* object) {
   object->isActive = object->isActiveSelf;
   for (Transform* child : object->transform.children) child->owner->SetActive(object->isActive, false);
+}
+
+// What a drag of the selection moves: objects in the open scene, never its root.
+std::vector<GameObject*> MovableSelection() {
+  std::vector<GameObject*> movable;
+  for (GameObject* object : EditorSelection::objects)
+    if (object->transform.parent && InOpenScene(object)) movable.push_back(object);
+  return movable;
 }
 
 GameObject* PrefabCopy(const std::string& path) {
@@ -76,7 +85,6 @@ void DragWidget::BeginGameObjectDrag(GameObject* object) {
   if (!ImGui::IsMouseDragging(ImGuiMouseButton_Left, 2.0f)) return;
   if (!ImGui::BeginDragDropSource()) return;
   ImGui::SetDragDropPayload("GAMEOBJECT", &object, sizeof object);
-  ClipboardMode = ClipboardDragStarted;
   if (!object->isSelected) {
     EditorSelection::Clear();
     EditorSelection::Select(object);
@@ -88,20 +96,22 @@ void DragWidget::BeginGameObjectDrag(GameObject* object) {
 }
 
 void ReparentSelectionOnto(GameObject* node) {
-  ClipboardMode = ClipboardDropping;
-  for (GameObject* object : std::vector<GameObject*>(EditorSelection::objects)) {
+  const std::vector<GameObject*> moved = MovableSelection();
+  const std::vector<TreePlace> before = PlacesOf(moved);
+  for (GameObject* object : moved) {
     if (IsWithin(node, object)) break;
     DetachFromParent(object);
     node->transform.AddChild(object);
   }
-  ClipboardMode = ClipboardIdle;
+  RecordPlacement(moved, before, "Reparent");
 }
 
 void InsertSelectionAfter(GameObject* node, int index) {
   Transform* newParent = node->transform.parent;
   if (!newParent) return;
-  ClipboardMode = ClipboardDropping;
-  for (GameObject* object : std::vector<GameObject*>(EditorSelection::objects)) {
+  const std::vector<GameObject*> moved = MovableSelection();
+  const std::vector<TreePlace> before = PlacesOf(moved);
+  for (GameObject* object : moved) {
     if (IsWithin(newParent->owner, object)) break;
     int oldPosition = -1;
     for (size_t i = 0; i < newParent->children.size(); ++i)
@@ -111,27 +121,28 @@ void InsertSelectionAfter(GameObject* node, int index) {
     if (oldPosition < 0 || oldPosition > index) ++index;
     newParent->InsertChild(object, static_cast<size_t>(index));
   }
-  ClipboardMode = ClipboardIdle;
+  RecordPlacement(moved, before, "Reorder");
 }
 
 void InsertSelectionFirst(GameObject* node) {
-  ClipboardMode = ClipboardDropping;
-  for (GameObject* object : std::vector<GameObject*>(EditorSelection::objects)) {
+  const std::vector<GameObject*> moved = MovableSelection();
+  const std::vector<TreePlace> before = PlacesOf(moved);
+  for (GameObject* object : moved) {
     if (IsWithin(node, object)) break;
     DetachFromParent(object);
     FollowActiveFlags(object);
     node->transform.InsertChild(object, 0);
     RenderManager::SyncLayerOrder(object);
   }
-  ClipboardMode = ClipboardIdle;
+  RecordPlacement(moved, before, "Reorder");
 }
 
 void InstantiatePrefabUnder(GameObject* node, const std::string& path) {
   GameObject* copy = PrefabCopy(path);
   if (!copy) return;
   node->transform.AddChild(copy);
-  ClipboardMode = ClipboardIdle;
   RenderManager::SyncLayerOrder(copy);
+  RecordCreation(copy);
 }
 
 void InstantiatePrefabAfter(GameObject* node, int index, const std::string& path) {
@@ -139,16 +150,16 @@ void InstantiatePrefabAfter(GameObject* node, int index, const std::string& path
   GameObject* copy = PrefabCopy(path);
   if (!copy) return;
   node->transform.parent->InsertChild(copy, static_cast<size_t>(index + 1));
-  ClipboardMode = ClipboardIdle;
   RenderManager::SyncLayerOrder(copy);
+  RecordCreation(copy);
 }
 
 void InstantiatePrefabFirst(GameObject* node, const std::string& path) {
   GameObject* copy = PrefabCopy(path);
   if (!copy) return;
   node->transform.InsertChild(copy, 0);
-  ClipboardMode = ClipboardIdle;
   RenderManager::SyncLayerOrder(copy);
+  RecordCreation(copy);
 }
 
 EditorHierarchyWindow::EditorHierarchyWindow()
@@ -158,7 +169,7 @@ EditorHierarchyWindow::EditorHierarchyWindow()
 }
 
 EditorHierarchyWindow::~EditorHierarchyWindow() {
-  if (ClipboardMode == ClipboardCut)
+  if (ClipboardMode == ClipboardCut || ClipboardMode == ClipboardCopied)
     for (GameObject* object : EditorClipboard) GameObject::Destroy(object);
   EditorClipboard.clear();
   EditorSelection::Clear();

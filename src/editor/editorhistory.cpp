@@ -1,11 +1,17 @@
 #include "editor/editorhistory.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
 #include "editor/scenechanges.h"
+#include "graphics/renderlayer.h"
+#include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -126,35 +132,235 @@ void EditorHistoryInfo::Reapply() {
   EditorSelection::primary = nullptr;
 }
 
-EditorTransformInfo::EditorTransformInfo(Transform* transform)
-    : EditorHistoryInfo(transform ? transform->owner : nullptr, HistoryTransform),
-      transform_(transform),
-      position_(transform->globalPosition),
-      rotation_(transform->globalRotation),
-      scale_(transform->globalScale) {}
+namespace {
 
-void EditorTransformInfo::Reapply() {
-  transform_->SetPosition(position_);
-  transform_->SetRotation(rotation_);
-  transform_->SetScale(scale_);
-  GameObject* owner = transform_->owner;
-  // An object cut or parked since keeps its values but is not selected out of nowhere.
+GameObject* notedObject = nullptr;
+std::string notedText;
+std::unordered_map<Transform*, TransformState> notedTransforms;
+
+void ApplyTransformState(Transform& transform, const TransformState& state) {
+  transform.SetPosition(state.position);
+  transform.SetRotation(state.rotation);
+  transform.SetScale(state.scale);
+}
+
+// The object an undo or redo changed shows, selected and inspected, unless it left the scene.
+void ShowChanged(GameObject* owner) {
   if (!owner || !InOpenScene(owner)) {
-    EditorHistoryInfo::Reapply();
+    SetInspectorTarget(nullptr);
+    EditorSelection::primary = nullptr;
     return;
   }
+  EditorSelection::Clear();
   EditorSelection::Select(owner);
   EditorSelection::primary = owner;
   InspectObject(owner);
+}
+
+void RefreshNotes() {
+  if (notedObject) notedText = ObjectStateText(*notedObject);
+}
+
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+constexpr char kField = '\x1f';
+
+std::vector<std::string> SplitFields(const std::string& text) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t at; (at = text.find(kField, start)) != std::string::npos; start = at + 1)
+    fields.push_back(text.substr(start, at - start));
+  return fields;
+}
+
+}  // namespace
+
+TransformState StateOf(const Transform& transform) {
+  return {transform.globalPosition, transform.globalRotation, transform.globalScale};
+}
+
+EditorTransformInfo::EditorTransformInfo(Transform* transform, const TransformState& before)
+    : EditorHistoryInfo(transform ? transform->owner : nullptr, HistoryTransform),
+      transform_(transform),
+      before_(before),
+      after_(StateOf(*transform)) {}
+
+void EditorTransformInfo::Undo() {
+  ApplyTransformState(*transform_, before_);
+  notedTransforms[transform_] = before_;
+  ShowChanged(transform_->owner);
+}
+
+void EditorTransformInfo::Redo() {
+  ApplyTransformState(*transform_, after_);
+  notedTransforms[transform_] = after_;
+  ShowChanged(transform_->owner);
 }
 
 std::string EditorTransformInfo::Describe() const {
   return "[Transform] " + (target_ ? target_->name : std::string());
 }
 
-void EditorCreationInfo::Undo() { places_ = ParkObjects({target_}); }
-void EditorCreationInfo::Redo() { UnparkObjects({target_}, places_); }
+void EditorObjectInfo::Undo() {
+  ApplyObjectState(*target_, before_);
+  ShowChanged(target_);
+}
+
+void EditorObjectInfo::Redo() {
+  ApplyObjectState(*target_, after_);
+  ShowChanged(target_);
+}
+
+std::string EditorObjectInfo::Describe() const { return "[Inspector] " + (target_ ? target_->name : std::string()); }
+
+std::string ObjectStateText(GameObject& object) {
+  const Transform& transform = object.transform;
+  std::string text;
+  for (const std::string& field :
+       {object.name, object.tag.name, std::to_string(object.layerID), std::string(object.isActiveSelf ? "1" : "0"),
+        FloatText(transform.globalPosition.x), FloatText(transform.globalPosition.y), FloatText(transform.globalRotation),
+        FloatText(transform.globalScale.x), FloatText(transform.globalScale.y)})
+    text += field + kField;
+  for (Component* component : object.components) {
+    if (!component) continue;
+    text += component->typeName + kField + component->Serialize() + kField + (component->enabled ? "1" : "0") + kField;
+  }
+  return text;
+}
+
+void ApplyObjectState(GameObject& object, const std::string& text) {
+  const std::vector<std::string> fields = SplitFields(text);
+  if (fields.size() < 9) return;
+  object.name = fields[0];
+  if (object.tag.name != fields[1]) object.tag = fields[1];
+  const int layer = std::atoi(fields[2].c_str());
+  if (layer != object.layerID) {
+    object.layerID = layer;
+    if (object.renderer) {
+      RenderManager::RemoveObjectFromLayer(&object, object.registeredLayerID);
+      RenderManager::SyncLayerOrder(&object);
+      object.registeredLayerID = object.layerID;
+      RenderManager::SortLayers();
+    }
+  }
+  const bool activeSelf = fields[3] == "1";
+  if (activeSelf != object.isActiveSelf) {
+    object.isActiveSelf = activeSelf;
+    object.SetActive(activeSelf, false);
+  }
+  ApplyTransformState(object.transform, {{std::strtof(fields[4].c_str(), nullptr), std::strtof(fields[5].c_str(), nullptr)},
+                                         std::strtof(fields[6].c_str(), nullptr),
+                                         {std::strtof(fields[7].c_str(), nullptr), std::strtof(fields[8].c_str(), nullptr)}});
+  notedTransforms[&object.transform] = StateOf(object.transform);
+  // Components by their place among those of the same type (an object holds one of each).
+  for (size_t at = 9; at + 2 < fields.size(); at += 3) {
+    for (Component* component : object.components) {
+      if (!component || component->typeName != fields[at]) continue;
+      if (component->Serialize() != fields[at + 1]) {
+        std::istringstream values(fields[at + 1]);
+        std::string classLine;
+        std::getline(values, classLine);
+        component->Deserialize(values);
+        component->OnInspectorChanged();
+      }
+      component->enabled = fields[at + 2] == "1";
+      break;
+    }
+  }
+  if (&object == notedObject) notedText = ObjectStateText(object);
+}
+
+void NoteObject(GameObject* object) {
+  notedObject = object;
+  notedText = object ? ObjectStateText(*object) : std::string();
+}
+
+void RecordObjectEdit(GameObject* object) {
+  if (!object) return;
+  if (object != notedObject) {
+    NoteObject(object);
+    return;
+  }
+  std::string text = ObjectStateText(*object);
+  if (text == notedText) return;
+  std::string before = std::move(notedText);
+  notedText = text;
+  notedTransforms[&object->transform] = StateOf(object->transform);
+  EditorHistory::Push(new EditorObjectInfo(object, std::move(before), std::move(text)));
+}
+
+std::vector<TreePlace> PlacesOf(const std::vector<GameObject*>& objects) {
+  std::vector<TreePlace> places;
+  for (GameObject* object : objects) {
+    TreePlace place;
+    place.state = StateOf(object->transform);
+    if (InOpenScene(object) && object->transform.parent) {
+      place.parent = object->transform.parent;
+      const auto& siblings = place.parent->children;
+      place.index = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), &object->transform) - siblings.begin());
+    }
+    places.push_back(place);
+  }
+  return places;
+}
+
+bool EditorPlacementInfo::Changed() const {
+  for (size_t i = 0; i < before_.size(); ++i)
+    if (before_[i].parent != after_[i].parent || before_[i].index != after_[i].index) return true;
+  return false;
+}
+
+std::string EditorPlacementInfo::Describe() const {
+  return std::string("[") + what_ + "] " + std::to_string(objects_.size());
+}
+
+void EditorPlacementInfo::Apply(const std::vector<TreePlace>& places) {
+  std::vector<GameObject*> cut;
+  for (GameObject* object : objects_) {
+    Transform& transform = object->transform;
+    if (transform.parent) transform.parent->RemoveChild(&transform);
+    transform.parent = nullptr;
+  }
+  std::vector<size_t> order(objects_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return places[a].index < places[b].index; });
+  for (size_t i : order) {
+    GameObject* object = objects_[i];
+    const TreePlace& place = places[i];
+    if (!place.parent) {
+      cut.push_back(object);
+      continue;
+    }
+    place.parent->InsertChild(object, place.index);
+    ApplyTransformState(object->transform, place.state);
+    object->SetActive(!place.parent->owner || place.parent->owner->isActive, false);
+    // Back in the tree: neither the clipboard nor a parked cut holds it any more.
+    EditorClipboard.erase(std::remove(EditorClipboard.begin(), EditorClipboard.end(), object), EditorClipboard.end());
+    ForgetParked(object);
+  }
+  if (ClipboardMode == ClipboardCut && EditorClipboard.empty()) ClipboardMode = ClipboardIdle;
+  if (!cut.empty()) {
+    // Off the tree again: the cut clipboard, as the cut itself left it.
+    if (EditorClipboard != cut) ParkAbandonedCut();
+    EditorClipboard = cut;
+    ClipboardMode = ClipboardCut;
+    std::vector<GameObject*> inOrder;
+    for (GameObject* object : objects_)
+      if (std::find(cut.begin(), cut.end(), object) != cut.end()) inOrder.push_back(object);
+    EditorClipboard = inOrder;
+  }
+  EditorSelection::Clear();
+  SetInspectorTarget(nullptr);
+}
+
+void EditorCreationInfo::Undo() { places_ = ParkObjects(objects_); }
+void EditorCreationInfo::Redo() { UnparkObjects(objects_, places_); }
 std::string EditorCreationInfo::Describe() const {
+  if (objects_.size() != 1) return "[Create] " + std::to_string(objects_.size());
   return "[Create] " + (target_ ? target_->name : std::string());
 }
 
@@ -173,6 +379,7 @@ void Push(EditorHistoryInfo* entry) {
   entries.push_back(entry);
   current = last = current + 1;
   SceneChanges::Touch();
+  RefreshNotes();
 }
 
 void Undo() {
@@ -180,21 +387,24 @@ void Undo() {
   SceneChanges::Touch();
   entries[current]->Undo();
   --current;
-  entries[current]->Reapply();
+  RefreshNotes();
 }
 
 void Redo() {
-  if (current == last) return;
+  if (current >= last) return;
   SceneChanges::Touch();
-  entries[current]->Leave();
   ++current;
   entries[current]->Redo();
+  RefreshNotes();
 }
 
 void Clear() {
   for (EditorHistoryInfo* entry : entries) delete entry;
   entries.clear();
   current = last = -1;
+  notedObject = nullptr;
+  notedText.clear();
+  notedTransforms.clear();
 }
 
 }  // namespace EditorHistory
@@ -204,7 +414,7 @@ void DestroyPendingDeletions() {
   // the cut clipboard, or another parked object it hangs below.
   std::unordered_set<GameObject*> ownedElsewhere;
   if (currentScene) CollectTree(currentScene->root, ownedElsewhere);
-  if (ClipboardMode == ClipboardCut)
+  if (ClipboardMode == ClipboardCut || ClipboardMode == ClipboardCopied)
     for (GameObject* object : EditorClipboard) CollectTree(object, ownedElsewhere);
   for (const std::vector<GameObject*>& parked : PendingDeletionQueue)
     for (GameObject* object : parked)
@@ -220,22 +430,44 @@ void DestroyPendingDeletions() {
   }
 }
 
+void NoteTransform(Transform* transform) {
+  if (transform) notedTransforms[transform] = StateOf(*transform);
+}
+
 void RecordTransform(Transform* transform) {
-  if (transform) EditorHistory::Push(new EditorTransformInfo(transform));
+  if (!transform) return;
+  const auto noted = notedTransforms.find(transform);
+  const TransformState now = StateOf(*transform);
+  if (noted == notedTransforms.end() || noted->second == now) {
+    notedTransforms[transform] = now;
+    return;
+  }
+  const TransformState before = noted->second;
+  noted->second = now;
+  EditorHistory::Push(new EditorTransformInfo(transform, before));
 }
 
 void RecordSelectionTransform(GameObject* object) {
   if (!object) return;
-  // Against the entry in effect, not the newest one: after an undo the newest may be undone.
-  const int current = EditorHistory::current;
-  if (current >= 0 && current < static_cast<int>(EditorHistory::entries.size()) &&
-      EditorHistory::entries[current]->target_ == object)
-    return;
-  RecordTransform(&object->transform);
+  NoteTransform(&object->transform);
+  NoteObject(object);
 }
 
 void RecordCreation(GameObject* object) {
   if (object) EditorHistory::Push(new EditorCreationInfo(object));
+}
+
+void RecordPlacement(const std::vector<GameObject*>& objects, const std::vector<TreePlace>& before, const char* what) {
+  auto* entry = new EditorPlacementInfo(objects, before, what);
+  if (!entry->Changed()) {
+    delete entry;
+    return;
+  }
+  EditorHistory::Push(entry);
+}
+
+void RecordCreation(const std::vector<GameObject*>& objects) {
+  if (!objects.empty()) EditorHistory::Push(new EditorCreationInfo(objects));
 }
 
 std::string HistoryDoneText() {

@@ -7,6 +7,7 @@
 #include "editor/editorhistory.h"
 #include "editor/inspectorobject.h"
 #include "editor/scenechanges.h"
+#include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -43,9 +44,7 @@ std::vector<GameObject*> EditorClipboard;
 int ClipboardMode = ClipboardIdle;
 bool copyRequested = false, cutRequested = false, pasteRequested = false, deleteRequested = false;
 
-bool CanCopySelection() {
-  return !EditorSelection::objects.empty() && EditorSelection::objects != EditorClipboard;
-}
+bool CanCopySelection() { return !EditorSelection::objects.empty(); }
 
 void DetachFromParent(GameObject* object) {
   Transform& transform = object->transform;
@@ -75,9 +74,19 @@ void ParkAbandonedCut() {
 void CopySelection() {
   copyRequested = false;
   if (!CanCopySelection()) return;
-  ParkAbandonedCut();  // also after a drag or drop, which end the cut mode without a paste
+  std::vector<GameObject*> copies;
+  for (GameObject* object : EditorSelection::objects) {
+    if (!object->transform.parent || !InOpenScene(object)) continue;
+    // A copy of its own, outside every layer: the clipboard outlives the scene it came from.
+    auto* copy = new GameObject(*object, true, false);
+    copy->transform.parent = nullptr;
+    RenderManager::RemoveHierarchy(&copy->transform);
+    copies.push_back(copy);
+  }
+  if (copies.empty()) return;
+  ParkAbandonedCut();
   ClipboardMode = ClipboardCopied;
-  EditorClipboard = EditorSelection::objects;
+  EditorClipboard = copies;
 }
 
 void CutSelection() {
@@ -86,13 +95,16 @@ void CutSelection() {
   std::vector<GameObject*> cut;
   for (GameObject* object : EditorSelection::objects)
     if (object->transform.parent) cut.push_back(object);
+  cut.erase(std::remove_if(cut.begin(), cut.end(), [](GameObject* object) { return !InOpenScene(object); }), cut.end());
   if (cut.empty()) return;
+  const std::vector<TreePlace> before = PlacesOf(cut);
   ParkAbandonedCut();
   ClipboardMode = ClipboardCut;
   SceneChanges::Touch();
   EditorClipboard = cut;
   for (GameObject* object : cut) DetachFromParent(object);
   EditorSelection::Clear();
+  RecordPlacement(cut, before, "Cut");
 }
 
 void PasteClipboard() {
@@ -100,21 +112,35 @@ void PasteClipboard() {
   if (EditorClipboard.empty() || EditorSelection::objects.empty()) return;
   if (ClipboardMode != ClipboardCopied && ClipboardMode != ClipboardCut) return;
   GameObject* target = EditorSelection::objects.front();
+  if (!InOpenScene(target)) return;
   SceneChanges::Touch();
-  std::vector<GameObject*> refused;
-  for (auto it = EditorClipboard.rbegin(); it != EditorClipboard.rend(); ++it) {
-    GameObject* pasted = ClipboardMode == ClipboardCopied ? GameObject::Instantiate(*it) : *it;
+  const bool cut = ClipboardMode == ClipboardCut;
+  const std::vector<GameObject*> clipped = EditorClipboard;
+  const std::vector<TreePlace> before = PlacesOf(clipped);
+  std::vector<GameObject*> refused, arrived, movedBefore;
+  std::vector<TreePlace> arrivedBefore;
+  for (size_t n = clipped.size(); n-- > 0;) {
+    GameObject* source = clipped[n];
+    GameObject* pasted = cut ? source : GameObject::Instantiate(source);
     // A cut object cannot go under itself or its own descendants; it stays on the clipboard.
     if (target->transform.AddChild(pasted)) {
       // A cut object that an undone creation parked is the tree's again, not the queue's.
-      if (ClipboardMode == ClipboardCut) ForgetParked(pasted);
+      if (cut) ForgetParked(pasted);
+      arrived.push_back(pasted);
+      arrivedBefore.push_back(before[n]);
       continue;
     }
-    if (ClipboardMode == ClipboardCopied) GameObject::Destroy(pasted);
+    if (!cut) GameObject::Destroy(pasted);
     else refused.insert(refused.begin(), pasted);
   }
-  EditorClipboard = refused;
-  ClipboardMode = refused.empty() ? ClipboardIdle : ClipboardCut;
+  // A copy stays on the clipboard for the next paste; a cut is pasted once.
+  if (cut) {
+    EditorClipboard = refused;
+    ClipboardMode = refused.empty() ? ClipboardIdle : ClipboardCut;
+    RecordPlacement(arrived, arrivedBefore, "Paste");
+  } else {
+    RecordCreation(arrived);
+  }
 }
 
 void DeleteSelection() {

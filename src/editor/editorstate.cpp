@@ -41,6 +41,7 @@
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
 #include "platform/files.h"
+#include "system/errorlog.h"
 #include "platform/imguibackend.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
@@ -212,6 +213,10 @@ void CreateEditorWindows() {
 bool InitEditorGui() {
   if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
+  // Beside the other per-user files, never in whatever folder the game was started from.
+  static std::string iniPath;
+  iniPath = Platform::NativePath(MakeDocumentsPath("imgui.ini"));
+  io.IniFilename = iniPath.c_str();
   if (!Platform::FileExists(kEditorFontPath) ||
       !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f)) {
     LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
@@ -284,6 +289,7 @@ void DrawEditorMenuBar() {
 namespace EditorState {
 
 void Load() {
+  Platform::SetKeyBindingsEnabled(false);  // the editor's shortcuts keep their own keys
   InstallEditorHooks();
   InitEditorGui();
   LoadSceneConfig();
@@ -388,8 +394,8 @@ void Free() {
   hierarchyPressedObject = nullptr;
   pendingComponentDeletion = nullptr;
   // Everything below points into the scene that is going away.
-  if (ClipboardMode != ClipboardCut) {
-    ParkAbandonedCut();  // a drag may have taken over a cut clipboard
+  // A cut or a copy owns its objects outside the scene: it is pasted into the next one.
+  if (ClipboardMode != ClipboardCut && ClipboardMode != ClipboardCopied) {
     EditorClipboard.clear();
     ClipboardMode = ClipboardIdle;
   }
@@ -412,6 +418,7 @@ void Free() {
 }
 
 void Unload() {
+  Platform::SetKeyBindingsEnabled(true);
   Platform::StopImGuiBackends();
   DeleteEditorWindows();
   if (ImGui::GetCurrentContext()) ImGui::DestroyContext();

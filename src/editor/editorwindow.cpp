@@ -44,7 +44,7 @@ void EditorChoiceModalWindow::Draw() {
   const bool threeWay = !cancelLabel_.empty();
   for (WindowRect& rect : answerRects_) rect = {};
   auto answer = [this](const std::string& label, const std::function<void()>& onChosen, bool focus, int slot) {
-    const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0));
+    const bool chosen = ImGui::Button(label.c_str(), ImVec2(120, 0)) && !pressWasDoubleClick_;
     const ImVec2 min = ImGui::GetItemRectMin(), size = ImGui::GetItemRectSize();
     answerRects_[slot] = {min.x, min.y, size.x, size.y};
     if (focus) ImGui::SetItemDefaultFocus();
@@ -55,9 +55,18 @@ void EditorChoiceModalWindow::Draw() {
     isOpen_ = false;
     if (callback) callback();
   };
-  answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_, 0);
-  ImGui::SameLine();
-  answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_, 1);
+  // The second press of a double click began on what asked (an OK under the pointer): it answers
+  // nothing. A question whose safe answer is No also puts No first, where that OK was.
+  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) pressWasDoubleClick_ = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  if (!threeWay && defaultNo_) {
+    answer("No", onNo_, true, 1);
+    ImGui::SameLine();
+    answer("Yes", onYes_, false, 0);
+  } else {
+    answer(threeWay ? yesLabel_ + "##yes" : "Yes", onYes_, !threeWay && !defaultNo_, 0);
+    ImGui::SameLine();
+    answer(threeWay ? noLabel_ + "##no" : "No", onNo_, !threeWay && defaultNo_, 1);
+  }
   if (threeWay && isOpen_) {
     ImGui::SameLine();
     answer(cancelLabel_ + "##cancel", nullptr, true, 2);

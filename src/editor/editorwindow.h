@@ -61,6 +61,7 @@ class EditorChoiceModalWindow : public EditorModalWindow {
   std::string cancelLabel_;
   // Where yes, no and cancel were last drawn, in client pixels (x, y, w, h; zero when not shown).
   WindowRect answerRects_[3] = {};
+  bool pressWasDoubleClick_ = false;
 };
 
 class EditorErrorModalWindow : public EditorModalWindow {

@@ -125,6 +125,10 @@ bool FolderNode::Rename(const std::string& newName) {
     return false;
   }
   if (newName == name) return true;
+  if (newName[0] == '.') {
+    BrowserDisk::Fail("A name beginning with \".\" would hide the folder from the browser and the game");
+    return false;
+  }
   if (parent && parent->HasChild(newName)) {
     BrowserDisk::Fail("A folder named \"" + newName + "\" exists already");
     return false;

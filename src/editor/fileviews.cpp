@@ -2,8 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "editor/browsertrash.h"
 #include "editor/inspectorobject.h"
 #include "editor/scenechanges.h"
 #include "objects/debugconsole.h"
@@ -36,6 +38,9 @@ std::string selectedFileName;  // in the current folder; empty for none
 ImGuiTextFilter fileSearchFilter;
 char folderRenameBuffer[256] = {};
 char fileRenameBuffer[256] = {};
+// What a drag carries; it reaches the clipboard only when dropped on a folder, so a prefab dragged
+// into the scene leaves no cut behind for a later paste.
+BrowserClipboard dragged;
 
 // A refused or failed disk action is said, never passed over.
 void ReportFailure(const std::string& what) {
@@ -124,7 +129,7 @@ void DrawFolderNode(FolderNode& node) {
   if ((FolderViewInput.leftReleased || FolderViewInput.rightReleased) && ImGui::IsItemHovered()) SelectFolder(&node);
   if (ImGui::BeginDragDropSource()) {
     if (!node.selected) SelectFolder(&node);
-    ClipFolder(BrowserCut);
+    dragged = {BrowserCut, node.path, std::string()};
     ImGui::SetDragDropPayload("FolderAction", nullptr, 0);
     ImGui::TextUnformatted(node.name.c_str());
     ImGui::EndDragDropSource();
@@ -132,6 +137,7 @@ void DrawFolderNode(FolderNode& node) {
   if (ImGui::BeginDragDropTarget()) {
     const ImGuiPayload* folder = ImGui::AcceptDragDropPayload("FolderAction", ImGuiDragDropFlags_AcceptBeforeDelivery);
     if (folder && folder->IsDelivery()) {
+      FileClipboard = dragged;
       // Only the current folder changes; the clipboard still names what was dragged.
       if (FolderNode* previous = CurrentFolder()) previous->selected = false;
       node.selected = true;
@@ -140,6 +146,7 @@ void DrawFolderNode(FolderNode& node) {
     }
     const ImGuiPayload* file = ImGui::AcceptDragDropPayload("FILE", ImGuiDragDropFlags_AcceptBeforeDelivery);
     if (file && file->IsDelivery()) {
+      FileClipboard = dragged;
       if (FolderNode* previous = CurrentFolder()) previous->selected = false;
       node.selected = true;
       currentFolderPath = node.path;
@@ -171,6 +178,16 @@ void DrawFolderMenu() {
   if (item("Delete folder")) FolderManager::DoFolderAction(4);
   if (item("Paste file")) FileManager::DoFileAction(3);
   if (item("Rename folder")) FolderManager::DoFolderAction(5);
+  if (ImGui::BeginMenu("Restore from trash")) {
+    const std::vector<BrowserTrash::Item> trashed = BrowserTrash::List();
+    if (trashed.empty()) ImGui::TextDisabled("The trash is empty");
+    for (const BrowserTrash::Item& entry : trashed) {
+      const std::string label = entry.originPath.substr(std::min(entry.originPath.size(), RootFolder.path.size() + 1)) +
+                                "##" + entry.id;
+      if (item(label.c_str())) FolderManager::RestoreFromTrash(entry.id);
+    }
+    ImGui::EndMenu();
+  }
   ImGui::EndPopup();
 }
 
@@ -219,7 +236,7 @@ void DrawFileGrid(FolderNode& folder) {
       FileEntry* pointer = shown;
       ImGui::SetDragDropPayload("FILE", &pointer, sizeof pointer);
       if (!shown->selected) SelectFile(shown);
-      FileManager::DoFileAction(2);
+      dragged = {BrowserCut, folder.path, shown->name};
       ImGui::TextUnformatted(shown->name.c_str());
       ImGui::EndDragDropSource();
     }
@@ -314,8 +331,9 @@ namespace FolderManager {
 
 void Refresh() {
   const std::string remembered = currentFolderPath;
+  const std::string rootPath = RootFolder.path.empty() ? config.resourceFolder : RootFolder.path;
   Clear();
-  Load(config.resourceFolder);
+  Load(rootPath);
   selectedFileName.clear();
   ClearClipboardItems();
   FolderNode* found = RootFolder.FindByPath(remembered);
@@ -342,6 +360,35 @@ bool ApplyFolderRename(const std::string& folderPath, const std::string& newName
   } else if (currentFolderPath.rfind(oldPath + "\\", 0) == 0) {
     currentFolderPath = parentPath + "\\" + newName + currentFolderPath.substr(oldPath.size());
   }
+  return true;
+}
+
+bool TrashFolder(const std::string& folderPath) {
+  FolderNode* doomed = RootFolder.FindByPath(folderPath);
+  if (!doomed || doomed == &RootFolder) return false;
+  if (FolderNode* clip = ClipboardFolder(); clip && clip->IsWithin(doomed)) ClearClipboardItems();
+  const std::string parentPath = doomed->parentPath;
+  const std::string name = doomed->name;
+  const bool wasCurrent = CurrentFolder()->IsWithin(doomed);
+  if (!BrowserTrash::Put(folderPath)) {
+    ReportFailure("The folder \"" + name + "\" was not deleted");
+    return false;
+  }
+  FolderNode* parent = doomed->parent;
+  parent->children.erase(std::remove_if(parent->children.begin(), parent->children.end(),
+                                        [&](const FolderNode& child) { return child.path == folderPath; }),
+                         parent->children.end());
+  RootFolder.RelinkParents();
+  if (wasCurrent) SelectFolder(RootFolder.FindByPath(parentPath));
+  return true;
+}
+
+bool RestoreFromTrash(const std::string& id) {
+  if (!BrowserTrash::Restore(id)) {
+    ReportFailure("Nothing was restored");
+    return false;
+  }
+  Refresh();
   return true;
 }
 
@@ -391,21 +438,12 @@ void DoFolderAction(int action) {
       return;
     }
     case 4: {
-      if (current == &RootFolder) {
-        FileClipboard.mode = BrowserNone;
-        return;
-      }
-      if (FolderNode* clip = ClipboardFolder(); clip && clip->IsWithin(current)) ClearClipboardItems();
-      selectedFileName.clear();
-      const std::string parentPath = current->parentPath;
-      const std::string name = current->name;
-      if (!current->DeleteFromDisk()) {
-        ReportFailure("The folder \"" + name + "\" was not deleted");
-        FileClipboard.mode = BrowserNone;
-        return;
-      }
-      SelectFolder(RootFolder.FindByPath(parentPath));
       FileClipboard.mode = BrowserNone;
+      if (current == &RootFolder) return;
+      AskChoice("Delete folder",
+                "Move the folder \"" + current->name + "\" and all it holds to the trash?\n"
+                "\"Restore from trash\" in this menu brings it back.",
+                [path = current->path] { TrashFolder(path); }, nullptr, true);
       return;
     }
     case 5:
@@ -455,6 +493,21 @@ void ClickFile(FileEntry* entry, bool leftClick) {
       break;
     default: break;
   }
+}
+
+bool TrashFile(const std::string& folderPath, const std::string& name) {
+  FolderNode* folder = RootFolder.FindByPath(folderPath);
+  if (!folder || !folder->HasFile(name)) return false;
+  if (FileClipboard.folderPath == folderPath && FileClipboard.fileName == name) FileClipboard.fileName.clear();
+  if (folderPath == currentFolderPath && selectedFileName == name) selectedFileName.clear();
+  if (!BrowserTrash::Put(folderPath + "\\" + name)) {
+    ReportFailure("\"" + name + "\" was not deleted");
+    return false;
+  }
+  folder->files.erase(std::remove_if(folder->files.begin(), folder->files.end(),
+                                     [&](const FileEntry& entry) { return entry.name == name; }),
+                      folder->files.end());
+  return true;
 }
 
 void DoFileAction(int action) {
@@ -508,13 +561,11 @@ void DoFileAction(int action) {
       return;
     }
     case 4:
-      if (selected) {
-        const std::string name = selected->name;
-        if (FileClipboard.folderPath == current->path && FileClipboard.fileName == name) FileClipboard.fileName.clear();
-        selectedFileName.clear();
-        if (!current->DeleteFile(name)) ReportFailure("\"" + name + "\" was not deleted");
-      }
       FileClipboard.mode = BrowserNone;
+      if (!selected) return;
+      AskChoice("Delete file",
+                "Move \"" + selected->name + "\" to the trash?\n\"Restore from trash\" in the folder menu brings it back.",
+                [folder = current->path, name = selected->name] { TrashFile(folder, name); }, nullptr, true);
       return;
     case 5:
       if (selected) {
@@ -540,19 +591,29 @@ void DoFileAction(int action) {
   }
 }
 
+bool RenameSelected(FileEntry& selected, FolderNode& folder, const std::string& newName);
+
 bool ApplyRename(const std::string& newName) {
   FileEntry* selected = SelectedFile();
   FolderNode* folder = CurrentFolder();
   if (!selected || newName == selected->name) return false;
   // A new name is one plain file name inside this folder, never one an entry already has.
-  if (DroppedFileNameOf(newName) != newName || newName.empty() || folder->HasFile(newName)) return false;
-  const std::string oldPath = folder->path + "\\" + selected->name;
-  if (!BrowserDisk::Rename(oldPath, folder->path + "\\" + newName)) {
-    ReportFailure("\"" + selected->name + "\" keeps its name");
+  if (!IsPlainEntryName(newName)) BrowserDisk::Fail("\"" + newName + "\" cannot name a file");
+  else if (newName[0] == '.') BrowserDisk::Fail("A name beginning with \".\" would hide the file from the browser and the game");
+  else if (folder->HasFile(newName) || folder->HasChild(newName)) BrowserDisk::Fail("\"" + newName + "\" exists already in this folder");
+  else return RenameSelected(*selected, *folder, newName);
+  ReportFailure("\"" + selected->name + "\" keeps its name");
+  return false;
+}
+
+bool RenameSelected(FileEntry& selected, FolderNode& folder, const std::string& newName) {
+  const std::string oldPath = folder.path + "\\" + selected.name;
+  if (!BrowserDisk::Rename(oldPath, folder.path + "\\" + newName)) {
+    ReportFailure("\"" + selected.name + "\" keeps its name");
     return false;
   }
-  SceneChanges::PathMoved(oldPath, folder->path + "\\" + newName);
-  selected->SetFile(newName, folder->path);
+  SceneChanges::PathMoved(oldPath, folder.path + "\\" + newName);
+  selected.SetFile(newName, folder.path);
   selectedFileName = newName;
   return true;
 }

@@ -55,10 +55,15 @@ void Refresh();
 void DoFolderAction(int action);
 // Renames the folder on the disk and in the tree, or says why not and changes nothing.
 bool ApplyFolderRename(const std::string& folderPath, const std::string& newName);
+// "Delete folder" once asked: the folder goes to the trash (see BrowserTrash).
+bool TrashFolder(const std::string& folderPath);
+bool RestoreFromTrash(const std::string& id);
 }  // namespace FolderManager
 
 namespace FileManager {
 void DoFileAction(int action);
+// "Delete file" once asked.
+bool TrashFile(const std::string& folderPath, const std::string& name);
 void ClickFile(FileEntry* entry, bool leftClick);
 bool ApplyRename(const std::string& newName);
 void CopyDroppedFile(const char* path);

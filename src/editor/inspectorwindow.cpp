@@ -1,6 +1,7 @@
 #include "editor/inspectorwindow.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstring>
@@ -127,11 +128,6 @@ void DrawTransformSection(GameObject* object, bool& active) {
     transform.PropagateScale();
     object->TransformChanged();
   }
-  if (inputHasFocus && !inspectorTransformRecorded &&
-      (Input::IsKeyReleased(Platform::kVkLeftButton) || Input::IsKeyReleased(Platform::kVkReturn))) {
-    RecordTransform(&transform);
-    inspectorTransformRecorded = true;
-  }
 }
 
 void DrawAddComponent(GameObject* object, bool& active) {
@@ -245,6 +241,11 @@ void Draw(GameObject* object) {
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 200.0f);
   FollowLayerChange(object);
   guiItemActive |= active;
+  // An edit ends when ImGui's active item does: its own frame-by-frame state, which sees a
+  // release however few frames the editor draws (the key arrays change every fixed step).
+  const ImGuiContext& gui = *ImGui::GetCurrentContext();
+  if (gui.ActiveIdPreviousFrame != 0 && gui.ActiveId != gui.ActiveIdPreviousFrame) RecordObjectEdit(object);
+  else if (ImGui::GetIO().MouseReleased[0]) RecordObjectEdit(object);  // a file dropped on a field
 }
 
 }  // namespace GameObjectInspector

@@ -110,8 +110,10 @@ bool Save() {
     ShowEditorError("Save Scene", message, "OK");
     return false;
   }
-  if (!SaveScene(currentScene)) {
-    const std::string message = "The scene could not be saved to \"" + currentScene->path + "\"; it stays unsaved.";
+  std::string reason;
+  if (!SaveScene(currentScene, &reason)) {
+    const std::string message =
+        "The scene could not be saved to \"" + currentScene->path + "\" (" + reason + "); it stays unsaved.";
     LogDebugConsole(message);
     ShowEditorError("Save Scene", message, "OK");
     return false;

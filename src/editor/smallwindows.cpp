@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "editor/editorhistory.h"
@@ -13,6 +14,7 @@
 #include "editor/scenechanges.h"
 #include "platform/files.h"
 #include "graphics/camera.h"
+#include "graphics/renderlayer.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
@@ -32,6 +34,17 @@ bool IsScenePath(const FileEntry& file) { return file.path.find(".scn") != std::
 
 const FileEntry* SceneDrop() { return AcceptFileDropOnLastItem(""); }
 
+// A dropped prefab stands where the pointer let it go, on the grid while Shift snaps (as the gizmo).
+void PlaceAtPointer(GameObject* copy) {
+  vec2 cursor{static_cast<float>(cursorPosition.x), static_cast<float>(cursorPosition.y)};
+  vec2 world = Input::ScreenToWorld(cursor);
+  if (ImGui::GetIO().KeyShift && gridCellSize.x > 0.0f && gridCellSize.y > 0.0f) {
+    world.x = std::round(world.x / gridCellSize.x) * gridCellSize.x;
+    world.y = std::round(world.y / gridCellSize.y) * gridCellSize.y;
+  }
+  copy->transform.SetPosition(world);
+}
+
 void InstantiateDroppedPrefab() {
   const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("FILE", ImGuiDragDropFlags_AcceptBeforeDelivery);
   if (!payload || payload->DataSize != sizeof(FileEntry*)) return;
@@ -41,6 +54,8 @@ void InstantiateDroppedPrefab() {
   if (!prefab || !prefab->root) return;
   GameObject* copy = GameObject::Instantiate(prefab->root);
   currentScene->root->transform.AddChild(copy);
+  PlaceAtPointer(copy);
+  RenderManager::SyncLayerOrder(copy);
   EditorSelection::Select(copy);
   EditorSelection::primary = copy;
   SetInspectorTarget(new InspectorObject::Model<GameObject>(copy));
@@ -137,8 +152,9 @@ bool StartNewScene(const std::string& name) {
     ShowEditorError("New Scene", "\"" + name + "\" cannot name a scene: it may not hold \\, / or \"..\".", "OK");
     return false;
   }
-  auto create = [name] { SceneChanges::Guard([name] { NewScene(name); }); };
-  if (Platform::FileExists(NewScenePath(name))) {
+  const bool exists = Platform::FileExists(NewScenePath(name));
+  auto create = [name, exists] { SceneChanges::Guard([name, exists] { NewScene(name, exists); }); };
+  if (exists) {
     // Replacing is the answer that loses a file, so it is not the default.
     AskChoice("New Scene", "A scene named \"" + name + "\" exists. Replace it with an empty scene when saved?",
               create, nullptr, true);
@@ -212,7 +228,7 @@ void EditorSceneManagerWindow::Draw() {
     AskChoice("Export Scene Configuration", "Are you sure you want to export?", ExportSceneConfigCallback);
 }
 
-EditorHistoryWindow::EditorHistoryWindow() : EditorPopupWindow("History", false, kResizeWindowFlags) {}
+EditorHistoryWindow::EditorHistoryWindow() : EditorPopupWindow("History", true, kResizeWindowFlags) {}
 
 void EditorHistoryWindow::Draw() {
   ImGui::TextUnformatted(HistoryDoneText().c_str());

@@ -1,5 +1,6 @@
 #include "objects/scene.h"
 
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,6 +17,11 @@
 
 void (*sceneTilemapWriter)(std::string& text) = TilemapManager::Write;
 void (*sceneTilemapReader)(std::istream& block) = TilemapManager::Read;
+
+// The block of a scene without tiles, as the writer gives it; read for a file that has no tilemap
+// block, so the scene never keeps the tiles of the one loaded before it.
+static const char* const kEmptyTilemapLines =
+    "0x0 tiles\n64.000000 64.000000\n64.000000 64.000000\n1x1 spritesheet\n1\nNone\n0.000000 0.000000\n";
 
 Scene::Scene(const std::string& path, GameObject* root)
     : path(path), name(GetFileStem(path)), root(root), rootTransform(root ? &root->transform : nullptr) {}
@@ -157,15 +163,20 @@ std::string SceneToText(Scene& scene) {
   return text;
 }
 
-bool SaveScene(Scene* scene) {
+bool SaveScene(Scene* scene, std::string* reason) {
   if (scene == nullptr) return false;
   std::string error;
-  if (!Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
-    LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
-    return false;
+  if (Platform::IsReadOnlyFile(scene->path)) {
+    error = "the file is read-only";
+  } else if (Platform::WriteTextFileAtomic(scene->path, SceneToText(*scene), &error)) {
+    return true;
   }
-  return true;
+  LogDebugConsole("Could not save the scene " + scene->path + ": " + error);
+  if (reason) *reason = error;
+  return false;
 }
+
+bool SaveScene(Scene* scene) { return SaveScene(scene, nullptr); }
 
 bool SaveScene() {
   return SaveScene(currentScene);
@@ -176,6 +187,8 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   SceneImport import;
   import.fileName = path;
   import.fileLines = lines.size();
+
+  bool tilemapRead = false;
 
   BlockReader reader;
   reader.fileName = path;
@@ -203,6 +216,7 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
         }
         break;
       case kTilemapBlock:
+        tilemapRead = true;
         if (sceneTilemapReader != nullptr) sceneTilemapReader(block);
         break;
       default:
@@ -212,6 +226,10 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   };
   reader.Read(lines);
 
+  if (import.scene != nullptr && !tilemapRead && sceneTilemapReader != nullptr) {
+    std::istringstream empty(kEmptyTilemapLines);
+    sceneTilemapReader(empty);
+  }
   if (import.scene == nullptr) LogFileProblem(path, 0, "no Scene block; nothing loaded");
   return import.scene;
 }

@@ -28,6 +28,8 @@ std::string SceneToText(Scene& scene);
 // Writes the scene to its path through a temporary file, so a failed save keeps the old file.
 // False when there is no scene or the file could not be written.
 bool SaveScene(Scene* scene);
+// The same; a read-only file is never replaced. The reason of a failure goes to reason too.
+bool SaveScene(Scene* scene, std::string* reason);
 bool SaveScene();  // currentScene
 
 // Reads a scene file into a new scene with freshly registered objects; none when the file cannot

@@ -135,12 +135,16 @@ bool IsNewSceneName(const std::string& name) {
 
 std::string NewScenePath(const std::string& name) { return kNewSceneFolder + name + ".scn"; }
 
-Scene* NewScene(const std::string& name) {
+Scene* NewScene(const std::string& name, bool replaceExisting) {
   if (!IsNewSceneName(name)) {
     LogDebugConsole("\"" + name + "\" cannot name a scene: no separators or \"..\"");
     return nullptr;
   }
   std::string path = NewScenePath(name);
+  if (!replaceExisting && Platform::FileExists(path)) {
+    LogDebugConsole("A scene named \"" + name + "\" exists already: no new scene replaces it unasked");
+    return nullptr;
+  }
   delete pendingScene;  // an earlier new scene that was never taken over
   pendingScene = new Scene(path, nullptr);
   pendingScene->root = new GameObject(pendingScene->name);

@@ -33,8 +33,9 @@ void UnloadScene();
 bool IsNewSceneName(const std::string& name);
 std::string NewScenePath(const std::string& name);
 // A new, empty scene in kNewSceneFolder, taken over at the next switch (the restart state).
-// None, and nothing requested, for a name IsNewSceneName refuses.
-Scene* NewScene(const std::string& name);
+// None, and nothing requested, for a name IsNewSceneName refuses, and for the name of a scene file
+// that exists unless replaceExisting says the user chose to replace it.
+Scene* NewScene(const std::string& name, bool replaceExisting = false);
 // The next level of the list, or the win screen after the last one.
 Scene* GoToNextScene();
 bool SaveSceneCallback();

@@ -90,16 +90,27 @@ class MixerAudioSystem final : public AudioSystem {
     const int index = Mix_PlayChannel(-1, record->chunk, loops);
     if (index < 0 || index >= kMaxChannels) return {};
     if (paused) Mix_Pause(index);
-    Mix_Volume(index, MIX_MAX_VOLUME);
     playing_[index] = sound.id;
+    StartVolume(index, record->group);
     return {index, ++generations_[index]};
   }
 
   bool SetVolume(ChannelHandle channel, float volume) override {
     if (!IsPlaying(channel)) return false;
-    const float clamped = volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume);
-    Mix_Volume(channel.index, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    channelVolumes_[channel.index] = Clamp01(volume);
+    ApplyVolume(channel.index);
     return true;
+  }
+
+  void SetSoundGroup(SoundHandle sound, SoundGroup group) override {
+    if (sound.id >= 0 && sound.id < static_cast<int32_t>(sounds_.size())) sounds_[sound.id].group = group;
+  }
+
+  void SetGroupVolume(SoundGroup group, float volume) override {
+    groupVolumes_[static_cast<int>(group)] = Clamp01(volume);
+    for (int index = 0; index < channelCount_; ++index) {
+      if (Mix_Playing(index)) ApplyVolume(index);
+    }
   }
 
   bool SetPaused(ChannelHandle channel, bool paused) override {
@@ -212,7 +223,22 @@ class MixerAudioSystem final : public AudioSystem {
     std::string encoded;  // the file's bytes, kept only by an on-demand sound
     // The file's bytes of a streamed sound, shared with each play of it.
     std::shared_ptr<const std::string> streamBytes;
+    SoundGroup group = SoundGroup::Effects;
   };
+
+  static float Clamp01(float value) { return value < 0.f ? 0.f : (value > 1.f ? 1.f : value); }
+
+  // A new play: full channel volume within its group.
+  void StartVolume(int index, SoundGroup group) {
+    channelGroups_[index] = group;
+    channelVolumes_[index] = 1.f;
+    ApplyVolume(index);
+  }
+
+  void ApplyVolume(int index) {
+    const float volume = channelVolumes_[index] * groupVolumes_[static_cast<int>(channelGroups_[index])];
+    Mix_Volume(index, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  }
 
   // One play of a streamed sound; owned by its channel's effect, freed when the effect is done.
   struct ChannelStream {
@@ -269,8 +295,8 @@ class MixerAudioSystem final : public AudioSystem {
     }
     streams_[index] = play.release();
     if (!paused) Mix_Resume(index);
-    Mix_Volume(index, MIX_MAX_VOLUME);
     playing_[index] = id;
+    StartVolume(index, record.group);
     return {index, ++generations_[index]};
   }
 
@@ -327,6 +353,9 @@ class MixerAudioSystem final : public AudioSystem {
   ChannelStream* streams_[kMaxChannels] = {};
   uint32_t generations_[kMaxChannels] = {};
   int32_t playing_[kMaxChannels] = {};
+  float channelVolumes_[kMaxChannels] = {};
+  SoundGroup channelGroups_[kMaxChannels] = {};
+  float groupVolumes_[2] = {1.f, 1.f};
 };
 
 }  // namespace

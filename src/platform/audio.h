@@ -13,6 +13,9 @@ namespace Platform {
 constexpr uint32_t kSoundModeDefault = 0;
 constexpr uint32_t kSoundModeLoopNormal = 2;
 
+// The player's two volumes: each channel plays at its own volume times its group's.
+enum class SoundGroup { Effects = 0, Music = 1 };
+
 struct SoundHandle {
   int32_t id = -1;
   bool IsNone() const { return id < 0; }
@@ -37,6 +40,10 @@ class AudioSystem {
   // A none handle when the sound is unknown or every channel is busy.
   virtual ChannelHandle PlaySound(SoundHandle sound, bool paused) = 0;
   virtual bool SetVolume(ChannelHandle channel, float volume) = 0;
+  // Which group a sound's plays belong to (Effects unless told); a group's volume (0..1) applies
+  // at once to what plays and to every later play.
+  virtual void SetSoundGroup(SoundHandle sound, SoundGroup group) {}
+  virtual void SetGroupVolume(SoundGroup group, float volume) {}
   virtual bool SetPaused(ChannelHandle channel, bool paused) = 0;
   virtual bool GetPaused(ChannelHandle channel, bool& paused) = 0;
   // True while the play of this handle has not ended; a paused channel is playing.

@@ -216,6 +216,12 @@ int RemoveSaveTemporaries(const std::string& windowsFolder) {
   return removed;
 }
 
+bool IsReadOnlyFile(const std::string& windowsPath) {
+  struct stat status {};
+  if (stat(NativePath(windowsPath).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents,
                          std::string* error) {
   std::string why;

@@ -40,6 +40,8 @@ std::vector<std::string> SplitLines(const std::string& text);
 // False on any failure, the old file untouched; `error` (when given) then says why.
 bool WriteTextFileAtomic(const std::string& windowsPath, const std::string& contents,
                          std::string* error = nullptr);
+// An existing file no one may write (no write bit set): a save must not replace it unasked.
+bool IsReadOnlyFile(const std::string& windowsPath);
 // A file of a new name: written whole beside it, then given the name only where no entry of any
 // kind is (a dangling link included), never through a link. False, with nothing left behind,
 // when the name is taken or the write fails.

@@ -23,7 +23,7 @@ bool overrideFocused = false;
 int cursorX = 0;
 int cursorY = 0;
 
-// Letters and digits map by key symbol, so the layout decides, as it does for VK codes.
+// The named keys by symbol; letters and digits too, for PositionalVirtualKey's fallthrough only.
 uint8_t VirtualKeyFromKeycode(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint8_t>('A' + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint8_t>('0' + (key - SDLK_0));
@@ -83,6 +83,40 @@ uint8_t VirtualKeyFromKeycode(SDL_Keycode key) {
   }
 }
 
+// The code of the key at this place on a US keyboard; 0 when the place has no fixed meaning.
+uint8_t PositionalVirtualKey(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<uint8_t>('A' + (code - SDL_SCANCODE_A));
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return static_cast<uint8_t>('1' + (code - SDL_SCANCODE_1));
+  switch (code) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_MINUS: return kVkOemMinus;
+    case SDL_SCANCODE_EQUALS: return kVkOemPlus;
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;
+    case SDL_SCANCODE_COMMA: return 0xBC;
+    case SDL_SCANCODE_PERIOD: return 0xBE;
+    case SDL_SCANCODE_SLASH: return 0xBF;
+    case SDL_SCANCODE_GRAVE: return 0xC0;
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+    // Keys whose SDL symbol is their character, not a code made from the scancode.
+    case SDL_SCANCODE_RETURN: return kVkReturn;
+    case SDL_SCANCODE_ESCAPE: return kVkEscape;
+    case SDL_SCANCODE_BACKSPACE: return kVkBack;
+    case SDL_SCANCODE_TAB: return kVkTab;
+    case SDL_SCANCODE_SPACE: return kVkSpace;
+    case SDL_SCANCODE_DELETE: return kVkDelete;
+    default:
+      // Function, arrow, modifier and the other named keys mean the same on every layout.
+      return VirtualKeyFromKeycode(SDL_SCANCODE_TO_KEYCODE(code));
+  }
+}
+
+KeyBinding bindings[16] = {};
+int bindingCount = 0;
+bool bindingsEnabled = true;
+
 uint8_t VirtualKeyFromMouseButton(uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return kVkLeftButton;
@@ -124,6 +158,27 @@ void ForgetChanges() {
 }
 
 }  // namespace
+
+void SetKeyBindings(const KeyBinding* newBindings, int count) {
+  bindingCount = 0;
+  for (int i = 0; i < count && bindingCount < 16; ++i) bindings[bindingCount++] = newBindings[i];
+}
+
+void SetKeyBindingsEnabled(bool enabled) { bindingsEnabled = enabled; }
+
+uint8_t VirtualKeyFromScancode(int scancode) {
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return 0;
+  const uint8_t positional = PositionalVirtualKey(static_cast<SDL_Scancode>(scancode));
+  if (!bindingsEnabled) return positional;
+  for (int i = 0; i < bindingCount; ++i) {
+    if (bindings[i].scancode == scancode) return bindings[i].virtualKey;
+  }
+  // A game key the player moved away from here: this key no longer plays it.
+  for (int i = 0; i < bindingCount; ++i) {
+    if (bindings[i].virtualKey == positional) return 0;
+  }
+  return positional;
+}
 
 void ForgetPendingKeyChanges() { ForgetChanges(); }
 
@@ -182,7 +237,11 @@ void HandleKeyboardEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      SetKeyState(VirtualKeyFromKeycode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      // An event made without a scancode (by another program) is read by its symbol.
+      SetKeyState(event.key.keysym.scancode != SDL_SCANCODE_UNKNOWN
+                      ? VirtualKeyFromScancode(event.key.keysym.scancode)
+                      : VirtualKeyFromKeycode(event.key.keysym.sym),
+                  event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -51,6 +51,20 @@ bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.
 void ReadCursorPosition(int& x, int& y);
 
+// Keys are read by physical position (SDL scancodes, named as on a US keyboard): letters, digits
+// and punctuation give the code of the key at that place on a QWERTY keyboard, whatever the
+// layout prints on it. The player's bindings then move game keys: a bound scancode gives its
+// action's code, and the default place of a moved key gives nothing while bindings apply.
+struct KeyBinding {
+  int scancode = 0;
+  uint8_t virtualKey = 0;
+};
+void SetKeyBindings(const KeyBinding* bindings, int count);
+// Off in the editor, whose shortcuts stay at their own keys.
+void SetKeyBindingsEnabled(bool enabled);
+// The code an SDL scancode gives now (0 for none).
+uint8_t VirtualKeyFromScancode(int scancode);
+
 // An event observer of the message pump; ignores what is not keyboard, mouse or focus.
 void HandleKeyboardEvent(const SDL_Event& event);
 

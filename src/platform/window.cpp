@@ -159,6 +159,12 @@ void ShowMaximized(WindowHandle window) {
   SDL_MaximizeWindow(window->sdlWindow);
 }
 
+void ShowRestored(WindowHandle window) {
+  if (!IsWindow(window)) return;
+  SDL_ShowWindow(window->sdlWindow);
+  SDL_RestoreWindow(window->sdlWindow);
+}
+
 void BringToTop(WindowHandle window) {
   if (IsWindow(window)) SDL_RaiseWindow(window->sdlWindow);
 }

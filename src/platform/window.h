@@ -52,6 +52,8 @@ WindowHandle FirstWindow();
 void SetPopupStyle(WindowHandle window, bool popup);
 void SetWindowBounds(WindowHandle window, int x, int y, int width, int height);
 void ShowMaximized(WindowHandle window);
+// Out of the maximized state, shown at its own size.
+void ShowRestored(WindowHandle window);
 void BringToTop(WindowHandle window);
 // Sets the window icon from a PNG file; false when it cannot be read.
 bool SetWindowIconFromPng(WindowHandle window, const std::string& windowsPath);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/files.h"
+#include "platform/messagebox.h"
 
 std::string documentsFolder;
 
@@ -44,12 +45,19 @@ void LogCriticalError(bool ok, const char* message, const char* expression,
   const std::string path = MakeDocumentsPath("ErrorLog.txt");
   const std::string report = FormatCriticalErrorReport(message, expression, sourceFile, line);
   // An unwritable folder loses the report but must not keep the process alive.
+  std::string where;
   if (!Platform::WriteTextFileAtomic(path, report)) {
     std::fprintf(stderr, "Critical error (ErrorLog.txt could not be written):\n%s\n",
                  report.c_str());
+    where = "The report could not be written to " + Platform::NativePath(path) + ".";
   } else {
     std::fprintf(stderr, "Critical error: see %s\n", Platform::NativePath(path).c_str());
+    where = "The full report is in " + Platform::NativePath(path) + ".";
   }
+  // The player sees why the game ended, not only a window that never came.
+  Platform::ShowErrorMessage("Tamsel cannot go on",
+                             std::string(message ? message : "A start-up check failed") + "\n\n" +
+                                 where);
   // Ends at once, the output flushed: the exit handlers would free (or, in a sanitized build,
   // report as leaks) everything the program holds in the middle of whatever it was doing.
   std::fflush(nullptr);

@@ -29,6 +29,7 @@
 #include "system/graphicsstartup.h"
 #include "system/input.h"
 #include "system/controller.h"
+#include "system/levelbounds.h"
 #include "system/levelservices.h"
 #include "system/levelwarnings.h"
 #include "system/performancevisualizer.h"
@@ -223,7 +224,9 @@ void FixedUpdate() {
     AddTimeMark("Collision");
     TilemapManager::ResolveCollisions();
     AddTimeMark("Tilemap update");
+    LevelBounds::KeepBodiesInside();
     UpdateCameraFollow();
+    LevelBounds::KeepCameraInside();
     if (root) root->LateUpdate();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/framepacing.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/timemarks.h"
@@ -12,6 +13,11 @@ namespace {
 
 bool PeekGameMessage(Platform::Message& message) { return Platform::PeekMessage(message); }
 void DispatchGameMessage(const Platform::Message& message) { Platform::DispatchMessage(message); }
+void HoldFrameRate() {
+  static int cap = 0;
+  if (cap == 0 && mainWindow) cap = Platform::FrameRateCap(mainWindow->hwnd);
+  Platform::WaitForFrameEnd(cap > 0 ? cap : 60);
+}
 bool MainWindowExists() {
   return !windows.empty() && windows.front() && Platform::IsWindow(windows.front()->hwnd);
 }
@@ -41,6 +47,7 @@ void RunFrame(const MainLoopPlatform& platform) {
   const ProgramState& state = StateRecord(currentState);
   Call(state.update);
   Call(state.draw);
+  if (platform.frameDone) platform.frameDone();
   if (!platform.mainWindowExists()) nextState = Quit;
   frameTime = static_cast<float>((static_cast<int32_t>(platform.ticks()) - frameStartTicks) * 0.001);
   if (AccumulateFrameTime(frameTime)) {
@@ -57,6 +64,7 @@ MainLoopPlatform GameLoopPlatform() {
   platform.dispatchMessage = DispatchGameMessage;
   platform.mainWindowExists = MainWindowExists;
   platform.ticks = Platform::Ticks;
+  platform.frameDone = HoldFrameRate;
   return platform;
 }
 

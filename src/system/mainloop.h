@@ -9,6 +9,8 @@ struct MainLoopPlatform {
   void (*dispatchMessage)(const Platform::Message& message) = nullptr;
   bool (*mainWindowExists)() = nullptr;
   uint32_t (*ticks)() = nullptr;
+  // After each drawn frame: the real program holds the frame rate there; tests leave it null.
+  void (*frameDone)() = nullptr;
 };
 
 // Message pump, dispatch, main-window test and clock of the real program.

@@ -33,6 +33,11 @@ uint32_t ModeForPath(const std::string& path) {
   return name.rfind("L_", 0) == 0 ? Platform::kSoundModeLoopNormal : Platform::kSoundModeDefault;
 }
 
+bool IsMusicPath(const std::string& path) {
+  const std::string suffix = "Theme.ogg";
+  return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 bool Load() {
   if (!fmodSystem) {
     ownedSystem = Platform::CreateAudioSystem();
@@ -58,6 +63,7 @@ bool LoadSound(const std::string& path, uint32_t mode) {
                     path);
   }
   fmodSystem->SetMode(sound, mode);
+  if (IsMusicPath(path)) fmodSystem->SetSoundGroup(sound, Platform::SoundGroup::Music);
   loadedSounds.push_back({sound, path});
   return true;
 }

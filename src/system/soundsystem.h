@@ -46,6 +46,8 @@ void Unload();
 
 // "L_" at the start of the file name makes a sound loop.
 uint32_t ModeForPath(const std::string& path);
+// A file name ending in "Theme.ogg" is music (the music volume); every other sound is an effect.
+bool IsMusicPath(const std::string& path);
 
 // One entry's share of Update: counts a pending play down by one step and plays it when due.
 void ServeDelayedPlay(SoundEntry& entry, float stepSeconds);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include "components/environment/tilemapdraw.h"
 #include "components/fontrenderer.h"
@@ -18,7 +20,9 @@
 #include "objects/prefab.h"
 #include "objects/scenelist.h"
 #include "platform/documents.h"
+#include "platform/datafolder.h"
 #include "platform/files.h"
+#include "platform/messagebox.h"
 #include "platform/window.h"
 #include "system/config.h"
 #include "system/controller.h"
@@ -27,6 +31,7 @@
 #include "system/input.h"
 #include "system/levelservices.h"
 #include "system/mainloop.h"
+#include "system/options.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -35,6 +40,7 @@
 #include "system/window.h"
 
 std::string soundIdentifiersPath;
+std::vector<std::string> dataFoldersTried;
 
 namespace {
 const char* const kSource = "system\\system";
@@ -52,7 +58,41 @@ int32_t TruncateToInt32(float value) {
   std::fflush(stdout);
   std::_Exit(0);
 }
+
+std::string WorkingFolder() {
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).string();
+  return error ? std::string(".") : folder;
+}
+
+// A file can be made (and removed) in the folder: the check root's permissions cannot fool.
+bool CanWriteIn(const std::string& nativeFolder) {
+  std::string probe = (nativeFolder.empty() ? std::string(".") : nativeFolder) + "/.tamsel-probe-XXXXXX";
+  const int descriptor = mkstemp(probe.data());
+  if (descriptor < 0) return false;
+  close(descriptor);
+  std::remove(probe.c_str());
+  return true;
+}
 }  // namespace
+
+void System::EnterDataFolder(const std::string& installedFolder) {
+  const Platform::DataFolderSearch search = Platform::FindDataFolder(installedFolder);
+  if (!search.found.empty() && chdir(search.found.c_str()) == 0) {
+    dataFoldersTried.clear();
+    return;
+  }
+  dataFoldersTried = search.tried;
+}
+
+std::string ResourceFolderNotFoundMessage(const std::string& resourceFolder) {
+  std::string message = "Resource folder not found: \"" + resourceFolder + "\" in ";
+  if (dataFoldersTried.empty()) return message + WorkingFolder();
+  for (size_t i = 0; i < dataFoldersTried.size(); ++i) {
+    message += (i == 0 ? "" : ", ") + dataFoldersTried[i];
+  }
+  return message + " (TAMSEL_DATA_DIR names another folder)";
+}
 
 void SetUpCameraFromConfig() {
   Camera::position = {config.cameraPosition.x, config.cameraPosition.y, config.cameraPosition.z};
@@ -68,12 +108,21 @@ void SetUpCameraFromConfig() {
 void SetUpDocumentsFolder() {
   const std::string documents = Platform::DocumentsFolder();
   const std::string tamsel = Platform::WindowsPath(documents) + "\\Tamsel";
-  if (!documents.empty() && Platform::CreateDirectories(tamsel)) {
+  if (!documents.empty() && Platform::CreateDirectories(tamsel) &&
+      CanWriteIn(Platform::NativePath(tamsel))) {
     documentsFolder = tamsel;
     return;
   }
   std::printf("No Documents folder could be used; per-user files go to the working folder.\n");
   documentsFolder.clear();
+  if (CanWriteIn(".")) return;
+  const std::string tried = documents.empty() ? std::string("no Documents folder is known")
+                                              : Platform::NativePath(tamsel) + " cannot be written";
+  Platform::ShowErrorMessage(
+      "Tamsel: progress will not be saved",
+      "Progress, settings and options cannot be saved: " + tried + ", nor can the working folder " +
+          WorkingFolder() + ".\nMake one of them writable (XDG_DOCUMENTS_DIR names another "
+          "Documents folder).");
 }
 
 bool System::Load() {
@@ -92,7 +141,11 @@ bool System::Load() {
 
   LogCriticalError(Graphics::Load(mainWindow), "ERROR: Graphics failed to load",
                    "Graphics::Load(mainWindow)", kSource);
-  LogCriticalError(Graphics::Initialize(mainWindow), "Graphics failed to initialize",
+  std::string graphicsProblem;
+  const bool graphicsReady = Graphics::Initialize(mainWindow, &graphicsProblem);
+  LogCriticalError(graphicsReady,
+                   ("Graphics failed to initialize" +
+                    (graphicsProblem.empty() ? std::string() : ": " + graphicsProblem)).c_str(),
                    "Graphics::Initialize(mainWindow)", kSource);
 
   LogCriticalError(Input::Load(), "Input failed to load", "Input::Load()", kSource);
@@ -102,7 +155,8 @@ bool System::Load() {
 
   const std::string resourceFolder = config.resourceFolder;
   // Without the resource folder nothing could load: stop here with a report, not later at random.
-  LogCriticalError(Platform::DirectoryExists(resourceFolder), "Resource folder not found",
+  LogCriticalError(Platform::DirectoryExists(resourceFolder),
+                   ResourceFolderNotFoundMessage(resourceFolder).c_str(),
                    "ScanResourceFiles(resourceFolder)", kSource);
   // The root or the home folder would be walked for minutes (or for good): no resource folder.
   const std::string refusal = ResourceFolderRefusal(resourceFolder);
@@ -117,6 +171,9 @@ bool System::Load() {
                    kSource);
 
   LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
+  // The player's options after the device, whose volumes they set, and with the window made.
+  LoadOptions(MakeDocumentsPath("options.txt"));
+  ApplyWindowOptions();
   LogCriticalError(RenderManager::Load(shaderFiles, textureFiles, materialFiles,
                                        config.defaultShaderFilename, config.defaultTextureFilename,
                                        config.defaultMaterialFilename),

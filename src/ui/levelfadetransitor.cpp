@@ -60,9 +60,7 @@ void LevelFadeTransitor::Hide() {
 void LevelFadeTransitor::StartPlayerRespawns() {
   for (Player* player : PlayerList) {
     if (!player) continue;
-    player->respawning_ = true;  // its control input is ignored until the animation ends
-    player->SetAnimationState(Player::AnimRespawn);
-    if (player->animator_) player->animator_->Play();
+    player->StartRespawnAnimation();  // its control input is ignored until the animation ends
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editorhistory.h"
 #include "editor/editorselection.h"
 #include "objects/gameobject.h"
 
@@ -22,6 +23,8 @@ class HierarchyDrops : public ::testing::Test {
   }
   void TearDown() override {
     EditorSelection::Clear();
+    DestroyPendingDeletions();
+    EditorHistory::Clear();
     GameObject::DeleteTree(root);
   }
   std::string Names(GameObject* parent) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editorhierarchywindow.h"
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
@@ -41,11 +42,17 @@ class EditorHistoryTest : public ::testing::Test {
 };
 
 TEST_F(EditorHistoryTest, UndoReturnsASelectedAndDraggedObjectAndRedoMovesItAgain) {
-  RecordSelectionTransform(a);  // entry 1: where it was when selected
-  RecordSelectionTransform(a);  // a second click on the same object records nothing
+  EditorHistory::Push(new EditorHistoryInfo());  // something to redo after the selection
+  EditorHistory::Undo();
+  RecordSelectionTransform(a);  // a selection notes where it is: no entry, the redo kept
+  RecordSelectionTransform(a);
+  EXPECT_EQ(EditorHistory::current, 0);
+  EXPECT_EQ(EditorHistory::last, 1);
+  RecordTransform(&a->transform);  // nothing moved: nothing recorded
   EXPECT_EQ(EditorHistory::last, 1);
   a->transform.SetPosition(50.0f, 5.0f);
-  RecordTransform(&a->transform);  // entry 2: after the drag
+  RecordTransform(&a->transform);  // entry 1: the drag, from where it was noted
+  EXPECT_EQ(EditorHistory::last, 1);
   EditorHistory::Undo();
   EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 10.0f);
   EXPECT_EQ(EditorSelection::primary, a);
@@ -56,8 +63,9 @@ TEST_F(EditorHistoryTest, UndoReturnsASelectedAndDraggedObjectAndRedoMovesItAgai
   // Undo stops at the default entry, redo at the newest.
   for (int i = 0; i < 5; ++i) EditorHistory::Undo();
   EXPECT_EQ(EditorHistory::current, 0);
+  EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 10.0f);
   for (int i = 0; i < 5; ++i) EditorHistory::Redo();
-  EXPECT_EQ(EditorHistory::current, 2);
+  EXPECT_EQ(EditorHistory::current, 1);
 }
 
 TEST_F(EditorHistoryTest, DeletedObjectsComeBackAsLastChildrenAndGoAgainOnRedo) {
@@ -88,6 +96,8 @@ TEST_F(EditorHistoryTest, AnUndoneCreationCannotBeRedoneAfterANewEntry) {
   EXPECT_FALSE(created->isEditorObject);
   EditorHistory::Undo();
   EXPECT_EQ(root->transform.children.size(), 2u);
+  NoteTransform(&a->transform);
+  a->transform.SetPosition(1.0f, 1.0f);
   RecordTransform(&a->transform);
   EditorHistory::Redo();
   EXPECT_EQ(root->transform.children.size(), 2u);  // the creation is gone from the history
@@ -95,9 +105,14 @@ TEST_F(EditorHistoryTest, AnUndoneCreationCannotBeRedoneAfterANewEntry) {
 }
 
 TEST_F(EditorHistoryTest, HistoryTextSplitsDoneAndUndoneEntries) {
-  RecordTransform(&a->transform);
-  RecordTransform(&b->transform);
-  RecordTransform(&a->transform);
+  auto move = [](GameObject* object, float x) {
+    NoteTransform(&object->transform);
+    object->transform.SetPosition(x, 0.0f);
+    RecordTransform(&object->transform);
+  };
+  move(a, 1.0f);
+  move(b, 2.0f);
+  move(a, 3.0f);
   EditorHistory::Undo();
   EXPECT_EQ(HistoryDoneText(), "[0] [Default]\n[1] [Transform] A\n[2] [Transform] B\n");
   EXPECT_EQ(HistoryRedoText(), "[3] [Transform] A\n");
@@ -111,18 +126,22 @@ TEST_F(EditorHistoryTest, DeletingTheRootParksNothing) {
   EXPECT_TRUE(root->isActive);
 }
 
-TEST_F(EditorHistoryTest, ClipboardPastesOnceAndCopiesInReverseOrder) {
+TEST_F(EditorHistoryTest, ACopyPastesAgainAndAgainInReverseOrder) {
   EditorSelection::objects = {a, b};
   CopySelection();
-  EXPECT_FALSE(CanCopySelection());  // the selection equals the clipboard
   EditorSelection::objects = {a};
   PasteClipboard();
   ASSERT_EQ(a->transform.children.size(), 2u);
   EXPECT_EQ(a->transform.children[0]->owner->name, "B");
   EXPECT_EQ(a->transform.children[1]->owner->name, "A");
   EXPECT_NE(a->transform.children[1]->owner, a);
-  PasteClipboard();  // the clipboard is empty after a paste
+  PasteClipboard();  // the copy stays on the clipboard
+  EXPECT_EQ(a->transform.children.size(), 4u);
+  EditorHistory::Undo();  // each paste is one entry
   EXPECT_EQ(a->transform.children.size(), 2u);
+  EditorHistory::Undo();
+  EXPECT_TRUE(a->transform.children.empty());
+  for (GameObject* copy : EditorClipboard) GameObject::Destroy(copy);
 }
 
 TEST_F(EditorHistoryTest, CutObjectsLeaveTheTreeAndComeBackUnderTheTarget) {
@@ -137,6 +156,74 @@ TEST_F(EditorHistoryTest, CutObjectsLeaveTheTreeAndComeBackUnderTheTarget) {
   ASSERT_EQ(a->transform.children.size(), 1u);
   EXPECT_EQ(a->transform.children[0]->owner, b);
   EXPECT_EQ(b->transform.children.size(), 1u);
+}
+
+TEST_F(EditorHistoryTest, TwoCutsUndoBothBackInPlaceAndAPastedCutUndoesToTheClipboard) {
+  auto* c = new GameObject("C");
+  root->transform.AddChild(c);
+  EditorSelection::objects = {b};
+  CutSelection();
+  EditorSelection::objects = {a};
+  CutSelection();
+  EXPECT_EQ(root->transform.children.size(), 1u);
+  EditorHistory::Undo();
+  EditorHistory::Undo();
+  ASSERT_EQ(root->transform.children.size(), 3u);  // both back, each where it stood
+  EXPECT_EQ(root->transform.children[0]->owner, a);
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  EXPECT_TRUE(EditorClipboard.empty());
+  EXPECT_TRUE(PendingDeletionQueue.empty());
+  EditorHistory::Redo();  // B cut again: on the clipboard
+  ASSERT_EQ(EditorClipboard, std::vector<GameObject*>{b});
+  EditorSelection::objects = {c};
+  PasteClipboard();
+  ASSERT_EQ(c->transform.children.size(), 1u);
+  EditorHistory::Undo();  // the paste: B off the tree, on the clipboard again
+  EXPECT_TRUE(c->transform.children.empty());
+  EXPECT_EQ(EditorClipboard, std::vector<GameObject*>{b});
+  EXPECT_EQ(ClipboardMode, ClipboardCut);
+  EditorHistory::Undo();  // the cut
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  // A deletion of the middle one comes back in the middle.
+  EditorSelection::objects = {b};
+  DeleteSelection();
+  EditorHistory::Undo();
+  ASSERT_EQ(root->transform.children.size(), 3u);
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  EXPECT_EQ(HistoryRedoText(), "[1] [Delete] 1\n");
+}
+
+TEST_F(EditorHistoryTest, ReparentsAndReordersUndoToWhereTheObjectsStood) {
+  EditorSelection::objects = {b};
+  ReparentSelectionOnto(a);
+  ASSERT_EQ(a->transform.children.size(), 1u);
+  EXPECT_FLOAT_EQ(b->transform.globalPosition.x, 20.0f);
+  InsertSelectionFirst(root);
+  EXPECT_EQ(root->transform.children[0]->owner, b);
+  EditorHistory::Undo();
+  EXPECT_EQ(b->transform.parent, &a->transform);
+  EditorHistory::Undo();
+  ASSERT_EQ(root->transform.children.size(), 2u);
+  EXPECT_EQ(root->transform.children[1]->owner, b);
+  EXPECT_FLOAT_EQ(b->transform.globalPosition.x, 20.0f);
+  EXPECT_EQ(EditorHistory::current, 0);
+}
+
+TEST_F(EditorHistoryTest, AnInspectorEditIsOneEntryThatUndoesEveryField) {
+  RecordSelectionTransform(a);  // selecting notes the object
+  a->name = "Renamed";
+  a->layerID = 7;
+  a->transform.SetPosition(293.0f, 4.0f);
+  RecordObjectEdit(a);
+  RecordObjectEdit(a);  // nothing more changed
+  ASSERT_EQ(EditorHistory::last, 1);
+  EditorHistory::Undo();
+  EXPECT_EQ(a->name, "A");
+  EXPECT_EQ(a->layerID, 0);
+  EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 10.0f);
+  EditorHistory::Redo();
+  EXPECT_EQ(a->name, "Renamed");
+  EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 293.0f);
 }
 
 // Counts how often each object's components are deleted: once per object is the only right answer.

@@ -66,8 +66,8 @@ class EditorOperations : public ::testing::Test {
     EditorHistory::Clear();
     delete currentScene;
     currentScene = nullptr;
-    // Cut objects outlive a scene in the editor; here they go with it.
-    if (ClipboardMode == ClipboardCut)
+    // Cut and copied objects outlive a scene in the editor; here they go with it.
+    if (ClipboardMode == ClipboardCut || ClipboardMode == ClipboardCopied)
       for (GameObject* object : EditorClipboard) GameObject::Destroy(object);
     EditorClipboard.clear();
     ClipboardMode = ClipboardIdle;
@@ -147,13 +147,25 @@ class EditorOperations : public ::testing::Test {
       default: EditorHistory::Redo(); break;
     }
   }
-  // Operations outside the history: moves in the tree and the clipboard.
+  // An inspector edit as the inspector records it: noted at the selection, recorded when it ends.
+  void InspectorEdit() {
+    GameObject* object = Any(false);
+    SelectOnly(object);
+    std::uniform_int_distribution<int> step(-10, 10);
+    object->name += "'";
+    object->layerID = step(random);
+    object->transform.SetPosition({step(random) * 7.0f, 3.0f});
+    RecordObjectEdit(object);
+  }
+  // Moves in the tree, the clipboard and inspector edits, all recorded too.
   void TreeOperation(int kind) {
     switch (kind) {
       case 0: SelectSome(); ReparentSelectionOnto(Any(true)); break;
       case 1: SelectSome(); CopySelection(); break;
       case 2: SelectSome(); CutSelection(); break;
       case 3: SelectOnly(Any(true)); PasteClipboard(); break;
+      case 4: InspectorEdit(); break;
+      case 5: EditorHistory::Undo(); break;
       default: SelectSome(); InsertSelectionFirst(Any(true)); break;
     }
   }
@@ -194,10 +206,19 @@ TEST_F(EditorOperations, RandomEditsKeepTheTreeWholeAndUndoToTheStartGivesTheSce
       // Moves and the clipboard mixed with recorded edits, then a save and a reload.
       for (int i = 0; i < 40 && !HasFatalFailure(); ++i, ++operations) {
         const std::string step = "seed " + std::to_string(seed) + " operation " + std::to_string(operations);
-        std::uniform_int_distribution<int>(0, 1)(random) ? TreeOperation(std::uniform_int_distribution<int>(0, 4)(random))
+        std::uniform_int_distribution<int>(0, 1)(random) ? TreeOperation(std::uniform_int_distribution<int>(0, 6)(random))
                                                           : RecordedOperation(std::uniform_int_distribution<int>(0, 4)(random));
         ExpectConsistent(step);
       }
+      // Every one of them undoes: back to the text the scene had when loaded, and forward again.
+      while (EditorHistory::current < EditorHistory::last) EditorHistory::Redo();
+      const std::string edited = SceneToText(*currentScene);
+      while (EditorHistory::current > 0) EditorHistory::Undo();
+      ExpectConsistent("undone after the tree operations");
+      EXPECT_EQ(SceneToText(*currentScene), startText) << "seed " << seed << " round " << round << " (tree)";
+      while (EditorHistory::current < EditorHistory::last) EditorHistory::Redo();
+      ExpectConsistent("redone after the tree operations");
+      EXPECT_EQ(SceneToText(*currentScene), edited) << "seed " << seed << " round " << round << " (redone)";
       SaveAndReload("seed " + std::to_string(seed) + " round " + std::to_string(round));
       ExpectConsistent("reloaded");
     }

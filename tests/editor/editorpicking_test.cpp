@@ -62,16 +62,18 @@ TEST(EditorPicking, DeletedAndCutObjectsCannotBePickedOrDeletedAgain) {
   EditorSelection::objects = {deleted};  // as a stale click would leave it
   DeleteSelection();
   EXPECT_EQ(PendingDeletionQueue.size(), 1u);
+  EditorHistory::Undo();  // the cut is undone first
+  EXPECT_EQ(FindPickedObject({cut}, {0, 0}), cut);
+  EXPECT_EQ(FindPickedObject({deleted}, {0, 0}), nullptr);
   EditorHistory::Undo();
-  EXPECT_EQ(FindPickedObject({deleted, cut}, {0, 0}), deleted);
+  EXPECT_EQ(FindPickedObject({deleted}, {0, 0}), deleted);
 
   EditorSelection::Clear();
   SetInspectorTarget(nullptr);
   DestroyPendingDeletions();
   EditorHistory::Clear();
   delete currentScene;
-  currentScene = nullptr;
-  GameObject::Destroy(cut);
+  currentScene = nullptr;  // the cut object is back in it
   EditorClipboard.clear();
   ClipboardMode = ClipboardIdle;
 }

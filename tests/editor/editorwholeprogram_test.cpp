@@ -197,7 +197,7 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_TRUE(EditorHistory::entries.empty());
   EXPECT_EQ(inspectorTitleAfterClick, "Inspector (GameObject)");
   EXPECT_NE(picked, nullptr);
-  EXPECT_GE(historyAfterClick, 2u);  // at least the selection's transform entry
+  EXPECT_EQ(historyAfterClick, 1u);  // a selection is no edit: only the default entry
   EXPECT_TRUE(parkedAway);
   EXPECT_EQ(parked, 1u);
   EXPECT_EQ(afterRestart, Editor);

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
+#include "editor/browsertrash.h"
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "platform/files.h"
@@ -84,6 +85,15 @@ class FileBrowserDisk : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
   bool OutsideSurvived() const { return Read(base + "/keep.txt") == "KEEP"; }
+  // "Delete folder" or "Delete file" asks first; the test answers yes.
+  static void DeleteAnsweringYes(bool folder) {
+    EditorChoiceModalWindow choice;
+    EditorChoiceModalWindow* previous = ChoiceModal;
+    ChoiceModal = &choice;
+    folder ? FolderManager::DoFolderAction(4) : FileManager::DoFileAction(4);
+    ChoiceModal = previous;
+    if (choice.isOpen_ && choice.onYes_) choice.onYes_();
+  }
   std::string base;
   std::string root;
 };
@@ -154,7 +164,7 @@ TEST_F(FileBrowserDisk, FolderRenameRefusesNamesOutsideItsParentAndDeleteStaysIn
   }
   // What the user would do next: delete "that" folder. Only it goes.
   SelectFolder(RootFolder.FindByPath(textures));
-  FolderManager::DoFolderAction(4);
+  DeleteAnsweringYes(true);
   EXPECT_FALSE(fs::exists(root + "/Textures"));
   EXPECT_TRUE(fs::exists(root + "/scenes/one.scn"));
   EXPECT_TRUE(OutsideSurvived());
@@ -197,7 +207,7 @@ TEST_F(FileBrowserDisk, AFolderRenameTheDiskRefusesLeavesTheTreeAsItIs) {
   EXPECT_EQ(RootFolder.FindByPath(root + "\\Arrived"), nullptr);
   EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
   SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
-  FolderManager::DoFolderAction(4);
+  DeleteAnsweringYes(true);
   EXPECT_EQ(Read(root + "/Arrived/theirs.txt"), "T");
 }
 
@@ -357,10 +367,10 @@ TEST_F(FileBrowserDisk, ViewActionsMoveFilesAndFoldersAndKeepTheViewsPointersVal
 
   // Deleting the current folder selects its parent; the root is never deleted.
   SelectFolder(RootFolder.FindByPath(root + "\\scenes\\Textures"));
-  FolderManager::DoFolderAction(4);
+  DeleteAnsweringYes(true);
   EXPECT_EQ(CurrentFolder()->path, root + "\\scenes");
   SelectFolder(&RootFolder);
-  FolderManager::DoFolderAction(4);
+  DeleteAnsweringYes(true);
   EXPECT_TRUE(fs::exists(root));
 }
 
@@ -385,6 +395,74 @@ TEST_F(FileBrowserDisk, DesktopDropsAskForUnsupportedKindsAndSkipNamesTheFolderH
   EXPECT_TRUE(fs::exists(root + "/scenes/holiday.png"));
   EXPECT_TRUE(CurrentFolder()->HasFile("holiday.png"));
   ChoiceModal = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileBrowserDisk, DeletesAskFirstAndGoToATrashTheScansSkipAndTheEditorRestoresFrom) {
+  EditorChoiceModalWindow choice;
+  EditorErrorModalWindow error;
+  ChoiceModal = &choice;
+  ErrorModal = &error;
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  SelectFile(CurrentFolder()->FindFile("a.dds"));
+  FileManager::DoFileAction(4);
+  EXPECT_TRUE(choice.isOpen_);  // asked, and nothing gone yet
+  EXPECT_TRUE(choice.defaultNo_);
+  EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
+  choice.isOpen_ = false;
+  choice.onYes_();
+  EXPECT_FALSE(fs::exists(root + "/Textures/a.dds"));
+  EXPECT_FALSE(CurrentFolder()->HasFile("a.dds"));
+  FolderManager::DoFolderAction(4);  // the folder "Textures" itself, with Sub/b.txt
+  ASSERT_TRUE(choice.isOpen_);
+  choice.onYes_();
+  EXPECT_FALSE(fs::exists(root + "/Textures"));
+  EXPECT_EQ(CurrentFolder(), &RootFolder);
+  // Neither the browser's scan nor the game's sees the trash.
+  FolderManager::Refresh();
+  EXPECT_EQ(RootFolder.FindByPath(root + "\\" + BrowserTrash::kFolderName), nullptr);
+  ASSERT_EQ(RootFolder.children.size(), 1u);
+  const std::vector<BrowserTrash::Item> items = BrowserTrash::List();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].originPath, root + "\\Textures");  // newest first
+  EXPECT_EQ(items[1].originPath, root + "\\Textures\\a.dds");
+  // The file first: its folder comes back around it; then the folder is refused, as a folder of
+  // that name stands there again, and says so.
+  EXPECT_TRUE(FolderManager::RestoreFromTrash(items[1].id));
+  EXPECT_EQ(Read(root + "/Textures/a.dds"), "A");
+  EXPECT_FALSE(error.isOpen_);
+  EXPECT_FALSE(FolderManager::RestoreFromTrash(items[0].id));
+  EXPECT_TRUE(error.isOpen_);
+  fs::remove_all(root + "/Textures");
+  EXPECT_TRUE(FolderManager::RestoreFromTrash(items[0].id));
+  EXPECT_EQ(Read(root + "/Textures/Sub/b.txt"), "B");
+  EXPECT_NE(RootFolder.FindByPath(root + "\\Textures\\Sub"), nullptr);
+  EXPECT_TRUE(BrowserTrash::List().empty());
+  EXPECT_TRUE(OutsideSurvived());
+  ChoiceModal = nullptr;
+}
+
+TEST_F(FileBrowserDisk, RenamesThatWouldHideOrCollideAreRefusedAndSaySo) {
+  EditorErrorModalWindow error;
+  ErrorModal = &error;
+  EXPECT_FALSE(FolderManager::ApplyFolderRename(root + "\\Textures", ".Textures"));
+  EXPECT_TRUE(error.isOpen_);
+  EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
+  Write(root + "/Textures/c.dds", "C");
+  FolderManager::Refresh();
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  for (const std::string name : {"c.dds", ".a.dds", "Sub"}) {
+    SCOPED_TRACE(name);
+    error.isOpen_ = false;
+    SelectFile(CurrentFolder()->FindFile("a.dds"));
+    EXPECT_FALSE(FileManager::ApplyRename(name));
+    EXPECT_TRUE(error.isOpen_);
+    EXPECT_EQ(Read(root + "/Textures/a.dds"), "A");
+  }
+  EXPECT_EQ(Read(root + "/Textures/c.dds"), "C");
 }
 
 }  // namespace

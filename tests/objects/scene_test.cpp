@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <sstream>
 
 #include "components/animator.h"
@@ -349,6 +352,23 @@ TEST(SceneFiles, SaveReportsFailureAndKeepsTheOldFile) {
   EXPECT_EQ(SceneToText(*loaded), SceneToText(*saved));
   delete loaded;
   delete saved;
+}
+
+TEST(SceneFiles, AReadOnlySceneFileIsNeverReplacedAndTheSaveSaysWhy) {
+  NewSceneTilemapBlock();
+  Scene* scene = BuildScene();
+  scene->path = TestFolderWindowsPath() + "\\Locked.scn";
+  const std::string native = Platform::NativePath(scene->path);
+  { std::ofstream(native) << "KEEP"; }
+  std::filesystem::permissions(native, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  std::string reason;
+  EXPECT_FALSE(SaveScene(scene, &reason));
+  EXPECT_NE(reason.find("read-only"), std::string::npos) << reason;
+  std::string onDisk;
+  ASSERT_TRUE(Platform::ReadFile(scene->path, onDisk));
+  EXPECT_EQ(onDisk, "KEEP");
+  std::filesystem::permissions(native, std::filesystem::perms::owner_all);
+  delete scene;
 }
 
 }  // namespace

@@ -136,4 +136,16 @@ TEST_F(SceneSwitch, NewSceneTakesOverAtTheNextSwitch) {
   EXPECT_EQ(currentScene, nullptr);
 }
 
+TEST_F(SceneSwitch, NewSceneRefusesTheNameOfASceneFileUnlessTheUserChoseToReplaceIt) {
+  requestedState = -1;
+  EXPECT_EQ(NewScene("Bloom"), nullptr);  // a shipped scene: nothing replaces it unasked
+  EXPECT_EQ(requestedState, -1);
+  EXPECT_EQ(pendingScene, nullptr);
+  Scene* replacing = NewScene("Bloom", true);
+  ASSERT_NE(replacing, nullptr);
+  EXPECT_EQ(replacing->path, "Resource Files\\Scenes\\Bloom.scn");
+  delete pendingScene;
+  pendingScene = nullptr;
+}
+
 }  // namespace

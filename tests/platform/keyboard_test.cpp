@@ -16,6 +16,7 @@ void SendKey(SDL_Keycode sym, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.keysym.sym = sym;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);  // as a real keyboard sends
   Platform::HandleKeyboardEvent(event);
 }
 

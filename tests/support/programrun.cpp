@@ -80,6 +80,7 @@ int Run() {
   scripted.peekMessage = ScriptedPeek;
   scripted.dispatchMessage = ScriptedDispatch;
   scripted.ticks = FakeTicks;
+  scripted.frameDone = nullptr;  // simulated time: no frame waits for the real clock
   return RunProgram(scripted);
 }
 
@@ -106,6 +107,7 @@ void PushKey(SDL_Keycode key, bool down) {
   event.key.windowID = MainWindowId();
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);  // as a real keyboard sends
   SDL_PushEvent(&event);
 }
 

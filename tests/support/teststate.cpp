@@ -22,7 +22,7 @@
 #include "objects/scenelist.h"
 #include "objects/tag.h"
 #include "platform/files.h"
-#include "ui/buttoncallbacks.h"
+#include "platform/messagebox.h"
 #include "support/displayhold.h"
 #include "system/config.h"
 #include "system/window.h"
@@ -30,6 +30,7 @@
 #include "system/input.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
+#include "ui/buttoncallbacks.h"
 
 namespace {
 
@@ -166,7 +167,17 @@ void UseOwnShaderCache() {
 
 }  // namespace
 
+namespace {
+std::vector<ShownMessage> shownMessages;
+void RecordMessage(const std::string& title, const std::string& text) {
+  shownMessages.push_back({title, text});
+}
+}  // namespace
+
+const std::vector<ShownMessage>& ShownMessages() { return shownMessages; }
+
 void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
+  Platform::SetMessageBoxHandler(RecordMessage);
   HoldDisplayOpen();
   UseOwnShaderCache();
   startFolder = std::filesystem::current_path().string();
@@ -200,6 +211,7 @@ void TestStateListener::OnTestProgramEnd(const testing::UnitTest&) {
 }
 
 void TestStateListener::OnTestStart(const testing::TestInfo&) {
+  shownMessages.clear();
   // Per-user files (the error log, configuration) of a test land in its own folder.
   documentsFolder = TestFolderWindowsPath();
 }

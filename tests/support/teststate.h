@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Puts process-wide state back after every test (working folder, environment variables, the
 // configuration, tags, stored prefabs, layers, resource and font lists, render caches, the step
@@ -35,3 +36,11 @@ std::string MakeTestSubfolder();
 // Makes the test's own folder the working folder until the test ends, for files the game writes
 // at fixed relative paths.
 bool EnterTestFolder();
+
+// The message boxes the program asked for in this test (title and text), in order: tests never
+// show a real one.
+struct ShownMessage {
+  std::string title;
+  std::string text;
+};
+const std::vector<ShownMessage>& ShownMessages();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "components/animator.h"
+#include "components/renderer.h"
+#include "gamefiles/scenery/backgroundparallaxscroller.h"
+#include "graphics/texture.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "physics/aabbcollider.h"
@@ -43,6 +46,45 @@ TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   EXPECT_EQ(debugConsoleLog.size(), 2u);
   debugConsoleLog.clear();
   GameObject::DeleteTree(root);
+}
+
+GameObject* TexturedChild(GameObject* root, const std::string& name, int32_t layer, Texture* texture) {
+  GameObject* object = new GameObject(name);
+  object->layerID = layer;
+  object->AddComponent<Renderer>()->texture_ = texture;
+  root->transform.AddChild(object);
+  return object;
+}
+
+// With backdrops in layers 1 and 3, a textured piece with a collider in layer 0 or 3 is said to
+// be covered; one in layer 6, one without a collider, one without a texture and the backdrops are
+// not. A scene without backdrops says nothing of layers.
+TEST(LevelWarnings, APieceWithAColliderUnderABackdropIsSaid) {
+  Texture texture("Resource Files\\Textures\\default_texture.dds");
+  GameObject* root = new GameObject("Level");
+  TexturedChild(root, "Far", 1, &texture)->AddComponent<BackgroundParallaxScroller>();
+  TexturedChild(root, "Near", 3, &texture)->AddComponent<BackgroundParallaxScroller>();
+  TexturedChild(root, "Gate", 0, &texture)->AddComponent<AABBCollider>();
+  TexturedChild(root, "Pad", 3, &texture)->AddComponent<AABBCollider>();
+  TexturedChild(root, "Lift", 6, &texture)->AddComponent<AABBCollider>();
+  TexturedChild(root, "Decor", 0, &texture);
+  GameObject* area = new GameObject("Area");
+  area->AddComponent<AABBCollider>();
+  root->transform.AddChild(area);
+
+  debugConsoleLog.clear();
+  WarnAboutSilentRules(root);
+  EXPECT_EQ(LinesNaming("Gate"), 1);
+  EXPECT_EQ(LinesNaming("Pad"), 1);
+  EXPECT_EQ(debugConsoleLog.size(), 2u);
+  GameObject::DeleteTree(root);
+
+  GameObject* menu = new GameObject("Menu");
+  TexturedChild(menu, "Button", 0, &texture)->AddComponent<AABBCollider>();
+  debugConsoleLog.clear();
+  WarnAboutSilentRules(menu);
+  EXPECT_TRUE(debugConsoleLog.empty());
+  GameObject::DeleteTree(menu);
 }
 
 }  // namespace

@@ -122,13 +122,20 @@ TEST(ProgramProcess, MissingResourceFolderEndsWithAReportAndNonZeroExit) {
   ASSERT_TRUE(display.Ok());
   const std::string home = MakeTestSubfolder();
   const std::string emptyFolder = MakeTestSubfolder();
-  Child child = Start(home, emptyFolder, display.Name());
+  Child child = Start(home, emptyFolder, display.Name(), "TAMSEL_DATA_DIR=" + emptyFolder);
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
-  EXPECT_NE(report.find("Additional information provided: Resource folder not found."),
+  // The report and the message box name the folder looked in.
+  EXPECT_NE(report.find("Additional information provided: Resource folder not found: \"Resource "
+                        "Files\" in " + emptyFolder + " (TAMSEL_DATA_DIR names another folder)."),
             std::string::npos)
       << report;
+  const std::string output = Read(home + "/output.txt");
+  EXPECT_NE(output.find("Tamsel cannot go on: Resource folder not found: \"Resource Files\" in " +
+                        emptyFolder),
+            std::string::npos)
+      << output;
 }
 
 TEST(ProgramProcess, NoDisplayEndsWithAReportAndNonZeroExit) {
@@ -152,8 +159,12 @@ TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
   EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
   EXPECT_NE(report.find("Graphics::Initialize(mainWindow)"), std::string::npos) << report;
-  EXPECT_NE(report.find("Additional information provided: Graphics failed to initialize."),
-            std::string::npos);
+  // What the driver offers is named, in the report and in the message box.
+  const std::string needs = "Graphics failed to initialize: Tamsel needs OpenGL 3.3; the graphics "
+                            "driver offers OpenGL 2.1";
+  EXPECT_NE(report.find("Additional information provided: " + needs), std::string::npos) << report;
+  const std::string output = Read(home + "/output.txt");
+  EXPECT_NE(output.find("Tamsel cannot go on: " + needs), std::string::npos) << output;
 }
 
 // A home whose config.txt names `resourceFolder` (and the default shader), everything else default.
@@ -218,7 +229,7 @@ TEST(ProgramProcess, ResourceFolderWithLinksToItselfAndItsParentStartsNormally) 
             0);
   ASSERT_EQ(symlink("../..", (work + "/Resource Files/Scenes/up").c_str()), 0);
   const std::string home = MakeTestSubfolder();
-  Child child = Start(home, work, display.Name());
+  Child child = Start(home, work, display.Name(), "TAMSEL_DATA_DIR=" + work);
   ASSERT_GT(child.pid, 0);
   ASSERT_TRUE(WaitForFile(home + "/Documents/Tamsel/config.txt", 20));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 
 #include "graphics/camera.h"
@@ -38,6 +39,23 @@ TEST(DocumentsSetUp, FallsBackToTheWorkingFolder) {
   unsetenv("HOME");
   SetUpDocumentsFolder();
   EXPECT_EQ(documentsFolder, "");
+  EXPECT_TRUE(ShownMessages().empty()) << "the working folder can be written";
+}
+
+// Nowhere to write: the player is told at start-up that progress will not be kept, naming both
+// folders (root's permissions do not stop it, so the working folder is one nothing can be made in).
+TEST(DocumentsSetUp, NoWritableFolderIsShownInAMessageBox) {
+  const std::string file = MakeTestSubfolder() + "/not-a-folder";
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(file, ""));
+  setenv("XDG_DOCUMENTS_DIR", file.c_str(), 1);
+  ASSERT_EQ(chdir("/proc"), 0);  // the test state puts the working folder back
+  SetUpDocumentsFolder();
+  EXPECT_EQ(documentsFolder, "");
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  const std::string& text = ShownMessages()[0].text;
+  EXPECT_EQ(ShownMessages()[0].title, "Tamsel: progress will not be saved");
+  EXPECT_NE(text.find(file + "/Tamsel cannot be written"), std::string::npos) << text;
+  EXPECT_NE(text.find("nor can the working folder /proc"), std::string::npos) << text;
 }
 
 }  // namespace

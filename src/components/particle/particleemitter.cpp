@@ -128,8 +128,7 @@ bool ParticleEmitter::Deserialize(std::istream& stream) {
              trailRenderInfo_.texture, spawnTrailInterval, trailLifeTime, startZoneArea, hasTrail);
   emitterType = kind;
   if (emitterType == Trail) playOnAwake = true;
-  if (!renderInfo_.texture) renderInfo_.texture = RenderManager::defaultTexture;
-  if (!trailRenderInfo_.texture) trailRenderInfo_.texture = RenderManager::defaultTexture;
+  // A stored "None" stays none, so it is written back as read; it draws as the default texture.
   if (maxCount > kMaxParticlePool) {
     LogDebugConsole("ParticleEmitter: maxCount " + std::to_string(maxCount) +
                     " is beyond the pool limit; using " + std::to_string(kMaxParticlePool));
@@ -218,7 +217,8 @@ void ParticleEmitter::Render() {
   Shader* shader = renderInfo_.shader;
   if (!shader || !shader->IsUsable()) return;
   shader->Bind();
-  if (renderInfo_.texture) renderInfo_.texture->Bind(0);
+  Texture* particleTexture = ShownTexture(renderInfo_);
+  if (particleTexture) particleTexture->Bind(0);
   shader->SetUniform1i("u_Texture", 0);
   shader->SetUniform1f("u_Offset", 0.0f);
   shader->SetUniform1f("v_Offset", 0.0f);
@@ -237,12 +237,17 @@ void ParticleEmitter::Render() {
   GLState::UseProgram(0);
 }
 
+Texture* ParticleEmitter::ShownTexture(const ParticleRenderInfo& info) {
+  return info.texture != nullptr ? info.texture : RenderManager::defaultTexture;
+}
+
 void ParticleEmitter::RenderTrails() {
   if (!hasTrail) return;
   Shader* shader = trailRenderInfo_.shader;
   if (!shader || !shader->IsUsable() || trailRenderInfo_.vertexArrayID == 0) return;
   shader->Bind();
-  if (trailRenderInfo_.texture) trailRenderInfo_.texture->Bind(0);
+  Texture* trailTexture = ShownTexture(trailRenderInfo_);
+  if (trailTexture) trailTexture->Bind(0);
   shader->SetUniformMat4f("u_MVP", ViewProjectionMatrix);
 
   trailRenderInfo_.vertices.clear();
@@ -255,7 +260,7 @@ void ParticleEmitter::RenderTrails() {
   GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
   GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
   GLState::BindVertexArray(0);
-  if (trailRenderInfo_.texture) trailRenderInfo_.texture->Unbind();
+  if (trailTexture) trailTexture->Unbind();
   shader->Unbind();
 }
 

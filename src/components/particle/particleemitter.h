@@ -19,7 +19,7 @@ struct ParticleRenderInfo {
   std::vector<float> vertices;
   std::vector<uint32_t> indices;
   Shader* shader = nullptr;    // owned by RenderManager
-  Texture* texture = nullptr;  // owned by RenderManager; never none after OnAttach
+  Texture* texture = nullptr;  // owned by RenderManager; none (read from "None") draws the default
   // Sizes the GL buffers have now; a frame holding more grows them.
   size_t vertexBufferBytes = 0;
   size_t indexBufferBytes = 0;
@@ -68,4 +68,6 @@ class ParticleEmitter : public Component, public ParticleSystem {
   int32_t filedLayerID_ = 0;
   // Uploads a pass's arrays, growing its buffers when they are too small.
   static void Upload(ParticleRenderInfo& info);
+  // The texture an emitter draws with: its own, or the default texture for none.
+  static Texture* ShownTexture(const ParticleRenderInfo& info);
 };

@@ -208,6 +208,7 @@ void Player::OnInit() {
       if (weapon_ != nullptr) weapon_->weaponType_ = WeaponNone;
     }
   }
+  levelStart_ = transform->globalPosition;
   if (currentSceneIndex == kRespawnStartSceneIndex) {
     respawning_ = true;
     SetAnimationState(AnimRespawn);
@@ -737,17 +738,48 @@ void Player::UpdateDeathFade() {
     fade->state_ = FadeDeathHold;
     damageTaken_ = 0.0f;
     dead_ = false;
+    // Input stays blocked through the black hold; the fade starts the respawn animation as it
+    // clears (StartRespawnAnimation), so the respawn ends once and only then.
     respawning_ = true;
-    SetAnimationState(AnimRespawn);
     if (mask_ != nullptr) mask_->Unmerge();
-    if (Checkpoint::player != nullptr && Checkpoint::mask != nullptr) {
-      Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
-      Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
-      Checkpoint::player->RestoreHealth();
-      if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
-    }
+    MoveToCheckpoint();
     return;
   }
+}
+
+void Player::MoveToCheckpoint() {
+  if (Checkpoint::player == nullptr || Checkpoint::mask == nullptr) return;
+  Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
+  Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
+  Checkpoint::player->RestoreHealth();
+  if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
+}
+
+void Player::ReturnToCheckpoint() {
+  if (dead_) return;  // the death's own fade brings it back
+  if (mask_ != nullptr && mask_->merged_) mask_->Unmerge();
+  MoveToCheckpoint();
+  if (Checkpoint::player == nullptr) {
+    // No checkpoint published: the level's start is the only safe place left.
+    transform->SetPosition(levelStart_);
+  }
+  if (rigidBody_ != nullptr) {
+    ClearSlot(rigidBody_, 0);
+    rigidBody_->SetVelocity(vec2{0.0f, 0.0f});
+  }
+  dashTimer_ = 0.0f;
+  StartRespawnAnimation();
+}
+
+void Player::StartRespawnAnimation() {
+  respawning_ = true;
+  animState_ = AnimRespawn;
+  animChosenThisStep_ = true;
+  if (animator_ == nullptr || animator_->stateCount <= AnimRespawn) return;
+  // Switched, then played from its first frame: a queued state would be dropped by Play, and the
+  // looping idle left playing would never let the respawn end.
+  animator_->SwitchState(AnimRespawn);
+  animator_->Play();
 }
 
 void Player::PauseFootsteps() {

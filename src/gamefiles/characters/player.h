@@ -90,6 +90,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float savedDashCooldown_ = 0.0f;
   BossHPUI* innerBar_ = nullptr;
   UserInterface* userInterface_ = nullptr;
+  vec2 levelStart_{0.0f, 0.0f};
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -123,6 +124,10 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   // Once the death animation has stopped: starts the level's death fade, and at full black
   // brings the player back (health, checkpoint, respawn animation).
   void UpdateDeathFade();
+  // Fallen out of the level: back at the last checkpoint at once, with the respawn animation.
+  void ReturnToCheckpoint();
+  // Blocks input and plays the respawn animation from its start; the respawn ends with it.
+  void StartRespawnAnimation();
   void SaveModeData();
   void LoadModeData();
   static void ResetModeData();
@@ -139,6 +144,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float FacelessScaled(float seconds) const;
   int IdleAnimation() const { return currentForm_ * 5 + AnimIdle; }
   void ApplyDamage(float applied);
+  void MoveToCheckpoint();  // body and mask to the respawn points, full health, boss reset
   void Die();
   void HandleGodModeKey();
 };

@@ -468,7 +468,14 @@ TEST_F(PlayerTest, DeathFadesTheLevelAndFullBlackBringsThePlayerBack) {
   EXPECT_FALSE(player->dead_);
   EXPECT_TRUE(player->respawning_);
   EXPECT_FLOAT_EQ(player->damageTaken_, 0.0f);
+  // The respawn animation starts once, as the hold ends and the level shows again: started at full
+  // black as well, it ended under the hold and the hold's start left the body respawning for good.
+  EXPECT_NE(player->animState_, Player::AnimRespawn);
+  fade->timer_ = fade->deathHoldTime_;
+  fade->Update();
   EXPECT_EQ(player->animState_, Player::AnimRespawn);
+  EXPECT_EQ(animator->currentState, Player::AnimRespawn);
+  EXPECT_TRUE(animator->playing);
   LevelFadeTransitorList.clear();
 }
 

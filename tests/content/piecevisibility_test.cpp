@@ -1,0 +1,239 @@
+// Every piece a player meets is drawn above the scrolling backdrops of its scene: checked in the
+// files of every listed scene, and on the screen of every level, where hiding a piece's sprite
+// must change the picture at the piece.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "components/animator.h"
+#include "components/fontrenderer.h"
+#include "components/renderer.h"
+#include "content/gamerun.h"
+#include "gamefiles/characters/character.h"
+#include "gamefiles/scenery/backgroundparallaxscroller.h"
+#include "gamefiles/scenery/backgroundscroller.h"
+#include "graphics/camera.h"
+#include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
+#include "objects/gameobject.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "system/programstate.h"
+#include "system/soundplayer.h"
+
+namespace {
+
+constexpr int kFirstUiLayer = 44;
+
+bool IsBackdrop(const GameObject& object) {
+  for (Component* component : object.components) {
+    if (dynamic_cast<BackgroundParallaxScroller*>(component) || dynamic_cast<BackgroundScroller*>(component))
+      return true;
+  }
+  return false;
+}
+
+// A renderer that puts a texture on the screen (a clear one, a hidden one, draws nothing).
+Renderer* TexturedRenderer(const GameObject& object) {
+  for (Component* component : object.components) {
+    auto* renderer = dynamic_cast<Renderer*>(component);
+    if (renderer != nullptr && renderer->texture_ != nullptr && renderer->visible_ && renderer->colour_.w > 0.0f)
+      return renderer;
+  }
+  return nullptr;
+}
+
+// A collider, or a component beyond the drawing and sound ones (a switch, a door, a lantern's
+// motion): the object is a piece of the level, not decoration of another one. Text is not.
+bool IsLevelPiece(const GameObject& object) {
+  if (IsBackdrop(object) || TexturedRenderer(object) == nullptr || object.layerID >= kFirstUiLayer) return false;
+  if (object.GetComponent<FontRenderer>() != nullptr) return false;
+  for (Component* component : object.components) {
+    if (dynamic_cast<Renderer*>(component) || dynamic_cast<Animator*>(component) ||
+        dynamic_cast<SoundPlayer*>(component))
+      continue;
+    return true;
+  }
+  return false;
+}
+
+void Collect(GameObject* object, std::vector<GameObject*>& all) {
+  all.push_back(object);
+  for (Transform* child : object->transform.children) {
+    if (child != nullptr && child->owner != nullptr) Collect(child->owner, all);
+  }
+}
+
+// The pieces the level places: not the HUD below the UI Manager or a dialogue box, nor the parts of a body (an arm,
+// a head), which the body itself may cover.
+void CollectLevelPieces(GameObject* object, std::vector<GameObject*>& pieces) {
+  // Dialogue boxes show when spoken to.
+  if (object->tag.name == "UI Manager" || object->tag.name == "Dialogue") return;
+  if (IsLevelPiece(*object)) pieces.push_back(object);
+  if (object->GetComponent<Character>() != nullptr) return;
+  for (Transform* child : object->transform.children) {
+    if (child != nullptr && child->owner != nullptr) CollectLevelPieces(child->owner, pieces);
+  }
+}
+
+int32_t TopBackdropLayer(const std::vector<GameObject*>& objects) {
+  int32_t top = INT32_MIN;
+  for (const GameObject* object : objects) {
+    if (IsBackdrop(*object)) top = std::max(top, object->layerID);
+  }
+  return top;
+}
+
+class PieceVisibility : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+};
+
+// In every listed scene, nothing that draws a texture (a piece, a turret's stand, a lantern) sits at
+// or under the top backdrop layer, where the backdrop's opaque picture covers it.
+TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
+  std::vector<std::string> problems;
+  size_t scenesWithBackdrops = 0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [&] {
+    for (const std::string& path : sceneList) {
+      Scene* scene = ImportScene(path);
+      if (scene == nullptr) {
+        problems.push_back(path + " does not import");
+        continue;
+      }
+      std::vector<GameObject*> objects;
+      Collect(scene->root, objects);
+      const int32_t top = TopBackdropLayer(objects);
+      if (top != INT32_MIN) ++scenesWithBackdrops;
+      for (const GameObject* object : objects) {
+        if (top == INT32_MIN || IsBackdrop(*object) || TexturedRenderer(*object) == nullptr) continue;
+        if (object->layerID <= top)
+          problems.push_back(path + ": \"" + object->name + "\" draws in layer " + std::to_string(object->layerID) +
+                             ", under the backdrop layer " + std::to_string(top));
+      }
+      delete scene;
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GE(scenesWithBackdrops, 8u);  // the tutorial, the seven levels and the arena
+  std::string all;
+  for (const std::string& problem : problems) all += problem + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The window's pixels, rows from the bottom.
+std::vector<unsigned char> ReadWindow(SDL_Point size) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(size.x) * size.y * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+SDL_Point WindowSize() {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  return {viewport[2], viewport[3]};
+}
+
+// Draws the scene as a frame would with the camera centred on a world point: the backdrops follow
+// the camera before the layers draw.
+void DrawCentredOn(GameObject* root, const std::vector<GameObject*>& backdrops, vec2 centre) {
+  Camera::SetPosition(-centre.x, -centre.y, Camera::position.z);
+  Camera::Update();
+  for (GameObject* backdrop : backdrops) {
+    for (Component* component : backdrop->components) {
+      component->Update();
+      component->LateUpdate();
+    }
+  }
+  root->UpdateTransforms();
+  glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  RenderManager::Render();
+  glFinish();
+}
+
+// The share of window pixels over the piece's box (the view centred on it) that differ between
+// two pictures.
+double ChangedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, SDL_Point size,
+                    vec2 halfSize) {
+  // The 1280 x 720 view fills the window.
+  const float perUnitX = size.x / Camera::kViewWidth * Camera::zoom, perUnitY = size.y / Camera::kViewHeight * Camera::zoom;
+  const int halfX = std::max(1, static_cast<int>(halfSize.x * perUnitX)), halfY = std::max(1, static_cast<int>(halfSize.y * perUnitY));
+  int changed = 0, total = 0;
+  for (int y = size.y / 2 - halfY; y < size.y / 2 + halfY; ++y) {
+    for (int x = size.x / 2 - halfX; x < size.x / 2 + halfX; ++x) {
+      if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
+      const size_t at = (static_cast<size_t>(y) * size.x + x) * 4;
+      ++total;
+      const int difference = std::abs(a[at] - b[at]) + std::abs(a[at + 1] - b[at + 1]) + std::abs(a[at + 2] - b[at + 2]);
+      if (difference > 24) ++changed;
+    }
+  }
+  return total > 0 ? static_cast<double>(changed) / total : 0.0;
+}
+
+// Each level, once its fade is over: every level piece, looked at with the camera on it, changes
+// the picture when its sprite is hidden.
+class LevelPiecesShow : public PieceVisibility, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelPiecesShow, EveryPieceChangesThePictureWhereItStands) {
+  const int sceneIndex = GetParam();
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(sceneIndex);
+  std::vector<std::string> hidden;
+  size_t pieces = 0;
+  int loadedIndex = -1;
+  gamerun::script[60] = [&] {
+    loadedIndex = currentSceneIndex;
+    GameObject* root = currentScene ? currentScene->root : nullptr;
+    if (root == nullptr) return gamerun::PushQuit();
+    std::vector<GameObject*> objects, backdrops, levelPieces;
+    Collect(root, objects);
+    for (GameObject* object : objects)
+      if (IsBackdrop(*object)) backdrops.push_back(object);
+    CollectLevelPieces(root, levelPieces);
+    const vec3 cameraWas = Camera::position;
+    const SDL_Point size = WindowSize();
+    for (GameObject* object : levelPieces) {
+      if (!object->isActive) continue;
+      Renderer* renderer = TexturedRenderer(*object);
+      if (renderer->colour_.w < 0.2f) continue;  // shown later (a dialogue box)
+      ++pieces;
+      const vec2 centre = object->transform.globalPosition;
+      const vec2 scale = object->transform.globalScale;
+      const vec2 halfSize{std::min(std::abs(scale.x) / 2.0f, 200.0f), std::min(std::abs(scale.y) / 2.0f, 200.0f)};
+      DrawCentredOn(root, backdrops, centre);
+      const std::vector<unsigned char> with = ReadWindow(size);
+      renderer->visible_ = false;
+      DrawCentredOn(root, backdrops, centre);
+      const std::vector<unsigned char> without = ReadWindow(size);
+      renderer->visible_ = true;
+      const double share = ChangedShare(with, without, size, halfSize);
+      if (share < 0.1)
+        hidden.push_back("\"" + object->name + "\" (layer " + std::to_string(object->layerID) + ") changes " +
+                         std::to_string(static_cast<int>(share * 100)) + "% of its box");
+    }
+    Camera::SetPosition(cameraWas.x, cameraWas.y, cameraWas.z);
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(loadedIndex, sceneIndex);
+  EXPECT_GT(pieces, 3u);
+  std::string all;
+  for (const std::string& line : hidden) all += line + "\n";
+  EXPECT_TRUE(hidden.empty()) << "scene " << sceneIndex << ":\n" << all;
+}
+
+// The tutorial, the first level, the five later levels and the boss arena.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPiecesShow, testing::Values(4, 6, 7, 8, 9, 10, 11, 13));
+
+}  // namespace
