@@ -147,6 +147,9 @@ void UpdateCameraFollow() {
   }
   for (CameraController* area : CameraControllerList) {
     if (!AreaTouched(area, bodyBox)) continue;
+    // Only the free follow locks the walk; a lock it left must not outlast it, or a body that
+    // comes back into an area (a respawn, the mask flying back) never walks again.
+    UnlockPlayerMovement(followPlayer);
     ApplyArea(area, body);
     return;
   }

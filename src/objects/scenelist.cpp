@@ -19,6 +19,7 @@ int currentSceneIndex = -1;
 int pendingSceneIndex = -1;
 std::string pendingScenePath;
 Scene* pendingScene = nullptr;
+std::string pendingSceneText;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "physics/collider.h"
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
+#include "physics/worldstep.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
@@ -38,6 +39,7 @@
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
+#include "ui/optionspage.h"
 #include "ui/contentfitter.h"
 
 Scene* levelScene = nullptr;
@@ -124,8 +126,9 @@ void HandleLevelKeys() {
     } else if (Input::IsKeyPressed(Platform::kVkOemPlus)) {
       GoToNextScene();
     }
+    // A debug chord like the others: a 9 pressed by chance must not stop the game.
+    if (Input::IsKeyReleased('9')) stepMode = !stepMode;
   }
-  if (Input::IsKeyReleased('9')) stepMode = !stepMode;
 }
 
 GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
@@ -165,10 +168,21 @@ void Load() {
   InstallSceneSwitchHooks();
   LogCriticalError(!sceneList.empty(), "The scene list is empty: Resource Files\\Config\\SceneConfig.ini names no scene",
                    "!sceneList.empty()", kSource);
-  currentScene = ImportScene(sceneList[0]);
-  LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
-                   "ImportScene(sceneList[0])", kSource);
-  currentSceneIndex = 0;
+  if (!pendingSceneText.empty()) {
+    // The editor plays its open scene, unsaved edits and all; read here, once the editor's own
+    // copy is gone, so that names find this scene's objects.
+    currentScene = ImportSceneText(pendingScenePath, pendingSceneText);
+    currentSceneIndex = pendingSceneIndex;
+    pendingSceneText.clear();
+    pendingSceneIndex = -1;
+    pendingScenePath.clear();
+  }
+  if (currentScene == nullptr) {
+    currentScene = ImportScene(sceneList[0]);
+    LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
+                     "ImportScene(sceneList[0])", kSource);
+    currentSceneIndex = 0;
+  }
   levelScene = currentScene;
   if (SceneRoot()) SceneRoot()->Load();
 }
@@ -178,6 +192,7 @@ void Init() {
   levelScene = currentScene;
   Camera::Reset();
   if (GameObject* root = SceneRoot()) {
+    AddOptionsButtons(root);
     root->Init();
     root->LateUpdate();
     WarnAboutSilentRules(root);
@@ -191,6 +206,8 @@ void Init() {
   FindCameraFollowTargets();
   CreateCursor();
   Input::Clear();
+  // What the player held when the last scene ended is not a command to this one.
+  Platform::LetGoOfHeldKeys();
 }
 
 void Update() {
@@ -216,23 +233,20 @@ void FixedUpdate() {
   const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
   GameObject* root = SceneRoot();
   if (isGameRunning_ && stepAllowed) {
-    if (root) root->Update();
-    AddTimeMark("Objects update");
-    ForceManager::Update();
-    AddTimeMark("Forces update");
-    CollisionPass();
-    AddTimeMark("Collision");
-    TilemapManager::ResolveCollisions();
-    AddTimeMark("Tilemap update");
+    StepWorld(root, [] {
+      TilemapManager::ResolveCollisions();
+      AddTimeMark("Tilemap update");
+      UpdateCameraFollow();
+    });
+    // After the bodies have moved (their late update): what left the level this step is back.
     LevelBounds::KeepBodiesInside();
-    UpdateCameraFollow();
     LevelBounds::KeepCameraInside();
-    if (root) root->LateUpdate();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
   if (cursorRoot) cursorRoot->UpdateTransforms();
-  UpdateInteractableUI();
+  // The options page takes the pointer while it is open: the buttons under it stay still.
+  if (!OptionsPage::IsOpen()) UpdateInteractableUI();
   if (root) root->UpdateTransforms();
 }
 
@@ -242,15 +256,18 @@ void Draw() {
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();
+  OptionsPage::Draw();
   if (cursorRoot && cursorRoot->isActive) RenderManager::RenderObject(cursorRoot);
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
+  PerformanceVisualizer::DrawNotice(stepMode ? kStepModeNotice : "");
   if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 
 void Free() {
+  OptionsPage::Close();
   Camera::StopShake();
   uiRoot_ = nullptr;
   uiManagerObject_ = nullptr;

@@ -244,3 +244,30 @@ TEST_F(AnimatorTest, ExportWritesTheStateFileAndRefusesPathNames) {
 }
 
 }  // namespace
+
+// Reading leaves the renderer as its own block stored it; the level shows the first state at
+// OnInit, and a state without texture (a required animator's default) keeps the renderer's, also
+// after a flash.
+TEST_F(AnimatorTest, ReadingLeavesTheRendererAndOnInitShowsTheState) {
+  Texture* own = reinterpret_cast<Texture*>(0x100);
+  Texture* blank = reinterpret_cast<Texture*>(0x200);
+  renderer->texture_ = own;
+  renderer->uvOffset_ = vec2{0.0f, 0.0f};
+  std::istringstream walk("1\n0.020000\n4\n2\nNone\nWalk\nNone\n3\n4\n0.100000\n0\n0\n");
+  ASSERT_TRUE(animator->Deserialize(walk));
+  EXPECT_EQ(animator->currentFrame, 2);
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.x, 0.0f);
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.y, 0.0f);
+  EXPECT_EQ(renderer->texture_, own);
+
+  animator->OnInit();
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.x, 0.5f);
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.y, 0.5f);
+  EXPECT_EQ(renderer->texture_, own);
+
+  animator->blankTexture = blank;
+  animator->Flash(0.5f);
+  for (int i = 0; i < 40; ++i) animator->Update();
+  EXPECT_FALSE(animator->flashing);
+  EXPECT_EQ(renderer->texture_, own);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -114,6 +115,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   Calls atRestart{};
   bool probeGoneAfterRestart = false;
   bool stepModeKept = false;
+  bool noticeBefore = true, noticeShown = false;
   bool cursorMade = false, cursorHitPoint = false;
   size_t cursorChildren = 0;
   std::string captionText;
@@ -160,15 +162,29 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     for (GameObject* line : performanceLines) linesShown += line && line->isActive ? 1 : 0;
   };
 
-  // Step mode: 9 released turns it on, each 0 released runs one step of the scene.
+  // Step mode: 9 alone does nothing, 9 released under Ctrl+Shift turns it on and says so on
+  // screen; each 0 released runs one step of the scene.
   script[25] = [&] {
     levelScene->root->AddComponent<StepProbe>();
     StepProbe::updates = 0;
   };
-  script[28] = [&] { beforeStepMode = StepProbe::updates; };
-  KeyAt(30, SDLK_9, true);
-  KeyAt(31, SDLK_9, false);
-  script[34] = [&] { StepProbe::updates = 0; };
+  KeyAt(26, SDLK_9, true);
+  KeyAt(27, SDLK_9, false);
+  script[29] = [&] {
+    beforeStepMode = StepProbe::updates;
+    noticeBefore = noticeLine && noticeLine->isActive;
+  };
+  KeyAt(30, SDLK_LCTRL, true);
+  KeyAt(31, SDLK_LSHIFT, true);
+  KeyAt(32, SDLK_9, true);
+  KeyAt(33, SDLK_9, false);
+  KeyAt(34, SDLK_LSHIFT, false);
+  KeyAt(35, SDLK_LCTRL, false);
+  script[36] = [&] {
+    StepProbe::updates = 0;
+    noticeShown = noticeLine && noticeLine->isActive &&
+                  noticeLine->GetComponent<FontRenderer>()->text == kStepModeNotice;
+  };
   KeyAt(40, SDLK_0, true);
   KeyAt(41, SDLK_0, false);
   script[45] = [&] { afterFirstRelease = StepProbe::updates; };
@@ -209,7 +225,9 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_GT(textAfter, 200);
   EXPECT_TRUE(performanceShown);
   EXPECT_EQ(linesShown, 7);  // five section marks, the total and the frame rate
-  EXPECT_GT(beforeStepMode, 0);
+  EXPECT_GT(beforeStepMode, 3);  // the 9 alone did not stop the steps
+  EXPECT_FALSE(noticeBefore);
+  EXPECT_TRUE(noticeShown);
   EXPECT_EQ(afterFirstRelease, 1);
   EXPECT_EQ(afterWait, 1);
   EXPECT_EQ(afterSecondRelease, 2);
