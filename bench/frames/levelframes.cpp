@@ -1,5 +1,6 @@
 // Frame times of the real program on one scene: `tamsel_levelframes <scene index> [frames]
-// [width height]` runs the program in a window of that size (1280 x 720 by default, from a
+// [width height]` (or `<from>:<scene index>`, showing another scene for 60 frames first, so that
+// the switch between two levels is timed) runs the program in a window of that size (1280 x 720 by default, from a
 // config.txt in a private Documents folder), switches to the scene of that index of the scene
 // list after three frames, draws the given number of frames (240 by default) and quits. Printed:
 // the switch frame, the median, 90th percentile and worst of the frames after the first ten, the
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +32,8 @@ namespace {
 MainLoopPlatform real;
 int frame = 0;
 int sceneIndex = 6;
+int fromSceneIndex = -1;  // a scene shown first (its textures then in GL), as for a level exit
+constexpr int kFromFrames = 60;
 int framesInScene = 240;
 constexpr int kSettleFrames = 10;  // the switch and what the first frames start (music, effects)
 long startUpPeak = 0;
@@ -86,16 +90,22 @@ bool TimedPeek(Platform::Message& message) {
   const auto now = std::chrono::steady_clock::now();
   ++frame;
   if (frame == 2) firstFrameMs = std::chrono::duration<double, std::milli>(now - processStart).count();
-  if (frame > 4 && frame <= 4 + framesInScene)
+  // The switch to the timed scene is asked for before frame `start`, which then loads it.
+  const int start = fromSceneIndex >= 0 ? 4 + kFromFrames : 4;
+  if (frame > start && frame <= start + framesInScene)
     frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
   last = now;
-  if (frame == 4 + kSettleFrames + 1) settledCpuStart = ProcessCpuSeconds();
-  if (frame == 3) {
-    startUpPeak = StatusKilobytes("VmHWM");
+  if (frame == start + kSettleFrames + 1) settledCpuStart = ProcessCpuSeconds();
+  if (frame == 3) startUpPeak = StatusKilobytes("VmHWM");
+  if (frame == 3 && fromSceneIndex >= 0) {
+    pendingSceneIndex = fromSceneIndex;
+    nextState = Restart;
+  }
+  if (frame == start - 1) {
     pendingSceneIndex = sceneIndex;
     nextState = Restart;
   }
-  if (frame == 4 + framesInScene) ReportAndQuit();
+  if (frame == start + framesInScene) ReportAndQuit();
   return real.peekMessage(message);
 }
 
@@ -124,7 +134,12 @@ bool UseWindowSize(int width, int height) {
 
 int main(int argc, char** argv) {
   processStart = std::chrono::steady_clock::now();
-  if (argc > 1) sceneIndex = std::atoi(argv[1]);
+  if (argc > 1) {
+    // "6" times scene 6 after the start-up scene; "6:7" shows scene 6 first, then times 7.
+    const char* colon = std::strchr(argv[1], ':');
+    if (colon) fromSceneIndex = std::atoi(argv[1]);
+    sceneIndex = std::atoi(colon ? colon + 1 : argv[1]);
+  }
   if (argc > 2) framesInScene = std::max(kSettleFrames + 1, std::atoi(argv[2]));
   const int width = argc > 4 ? std::atoi(argv[3]) : 1280;
   const int height = argc > 4 ? std::atoi(argv[4]) : 720;

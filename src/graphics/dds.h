@@ -52,4 +52,7 @@ bool CheckDDS(const std::string& path, int& width, int& height);
 // Uploads a DDS file into a new GL texture (left bound): every level as stored, or level 0
 // decoded on the CPU where DDSDecodesAtLoad says so (the picture is the same). Returns 0 and
 // reports the reason when the file is refused.
-uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge = false);
+// A texture decoded because it is drawn large also gives the cells of it that draw nothing.
+struct ClearCells;
+uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge = false,
+                 ClearCells* clearCells = nullptr);

@@ -97,3 +97,34 @@ std::vector<uint8_t> DecodeDXT(int format, int width, int height, const uint8_t*
   }
   return texels;
 }
+
+ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int height) {
+  ClearCells cells;
+  if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4u) return cells;
+  cells.wide = (width + ClearCells::kTexels - 1) / ClearCells::kTexels;
+  cells.high = (height + ClearCells::kTexels - 1) / ClearCells::kTexels;
+  // Per texel row, whether each cell's span of it (with the texel either side) shows anything.
+  std::vector<uint8_t> rowShows(size_t(height) * size_t(cells.wide), 0);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rgba.data() + size_t(y) * size_t(width) * 4u;
+    for (int cx = 0; cx < cells.wide; ++cx) {
+      const int first = cx * ClearCells::kTexels - 1;
+      const int last = std::min(width, (cx + 1) * ClearCells::kTexels + 1);
+      bool shows = false;
+      for (int x = first; x < last && !shows; ++x) shows = row[size_t((x + width) % width) * 4u + 3u] != 0;
+      rowShows[size_t(y) * size_t(cells.wide) + size_t(cx)] = shows;
+    }
+  }
+  cells.clear.assign(size_t(cells.wide) * size_t(cells.high), 0);
+  for (int cy = 0; cy < cells.high; ++cy) {
+    const int first = cy * ClearCells::kTexels - 1;
+    const int last = std::min(height, (cy + 1) * ClearCells::kTexels + 1);
+    for (int cx = 0; cx < cells.wide; ++cx) {
+      bool shows = false;
+      for (int y = first; y < last && !shows; ++y)
+        shows = rowShows[size_t((y + height) % height) * size_t(cells.wide) + size_t(cx)] != 0;
+      cells.clear[size_t(cy) * size_t(cells.wide) + size_t(cx)] = !shows;
+    }
+  }
+  return cells;
+}

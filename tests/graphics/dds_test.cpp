@@ -492,3 +492,37 @@ TEST_F(RenderScene, SceneSwitchKeepsTheTexturesTheNextSceneNames) {
   RenderManager::ReleaseTexturesLeftBehind();  // once a switch
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+// A backdrop drawn large is decoded and drawn as the runs of its cells that show something; the
+// picture is the one its compressed upload drawn as one quad gives, at any scroll of its UVs and
+// over a background the clear cells must leave as it is.
+TEST_F(RenderScene, BackdropsDrawnWithoutTheirClearCellsShowTheSamePicture) {
+  const std::string path = "Resource Files\\Textures\\Backgrounds\\forest_near.dds";
+  Texture* backdrop = RenderManager::GetTexture(path);
+  ASSERT_NE(backdrop, nullptr);
+  Texture* ground = RenderManager::GetTexture("Resource Files\\Textures\\Test\\quadrants_dxt5.dds");
+  ASSERT_NE(ground, nullptr);
+  AddQuad("ground", 0, {0.0f, 0.0f}, {1280.0f, 720.0f}, {1, 1, 1, 1}, ground);
+  GameObject* front = AddQuad("backdrop", 1, {0.0f, 0.0f}, {1700.0f, 960.0f}, {1, 1, 1, 1}, backdrop);
+  const vec2 offsets[] = {{0.0f, 0.0f}, {0.2137f, -0.031f}, {-1.5f, 0.77f}};
+  std::vector<uint8_t> pieces(size_t(1280) * 720 * 4), whole(pieces.size());
+  for (const vec2& offset : offsets) {
+    front->renderer->uvOffset_ = offset;
+    DrawFrame();  // uploads it decoded, finding its clear cells
+    ASSERT_TRUE(backdrop->GetClearCells().Any());
+    DrawFrame();
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pieces.data());
+    backdrop->Release();
+    // Uploaded before any draw notes its size: it keeps its blocks and draws as one quad.
+    Texture compressed(path);
+    compressed.Bind(0);
+    front->renderer->texture_ = &compressed;
+    DrawFrame();
+    ASSERT_FALSE(compressed.GetClearCells().Any());
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+    front->renderer->texture_ = backdrop;
+    size_t differing = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) differing += pieces[i] != whole[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "UV offset " << offset.x << ", " << offset.y;
+  }
+}
