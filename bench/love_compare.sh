@@ -8,7 +8,8 @@
 # prefabs and textures load as in the game), only the scene list replaced. Frames are counted the same way in both programs: a small preloaded library
 # wraps SDL_GL_SwapWindow, skips the first two seconds and reports frames per second, VmHWM and
 # the size drawn at (printed once when both agree, marked when they do not). It also reports a
-# 500 Hz display, so that Tamsel's frame-rate cap does not hold it to the screen's rate.
+# 500 Hz display and turns vsync off, so that Tamsel's frame-rate cap does not hold it to the
+# screen's rate.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -75,6 +76,14 @@ int SDL_GetCurrentDisplayMode(int display, DisplayMode* mode) {
   const int result = real(display, mode);
   if (result == 0 && mode) mode->refresh_rate = 500;
   return result;
+}
+
+// No vsync either: both programs draw as fast as they can.
+int SDL_GL_SetSwapInterval(int interval) {
+  static int (*real)(int) = NULL;
+  if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "SDL_GL_SetSwapInterval");
+  (void)interval;
+  return real(0);
 }
 
 void SDL_GL_SwapWindow(void* window) {
