@@ -51,6 +51,7 @@ TEST(StepArithmetic, RemainderStaysForLaterFrames) {
 // A stall owes more steps than a frame may run: the frame runs the cap, the rest is let go and
 // counted, and the frames after it run at the pace of their own time again (no spiral).
 TEST(StepArithmetic, LongStallRunsAtMostTheCapAndCountsTheRest) {
+  const int64_t droppedAtStart = droppedSteps;  // the count is the program's: given back below
   fixedDeltaTime = 1.0f / 60.0f;
   for (const float stall : {0.5f, 2.0f, 11.2f, 1000.0f}) {
     timeAccumulator = 0.0f;
@@ -70,6 +71,7 @@ TEST(StepArithmetic, LongStallRunsAtMostTheCapAndCountsTheRest) {
   AccumulateFrameTime(0.1f);
   EXPECT_EQ(stepCount, 6);
   EXPECT_EQ(droppedSteps, droppedBefore);
+  droppedSteps = droppedAtStart;
 }
 
 TEST(StepArithmetic, FrameRateThatCannotStepFallsBackTo60) {
@@ -82,10 +84,12 @@ TEST(StepArithmetic, FrameRateThatCannotStepFallsBackTo60) {
 }
 
 TEST(StepArithmetic, StepTooSmallForTheAccumulatorStillEnds) {
+  const int64_t droppedAtStart = droppedSteps;
   fixedDeltaTime = 1e-12f;
   timeAccumulator = 0.0f;
   AccumulateFrameTime(1.0f);
   EXPECT_GE(stepCount, 1);
+  droppedSteps = droppedAtStart;
 }
 
 // ---- The loop, driven by a scripted platform -------------------------------------------------

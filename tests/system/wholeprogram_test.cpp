@@ -281,6 +281,7 @@ TEST_F(WholeProgram, StallRunsAtMostTheStepCapAndCountsTheRest) {
   EXPECT_EQ(stepsPerFrame[1], kMaxStepsPerFrame);  // the frame after the stall
   EXPECT_LE(stepsPerFrame[5], 1);
   EXPECT_GE(droppedAfter - droppedBefore, 600);
+  droppedSteps = droppedBefore;  // later programs in the process start with nothing dropped
 }
 
 // The launcher menu, entered by request: its buttons draw on black, a release between the buttons
