@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "system/mainloop.h"
 #include "system/program.h"
+#include "system/programstate.h"
 
 namespace programrun {
 
@@ -66,6 +67,8 @@ uint32_t FakeTicks() { return fakeTicks; }
 void Reset() {
   // A key an earlier run pressed and never released stays down in the platform's key state.
   Platform::ResetKeyboardState();
+  // Steps an earlier test let go would show as an extra performance line.
+  droppedSteps = 0;
   frame = 0;
   msPerFrame = 17;
   script.clear();
