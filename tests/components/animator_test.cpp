@@ -266,7 +266,6 @@ TEST_F(AnimatorTest, ExportWritesTheStateFileAndRefusesPathNames) {
 // after a flash.
 TEST_F(AnimatorTest, ReadingLeavesTheRendererAndOnInitShowsTheState) {
   Texture* own = reinterpret_cast<Texture*>(0x100);
-  Texture* blank = reinterpret_cast<Texture*>(0x200);
   renderer->texture_ = own;
   renderer->uvOffset_ = vec2{0.0f, 0.0f};
   std::istringstream walk("1\n0.020000\n4\n2\nNone\nWalk\nNone\n3\n4\n0.100000\n0\n0\n");
@@ -281,7 +280,6 @@ TEST_F(AnimatorTest, ReadingLeavesTheRendererAndOnInitShowsTheState) {
   EXPECT_FLOAT_EQ(renderer->uvOffset_.y, 0.5f);
   EXPECT_EQ(renderer->texture_, own);
 
-  animator->blankTexture = blank;
   animator->Flash(0.5f);
   for (int i = 0; i < 40; ++i) animator->Update();
   EXPECT_FALSE(animator->flashing);
