@@ -197,7 +197,10 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
       {"the mask off, the pointer held at the screen's right edge for six seconds", [&] {
          FreeMaskBeside(Where("Player"));
          holding = true;
-       }, 180, nullptr},
+       }, 180, [] {
+         gamerun::SaveShot("forest_pointer_off_centre");
+         return true;
+       }},
   }, [&] {
     if (!holding) return;
     if (gamerun::frame % 4 == 0) gamerun::PushMouse(1910, 300, false, false);
