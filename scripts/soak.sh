@@ -7,9 +7,14 @@
 #
 #   scripts/soak.sh [seconds] [program]     (defaults: 60, build/tamsel)
 #
-# SOAK_MODE=level leaves the editor out; SOAK_MAX_GROWTH_MB sets the bound (default 64, 256 for a
-# sanitizer build); SOAK_SEED makes the input repeatable. A program that quits by itself (a quit
-# button was clicked) is started again; that counts as a restart, not a failure.
+# SOAK_MODE=level leaves the editor out; SOAK_MODE=levels starts the program afresh for each level
+# of the scene list (SOAK_FIRST_LEVEL to SOAK_LAST_LEVEL, default 3 to 14; reached with the
+# next-scene key), plays it for `seconds` each and closes it. SOAK_MAX_GROWTH_MB sets the bound
+# (default 64, 256 for a sanitizer build); SOAK_SEED makes the input repeatable; SOAK_GRACE is how
+# long a close (SIGTERM) may take before the program is killed and the soak fails (default 10 s).
+# A program that quits by itself (a quit button was clicked) is started again; that counts as a
+# restart, not a failure. In full mode the editor's questions (unsaved changes) are answered by a
+# click on the middle of the dialog's button row.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -18,7 +23,7 @@ mode="${SOAK_MODE:-full}"
 RANDOM="${SOAK_SEED:-$$}"
 
 for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "soak: $tool is missing (scripts/setup.sh)" >&2; exit 2; }
+  command -v "$tool" > /dev/null || { echo "soak: $tool is missing (scripts/setup.sh tests)" >&2; exit 2; }
 done
 [ -x "$program" ] || { echo "soak: no program at $program" >&2; exit 2; }
 
@@ -31,6 +36,7 @@ if (set +o pipefail; ldd "$program" 2>/dev/null | grep -q libasan ||
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 fi
 bound="${SOAK_MAX_GROWTH_MB:-$((sanitized ? 256 : 64))}"
+grace="${SOAK_GRACE:-10}"
 
 work="$(mktemp -d /tmp/tamsel_soak_XXXXXX)"
 home="$work/home"
@@ -63,10 +69,39 @@ fail() {
 }
 
 start_program() {
-  (cd "$(dirname "$program")" && exec env HOME="$home" SDL_AUDIODRIVER=dummy "$program") >> "$log" 2>&1 &
+  (cd "$(dirname "$program")" && exec env HOME="$home" SDL_AUDIODRIVER=dummy TAMSEL_MESSAGE_BOX=stderr "$program") >> "$log" 2>&1 &
   pid=$!
   run_start=$SECONDS
   baseline=""
+}
+
+# SIGTERM is the window manager's close: the program must end normally within the grace period
+# (a sanitizer's leak report at exit would make the status non-zero). One that does not is
+# killed, and that is a failure.
+close_program() {
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    local waited=0
+    while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt $((grace * 10)) ]; do sleep 0.1; waited=$((waited + 1)); done
+    if kill -0 "$pid" 2>/dev/null; then
+      kill -KILL "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      pid=""
+      fail "the program did not end within ${grace}s of SIGTERM; killed"
+    fi
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# The editor's questions open in the middle of its scene view (the shipped layout); their answers
+# sit in a row at the bottom. Clicks down the middle of that row answer the middle button
+# (Discard, or No) whatever the message's width; with no dialog open they land in the scene view.
+answer_dialog() {
+  local x=912 y
+  for y in 400 410 420 430 440 450; do xdotool mousemove "$x" "$y" click 1; done
 }
 
 rss_mb() { awk '/^VmRSS:/ { printf "%d", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || true; }
@@ -97,16 +132,51 @@ random_input() {
   elif [ "$roll" -lt 88 ] && [ "$mode" = full ]; then
     local key="${editor_keys[RANDOM % ${#editor_keys[@]}]}"
     press "$key"
+    [ $((RANDOM % 4)) -ne 0 ] || answer_dialog
   elif [ "$roll" -lt 93 ] && [ "$mode" = full ]; then
     # Into the editor from the level, or back to the level from the editor.
-    if [ $((RANDOM % 2)) -eq 0 ]; then press ctrl+shift+F2; else press F1; fi
-  elif [ "$roll" -lt 97 ]; then
+    if [ $((RANDOM % 2)) -eq 0 ]; then press ctrl+shift+F2; else press F1; sleep 0.2; answer_dialog; fi
+  elif [ "$roll" -lt 97 ] && [ "${stay_in_level:-0}" = 0 ]; then
     local restart=(ctrl+shift+F1 ctrl+shift+minus ctrl+shift+equal)
     press "${restart[RANDOM % 3]}"
   else
     press 9
   fi
 }
+
+if [ "$mode" = levels ]; then
+  first="${SOAK_FIRST_LEVEL:-3}"
+  last="${SOAK_LAST_LEVEL:-14}"
+  echo "soak: levels $first to $last, ${seconds}s of random input each, program $program"
+  mode=level  # the input of level mode: no editor, and no key that leaves the level
+  stay_in_level=1
+  for level in $(seq "$first" "$last"); do
+    start_program
+    sleep 2
+    xdotool mousemove 960 540 click 1 > /dev/null 2>&1 || true  # the window takes the focus
+    for _ in $(seq "$level"); do press ctrl+shift+equal > /dev/null 2>&1 || true; sleep 0.4; done
+    sleep 1
+    end=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$end" ]; do
+      if ! kill -0 "$pid" 2>/dev/null; then  # a quit button was clicked: the next level
+        status=0
+        wait "$pid" || status=$?
+        pid=""
+        [ "$status" -eq 0 ] || fail "the program ended with status $status in level $level"
+        break
+      fi
+      [ -e "$home/Documents/Tamsel/ErrorLog.txt" ] && fail "a check failed in level $level: $(tr -d '\r' < "$home/Documents/Tamsel/ErrorLog.txt")"
+      random_input > /dev/null 2>&1 || true
+    done
+    rss=""
+    if [ -n "$pid" ]; then rss="$(rss_mb "$pid")"; close_program; fi
+    echo "soak: level $level passed (rss ${rss:-?} MB)"
+  done
+  grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$log" && fail "sanitizer report"
+  echo "soak: passed; levels $first to $last"
+  rm -rf "$work"
+  exit 0
+fi
 
 echo "soak: ${seconds}s of random input, mode $mode, growth bound ${bound} MB, program $program"
 restarts=0
@@ -143,16 +213,7 @@ while [ "$SECONDS" -lt "$end" ]; do
 done
 
 [ -e "$home/Documents/Tamsel/ErrorLog.txt" ] && fail "a check failed: $(tr -d '\r' < "$home/Documents/Tamsel/ErrorLog.txt")"
-# SIGTERM is the window manager's close: the program must end normally (a sanitizer's leak report
-# at exit would make the status non-zero).
-if kill -0 "$pid" 2>/dev/null; then
-  kill -TERM "$pid"
-  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+close_program
 grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$log" && fail "sanitizer report"
 echo "soak: passed; memory at start ${first_rss:-?} MB, at end ${last_rss:-?} MB; restarts $restarts"
 rm -rf "$work"

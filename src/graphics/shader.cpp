@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "graphics/glcall.h"
@@ -70,6 +71,12 @@ Shader::Shader(const std::string& path) : m_filePath(path), m_name(ResourceStem(
     return;
   }
   m_rendererID = LinkProgram(sources.vertex, sources.fragment, sources.geometry);
+  // A program without both stages links all the same and draws white quads, or nothing.
+  for (const auto& [source, marker] : {std::pair{&sources.vertex, "#shader vertex"}, {&sources.fragment, "#shader fragment"}}) {
+    if (!source->empty()) continue;
+    ReportRenderProblem("Shader " + path + " has no \"" + marker + "\" part: it draws nothing");
+    m_usable = false;
+  }
 }
 
 Shader::~Shader() {

@@ -58,5 +58,8 @@ void LogCriticalError(bool ok, const char* message, const char* expression,
   Platform::ShowErrorMessage("Tamsel cannot go on",
                              std::string(message ? message : "A start-up check failed") + "\n\n" +
                                  where);
-  std::exit(kCriticalErrorExitCode);
+  // Ends at once, the output flushed: the exit handlers would free (or, in a sanitized build,
+  // report as leaks) everything the program holds in the middle of whatever it was doing.
+  std::fflush(nullptr);
+  std::_Exit(kCriticalErrorExitCode);
 }

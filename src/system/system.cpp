@@ -15,6 +15,7 @@
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/mathutils.h"
 #include "graphics/rendermanager.h"
+#include "graphics/shader.h"
 #include "objects/componentregistry.h"
 #include "objects/prefab.h"
 #include "objects/scenelist.h"
@@ -180,6 +181,11 @@ bool System::Load() {
                    "RenderManager::Load(config.defaultShaderFilename, "
                    "config.defaultTextureFilename, config.defaultMaterialFilename)",
                    kSource);
+  // Every material without a shader of its own draws with it: without it the game shows nothing.
+  const std::string shaderProblem = "The default shader " + config.defaultShaderFilename +
+                                    " could not be built (the console output says why): nothing would be drawn";
+  LogCriticalError(RenderManager::defaultShader != nullptr && RenderManager::defaultShader->IsUsable(),
+                   shaderProblem.c_str(), "RenderManager::defaultShader->IsUsable()", kSource);
   FontRenderer::BuildFontAtlases();
   // Not a check: without its buffers the tilemap only does not draw.
   // The context is new: names kept from an earlier start-up in this process belong to a context

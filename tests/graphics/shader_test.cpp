@@ -5,6 +5,7 @@
 
 #include "graphics/resourcestem.h"
 #include "graphics/shader.h"
+#include "objects/debugconsole.h"
 #include "support/gltestcontext.h"
 #include "support/teststate.h"
 
@@ -88,6 +89,27 @@ TEST(Shader, UnreadableOrBrokenFilesAreReportedAndUnusable) {
   broken.SetUniform1f("u_Scale", 1.0f);
   broken.Unbind();
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// An empty file links as a program without stages on this driver: refused and said all the same.
+TEST(Shader, AFileWithoutBothPartsIsReportedAndUnusable) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  const std::string fragmentOnly =
+      "#shader fragment\n#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
+  for (const std::string& source : {std::string(), fragmentOnly}) {
+    const std::string path = WriteTestFile("parts.sha", source.data(), source.size());
+    ASSERT_FALSE(path.empty());
+    debugConsoleLog.clear();
+    testing::internal::CaptureStdout();
+    Shader shader(path);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(shader.IsUsable()) << source;
+    EXPECT_NE(output.find("has no \"#shader vertex\" part"), std::string::npos) << output;
+    ASSERT_FALSE(debugConsoleLog.empty());
+    EXPECT_NE(debugConsoleLog.back().find(path), std::string::npos);
+  }
+  debugConsoleLog.clear();
 }
 
 TEST(Shader, WarnsOnceForAMissingUniform) {

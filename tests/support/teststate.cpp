@@ -19,6 +19,7 @@
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "objects/prefab.h"
+#include "objects/scenelist.h"
 #include "objects/tag.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
@@ -26,8 +27,10 @@
 #include "system/config.h"
 #include "system/window.h"
 #include "system/errorlog.h"
+#include "system/input.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
+#include "ui/buttoncallbacks.h"
 
 namespace {
 
@@ -51,6 +54,25 @@ std::map<std::string, std::string> Environment() {
     if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
   }
   return variables;
+}
+
+// The game's run state and the menu pages a scene's init found: a test that left the game paused
+// or a page pointer to objects it deleted would change what the next one sees.
+void KeepGameFlow() {
+  Keep(isGameRunning_);
+  Keep(isHowToPlayOpen_);
+  for (GameObject** page : {&pausePage_, &controlBodyPage_, &controlFacePage_, &controlControllerPage_,
+                            &creditsPage_, &winScreenPage_, &areYouSurePage_})
+    Keep(*page);
+  Keep(currentSceneIndex);
+  Keep(pendingSceneIndex);
+  Keep(pendingScenePath);
+  Keep(nextState);
+  Keep(currentState);
+  Keep(previousState);
+  Keep(inputHasFocus);
+  Keep(cursorPosition);
+  Keep(previousCursorPosition);
 }
 
 void KeepCamera() {
@@ -177,6 +199,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   Keep(mouseWheelDelta);  // a wheel turn left over switches the next test's mask mode
   Keep(skipNextMessage);
   KeepCamera();
+  KeepGameFlow();
   KeepTilemap();
   KeepRenderCaches();
 }

@@ -167,8 +167,9 @@ TEST(ProgramProcess, NoGLContextEndsWithAReportAndNonZeroExit) {
   EXPECT_NE(output.find("Tamsel cannot go on: " + needs), std::string::npos) << output;
 }
 
-// A home whose config.txt names `resourceFolder`, everything else default.
-std::string HomeWithResourceFolder(const std::string& resourceFolder) {
+// A home whose config.txt names `resourceFolder` (and the default shader), everything else default.
+std::string HomeWithResourceFolder(const std::string& resourceFolder,
+                                   const std::string& defaultShader = "Resource Files\\Shaders\\simpleshader.sha") {
   const std::string home = MakeTestSubfolder();
   Platform::CreateDirectories(home + "/Documents/Tamsel");
   Platform::WriteTextFileAtomic(home + "/Documents/Tamsel/config.txt",
@@ -179,7 +180,7 @@ std::string HomeWithResourceFolder(const std::string& resourceFolder) {
                                 "Camera roll: 0\n"
                                 "Projected FPS: 60\n"
                                 "Font: arial.ttf\n"
-                                "Default shader: Resource Files\\Shaders\\simpleshader.sha\n"
+                                "Default shader: " + defaultShader + "\n"
                                 "Default texture: Resource Files\\Textures\\default_texture.dds\n"
                                 "Default material: Resource Files\\Materials\\Default.mtl\n"
                                 "Resource folder: " + resourceFolder + "\n"
@@ -199,6 +200,21 @@ TEST(ProgramProcess, RootAsResourceFolderIsRefusedAtOnce) {
   const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
   EXPECT_NE(report.find("Resource folder refused, it is the root folder"), std::string::npos)
       << report;
+}
+
+// Without its default shader the game would draw nothing: it refuses to start and says why.
+TEST(ProgramProcess, ABrokenDefaultShaderEndsWithAReport) {
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Ok());
+  const std::string shader = WriteTestFile("empty.sha", "", 0);
+  ASSERT_FALSE(shader.empty());
+  const std::string home = HomeWithResourceFolder("Resource Files", shader);
+  Child child = Start(home, TAMSEL_RUNTIME_DIR, display.Name());
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(WaitForExit(child, 30), 1) << Read(home + "/output.txt");
+  const std::string report = Read(home + "/Documents/Tamsel/ErrorLog.txt");
+  EXPECT_NE(report.find("The default shader " + shader + " could not be built"), std::string::npos) << report;
+  EXPECT_NE(Read(home + "/output.txt").find("has no \"#shader vertex\" part"), std::string::npos);
 }
 
 // Links to the resource folder itself and to its parent are reported and the game runs.

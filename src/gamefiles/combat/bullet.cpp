@@ -70,6 +70,7 @@ void Bullet::Unregister() {
 vec2 Bullet::PrepareLaunch(Transform* shooter, vec2 from, vec2 target, float damageMultiplier,
                            bool emptyHitList) {
   if (emptyHitList) hitList_.clear();
+  shooter_ = shooter != nullptr ? shooter->owner : nullptr;
   damageDealt_ = damageMultiplier * damage_;
   body_ = owner->GetComponent<RigidBody2D>();
   launchPosition_ = from;
@@ -98,6 +99,12 @@ void Bullet::Launch(Transform* shooter, vec2 target, float damageMultiplier) {
 }
 
 void Bullet::Deactivate() { owner->SetActive(false, true); }
+
+bool Bullet::SparesOwnSide(const Character* character) const {
+  if (character == nullptr || character->owner == nullptr) return false;
+  if (character->owner == shooter_) return true;
+  return character->owner == GameObject::Find("Player");
+}
 
 bool Bullet::MarkHit(Character* character) {
   if (std::find(hitList_.begin(), hitList_.end(), character) != hitList_.end()) return false;
@@ -138,6 +145,7 @@ void Bullet::OnCollide(CollisionInfo& info) {
     VfxPlayerManager::PlayAt("UtilityBulletEffect", here, 0);
     return;
   }
+  if (SparesOwnSide(character)) return;  // flies through the player's own body
   ControllableCharacter* body = dynamic_cast<ControllableCharacter*>(character);
   if (body == nullptr) {
     character->TakeDamage(damageDealt_, nullptr, true);

@@ -28,6 +28,7 @@ class Bullet : public Component {
   float damage_ = 0.0f;             // "Damage"
   float damageDealt_ = 0.0f;
   std::vector<Character*> hitList_;  // characters hit in this flight (piercing kinds)
+  const GameObject* shooter_ = nullptr;  // who fired this flight; compared only, never followed
 
   Bullet() = default;
   ~Bullet() override;
@@ -61,6 +62,9 @@ class Bullet : public Component {
   void Deactivate();
   // Adds the character to the hit list; false when it was already hit in this flight.
   bool MarkHit(Character* character);
+  // True for the character that fired this flight and for the player's own body (the object
+  // named "Player"): the player's shots never hurt the player.
+  bool SparesOwnSide(const Character* character) const;
 };
 
 // The bullets with "Collide With Tiles" set, in registration order; the tile pass walks it.
