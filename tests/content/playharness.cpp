@@ -11,6 +11,7 @@
 #include "content/scenelookup.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
+#include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/objectregistry.h"
 #include "objects/scenelist.h"
@@ -133,7 +134,7 @@ class Session {
   void MaybeWalkOffAnEdge(Player* player);
   void Check(Player* player, Mask* mask);
   void CheckKeysArrived();
-  void CheckRespawnProbe(Player* player);
+  void CheckRespawnProbe(Player* player, Mask* mask);
 
   Run run_;
   std::mt19937 random_;
@@ -178,7 +179,6 @@ void Session::PressKey(SDL_Keycode key, uint8_t vk, int frames) {
   for (const HeldKey& h : held_)
     if (h.key == key) return;
   gamerun::PushKey(key, true);
-  if (vk == 0x10) lastStrikeAt_ = gamerun::frame;
   held_.push_back({key, vk, gamerun::frame + std::max(frames, 1)});
   awaitingKeys_.push_back({vk, gamerun::frame});
   ++report.keyPresses;
@@ -324,6 +324,7 @@ void Session::MaybeWalkOffAnEdge(Player* player) {
 void Session::CheckKeysArrived() {
   uint8_t keys[256] = {};
   Platform::ReadKeyboardState(keys);
+  if (keys[0x10] & 0x80) lastStrikeAt_ = gamerun::frame;  // Shift down: the body strikes
   for (auto it = awaitingKeys_.begin(); it != awaitingKeys_.end();) {
     if (keys[it->first] & 0x80) {
       it = awaitingKeys_.erase(it);
@@ -337,7 +338,7 @@ void Session::CheckKeysArrived() {
   }
 }
 
-void Session::CheckRespawnProbe(Player* player) {
+void Session::CheckRespawnProbe(Player* player, Mask* mask) {
   const bool busy = player->dead_ || player->respawning_;
   if (wasBusy_ && !busy && probeFrame_ < 0) {
     ++report.respawns;
@@ -360,7 +361,9 @@ void Session::CheckRespawnProbe(Player* player) {
                                         std::to_string(player->controlled_) + ", frozen " +
                                         std::to_string(player->frozen_) + ", area " +
                                         std::to_string(activeTriggeredArea != nullptr) + ", respawning " +
-                                        std::to_string(player->respawning_) + ")");
+                                        std::to_string(player->respawning_) + ", mask " +
+                                        std::to_string(mask ? mask->transform->globalPosition.x - probeX_ : 0.0f) +
+                                        " from the body)");
     }
     probeFrame_ = -1;
   }
@@ -409,7 +412,7 @@ void Session::Check(Player* player, Mask* mask) {
           std::fprintf(stderr, "  near the hurt: %s (%s)\n", object->name.c_str(), tag.name.c_str());
   }
   lastPool_ = pool;
-  CheckRespawnProbe(player);
+  CheckRespawnProbe(player, mask);
 }
 
 void Session::EveryFrame() {
@@ -432,11 +435,14 @@ void Session::EveryFrame() {
     nextEdgeAt_ = f + Uniform(6000, 16000) / static_cast<int>(kMsPerFrame);
   }
   Check(player, mask);
-  if (std::getenv("TAMSEL_PLAY_TRACE") && f % 30 == 0) {
+  if (std::getenv("TAMSEL_PLAY_TRACE") && f % 15 == 0) {
     std::fprintf(stderr, "%.2f s: at (%.0f, %.0f) dead %d respawning %d locked %d frozen %d controlled %d anim %d probe %d\n",
                  Seconds(), player->transform->globalPosition.x, player->transform->globalPosition.y, player->dead_,
                  player->respawning_, player->movementLocked, player->frozen_, player->controlled_, player->animState_,
                  probeFrame_);
+    if (mask) std::fprintf(stderr, "  mask at (%.0f, %.0f) merged %d frozen %d dead %d, camera at (%.0f, %.0f)\n",
+                           mask->transform->globalPosition.x, mask->transform->globalPosition.y, mask->merged_,
+                           mask->frozen_, mask->dead_, -Camera::position.x, -Camera::position.y);
   }
   ReleaseDueKeys(false);
   if (probeFrame_ < 0) {
