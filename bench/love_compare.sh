@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Runs the same sprite scenes in Tamsel and in LOVE 11.4 back to back under one Xvfb screen and
 # prints both frame rates, their ratio and each program's peak memory. Run by hand, not by CI:
-#   apt-get install love     (once)
+#   apt-get install love     (once; without it only Tamsel's side runs)
 #   bash bench/love_compare.sh [build dir] [seconds per run]
-# Scenes: 2,000 and 10,000 sprites of 4 and 32 pixels, one texture, five layers, all in a
-# 1280 x 720 view. Frames are counted the same way in both programs: a small preloaded library
+# Scenes: 2,000 and 10,000 sprites of 4 and 32 pixels and 50,000 of 4, one texture, five layers,
+# all in a 1280 x 720 view. Tamsel runs with the build's whole run-time folder (its sounds,
+# prefabs and textures load as in the game), only the scene list replaced. Frames are counted the same way in both programs: a small preloaded library
 # wraps SDL_GL_SwapWindow, skips the first two seconds and reports frames per second, VmHWM and
-# the size drawn at (printed once when both agree, marked when they do not).
+# the size drawn at (printed once when both agree, marked when they do not). It also reports a
+# 500 Hz display, so that Tamsel's frame-rate cap does not hold it to the screen's rate.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-8}"
 
-for tool in love xvfb-run python3 cc; do
+for tool in xvfb-run python3 cc; do
   command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
+have_love=1
+command -v love > /dev/null || { have_love=0; echo "love is not installed: Tamsel's side only" >&2; }
 [ -x "$build/tamsel" ] || { echo "no $build/tamsel: build first" >&2; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
   # One screen for every run; the script runs itself inside it.
@@ -56,6 +60,21 @@ static void DrawableSize(void* window, int* w, int* h) {
       (void (*)(void*, int*, int*))dlsym(RTLD_DEFAULT, "SDL_GL_GetDrawableSize");
   *w = *h = 0;
   if (size) size(window, w, h);
+}
+
+// SDL's display mode as far as the rate: format, width, height, refresh rate.
+typedef struct {
+  unsigned int format;
+  int w, h, refresh_rate;
+  void* driverdata;
+} DisplayMode;
+
+int SDL_GetCurrentDisplayMode(int display, DisplayMode* mode) {
+  static int (*real)(int, DisplayMode*) = NULL;
+  if (!real) real = (int (*)(int, DisplayMode*))dlsym(RTLD_NEXT, "SDL_GetCurrentDisplayMode");
+  const int result = real(display, mode);
+  if (result == 0 && mode) mode->refresh_rate = 500;
+  return result;
 }
 
 void SDL_GL_SwapWindow(void* window) {
@@ -117,17 +136,15 @@ with open(out + "/sprites.lua", "w") as f:
 EOF
 }
 
-# Tamsel: a working folder whose resources are the build's, with the one scene as its level.
+# Tamsel: a working folder holding the build's run-time folder (hard links where the file system
+# allows, else a copy: the resource scan follows no symbolic link), with the one scene as its level.
 prepare_tamsel() {
   local dir="$1"
-  mkdir -p "$dir/game/Resource Files" "$dir/home/Documents/Tamsel"
-  for entry in "$build/Resource Files"/*; do
-    name="$(basename "$entry")"
-    [ "$name" = Scenes ] || [ "$name" = Config ] || ln -s "$entry" "$dir/game/Resource Files/$name"
-  done
-  mkdir -p "$dir/game/Resource Files/Scenes" "$dir/game/Resource Files/Config"
-  cp "$build/Resource Files/Config/"* "$dir/game/Resource Files/Config/"
+  mkdir -p "$dir/game" "$dir/home/Documents/Tamsel"
+  cp -al "$build/Resource Files" "$dir/game/" 2> /dev/null || cp -r "$build/Resource Files" "$dir/game/"
+  rm -f "$dir/game/Resource Files/Scenes/"*.scn
   cp "$dir/Sprites.scn" "$dir/game/Resource Files/Scenes/Sprites.scn"
+  rm -f "$dir/game/Resource Files/Config/SceneConfig.ini"
   printf 'Resource Files\\Scenes\\Sprites.scn\r\n' > "$dir/game/Resource Files/Config/SceneConfig.ini"
   printf 'Window position: 0 0\nWindow size: 1280 720\n' > "$dir/home/Documents/Tamsel/config.txt"
 }
@@ -180,10 +197,15 @@ run_pair() {
   local tamsel love
   tamsel="$(cd "$dir/game" && HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
             measure "$dir/tamsel.log" "$build/tamsel")"
-  love="$(measure "$dir/love.log" love "$dir/love")"
+  love=""
+  [ "$have_love" = 1 ] && love="$(measure "$dir/love.log" love "$dir/love")"
   python3 - "$count" "$size" "$tamsel" "$love" <<'EOF'
 import sys
 count, size, t, l = sys.argv[1], sys.argv[2], sys.argv[3].split(), sys.argv[4].split()
+if len(t) >= 3 and not l:
+    print("%6s sprites %2s px   Tamsel %8.1f fps %6.0f MB   (no LOVE)   %s"
+          % (count, size, float(t[0]), int(t[1]) / 1024, t[2]))
+    sys.exit()
 if len(t) < 3 or len(l) < 3:
     print("%6s sprites %2s px: no measurement (tamsel: %r, love: %r)" % (count, size, t, l))
     sys.exit()
@@ -197,3 +219,4 @@ EOF
 for count in 2000 10000; do
   for size in 4 32; do run_pair "$count" "$size"; done
 done
+run_pair 50000 4

@@ -7,6 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-20}"
 
+echo "fuzz: building the targets with clang-16 into $out (several minutes; log in $out/build.log)"
+mkdir -p "$out"
 cmake -S "$root/fuzz" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 > /dev/null
 if ! cmake --build "$out" --parallel "$(nproc)" > "$out/build.log" 2>&1; then

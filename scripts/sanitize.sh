@@ -19,6 +19,8 @@ if [ -n "$driver" ]; then
   links="$links -Wl,--no-as-needed $driver -Wl,--as-needed -Wl,-rpath,$out/driver"
 fi
 
+echo "sanitize: building with ASan+UBSan into $out (10-15 minutes on 4 cores; log in $out/build.log)"
+mkdir -p "$out"
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMSEL_BENCH=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$links" > /dev/null
@@ -27,6 +29,7 @@ if ! cmake --build "$out" --parallel "$(nproc)" > "$out/build.log" 2>&1; then
   exit 1
 fi
 
+echo "sanitize: running the suite under the sanitizers ($jobs at a time)"
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"

@@ -23,7 +23,7 @@ mode="${SOAK_MODE:-full}"
 RANDOM="${SOAK_SEED:-$$}"
 
 for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "soak: $tool is missing (scripts/setup.sh)" >&2; exit 2; }
+  command -v "$tool" > /dev/null || { echo "soak: $tool is missing (scripts/setup.sh tests)" >&2; exit 2; }
 done
 [ -x "$program" ] || { echo "soak: no program at $program" >&2; exit 2; }
 

@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=dummy
 
 stage() { echo; echo "=== $1 ($(date -u +%H:%M:%S))"; }
 
-stage "tests"
+stage "tests (about a minute)"
 (cd "$root/build" &&
   xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
@@ -26,15 +26,15 @@ if [ "${SKIP_SHUFFLE:-0}" != 1 ]; then
 fi
 
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
-  stage "fuzz targets"
+  stage "fuzz targets (a clang build of several minutes, then ${FUZZ_SECONDS:-20}s a target)"
   bash "$root/scripts/fuzz.sh"
 fi
 if [ "${SKIP_SANITIZE:-0}" != 1 ]; then
-  stage "sanitized tests"
+  stage "sanitized tests (an ASan+UBSan build of 10-15 minutes, then the suite)"
   bash "$root/scripts/sanitize.sh"
 fi
 if [ "${SKIP_SOAK:-0}" != 1 ]; then
-  stage "soak"
+  stage "soak (one minute)"
   # The sanitized program when it was built: memory errors and leaks at exit count too.
   program="$root/build/tamsel"
   if [ "${SKIP_SANITIZE:-0}" != 1 ]; then program="$root/build-asan/tamsel"; fi

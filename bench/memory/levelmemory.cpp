@@ -67,7 +67,7 @@ void ReportResidentTextures() {
   for (const Texture* texture : TextureCache) {
     if (!texture->IsResident()) continue;
     const double texels = double(texture->GetWidth()) * double(texture->GetHeight());
-    const double mb = texels * (DDSDecodesAtLoad(texture->GetWidth(), texture->GetHeight()) ? 4.0 : 1.0) / 1048576.0;
+    const double mb = texels * (DDSDecodesAtLoad(texture->GetWidth(), texture->GetHeight(), texture->IsDrawnLarge()) ? 4.0 : 1.0) / 1048576.0;
     resident.emplace_back(mb, texture->GetName());
     total += mb;
   }

@@ -8,6 +8,7 @@
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
 #include "physics/rigidbody2d.h"
+#include "physics/worldstep.h"
 
 namespace {
 
@@ -73,12 +74,7 @@ BENCHMARK(BM_CollisionPassDrawnObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::
 // The physics part of a level step: the update pass (world boxes), forces, the pass, integration.
 void BM_PhysicsStep(benchmark::State& state) {
   Field field(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    field.root->Update();
-    ForceManager::Update();
-    CollisionPass();
-    field.root->LateUpdate();
-  }
+  for (auto _ : state) StepWorld(field.root);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

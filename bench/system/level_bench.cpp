@@ -19,51 +19,9 @@
 #include "system/controller.h"
 #include "system/input.h"
 #include "system/levelstate.h"
+#include "../support/benchprogram.h"
 
 namespace {
-
-// Rows of sprites in four layers, every tenth with four children, as a level's scenery is built.
-// Spread over a wide area (most outside the view), or packed into the view so that all draw.
-std::string GeneratedSceneText(int objects, bool inView = false) {
-  std::string text = "$0(Scene)\n  GameObjects = " + std::to_string(objects) + "\n~0(Scene)\n";
-  int parent = 0;
-  char line[160];
-  for (int i = 1; i <= objects; ++i) {
-    const bool child = parent != 0 && i - parent <= 4;
-    if (!child && i % 10 == 1) parent = i;
-    text += "$1(GameObject)\n  name = Object " + std::to_string(i) + "\n  uID = " + std::to_string(i) +
-            "\n  isActive = 1\n  isActiveSelf = 1\n  tag = None\n  layerID = " + std::to_string(i % 4) +
-            "\n  parent = " + std::to_string(child ? parent : 0) + "\n~1(GameObject)\n";
-    std::snprintf(line, sizeof line,
-                  "$2(Transform)\n  Global Position = {%f, %f}\n  Global Rotation = %f\n"
-                  "  Global Scale = {32.000000, 32.000000}\n~2(Transform)\n",
-                  inView ? (i % 100) * 12.0f - 600.0f : (i % 100) * 40.0f - 2000.0f,
-                  inView ? (i / 100 % 60) * 11.0f - 330.0f : (i / 100) * 40.0f - 2000.0f, (i % 7) * 15.0f);
-    text += line;
-    text += "$4(Component)\nclass Renderer\nResource Files\\Materials\\Default.mtl\n"
-            "Resource Files\\Textures\\default_texture.dds\n0.000000 0.000000\n"
-            "1.000000 0.500000 0.250000 1.000000\nclass Component\n1\n~4(Component)\n";
-  }
-  return text;
-}
-
-// The program's own start-up (window, GL context, resource caches) in a private Documents folder,
-// so that scenes import and draw with their materials and textures as in the game.
-bool StartProgramOnce() {
-  static int started = -1;
-  if (started < 0) {
-    char pattern[] = "/tmp/tamsel-bench-XXXXXX";
-    setenv("HOME", mkdtemp(pattern), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
-    unsetenv("XDG_CONFIG_HOME");
-    started = Platform::StartVideo() ? 1 : 0;
-    if (started) {
-      System::Load();
-      System::Initialize();
-    }
-  }
-  return started == 1;
-}
 
 void BM_ImportScene(benchmark::State& state) {
   StartProgramOnce();  // without a display the scene imports without its resources
@@ -78,6 +36,21 @@ void BM_ImportScene(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ImportScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Deleting a scene whose objects are still filed in the render layers (the editor's close, a
+// test's teardown): each renderer takes its object out of its layer.
+void BM_DeleteScene(benchmark::State& state) {
+  StartProgramOnce();
+  const std::string text = GeneratedSceneText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene* scene = ImportSceneText("Resource Files\\Scenes\\Generated.scn", text);
+    state.ResumeTiming();
+    delete scene;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DeleteScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LevelFixedStep(benchmark::State& state) {
   StartProgramOnce();
@@ -94,7 +67,7 @@ void BM_LevelFixedStep(benchmark::State& state) {
   levelScene = nullptr;
   delete scene;
 }
-BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFixedStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The level's draw (clear, layers, cursor, debug geometry, overlays, swap) in a real window and
 // GL context under Xvfb, after the program's own start-up; every object lies in the view.

@@ -28,13 +28,8 @@ constexpr float kNoChangePending = 0.1f;  // added to the delay so no change fir
 // More states than any sheet holds; a count beyond it comes from a broken file.
 constexpr int kMaxStateCount = 4096;
 
-// The blank texture when it is already cached; loading waits for the first flash.
-Texture* CachedBlankTexture() {
-  for (Texture* texture : TextureCache) {
-    if (texture != nullptr && texture->GetFilePath() == BlankTexturePath) return texture;
-  }
-  return nullptr;
-}
+// The hurt blink's tint: the sprite keeps its own shape and alpha and glows red.
+vec4 HurtTint(vec4 colour) { return vec4{1.0f, 0.35f, 0.3f, colour.w}; }
 
 bool IsPlainFileName(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -83,7 +78,6 @@ void Animator::SetUp(int count, int newFramesX, int newFramesY, float changeDela
     states[i].name = editorStates[i].name = std::to_string(i + 1);
     editorStates[i].texture = inherited;
   }
-  blankTexture = CachedBlankTexture();
 }
 
 void Animator::DefineState(int index, int start, int end, float frameTime, int style) {
@@ -150,7 +144,7 @@ void Animator::ApplyPendingState() {
 
 void Animator::ShowCurrentState() {
   UpdateUV();
-  if (flashPhase || myRenderer == nullptr) return;
+  if (myRenderer == nullptr) return;
   if (currentState < 0 || currentState >= static_cast<int>(states.size())) return;
   if (states[currentState].texture != nullptr) myRenderer->texture_ = states[currentState].texture;
 }
@@ -243,10 +237,11 @@ void Animator::Flash(float duration) {
   flashToggleTimer = 0.0f;
   flashElapsed = 0.0f;
   unflashedTexture = myRenderer != nullptr ? myRenderer->texture_ : nullptr;
-  if (blankTexture == nullptr) blankTexture = RenderManager::GetTexture(BlankTexturePath);
   if (flashMaterial != nullptr && myRenderer != nullptr) {
     myRenderer->material_ = flashMaterial;
     myRenderer->colour_ = vec4{1.0f, 1.0f, 1.0f, 1.0f};
+  } else if (myRenderer != nullptr) {
+    myRenderer->colour_ = HurtTint(savedColour);
   }
 }
 
@@ -264,24 +259,24 @@ void Animator::Update() {
     flashing = false;
     flashPhase = false;
     myRenderer->texture_ = stateTexture;
-    if (flashMaterialShown) {
-      flashMaterialShown = false;
-      RestoreRendererLook();
-    }
+    flashMaterialShown = false;
+    RestoreRendererLook();
     return;
   }
   flashToggleTimer += dt;
   if (flashToggleTimer < kFlashToggleTime) return;
   const bool wasPhase = flashPhase;
   flashPhase = !flashPhase;
-  myRenderer->texture_ = wasPhase ? stateTexture : blankTexture;
   flashToggleTimer -= kFlashToggleTime;
   // The flash material stays until the second toggle.
-  if (firstToggle || !flashMaterialShown) {
+  if (firstToggle) {
     firstToggle = false;
-  } else {
+  } else if (flashMaterialShown) {
+    flashMaterialShown = false;
     RestoreRendererLook();
   }
+  myRenderer->texture_ = stateTexture;
+  myRenderer->colour_ = wasPhase ? savedColour : HurtTint(savedColour);
 }
 
 void Animator::EditorUpdate() {

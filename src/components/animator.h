@@ -45,7 +45,6 @@ struct EditorAnimatorState {
   int styleChoice = -1;
 };
 
-constexpr const char* BlankTexturePath = "Resource Files\\Textures\\blank.dds";
 constexpr const char* AnimationStateFolder = "Resource Files\\AnimationStateText\\";
 // 256 x 256 cells of 64 pixels fill the largest texture; a frame grid beyond it comes from a
 // broken file, and its cell count would overflow the frame arithmetic and the key-frame tables.
@@ -75,7 +74,6 @@ class Animator : public Component {
   float flashElapsed = 0.0f;
   float flashDuration = 0.0f;
   float flashToggleTimer = 0.0f;
-  Texture* blankTexture = nullptr;
   bool flashMaterialShown = false;
   bool firstToggle = false;
   Material* savedMaterial = nullptr;

@@ -1,5 +1,6 @@
 #include "components/camerafollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "components/cameracontroller.h"
@@ -29,6 +30,7 @@ CircleCollider* followMaskCollider = nullptr;
 namespace {
 
 constexpr int kRespawnAnimation = 23;
+constexpr float kBodyInViewShare = 0.75f;
 
 // The body's box: its own AABBCollider, or while that is switched off the one of its
 // "FacedCollider" child (the box it has while the mask sits on it).
@@ -75,6 +77,15 @@ void ApplyArea(CameraController* area, Character* body) {
   area->Apply();
 }
 
+// The focus no further from the body than three quarters of half a view: the body stays in
+// sight. Following the mask alone let the camera and the mask chase each other across the level
+// (the mask flies to the pointer, and the pointer's world point moves with the camera).
+vec2 KeepBodyInView(vec2 focus, vec2 body, float viewWidth, float viewHeight) {
+  const float reachX = viewWidth * 0.5f * kBodyInViewShare, reachY = viewHeight * 0.5f * kBodyInViewShare;
+  return vec2{std::clamp(focus.x, body.x - reachX, body.x + reachX),
+              std::clamp(focus.y, body.y - reachY, body.y + reachY)};
+}
+
 void FollowFreely(Character* body) {
   CameraFollowSettings& s = cameraFollowSettings;
   const float zoomStep = fixedDeltaTime * s.zoomRate;
@@ -105,6 +116,7 @@ void FollowFreely(Character* body) {
       if (ZoomTowards(s.minZoom, zoomStep)) s.minZoom = s.originalMinZoom;
     }
   }
+  focus = KeepBodyInView(focus, bodyPosition, W, H);
   Camera::MoveTowards(vec2{-focus.x, -focus.y}, 40.0f);
   currentCameraArea = nullptr;
 }
@@ -147,6 +159,9 @@ void UpdateCameraFollow() {
   }
   for (CameraController* area : CameraControllerList) {
     if (!AreaTouched(area, bodyBox)) continue;
+    // Only the free follow locks the walk; a lock it left must not outlast it, or a body that
+    // comes back into an area (a respawn, the mask flying back) never walks again.
+    UnlockPlayerMovement(followPlayer);
     ApplyArea(area, body);
     return;
   }

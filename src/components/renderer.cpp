@@ -1,6 +1,7 @@
 #include "components/renderer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "graphics/camera.h"
 #include "graphics/material.h"
@@ -79,8 +80,9 @@ Renderer::~Renderer() {
   }
   if (owner->renderer == this) owner->renderer = nullptr;
   if (!IsTemplate(owner) && !owner->isEditorObject) {
-    auto found = std::find(PickableObjects.begin(), PickableObjects.end(), owner);
-    if (found != PickableObjects.end()) PickableObjects.erase(found);
+    // From the back, as the layers are: trees are deleted in the reverse of their filing order.
+    auto found = std::find(PickableObjects.rbegin(), PickableObjects.rend(), owner);
+    if (found != PickableObjects.rend()) PickableObjects.erase(std::next(found).base());
   }
 }
 

@@ -202,9 +202,6 @@ void EditorHierarchyWindow::Draw() {
   if (currentScene && currentScene->root) {
     if (DrawHierarchyNode(&currentScene->root->transform, 0, kBlack, true)) ImGui::Separator();
   }
-  if (ImGui::GetIO().KeyCtrl && inputHasFocus && Input::IsKeyHeld('S')) {
-    AskChoice("Save Scene", "Do you want to save scene?", [] { SceneChanges::Save(); });
-  }
   hierarchyMouseReleased = false;
 }
 

@@ -143,6 +143,29 @@ void PasteClipboard() {
   }
 }
 
+void DuplicateSelection() {
+  std::vector<GameObject*> copies;
+  for (GameObject* object : std::vector<GameObject*>(EditorSelection::objects)) {
+    Transform* parent = object->transform.parent;
+    if (!parent || !InOpenScene(object)) continue;
+    const auto& siblings = parent->children;
+    const size_t at = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), &object->transform) - siblings.begin());
+    GameObject* copy = GameObject::Instantiate(object);
+    parent->InsertChild(copy, at + 1);
+    RenderManager::SyncLayerOrder(copy);
+    copies.push_back(copy);
+  }
+  if (copies.empty()) return;
+  EditorSelection::Clear();
+  for (GameObject* copy : copies) {
+    copy->isSelected = true;
+    EditorSelection::objects.push_back(copy);
+  }
+  EditorSelection::primary = copies.front();
+  SetInspectorTarget(new InspectorObject::Model<GameObject>(copies.front()));
+  RecordCreation(copies);
+}
+
 void DeleteSelection() {
   deleteRequested = false;
   if (EditorSelection::objects.empty()) return;

@@ -27,6 +27,8 @@ void CopySelection();
 void CutSelection();
 void PasteClipboard();
 void DeleteSelection();
+// A copy of each selected object right after it, selected in its place; one history entry.
+void DuplicateSelection();
 void CreateEmptyGameObject();
 // Takes the object out of its parent's children, forgets the parent and rebuilds its matrices.
 void DetachFromParent(GameObject* object);

@@ -120,6 +120,40 @@ bool CtrlHeldInGui() {
   return latched || (ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl);
 }
 
+// The scene the editor played (F5): its text with every unsaved edit and the text of its file, so
+// that F2 in the level comes back to it as it was.
+struct PlayedScene {
+  bool pending = false;
+  std::string path;
+  std::string text;
+  std::string savedText;
+  int index = -1;
+};
+PlayedScene played;
+
+int SceneListIndexOf(const std::string& path) {
+  for (size_t i = 0; i < sceneList.size(); ++i)
+    if (sceneList[i] == path) return static_cast<int>(i);
+  return -1;
+}
+
+// The scene the editor opens on: the one played from it, else the one the game was in.
+Scene* SceneToOpen() {
+  if (played.pending) {
+    played.pending = false;
+    if (Scene* scene = ImportSceneText(played.path, played.text)) {
+      currentSceneIndex = played.index;
+      return scene;
+    }
+  }
+  const int index = currentSceneIndex >= 0 && currentSceneIndex < static_cast<int>(sceneList.size()) ? currentSceneIndex : 0;
+  if (sceneList.empty()) return nullptr;
+  Scene* scene = ImportScene(sceneList[static_cast<size_t>(index)]);
+  if (scene) currentSceneIndex = index;
+  played.savedText.clear();
+  return scene;
+}
+
 void ClearTheGlBuffer() { Graphics::ClearColourBuffer("editor\\editorstate"); }
 
 void ReadKeyRequests() {
@@ -128,8 +162,22 @@ void ReadKeyRequests() {
     if (Input::IsKeyReleased('C')) copyRequested = true;
     else if (Input::IsKeyReleased('X')) cutRequested = true;
     else if (Input::IsKeyReleased('V')) pasteRequested = true;
+    else if (Input::IsKeyReleased('D')) DuplicateSelection();
   }
   if (Input::IsKeyReleased(Platform::kVkDelete)) deleteRequested = true;
+}
+
+void PlayOpenScene() {
+  if (!currentScene) return;
+  played.path = currentScene->path;
+  played.text = SceneToText(*currentScene);
+  played.savedText = SceneChanges::SavedText();
+  played.index = SceneListIndexOf(played.path);
+  played.pending = true;
+  pendingSceneText = played.text;
+  pendingScenePath = played.path;
+  pendingSceneIndex = played.index;
+  nextState = Level;
 }
 
 void UpdateEditorObjects() {
@@ -201,6 +249,7 @@ void CreateEditorWindows() {
   AddPopupWindow(Sized(new EditorSceneManagerWindow(), 520.0f, 420.0f));
   AddPopupWindow(Sized(new AnimationEditorWindow(), 560.0f, 720.0f));
   AddPopupWindow(Sized(new EditorNewSceneWindow(), 420.0f, 120.0f));
+  AddPopupWindow(Sized(new EditorSaveAsWindow(), 420.0f, 120.0f));
   AddPopupWindow(Sized(new ChildKeyFramerWindow(), 480.0f, 520.0f));
   AddPopupWindow(Sized(new SoundIdentifiersWindow(), 460.0f, 400.0f));
   AddPopupWindow(Sized(new BehaviourTreeEditorWindow(), 760.0f, 520.0f));
@@ -217,8 +266,10 @@ bool InitEditorGui() {
   static std::string iniPath;
   iniPath = Platform::NativePath(MakeDocumentsPath("imgui.ini"));
   io.IniFilename = iniPath.c_str();
-  if (!Platform::FileExists(kEditorFontPath) ||
-      !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f)) {
+  // The options page may have made the atlas already, with this font first.
+  if (io.Fonts->Fonts.empty() &&
+      (!Platform::FileExists(kEditorFontPath) ||
+       !io.Fonts->AddFontFromFileTTF(Platform::NativePath(kEditorFontPath).c_str(), 16.0f))) {
     LogDebugConsole(std::string("The editor font cannot be loaded: ") + kEditorFontPath);
     return false;
   }
@@ -241,6 +292,10 @@ void DrawEditorMenuBar() {
   if (ImGui::BeginMenu("File")) {
     open = true;
     if (ImGui::MenuItem("New scene")) OpenPopup<EditorNewSceneWindow>();
+    if (ImGui::MenuItem("Save", "CTRL + S", false, currentScene != nullptr)) SceneChanges::Save();
+    if (ImGui::MenuItem("Save As...", nullptr, false, currentScene != nullptr)) OpenPopup<EditorSaveAsWindow>();
+    ImGui::Separator();
+    if (ImGui::MenuItem("Play scene", "F5", false, currentScene != nullptr)) PlayOpenScene();
     if (ImGui::MenuItem("Exit")) SceneChanges::Guard([] { nextState = Level; });
     ImGui::EndMenu();
   }
@@ -254,6 +309,7 @@ void DrawEditorMenuBar() {
     if (ImGui::MenuItem("Cut", "CTRL + X", false, !EditorSelection::objects.empty())) CutSelection();
     if (ImGui::MenuItem("Paste", "CTRL + V", false, !EditorClipboard.empty() && !EditorSelection::objects.empty()))
       PasteClipboard();
+    if (ImGui::MenuItem("Duplicate", "CTRL + D", false, !EditorSelection::objects.empty())) DuplicateSelection();
     ImGui::EndMenu();
   }
   if (ImGui::BeginMenu("View")) {
@@ -294,12 +350,9 @@ void Load() {
   InitEditorGui();
   LoadSceneConfig();
   EditorGizmo::Create();
-  if (!sceneList.empty()) {
-    if (Scene* scene = ImportScene(sceneList[0])) {
-      delete currentScene;
-      currentScene = scene;
-      currentSceneIndex = 0;
-    }
+  if (Scene* scene = SceneToOpen()) {
+    delete currentScene;
+    currentScene = scene;
   }
 }
 
@@ -317,6 +370,9 @@ void Init() {
   EditorHistory::Push(new EditorHistoryInfo());
   std::sort(knownTags.begin(), knownTags.end());
   SceneChanges::Baseline();
+  // Back from a play: what the file holds is the saved text, so the edits still show as unsaved.
+  if (!played.savedText.empty()) SceneChanges::BaselineTo(played.savedText);
+  played.savedText.clear();
 }
 
 void FixedStep() {
@@ -328,8 +384,11 @@ void FixedStep() {
     if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
     if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
   }
-  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreen();
+  if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreenAndKeep();
   if (Input::IsKeyReleased(Platform::kVkF1)) SceneChanges::Guard([] { nextState = Level; });
+  if (Input::IsKeyPressed(Platform::VkFunctionKey(5))) PlayOpenScene();
+  // Ctrl+S saves wherever the focus is.
+  if (CtrlHeldInGui() && Input::IsKeyPressed('S') && currentScene) SceneChanges::Save();
   UpdateEditorWindows();
   ReadKeyRequests();
   EditorGizmo::Update();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "editor/browsertrash.h"
+#include "editor/filereferences.h"
 #include "editor/inspectorobject.h"
 #include "editor/scenechanges.h"
 #include "objects/debugconsole.h"
@@ -16,6 +17,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
+#include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "platform/keyboard.h"
 #include "platform/shellopen.h"
@@ -47,6 +49,33 @@ void ReportFailure(const std::string& what) {
   const std::string message = what + ": " + BrowserDisk::LastError();
   LogDebugConsole(message);
   ShowEditorError("File browser", message, "OK");
+}
+
+// A rename or move keeps what names the file: the files that do are found first, and the move is
+// refused when one of them cannot follow.
+bool ReferencesAllowMove(const std::string& path, std::vector<std::string>& referring) {
+  referring = FileReferences::FilesNaming(path);
+  std::string why = FileReferences::WhyNotMovable(referring);
+  if (why.empty() && currentScene && SceneChanges::Unsaved() && SceneToText(*currentScene).find(path) != std::string::npos)
+    why = "the open scene names it and has unsaved changes: save it first";
+  if (why.empty()) return true;
+  BrowserDisk::Fail(why);
+  return false;
+}
+
+void FollowReferences(const std::vector<std::string>& referring, const std::string& from, const std::string& to) {
+  std::string problem;
+  if (!FileReferences::Follow(referring, from, to, problem)) {
+    BrowserDisk::Fail(problem);
+    ReportFailure("\"" + from + "\" moved, but not every reference followed");
+  }
+  for (std::vector<std::string>* list : {&sceneList, &editorSceneList})
+    for (std::string& path : *list) path = FileReferences::MovedLine(path, from, to);
+  // The open scene holds the old names in its objects: it is read again from its file.
+  if (currentScene && SceneToText(*currentScene).find(from) != std::string::npos) {
+    pendingScenePath = currentScene->path;
+    nextState = Restart;
+  }
 }
 
 void ClearClipboardItems() {
@@ -348,11 +377,13 @@ bool ApplyFolderRename(const std::string& folderPath, const std::string& newName
   const std::string parentPath = node.parentPath;
   const std::string oldPath = node.path;
   const std::string oldName = node.name;
-  if (!node.Rename(newName)) {
+  std::vector<std::string> referring;
+  if (!ReferencesAllowMove(oldPath, referring) || !node.Rename(newName)) {
     ReportFailure("The folder \"" + oldName + "\" keeps its name");
     return false;
   }
   SceneChanges::PathMoved(oldPath, parentPath + "\\" + newName);
+  FollowReferences(referring, oldPath, parentPath + "\\" + newName);
   if (wasCurrent) {
     FolderNode* parent = RootFolder.FindByPath(parentPath);
     for (FolderNode& child : parent ? parent->children : RootFolder.children)
@@ -418,6 +449,12 @@ void DoFolderAction(int action) {
           const std::string remembered = currentFolderPath;
           const std::string sourceName = source->name;
           const std::string sourcePath = source->path;
+          std::vector<std::string> referring;
+          if (!ReferencesAllowMove(sourcePath, referring)) {
+            ReportFailure("The folder \"" + sourceName + "\" was not moved");
+            FileClipboard.mode = BrowserNone;
+            return;
+          }
           // The source goes only once all of it has arrived.
           const FolderNode* arrived = PasteFolderCopy(*source, *current);
           const std::string arrivedPath = arrived ? arrived->path : std::string();
@@ -428,6 +465,7 @@ void DoFolderAction(int action) {
             ReportFailure("The folder \"" + sourceName + "\" was copied but its original stays");
           } else {
             SceneChanges::PathMoved(sourcePath, arrivedPath);
+            FollowReferences(referring, sourcePath, arrivedPath);
           }
           ClearClipboardItems();
           FolderNode* found = RootFolder.FindByPath(remembered);
@@ -522,7 +560,13 @@ void DoFileAction(int action) {
           nextState = Restart;
         });
       } else {
-        Platform::OpenWithAssociatedProgram(selected->path);
+        // Without xdg-utils nothing would open and nobody would know why.
+        if (!Platform::OpenWithAssociatedProgram(selected->path)) {
+          const std::string message = "Could not open " + selected->path +
+                                      ": xdg-open cannot be started (Debian package xdg-utils)";
+          LogDebugConsole(message);
+          ShowEditorError("File browser", message, "OK");
+        }
       }
       return;
     case 1: ClipSelectedFile(BrowserCopy); return;
@@ -538,6 +582,12 @@ void DoFileAction(int action) {
       } else if (FileClipboard.mode == BrowserCut) {
         if (file && !current->HasFile(file->name)) {
           const FileEntry moved = *file;
+          std::vector<std::string> referring;
+          if (!ReferencesAllowMove(moved.path, referring)) {
+            ReportFailure("\"" + moved.name + "\" was not moved");
+            FileClipboard.mode = BrowserNone;
+            return;
+          }
           // The source goes only once the whole copy has arrived.
           const FileEntry* arrived = PasteFileCopy(*sourceFolder, moved, *current);
           const std::string arrivedPath = arrived ? arrived->path : std::string();
@@ -549,8 +599,10 @@ void DoFileAction(int action) {
             if (from == current || selectedFileName == moved.name) selectedFileName.clear();
             if (!from->DeleteFile(moved.name))
               ReportFailure("\"" + moved.name + "\" was copied but its original stays");
-            else
+            else {
               SceneChanges::PathMoved(moved.path, arrivedPath);
+              FollowReferences(referring, moved.path, arrivedPath);
+            }
             from->SortFiles();
             current->SortFiles();
             ClearClipboardItems();
@@ -608,11 +660,13 @@ bool ApplyRename(const std::string& newName) {
 
 bool RenameSelected(FileEntry& selected, FolderNode& folder, const std::string& newName) {
   const std::string oldPath = folder.path + "\\" + selected.name;
-  if (!BrowserDisk::Rename(oldPath, folder.path + "\\" + newName)) {
+  std::vector<std::string> referring;
+  if (!ReferencesAllowMove(oldPath, referring) || !BrowserDisk::Rename(oldPath, folder.path + "\\" + newName)) {
     ReportFailure("\"" + selected.name + "\" keeps its name");
     return false;
   }
   SceneChanges::PathMoved(oldPath, folder.path + "\\" + newName);
+  FollowReferences(referring, oldPath, folder.path + "\\" + newName);
   selected.SetFile(newName, folder.path);
   selectedFileName = newName;
   return true;
@@ -681,9 +735,47 @@ FolderViewWindow::~FolderViewWindow() {
   selectedFileName.clear();
 }
 
+namespace {
+
+float diskLookTimer = 0.0f;
+
+void ListNames(const FolderNode& folder, std::string& names) {
+  for (const FileEntry& entry : folder.files) names += entry.path + "\n";
+  for (const FolderNode& child : folder.children) {
+    names += child.path + "\\\n";
+    ListNames(child, names);
+  }
+}
+
+}  // namespace
+
+bool FolderManager::FollowDisk() {
+  if (RootFolder.path.empty()) return false;
+  FolderNode onDisk;
+  onDisk.name = onDisk.path = RootFolder.path;
+  Scan(RootFolder.path, onDisk);
+  std::string now, shown;
+  ListNames(onDisk, now);
+  ListNames(RootFolder, shown);
+  if (now == shown) return false;
+  // What the views hold (folder, file, clipboard) stays where it still exists.
+  const std::string file = selectedFileName;
+  const BrowserClipboard clipboard = FileClipboard;
+  Refresh();
+  FileClipboard = clipboard;
+  if (FileEntry* entry = CurrentFolder()->FindFile(file)) SelectFile(entry);
+  return true;
+}
+
 void FolderViewWindow::Update() {
   FileClickTimer += fixedDeltaTime;
   ReadViewInput(FolderViewInput);
+  // The browser follows the disk (a scene saved as a new file, a file copied in from outside),
+  // looked at once a second and never in the middle of a rename.
+  diskLookTimer += fixedDeltaTime;
+  if (diskLookTimer < 1.0f || FileClipboard.mode == BrowserRename || !FileRenameDone) return;
+  diskLookTimer = 0.0f;
+  FolderManager::FollowDisk();
 }
 
 void FolderViewWindow::Draw() {

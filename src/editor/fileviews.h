@@ -52,6 +52,9 @@ FileEntry* ClipboardFile();
 
 namespace FolderManager {
 void Refresh();
+// Scans the disk again and, when its files or folders differ from the tree, refreshes the tree
+// keeping the current folder, the selected file and the clipboard; whether it did.
+bool FollowDisk();
 void DoFolderAction(int action);
 // Renames the folder on the disk and in the tree, or says why not and changes nothing.
 bool ApplyFolderRename(const std::string& folderPath, const std::string& newName);

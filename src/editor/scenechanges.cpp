@@ -58,6 +58,14 @@ void Baseline() {
   touched = unsaved = false;
 }
 
+void BaselineTo(const std::string& savedFileText) {
+  savedText = savedFileText;
+  touched = true;
+  Look();
+}
+
+const std::string& SavedText() { return savedText; }
+
 void Touch() { touched = true; }
 
 bool Unsaved() {
@@ -120,6 +128,24 @@ bool Save() {
   }
   Baseline();
   return true;
+}
+
+bool SaveAs(const std::string& name) {
+  if (!currentScene) return false;
+  if (!IsNewSceneName(name) || name.empty()) {
+    ShowEditorError("Save Scene As", "\"" + name + "\" cannot name a scene: it may not hold \\, / or \"..\".", "OK");
+    return false;
+  }
+  const std::string oldPath = currentScene->path;
+  const std::string oldName = currentScene->name;
+  currentScene->path = NewScenePath(name);
+  currentScene->name = GetFileStem(currentScene->path);
+  if (currentScene->root) currentScene->root->name = currentScene->name;
+  if (Save()) return true;
+  currentScene->path = oldPath;
+  currentScene->name = oldName;
+  if (currentScene->root) currentScene->root->name = oldName;
+  return false;
 }
 
 void Guard(std::function<void()> action) {

@@ -11,6 +11,10 @@ struct Scene;
 namespace SceneChanges {
 // The scene as it is now is the saved one (after a load or a save).
 void Baseline();
+// The saved text is the one given (the scene came back from a play with unsaved edits).
+void BaselineTo(const std::string& savedFileText);
+// The text the scene had when loaded or last saved.
+const std::string& SavedText();
 // Something may have changed the scene.
 void Touch();
 // Exact: compares the text when the scene was touched since the last look.
@@ -21,6 +25,9 @@ bool UnsavedMark();
 void Discard();
 // Saves the open scene; false, with the reason shown, when it could not be written.
 bool Save();
+// Saves the open scene under a new name in the scene folder; the scene is then that file. False,
+// reason shown and the scene's file unchanged, when it could not be written.
+bool SaveAs(const std::string& name);
 // What the file cannot hold: a text value whose line begins like a block marker ("$" or "~")
 // would end its block when read back and cut the objects after it apart. Names the object and
 // component; empty when everything can be written. The tree form includes the object itself.

@@ -17,6 +17,7 @@
 #include "graphics/renderlayer.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -161,6 +162,38 @@ bool StartNewScene(const std::string& name) {
     return true;
   }
   create();
+  return true;
+}
+
+EditorSaveAsWindow::EditorSaveAsWindow() : EditorPopupWindow("Save Scene As", true, kResizeWindowFlags) {}
+
+void EditorSaveAsWindow::Draw() {
+  char buffer[256] = {};
+  std::strncpy(buffer, sceneName_.c_str(), sizeof buffer - 1);
+  ImGui::Text("Scene name (saved in Resource Files\\Scenes)");
+  ImGui::PushItemWidth(-1);
+  if (!wasOpen_ || ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
+  const bool entered = ImGui::InputText("##saveasname", buffer, sizeof buffer, ImGuiInputTextFlags_EnterReturnsTrue);
+  if (ImGui::IsItemActive()) guiItemActive = true;
+  ImGui::PopItemWidth();
+  sceneName_ = buffer;
+  const float width = ImGui::GetWindowWidth() * 0.4f;
+  if ((ImGui::Button("Save", ImVec2(width, 0)) || entered) && StartSaveAs(sceneName_)) Close();
+  ImGui::SameLine();
+  if (ImGui::Button("Cancel", ImVec2(width, 0))) Close();
+}
+
+bool StartSaveAs(const std::string& name) {
+  if (!IsNewSceneName(name) || name.empty()) {
+    ShowEditorError("Save Scene As", "\"" + name + "\" cannot name a scene: it may not hold \\, / or \"..\".", "OK");
+    return false;
+  }
+  if (currentScene && NewScenePath(name) != currentScene->path && Platform::FileExists(NewScenePath(name))) {
+    AskChoice("Save Scene As", "A scene named \"" + name + "\" exists. Replace it with this scene?",
+              [name] { SceneChanges::SaveAs(name); }, nullptr, true);
+    return true;
+  }
+  SceneChanges::SaveAs(name);
   return true;
 }
 

@@ -41,6 +41,16 @@ class EditorNewSceneWindow : public EditorPopupWindow {
   std::string sceneName_;
 };
 
+class EditorSaveAsWindow : public EditorPopupWindow {
+ public:
+  EditorSaveAsWindow();
+  void Draw() override;
+  std::string sceneName_;
+};
+
+// "Save As": asks before another scene file is replaced.
+bool StartSaveAs(const std::string& name);
+
 class EditorSceneManagerWindow : public EditorPopupWindow {
  public:
   EditorSceneManagerWindow();

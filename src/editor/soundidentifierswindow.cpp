@@ -6,38 +6,6 @@
 
 #include "objects/inspectorwidgets.h"
 
-namespace {
-
-struct Panel {
-  const char* typeName;
-  SoundIdentifierList* list;
-};
-
-// The panels in their fixed order; NextLevelArea shows twice, both panels editing its one list.
-const Panel kPanels[] = {
-    {"class Player", &playerSoundIdentifiers},
-    {"class BasicEnemy", &basicEnemySoundIdentifiers},
-    {"class Mask", &maskSoundIdentifiers},
-    {"class BackgroundSoundPlayer", &backgroundSoundPlayerSoundIdentifiers},
-    {"class NextLevelArea", &nextLevelAreaSoundIdentifiers},
-    {"class MaskShield", &maskShieldSoundIdentifiers},
-    {"class ShootSwitch", &shootSwitchSoundIdentifiers},
-    {"class LogDoor", &logDoorSoundIdentifiers},
-    {"class NextLevelArea", &nextLevelAreaSoundIdentifiers},
-    {"class WeightSwitch", &weightSwitchSoundIdentifiers},
-    {"class FriendAI", &friendAISoundIdentifiers},
-    {"class Boss", &bossSoundIdentifiers},
-    {"class BossRock", &bossRockSoundIdentifiers},
-    {"class BossFallingRock", &bossFallingRockSoundIdentifiers},
-    {"class BossCore", &bossCoreSoundIdentifiers},
-    {"class FlowerTurretBullet", &flowerTurretBulletSoundIdentifiers},
-    {"class VineDoor", &vineDoorSoundIdentifiers},
-    {"class VfxPlayer", &vfxPlayerSoundIdentifiers},
-    {"class Button", &buttonSoundIdentifiers},
-};
-
-}  // namespace
-
 void ResizeSoundIdentifiers(SoundIdentifierList& list, int count) {
   list.resize(static_cast<size_t>(std::max(count, 1)), "No id");
 }
@@ -59,5 +27,10 @@ SoundIdentifiersWindow::SoundIdentifiersWindow() : EditorPopupWindow("Sound iden
 SoundIdentifiersWindow::~SoundIdentifiersWindow() { SaveSoundIdentifiers(); }
 
 void SoundIdentifiersWindow::Draw() {
-  for (const Panel& panel : kPanels) DrawSoundIdentifierPanel(panel.typeName, *panel.list);
+  for (const SoundIdentifierTable& table : soundIdentifierTables) {
+    DrawSoundIdentifierPanel(table.typeName, *table.identifiers);
+    // The window shows NextLevelArea's one list a second time, after LogDoor's.
+    if (table.identifiers == &logDoorSoundIdentifiers)
+      DrawSoundIdentifierPanel("class NextLevelArea", nextLevelAreaSoundIdentifiers);
+  }
 }

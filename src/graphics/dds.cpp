@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "graphics/dxtdecode.h"
 #include "graphics/glcall.h"
 #include "graphics/renderlog.h"
 #include "platform/files.h"
@@ -33,20 +34,15 @@ int FullChainLength(int width, int height) {
   return levels;
 }
 
-// Level 0 as plain RGBA8, decoded by the driver itself so that the texels are exactly those it
-// samples from the compressed level. The linear minification filter never reads other levels,
-// so they are left out. False (and the texture left compressed) when the driver cannot decode.
-bool UploadDecoded(const DDSImage& image, const DDSLevel& top) {
+// Level 0 as plain RGBA8, decoded here with the driver's own rounding: reading the driver's
+// decode back would make it finish the frame's queued drawing first. The linear minification
+// filter never reads other levels, so they are left out.
+bool UploadDecoded(const DDSImage& image, const DDSLevel& top, ClearCells* clearCells) {
   DrainGLErrors();
-  glCompressedTexImage2D(GL_TEXTURE_2D, 0, GLenum(image.format), top.width, top.height, 0,
-                         GLsizei(top.size), image.data.data() + top.offset);
+  const std::vector<uint8_t> texels =
+      DecodeDXT(image.format, top.width, top.height, image.data.data() + top.offset);
+  if (clearCells) *clearCells = FindClearCells(texels, top.width, top.height);
   // Rows of 4-byte texels need no padding at the alignments the program uses (1 and 4).
-  std::vector<uint8_t> texels(size_t(top.width) * size_t(top.height) * 4u);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  if (glGetError() != GL_NO_ERROR) {
-    DrainGLErrors();
-    return false;
-  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, top.width, top.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texels.data());
   if (glGetError() != GL_NO_ERROR) {
@@ -80,8 +76,9 @@ void UploadCompressed(const DDSImage& image, const std::vector<DDSLevel>& levels
 
 }  // namespace
 
-bool DDSDecodesAtLoad(int width, int height) {
-  return int64_t(width) * int64_t(height) <= kDDSDecodedTexelLimit;
+bool DDSDecodesAtLoad(int width, int height, bool drawnLarge) {
+  const int64_t texels = int64_t(width) * int64_t(height);
+  return texels <= (drawnLarge ? kDDSDecodedLargeTexelLimit : kDDSDecodedTexelLimit);
 }
 
 // A 16384 x 16384 DXT5 image with its whole chain, and the header.
@@ -301,11 +298,14 @@ bool UploadInStrips(const std::string& path, const DDSImage& image,
 
 }  // namespace
 
-uint32_t LoadDDS(const std::string& path, int& width, int& height) {
+uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge,
+                 ClearCells* clearCells) {
+  if (clearCells) *clearCells = ClearCells{};
   DDSImage image;
   if (!CheckedForUpload(path, image)) return 0;
   std::string error;
-  const bool inStrips = !DDSDecodesAtLoad(image.width, image.height) && GLEW_ARB_texture_storage;
+  const bool decoded = DDSDecodesAtLoad(image.width, image.height, drawnLarge);
+  const bool inStrips = !decoded && GLEW_ARB_texture_storage;
   if (!inStrips && !ReadDDSFile(path, image, error)) {
     ReportRenderProblem(error);
     return 0;
@@ -327,7 +327,7 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height) {
       glDeleteTextures(1, &texture);
       return 0;
     }
-  } else if (!DDSDecodesAtLoad(image.width, image.height) || !UploadDecoded(image, levels[0])) {
+  } else if (!decoded || !UploadDecoded(image, levels[0], drawnLarge ? clearCells : nullptr)) {
     UploadCompressed(image, levels);
   }
   width = image.width;

@@ -35,10 +35,13 @@ bool ParseDDS(const std::string& path, const std::vector<uint8_t>& bytes, DDSIma
 // Reads a DDS file; false (and the reason) when it cannot be opened or is refused.
 bool ReadDDSFile(const std::string& path, DDSImage& image, std::string& error);
 // Textures of at most this many texels are kept decoded (RGBA8, 4 bytes a texel): a software
-// rasterizer samples them at a fraction of the cost of block-compressed data. Larger ones stay
-// compressed, which bounds the memory this costs (about 8 MB with every texture of the game).
+// rasterizer samples them at a fraction of the cost of block-compressed data. So are those a
+// draw covers much of the screen with (backdrops, tiles, cut-scene pictures) up to the larger
+// limit; the rest stays compressed, which bounds what decoding costs in memory (8 MB at most a
+// texture, about 25 MB for a level's backdrops).
 constexpr int64_t kDDSDecodedTexelLimit = 256 * 256;
-bool DDSDecodesAtLoad(int width, int height);
+constexpr int64_t kDDSDecodedLargeTexelLimit = 2048 * 1024;
+bool DDSDecodesAtLoad(int width, int height, bool drawnLarge = false);
 
 // The checks of ReadDDSFile from the header and the file's size alone; no level is read
 // (image.data stays empty).
@@ -47,6 +50,9 @@ bool CheckDDSFile(const std::string& path, DDSImage& image, std::string& error);
 bool CheckDDS(const std::string& path, int& width, int& height);
 
 // Uploads a DDS file into a new GL texture (left bound): every level as stored, or level 0
-// decoded for a small texture (the picture is the same). Returns 0 and reports the reason when
-// the file is refused.
-uint32_t LoadDDS(const std::string& path, int& width, int& height);
+// decoded on the CPU where DDSDecodesAtLoad says so (the picture is the same). Returns 0 and
+// reports the reason when the file is refused.
+// A texture decoded because it is drawn large also gives the cells of it that draw nothing.
+struct ClearCells;
+uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge = false,
+                 ClearCells* clearCells = nullptr);

@@ -61,6 +61,12 @@ mat4 Mat4Rotate(const mat4& m, float angleRadians, const vec3& axis);
 mat4 Mat4Scale(const mat4& m, const vec3& v);
 vec4 Mat4MulVec4(const mat4& m, const vec4& v);
 mat4 Mat4Ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane);
+// The share of the screen (1: all of it) that the unit square covers drawn through an
+// orthographic model-view-projection: its area in clip space, which spans 2 x 2.
+inline float ScreenShare(const mat4& mvp) {
+  const float area = mvp.m[0][0] * mvp.m[1][1] - mvp.m[0][1] * mvp.m[1][0];
+  return (area < 0.0f ? -area : area) * 0.25f;
+}
 
 // Inline: the world-matrix pass runs it for every object and ancestor each step.
 inline mat3 Mat3Multiply(const mat3& a, const mat3& b) {

@@ -34,13 +34,15 @@ std::vector<uint32_t> Mesh::BuildFanIndices(int vertexCount) {
 void Mesh::Draw(Shader* shader, const Texture* texture, const mat4& model, const vec4& colour,
                 const vec2& uvOffset) {
   if (!shader || !shader->IsUsable() || !texture) return;
+  const mat4 mvp = Mat4Multiply(ViewProjectionMatrix, model);
+  if (!texture->IsResident()) texture->NoteScreenShare(ScreenShare(mvp));
   shader->Bind();
   texture->Bind(0);
   shader->SetUniform4f("u_Color", colour.x, colour.y, colour.z, colour.w);
   shader->SetUniform1f("u_Offset", uvOffset.x);
   shader->SetUniform1f("v_Offset", uvOffset.y);
   shader->SetUniform1i("u_Texture", 0);
-  shader->SetUniformMat4f("u_MVP", Mat4Multiply(ViewProjectionMatrix, model));
+  shader->SetUniformMat4f("u_MVP", mvp);
   vArray_.Bind();
   GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(iBuffer_.GetCount()), GL_UNSIGNED_INT, nullptr));
   // Program, texture and vertex array stay bound: the next sprite most often needs the same.

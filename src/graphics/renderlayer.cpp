@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <typeinfo>
 
 #include "components/particle/particleemitter.h"
@@ -62,9 +63,11 @@ bool RenderLayer::Push(GameObject* object) {
 }
 
 bool RenderLayer::Remove(GameObject* object) {
-  auto found = std::find(objects.begin(), objects.end(), object);
-  if (found == objects.end()) return false;
-  objects.erase(found);
+  // From the back: a tree is deleted last child first, the reverse of the layer's order, so each
+  // entry is found and erased at the end and deleting a scene stays linear.
+  auto found = std::find(objects.rbegin(), objects.rend(), object);
+  if (found == objects.rend()) return false;
+  objects.erase(std::next(found).base());
   return true;
 }
 
@@ -178,6 +181,7 @@ constexpr size_t kRenderersAhead = 4;
 }  // namespace
 
 void Render() {
+  ReleaseTexturesLeftBehind();
   // Outside binds (the editor's UI, say) happen between frames.
   GLState::Forget();
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.

@@ -14,7 +14,7 @@ struct RenderLayer {
   int32_t id = 0;
 
   bool Push(GameObject* object);
-  // Erases this very object's first entry (by identity: copies share uIDs and names).
+  // Erases this very object's last entry (by identity: copies share uIDs and names).
   bool Remove(GameObject* object);
   static bool Less(const RenderLayer& a, const RenderLayer& b) { return a.id < b.id; }
 };

@@ -113,16 +113,35 @@ void ReleaseTextures() {
   for (Texture* texture : TextureCache) texture->Release();
 }
 
+namespace {
+// Counts scene switches; a texture looked up by path carries the count of its last lookup.
+uint32_t sceneGeneration = 1;
+bool releasePending = false;
+}  // namespace
+
 void ClearSceneForSwitch() {
   ClearLayerObjectsForSceneSwitch();
-  ReleaseTextures();
+  ++sceneGeneration;
+  releasePending = true;
+}
+
+void ReleaseTexturesLeftBehind() {
+  if (!releasePending) return;
+  releasePending = false;
+  for (Texture* texture : TextureCache)
+    if (texture->UsedGeneration() != sceneGeneration) texture->Release();
 }
 
 Texture* GetTexture(const std::string& path) {
-  for (Texture* texture : TextureCache)
-    if (texture->GetFilePath() == path) return texture;
+  for (Texture* texture : TextureCache) {
+    if (texture->GetFilePath() != path) continue;
+    texture->MarkUsed(sceneGeneration);
+    return texture;
+  }
   if (missingTextures.count(path) != 0) return nullptr;
-  return LoadTexture(path);
+  Texture* texture = LoadTexture(path);
+  if (texture) texture->MarkUsed(sceneGeneration);
+  return texture;
 }
 
 Texture* GetTextureOrNone(const std::string& path) {
@@ -182,6 +201,7 @@ Mesh* GetMesh(vec2 uv) {
 
 void Unload() {
   SpriteBatch::Release();
+  releasePending = false;
   missingTextures.clear();
   for (auto it = MeshCache.rbegin(); it != MeshCache.rend(); ++it) delete *it;
   for (auto it = TextureCache.rbegin(); it != TextureCache.rend(); ++it) delete *it;

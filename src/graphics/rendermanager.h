@@ -46,9 +46,13 @@ Texture* GetTexture(const std::string& path);
 Texture* GetTextureOrNone(const std::string& path);
 // Gives every texture's texels back to GL; each is uploaded again at its next use.
 void ReleaseTextures();
-// A scene switch: the render layers emptied (but the editor's and the kept one) and the textures
-// released, so a level holds only the textures it draws.
+// A scene switch: the render layers emptied (but the editor's and the kept one). The textures
+// the next scene names while it loads stay in GL; the others are released when the next frame
+// draws (ReleaseTexturesLeftBehind), so a level holds only the textures it draws and a switch
+// does not upload again what both scenes show.
 void ClearSceneForSwitch();
+// After a switch, once: releases the textures no path lookup named since. Called by Render.
+void ReleaseTexturesLeftBehind();
 // The cached material of the path, else one read from the file; none for a malformed file.
 Material* LoadMaterial(const std::string& path);
 Material* CreateMaterial(const std::string& path, Mesh* mesh, const std::string& shaderPath);

@@ -1,6 +1,7 @@
 #include "graphics/spritebatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -8,7 +9,9 @@
 
 #include "graphics/glcall.h"
 #include "graphics/glstate.h"
+#include "graphics/dxtdecode.h"
 #include "graphics/mesh.h"
+#include "graphics/meshbuilder.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 
@@ -232,6 +235,84 @@ void PrepareIndices(const Mesh& mesh, size_t sprites) {
   patternVertices = meshVertices;
 }
 
+// The quad every material's mesh is: corners from (-0.5, -0.5) to (0.5, 0.5), u and v from 0 to
+// the mesh's UV, in fan order.
+bool IsPlainQuad(const std::vector<MeshVertex>& v, vec2 uv) {
+  return v.size() == 4 && v[0].x == -0.5f && v[0].y == -0.5f && v[0].u == 0.0f && v[0].v == 0.0f &&
+         v[1].x == 0.5f && v[1].y == -0.5f && v[1].u == uv.x && v[1].v == 0.0f && v[2].x == 0.5f &&
+         v[2].y == 0.5f && v[2].u == uv.x && v[2].v == uv.y && v[3].x == -0.5f && v[3].y == 0.5f &&
+         v[3].u == 0.0f && v[3].v == uv.y;
+}
+
+// One side of the quad cut where texture cells meet: the texture coordinate along it is
+// t0 + s * span for s from 0 to 1 (the texture repeats). Gives the cut points from 0 to 1 and the
+// cell (of `cells`, kTexels of `texels` each) under each piece.
+void CutSide(double t0, double span, int texels, int cells, std::vector<float>& cuts,
+             std::vector<int>& cellOf) {
+  cuts.assign(1, 0.0f);
+  cellOf.clear();
+  const double lo = std::min(t0, t0 + span), hi = std::max(t0, t0 + span);
+  const double step = double(ClearCells::kTexels) / double(texels);
+  std::vector<double> inside;
+  if (span != 0.0) {
+    for (double period = std::floor(lo); period <= std::floor(hi); period += 1.0)
+      for (int k = 0; k < cells; ++k) {
+        const double t = period + double(k) * step;
+        if (t > lo && t < hi) inside.push_back(t);
+      }
+  }
+  if (span < 0.0) std::reverse(inside.begin(), inside.end());
+  for (double t : inside) cuts.push_back(float((t - t0) / span));
+  cuts.push_back(1.0f);
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double middle = t0 + span * 0.5 * (double(cuts[k]) + double(cuts[k + 1]));
+    const int cell = int((middle - std::floor(middle)) / step);
+    cellOf.push_back(std::clamp(cell, 0, cells - 1));
+  }
+}
+
+std::vector<float> cutsX, cutsY;
+std::vector<int> cellsX, cellsY;
+
+void PutVertex(float*& out, float s, float t, vec2 uv, const mat4& mvp, const vec4& colour,
+               const vec2& uvOffset) {
+  const float values[kFloatsPerVertex] = {
+      s - 0.5f,    t - 0.5f,    s * uv.x,    t * uv.y,    mvp.m[0][0], mvp.m[0][1], mvp.m[0][2],
+      mvp.m[1][0], mvp.m[1][1], mvp.m[1][2], mvp.m[3][0], mvp.m[3][1], mvp.m[3][2], colour.x,
+      colour.y,    colour.z,    colour.w,    uvOffset.x,  uvOffset.y};
+  std::memcpy(out, values, sizeof values);
+  out += kFloatsPerVertex;
+}
+
+// A plain quad of a texture with clear cells, as the runs of cells in each row that show
+// something: what it covers of the clear ones would only blend nothing onto the screen.
+void AddShownPieces(const ClearCells& cells, int width, int height, vec2 uv, const mat4& mvp,
+                    const vec4& colour, const vec2& uvOffset) {
+  CutSide(uvOffset.x, uv.x, width, cells.wide, cutsX, cellsX);
+  CutSide(uvOffset.y, -double(uv.y), height, cells.high, cutsY, cellsY);
+  for (size_t row = 0; row < cellsY.size(); ++row) {
+    size_t column = 0;
+    while (column < cellsX.size()) {
+      if (cells.IsClear(cellsX[column], cellsY[row])) {
+        ++column;
+        continue;
+      }
+      const size_t first = column;
+      while (column < cellsX.size() && !cells.IsClear(cellsX[column], cellsY[row])) ++column;
+      const size_t needed = used + 4 * kFloatsPerVertex;
+      if (needed > vertices.size()) vertices.resize(std::max(needed, vertices.size() * 2));
+      float* out = vertices.data() + used;
+      const float x0 = cutsX[first], x1 = cutsX[column], y0 = cutsY[row], y1 = cutsY[row + 1];
+      PutVertex(out, x0, y0, uv, mvp, colour, uvOffset);
+      PutVertex(out, x1, y0, uv, mvp, colour, uvOffset);
+      PutVertex(out, x1, y1, uv, mvp, colour, uvOffset);
+      PutVertex(out, x0, y1, uv, mvp, colour, uvOffset);
+      used = needed;
+      ++pending;
+    }
+  }
+}
+
 }  // namespace
 
 bool CanBatch(Shader* shader) { return shader != nullptr && ProgramOf(shader).program != 0; }
@@ -241,6 +322,7 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
   if (!shader || !mesh || !texture) return false;
   const BatchProgram& program = ProgramOf(shader);
   if (program.program == 0) return false;
+  if (!texture->IsResident()) texture->NoteScreenShare(ScreenShare(mvp));
   const SharedColumns shared = SharedOf(mvp);
   // Compared bit for bit: a -0 is not a 0 here.
   if (pending > 0 && (shader != currentShader || mesh != currentMesh || texture != currentTexture ||
@@ -252,6 +334,12 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
   current = program;
   currentShared = shared;
   const std::vector<MeshVertex>& meshVertices = mesh->GetVertices();
+  const ClearCells& clearCells = texture->GetClearCells();
+  if (clearCells.Any() && IsPlainQuad(meshVertices, mesh->GetUV())) {
+    AddShownPieces(clearCells, texture->GetWidth(), texture->GetHeight(), mesh->GetUV(), mvp, colour,
+                   uvOffset);
+    return true;
+  }
   const size_t needed = used + meshVertices.size() * kFloatsPerVertex;
   if (needed > vertices.size()) vertices.resize(std::max(needed, vertices.size() * 2));
   float* out = vertices.data() + used;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "graphics/dxtdecode.h"
+
 // A GL texture from a DDS file. The file is checked when the texture is made (a refused file
 // leaves IsLoaded false and RenderManager keeps no such texture); its texels reach GL on first
 // use (a bind or GetID) and leave again at Release, so only what a scene draws takes memory.
@@ -27,6 +29,20 @@ class Texture {
   int GetHeight() const { return m_Height; }
   // The GL name, uploading first when needed (0 when the file can no longer be read).
   uint32_t GetID() const;
+  // Tells the texture that a draw is about to cover this share of the screen (1 = all of it).
+  // One that is drawn large is uploaded decoded when it is not too big (see DDSDecodesAtLoad):
+  // a software rasterizer samples plain texels at a fraction of the cost of compressed ones.
+  void NoteScreenShare(float share) const {
+    if (share >= kLargeScreenShare && m_RendererID == 0) m_DrawnLarge = true;
+  }
+  bool IsDrawnLarge() const { return m_DrawnLarge; }
+  // The cells that draw nothing, for a texture in GL decoded because it is drawn large.
+  const ClearCells& GetClearCells() const { return m_ClearCells; }
+  // Kept across a scene switch when the next scene names or draws it (see RenderManager).
+  void MarkUsed(uint32_t generation) const { m_UsedGeneration = generation; }
+  uint32_t UsedGeneration() const { return m_UsedGeneration; }
+
+  static constexpr float kLargeScreenShare = 0.15f;
 
  private:
   void MakeResident() const;
@@ -37,6 +53,9 @@ class Texture {
   // The GL copy is a cache of the file: filled and emptied behind const uses.
   mutable uint32_t m_RendererID = 0;
   mutable bool m_UploadFailed = false;  // reported once; tried again after a Release
+  mutable bool m_DrawnLarge = false;  // decided before the upload; kept for the next one
+  mutable uint32_t m_UsedGeneration = 0;
+  mutable ClearCells m_ClearCells;
   mutable int m_Width = 0;
   mutable int m_Height = 0;
 };

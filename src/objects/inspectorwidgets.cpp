@@ -145,6 +145,8 @@ static bool DrawListCount(const char* label, size_t size, size_t& newSize) {
   int count = static_cast<int>(std::min<size_t>(size, 0x7fffffff));
   const int step = 1;
   const int fastStep = 100;
+  // After a long label the count and its "-" and "+" take what is left of the line, not more.
+  ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x, 4.0f * ImGui::GetFrameHeight()));
   bool changed = ImGui::InputScalar(ItemId(label).c_str(), ImGuiDataType_S32, &count, &step, &fastStep, "%d");
   newSize = static_cast<size_t>(std::max(count, 0));
   return changed;

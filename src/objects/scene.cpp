@@ -234,11 +234,30 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   return import.scene;
 }
 
+int ReportMissingFiles(const std::string& path, const std::string& text) {
+  constexpr const char* kResourcePrefix = "Resource Files\\";
+  int missing = 0;
+  size_t lineNumber = 0;
+  for (const std::string& line : Platform::SplitLines(text)) {
+    ++lineNumber;
+    const size_t at = line.find(kResourcePrefix);
+    if (at == std::string::npos || (at > 0 && line[at - 1] != ' ' && line[at - 1] != '=')) continue;
+    const std::string named = line.substr(at);
+    const size_t dot = named.rfind('.');
+    if (dot == std::string::npos || named.find('\\', dot) != std::string::npos) continue;  // no file name
+    if (Platform::FileExists(named)) continue;
+    LogFileProblem(path, lineNumber, "names a missing file: " + named);
+    ++missing;
+  }
+  return missing;
+}
+
 Scene* ImportScene(const std::string& path) {
   std::string text;
   if (!Platform::FileExists(path) || !Platform::ReadFile(path, text)) {  // regular files only
     LogDebugConsole("Could not open the scene " + path);
     return nullptr;
   }
+  ReportMissingFiles(path, text);
   return ImportSceneText(path, text);
 }

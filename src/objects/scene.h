@@ -36,6 +36,9 @@ bool SaveScene();  // currentScene
 // be read or holds no Scene block. A damaged file never fails the import as a whole: each problem
 // goes to the debug console with the file name, and what cannot be placed is skipped.
 Scene* ImportScene(const std::string& path);
+// Every line of the text naming a file below "Resource Files" that does not exist goes to the debug
+// console with the scene's name and the line (ImportScene does this as it loads); their count.
+int ReportMissingFiles(const std::string& path, const std::string& text);
 // The same over text already in memory; path names the scene and its messages.
 Scene* ImportSceneText(const std::string& path, const std::string& text);
 

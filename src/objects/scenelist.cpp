@@ -5,6 +5,7 @@
 #include "components/environment/tilemapmanager.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
+#include "objects/addcomponentbyname.h"
 #include "objects/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -19,6 +20,7 @@ int currentSceneIndex = -1;
 int pendingSceneIndex = -1;
 std::string pendingScenePath;
 Scene* pendingScene = nullptr;
+std::string pendingSceneText;
 
 namespace {
 
@@ -149,6 +151,11 @@ Scene* NewScene(const std::string& name, bool replaceExisting) {
   pendingScene = new Scene(path, nullptr);
   pendingScene->root = new GameObject(pendingScene->name);
   pendingScene->rootTransform = &pendingScene->root->transform;
+  // The tiles a designer paints show at once: the scene has the object that draws them.
+  auto* tilemap = new GameObject("Tilemap");
+  tilemap->layerID = 5;
+  AddComponentByName("class TilemapRenderer", tilemap);
+  pendingScene->root->transform.AddChild(tilemap);
   if (requestProgramState != nullptr) requestProgramState(kRestartProgramState);
   Call(resetTilemap);
   return pendingScene;

@@ -13,6 +13,7 @@ extern int currentSceneIndex;                      // -1: loaded by path or not 
 extern int pendingSceneIndex;                      // -1: none
 extern std::string pendingScenePath;               // used when no index is pending
 extern Scene* pendingScene;                        // owned; built by NewScene
+extern std::string pendingSceneText;               // the level reads this scene (at pendingScenePath) next
 
 constexpr const char* kSceneConfigPath = "Resource Files\\Config\\SceneConfig.ini";
 constexpr const char* kNewSceneFolder = "Resource Files\\Scenes\\";

@@ -30,7 +30,8 @@ RigidBody2D* BodyOf(Collider* collider) {
 
 vec2 PositionOf(Component* component) { return component->transform->globalPosition; }
 
-// The vine passages of the boss level move the mask to the far side.
+// Scene 11's vine passages move the mask to the far side. The shipped scene 11 (ThornGate) has
+// none; the boss arena's vines of these names (scene 13) are doors the mask must not pass.
 void WrapMaskThroughVine(const CircleCollider* circle, const AABBCollider* box, vec2 p) {
   if (currentSceneIndex != kVineSceneIndex || circle->owner->name != "Mask") return;
   if (box->owner->name != "Left Vine" && box->owner->name != "Right Vine") return;

@@ -52,13 +52,22 @@ class MixerAudioSystem final : public AudioSystem {
     if (!deviceOpen_) return {};
     Sound sound;
     if (!ReadFile(windowsPath, sound.encoded)) return {};
-    if (StreamsFromFile(sound.encoded)) {
+    const size_t mixBytes = OggMixBytes(sound.encoded);
+    if (mixBytes > kKeepDecodedBytes) {
       sound.streamBytes = std::make_shared<const std::string>(std::move(sound.encoded));
       sound.encoded.clear();  // a moved-from string is only valid, not empty
       sounds_.push_back(std::move(sound));
       return {static_cast<int32_t>(sounds_.size() - 1)};
     }
-    // Decoded once here in any case, so that a file that cannot be played is known at load.
+    // A short Ogg Vorbis sound is decoded at its first play and then stays decoded: decoding
+    // every one here took a fifth of the start-up. Its headers were read, so a file that cannot
+    // be played is still known at load.
+    if (mixBytes > 0) {
+      sound.decodeAtFirstPlay = true;
+      sounds_.push_back(std::move(sound));
+      return {static_cast<int32_t>(sounds_.size() - 1)};
+    }
+    // Another kind is decoded here, to know it can be played.
     sound.chunk = Decode(sound.encoded);
     if (!sound.chunk) return {};
     if (sound.chunk->alen > kKeepDecodedBytes) {
@@ -86,6 +95,11 @@ class MixerAudioSystem final : public AudioSystem {
     if (record->streamBytes) return PlayStream(sound.id, *record, paused);
     if (!record->chunk) record->chunk = Decode(record->encoded);
     if (!record->chunk) return {};
+    if (record->decodeAtFirstPlay) {
+      record->decodeAtFirstPlay = false;
+      record->encoded.clear();
+      record->encoded.shrink_to_fit();
+    }
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
     const int index = Mix_PlayChannel(-1, record->chunk, loops);
     if (index < 0 || index >= kMaxChannels) return {};
@@ -195,6 +209,7 @@ class MixerAudioSystem final : public AudioSystem {
     if (record->chunk) Mix_FreeChunk(record->chunk);
     record->chunk = nullptr;
     record->onDemand = false;
+    record->decodeAtFirstPlay = false;
     record->streamBytes.reset();
     record->encoded.clear();
   }
@@ -220,7 +235,8 @@ class MixerAudioSystem final : public AudioSystem {
     Mix_Chunk* chunk = nullptr;  // none while an on-demand sound is not playing
     uint32_t mode = kSoundModeDefault;
     bool onDemand = false;
-    std::string encoded;  // the file's bytes, kept only by an on-demand sound
+    bool decodeAtFirstPlay = false;  // a short sound not played yet
+    std::string encoded;  // the file's bytes, kept by an on-demand sound and an unplayed one
     // The file's bytes of a streamed sound, shared with each play of it.
     std::shared_ptr<const std::string> streamBytes;
     SoundGroup group = SoundGroup::Effects;
@@ -253,7 +269,8 @@ class MixerAudioSystem final : public AudioSystem {
   Sound* Find(SoundHandle sound) {
     if (sound.id < 0 || sound.id >= static_cast<int32_t>(sounds_.size())) return nullptr;
     Sound& record = sounds_[sound.id];
-    return record.chunk || record.onDemand || record.streamBytes ? &record : nullptr;
+    return record.chunk || record.onDemand || record.decodeAtFirstPlay || record.streamBytes ? &record
+                                                                                            : nullptr;
   }
 
   // The format the mix runs in, as the device opened it.
@@ -264,12 +281,13 @@ class MixerAudioSystem final : public AudioSystem {
   };
   static bool QueryMix(MixFormat& mix) { return Mix_QuerySpec(&mix.rate, &mix.format, &mix.channels) != 0; }
 
-  // A long Ogg Vorbis file streams (its headers are read, to know it can be played).
-  bool StreamsFromFile(const std::string& encoded) const {
+  // The bytes an Ogg Vorbis file's samples take in the mix (its headers are read, to know it can
+  // be played); 0 for a file that is not one.
+  size_t OggMixBytes(const std::string& encoded) const {
     MixFormat mix;
-    if (!QueryMix(mix)) return false;
+    if (!QueryMix(mix)) return 0;
     const int frameBytes = int(SDL_AUDIO_BITSIZE(mix.format) / 8) * mix.channels;
-    return MusicStream::MixBytes(encoded, frameBytes, mix.rate) > kKeepDecodedBytes;
+    return MusicStream::MixBytes(encoded, frameBytes, mix.rate);
   }
 
   ChannelHandle PlayStream(int32_t id, Sound& record, bool paused) {

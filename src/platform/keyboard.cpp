@@ -18,6 +18,8 @@ struct PendingChanges {
 };
 PendingChanges pending[256];
 bool reportedDown[256] = {};  // what the last read gave
+// Keys that were down when the held keys were let go of: they read up until released.
+bool heldBack[256] = {};
 bool focusOverridden = false;
 bool overrideFocused = false;
 int cursorX = 0;
@@ -142,6 +144,10 @@ void QueueChange(uint8_t key, bool down) {
 
 void SetLive(uint8_t key, bool down) {
   keyState[key] = down ? kKeyDown : 0;
+  if (heldBack[key]) {
+    if (down) return;  // a key repeat of a key let go of is no press
+    heldBack[key] = false;
+  }
   QueueChange(key, down);
 }
 
@@ -153,7 +159,7 @@ void UpdateSharedModifier(uint8_t shared, uint8_t left, uint8_t right) {
 void ForgetChanges() {
   for (int key = 0; key < 256; ++key) {
     pending[key].count = 0;
-    reportedDown[key] = keyState[key] != 0;
+    reportedDown[key] = keyState[key] != 0 && !heldBack[key];
   }
 }
 
@@ -182,6 +188,14 @@ uint8_t VirtualKeyFromScancode(int scancode) {
 
 void ForgetPendingKeyChanges() { ForgetChanges(); }
 
+void LetGoOfHeldKeys() {
+  for (int key = 0; key < 256; ++key) {
+    pending[key].count = 0;
+    heldBack[key] = keyState[key] != 0;
+    reportedDown[key] = false;
+  }
+}
+
 void ReadKeyboardState(uint8_t keys[256]) {
   for (int key = 0; key < 256; ++key) {
     PendingChanges& queue = pending[key];
@@ -190,7 +204,7 @@ void ReadKeyboardState(uint8_t keys[256]) {
       for (int i = 1; i < queue.count; ++i) queue.down[i - 1] = queue.down[i];
       --queue.count;
     } else {
-      reportedDown[key] = keyState[key] != 0;
+      reportedDown[key] = keyState[key] != 0 && !heldBack[key];
     }
     keys[key] = reportedDown[key] ? kKeyDown : 0;
   }
@@ -226,6 +240,7 @@ void SetCursorPosition(int x, int y) {
 
 void ResetKeyboardState() {
   std::memset(keyState, 0, sizeof keyState);
+  std::memset(heldBack, 0, sizeof heldBack);
   ForgetChanges();
   focusOverridden = false;
   overrideFocused = false;
@@ -255,6 +270,7 @@ void HandleKeyboardEvent(const SDL_Event& event) {
       // Keys let go while another window has the focus never reach us: count them as up.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         std::memset(keyState, 0, sizeof keyState);
+        std::memset(heldBack, 0, sizeof heldBack);
         for (PendingChanges& queue : pending) queue.count = 0;
       }
       break;

@@ -46,6 +46,9 @@ constexpr uint8_t VkFunctionKey(int number) { return static_cast<uint8_t>(kVkF1 
 void ReadKeyboardState(uint8_t keys[256]);
 // Drops the latched changes not yet read (while the window has no focus).
 void ForgetPendingKeyChanges();
+// Every key down now reads up until it is released (and pressed again): a key held through a
+// scene change does not act in the new scene. Drops the latched changes too.
+void LetGoOfHeldKeys();
 // GetFocus() == window: the keyboard focus as the message pump last saw it.
 bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.

@@ -175,6 +175,26 @@ bool Translate(const SDL_Event& event, Message& out) {
   }
 }
 
+void NotifyObservers(const SDL_Event& event) {
+  for (EventObserver observer : std::vector<EventObserver>(eventObservers)) observer(event);
+}
+
+// A window system keeps one pending mouse move: the moves queued right behind this one become
+// this one (newest position and buttons, summed distance), so nothing waits behind a run of them.
+void MergeFollowingMotion(SDL_MouseMotionEvent& motion) {
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_MOUSEMOTION && next.motion.windowID == motion.windowID &&
+         next.motion.which == motion.which) {
+    if (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) != 1) break;
+    const int xrel = motion.xrel + next.motion.xrel;
+    const int yrel = motion.yrel + next.motion.yrel;
+    motion = next.motion;
+    motion.xrel = xrel;
+    motion.yrel = yrel;
+  }
+}
+
 }  // namespace
 
 bool QuitRequested() {
@@ -194,9 +214,20 @@ bool PeekMessage(Message& message) {
     postedMessages.pop_front();
     return true;
   }
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+    message = MakeMessage(FirstWindow(), WM_PAINT);
+    return true;
+  }
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) {
-    for (EventObserver observer : std::vector<EventObserver>(eventObservers)) observer(event);
+  // The end of the session goes before whatever input is still queued.
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1) {
+    NotifyObservers(event);
+    if (Translate(event, message)) return true;
+  }
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (event.type == SDL_MOUSEMOTION) MergeFollowingMotion(event.motion);
+    NotifyObservers(event);
     if (Translate(event, message)) return true;
   }
   // A drop whose completion never came still reaches the window.

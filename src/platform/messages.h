@@ -64,8 +64,11 @@ struct Message {
   intptr_t lParam = 0;
 };
 
-// Takes one message: a posted one first, then the next SDL event that translates into a message,
-// else a synthetic WM_PAINT for the main window. Always returns true.
+// Takes one message: a posted one first, then a waiting SDL_QUIT (ahead of any other input), then
+// the next SDL event that translates into a message, else a synthetic WM_PAINT for the main
+// window. Always returns true.
+//  - A run of mouse moves queued one behind the other is one WM_MOUSEMOVE at the newest position,
+//    as a window system keeps one pending mouse move: no key or click waits behind motion.
 //  - The window manager's close of a window (its close button, Alt+F4) becomes WM_CLOSE: the
 //    user asks to close, and the program may ask back (unsaved editor work).
 //  - SDL_QUIT (SIGTERM, SIGINT) becomes WM_ENDSESSION for the main window: the system ends the

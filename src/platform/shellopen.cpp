@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/files.h"
@@ -15,10 +16,18 @@ namespace {
 // Openers started earlier; reaped once they have ended so that none stays a zombie for long.
 std::vector<pid_t> openers;
 
+// An opener that ended badly (no program for the file type, say) is named on stderr.
+bool Ended(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == 0) return false;
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "xdg-open ended with status %d: the file was not opened\n", WEXITSTATUS(status));
+  }
+  return true;
+}
+
 void ReapEndedOpeners() {
-  openers.erase(std::remove_if(openers.begin(), openers.end(),
-                               [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
-                openers.end());
+  openers.erase(std::remove_if(openers.begin(), openers.end(), Ended), openers.end());
 }
 }  // namespace
 

@@ -192,6 +192,15 @@ bool GetScreenSize(int& width, int& height) {
   return true;
 }
 
+bool GetUsableBounds(WindowHandle window, Rect& bounds) {
+  int display = IsWindow(window) ? SDL_GetWindowDisplayIndex(window->sdlWindow) : 0;
+  if (display < 0) display = 0;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
+  bounds = {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+  return true;
+}
+
 Rect GetWindowRect(WindowHandle window) {
   Rect rect;
   if (!IsWindow(window)) return rect;

@@ -58,6 +58,9 @@ void BringToTop(WindowHandle window);
 // Sets the window icon from a PNG file; false when it cannot be read.
 bool SetWindowIconFromPng(WindowHandle window, const std::string& windowsPath);
 bool GetScreenSize(int& width, int& height);
+// The part of the desktop a window may use (no panels or docks) on the display the window is on
+// (the first display without a window); false when SDL cannot tell.
+bool GetUsableBounds(WindowHandle window, Rect& bounds);
 // Outer position and size of the window.
 Rect GetWindowRect(WindowHandle window);
 bool GetClientSize(WindowHandle window, int& width, int& height);

@@ -18,7 +18,7 @@ constexpr float kFallDepth = 64.0f;    // one row below the bottom row is out of
 // The live tilemap's box with its headroom.
 LevelBox Current();
 
-// Once per fixed step after the tile collisions: a character is kept between the side walls, the
+// Once per fixed step after the bodies have moved: a character is kept between the side walls, the
 // mask inside the box and out of solid tiles, and a body below the bottom has fallen out: the
 // player comes back at its checkpoint at once, any other body dies.
 void KeepBodiesInside();

@@ -11,6 +11,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/switch.h"
+#include "gamefiles/story/cutscenemanager.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/renderlayer.h"
@@ -23,6 +24,7 @@
 #include "physics/collider.h"
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
+#include "physics/worldstep.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "system/errorlog.h"
@@ -38,7 +40,9 @@
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
+#include "ui/optionspage.h"
 #include "ui/contentfitter.h"
+#include "ui/uipass.h"
 
 Scene* levelScene = nullptr;
 GameObject* cursorRoot = nullptr;
@@ -68,6 +72,21 @@ void CreateCursor() {
     if (GameObject* instance = InstantiatePrefab(child)) cursorRoot->transform.AddChild(instance);
   }
   cursorRoot->Init();
+}
+
+// A cutscene with nothing to click (the credits have their menu button) hides the game's pointer.
+bool cursorHidden_ = false;
+
+bool HoldsCutscene(const Transform* transform) {
+  std::vector<const Transform*> pending{transform};
+  while (!pending.empty()) {
+    const Transform* node = pending.back();
+    pending.pop_back();
+    if (node == nullptr) continue;
+    if (node->owner != nullptr && node->owner->GetComponent<CutsceneManager>() != nullptr) return true;
+    for (const Transform* child : node->children) pending.push_back(child);
+  }
+  return false;
 }
 
 void FindUIManager() {
@@ -115,7 +134,7 @@ void RequestRestartInto(int sceneIndex) {
 void HandleLevelKeys() {
   if (!inputHasFocus) return;
   if (CtrlShiftHeld()) {
-    if (Input::IsKeyPressed('F')) ToggleFullscreen();
+    if (Input::IsKeyPressed('F')) ToggleFullscreenAndKeep();
     if (Input::IsKeyPressed(Platform::VkFunctionKey(1)) && sceneList.size() >= 2) RequestRestartInto(1);
     if (Input::IsKeyPressed(Platform::VkFunctionKey(2))) nextState = Editor;
     const int previous = currentSceneIndex - 1;
@@ -124,8 +143,9 @@ void HandleLevelKeys() {
     } else if (Input::IsKeyPressed(Platform::kVkOemPlus)) {
       GoToNextScene();
     }
+    // A debug chord like the others: a 9 pressed by chance must not stop the game.
+    if (Input::IsKeyReleased('9')) stepMode = !stepMode;
   }
-  if (Input::IsKeyReleased('9')) stepMode = !stepMode;
 }
 
 GameObject* SceneRoot() { return levelScene ? levelScene->root : nullptr; }
@@ -165,10 +185,21 @@ void Load() {
   InstallSceneSwitchHooks();
   LogCriticalError(!sceneList.empty(), "The scene list is empty: Resource Files\\Config\\SceneConfig.ini names no scene",
                    "!sceneList.empty()", kSource);
-  currentScene = ImportScene(sceneList[0]);
-  LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
-                   "ImportScene(sceneList[0])", kSource);
-  currentSceneIndex = 0;
+  if (!pendingSceneText.empty()) {
+    // The editor plays its open scene, unsaved edits and all; read here, once the editor's own
+    // copy is gone, so that names find this scene's objects.
+    currentScene = ImportSceneText(pendingScenePath, pendingSceneText);
+    currentSceneIndex = pendingSceneIndex;
+    pendingSceneText.clear();
+    pendingSceneIndex = -1;
+    pendingScenePath.clear();
+  }
+  if (currentScene == nullptr) {
+    currentScene = ImportScene(sceneList[0]);
+    LogCriticalError(currentScene != nullptr, ("The first scene could not be imported: " + sceneList[0]).c_str(),
+                     "ImportScene(sceneList[0])", kSource);
+    currentSceneIndex = 0;
+  }
   levelScene = currentScene;
   if (SceneRoot()) SceneRoot()->Load();
 }
@@ -178,6 +209,7 @@ void Init() {
   levelScene = currentScene;
   Camera::Reset();
   if (GameObject* root = SceneRoot()) {
+    AddOptionsButtons(root);
     root->Init();
     root->LateUpdate();
     WarnAboutSilentRules(root);
@@ -190,7 +222,10 @@ void Init() {
   levelHadFocus = false;
   FindCameraFollowTargets();
   CreateCursor();
+  cursorHidden_ = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform) && InteractableUIList.empty();
   Input::Clear();
+  // What the player held when the last scene ended is not a command to this one.
+  Platform::LetGoOfHeldKeys();
 }
 
 void Update() {
@@ -216,23 +251,20 @@ void FixedUpdate() {
   const bool stepAllowed = !stepMode || Input::IsKeyReleased('0');
   GameObject* root = SceneRoot();
   if (isGameRunning_ && stepAllowed) {
-    if (root) root->Update();
-    AddTimeMark("Objects update");
-    ForceManager::Update();
-    AddTimeMark("Forces update");
-    CollisionPass();
-    AddTimeMark("Collision");
-    TilemapManager::ResolveCollisions();
-    AddTimeMark("Tilemap update");
+    StepWorld(root, [] {
+      TilemapManager::ResolveCollisions();
+      AddTimeMark("Tilemap update");
+      UpdateCameraFollow();
+    });
+    // After the bodies have moved (their late update): what left the level this step is back.
     LevelBounds::KeepBodiesInside();
-    UpdateCameraFollow();
     LevelBounds::KeepCameraInside();
-    if (root) root->LateUpdate();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
 
   if (cursorRoot) cursorRoot->UpdateTransforms();
-  UpdateInteractableUI();
+  // The options page takes the pointer while it is open: the buttons under it stay still.
+  if (!OptionsPage::IsOpen()) UpdateInteractableUI();
   if (root) root->UpdateTransforms();
 }
 
@@ -242,15 +274,18 @@ void Draw() {
   glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();
-  if (cursorRoot && cursorRoot->isActive) RenderManager::RenderObject(cursorRoot);
+  OptionsPage::Draw();
+  if (cursorRoot && cursorRoot->isActive && !cursorHidden_) RenderManager::RenderObject(cursorRoot);
   AddTimeMark("Objects render");
   GeometryRenderer::Render();
   PerformanceVisualizer::Draw();
+  PerformanceVisualizer::DrawNotice(stepMode ? kStepModeNotice : "");
   if (ShowObjectInfo) GOInfoVisualizer::DrawAndRelease();
   Platform::SwapBuffers(mainWindow->hwnd);
 }
 
 void Free() {
+  OptionsPage::Close();
   Camera::StopShake();
   uiRoot_ = nullptr;
   uiManagerObject_ = nullptr;

@@ -12,7 +12,9 @@ extern Scene* levelScene;
 extern GameObject* cursorRoot;
 extern bool levelHasFocus;
 extern bool levelHadFocus;
-extern bool stepMode;  // single-step mode (9 released); kept across scene changes
+extern bool stepMode;  // single-step mode (Ctrl+Shift+9 released); kept across scene changes
+// Shown on screen for as long as step mode holds the game.
+constexpr const char* kStepModeNotice = "Single step: 0 runs one step, Ctrl+Shift+9 resumes";
 
 constexpr const char* kCursorParentPrefab = "Resource Files\\Prefabs\\CustomCursorParent.pfb";
 constexpr const char* kMenuCursorPrefab = "Resource Files\\Prefabs\\CustomMenuCursor.pfb";

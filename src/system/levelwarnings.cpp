@@ -82,10 +82,13 @@ void WarnAbout(GameObject* object, int32_t topBackdrop) {
       }
     }
     if (auto* animator = dynamic_cast<Animator*>(component); animator && !animatorSaid) {
+      // A state without a texture shows the renderer's own; only with neither is nothing drawn.
+      const Renderer* renderer = object->GetComponent<Renderer>();
+      if (renderer != nullptr && renderer->texture_ != nullptr) continue;
       for (size_t i = 0; i < animator->states.size(); ++i) {
         if (animator->states[i].texture != nullptr) continue;
         LogDebugConsole("\"" + object->name + "\" has an animator state without a texture (state " +
-                        std::to_string(i + 1) + "): its sprite vanishes while it plays");
+                        std::to_string(i + 1) + ") and no texture of its renderer: its sprite vanishes while it plays");
         animatorSaid = true;
         break;
       }

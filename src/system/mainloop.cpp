@@ -1,5 +1,6 @@
 #include "system/mainloop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -56,6 +57,18 @@ void RunFrame(const MainLoopPlatform& platform) {
   }
 }
 
+// Past the cap the frame lets the rest of the owed time go (a long stall, or steps slower than
+// the time they stand for, would otherwise owe more steps every frame); what stays is the part
+// of one step the uncapped count would have left.
+void DropOverdueSteps() {
+  const double step = fixedDeltaTime;
+  double left = std::fmod(static_cast<double>(timeAccumulator), step);
+  if (!(left > 0.0)) left = step;
+  const double dropped = std::isfinite(timeAccumulator) ? std::round((timeAccumulator - left) / step) : 0.0;
+  droppedSteps += static_cast<int64_t>(std::min(dropped, 1e15));
+  timeAccumulator = static_cast<float>(left);
+}
+
 }  // namespace
 
 MainLoopPlatform GameLoopPlatform() {
@@ -84,7 +97,8 @@ bool AccumulateFrameTime(float seconds) {
     ++steps;
     // A step too small to change the accumulator would never end the count.
     if (timeAccumulator == before) break;
-  } while (timeAccumulator > fixedDeltaTime);
+  } while (timeAccumulator > fixedDeltaTime && steps < kMaxStepsPerFrame);
+  if (timeAccumulator > fixedDeltaTime) DropOverdueSteps();
   stepCount = steps;
   return true;
 }

@@ -20,8 +20,13 @@ MainLoopPlatform GameLoopPlatform();
 // stop all steps or never end the step count, so it counts as the default 60.
 float FixedDeltaTimeFor(float projectedFPS);
 
+// The most fixed steps one frame performs: a frame owing more lets the rest go (counted in
+// droppedSteps) and the game runs slower instead of falling further behind each frame.
+constexpr int32_t kMaxStepsPerFrame = 10;
+
 // Adds a frame's time to timeAccumulator and takes whole fixed steps out of it (both tests strict,
-// single precision, no upper bound). Sets stepCount; true when at least one step was taken.
+// single precision), at most kMaxStepsPerFrame. Sets stepCount; true when at least one step was
+// taken.
 bool AccumulateFrameTime(float seconds);
 
 // Runs the program-state table from currentState until Quit: loads and inits a state, runs its

@@ -121,7 +121,7 @@ void Update() {
 
 void FixedUpdate() {
   if (inputHasFocus) {
-    if (AltEnterPressed()) ToggleFullscreen();
+    if (AltEnterPressed()) ToggleFullscreenAndKeep();
     if (Input::IsKeyReleased(Platform::kVkLeftButton)) {
       vec2 point{float(cursorPosition.x), float(cursorPosition.y)};
       const ProgramStateId request = RequestAt(Input::ScreenToWorld(point));

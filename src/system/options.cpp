@@ -183,14 +183,6 @@ void ApplyWindowOptions() {
     if (!mainWindow->fullscreen) ToggleFullscreen();
     return;
   }
-  // A window of the chosen size, framed, in the middle of the screen (clipped to it).
-  Platform::SetPopupStyle(mainWindow->hwnd, false);
-  mainWindow->fullscreen = false;
-  Platform::ShowRestored(mainWindow->hwnd);
-  int screenWidth = options.windowWidth, screenHeight = options.windowHeight;
-  Platform::GetScreenSize(screenWidth, screenHeight);
-  const int width = std::min(options.windowWidth, screenWidth);
-  const int height = std::min(options.windowHeight, screenHeight);
-  Platform::SetWindowBounds(mainWindow->hwnd, (screenWidth - width) / 2, (screenHeight - height) / 2,
-                            width, height);
+  // A window of the chosen size, framed, in the middle of the desktop (fitted to it).
+  ShowWindowed(options.windowWidth, options.windowHeight);
 }

@@ -19,9 +19,9 @@ std::string Format(const char* format, double value) {
 }  // namespace
 
 std::vector<std::string> BuildPerformanceTexts(const std::vector<TimeMark>& marks, float stepSeconds,
-                                               float frameSeconds) {
+                                               float frameSeconds, int64_t stepsDropped) {
   std::vector<std::string> texts;
-  const size_t markLines = kPerformanceLineCount - 2;
+  const size_t markLines = kPerformanceLineCount - (stepsDropped > 0 ? 3 : 2);
   float total = 0.f;
   for (const TimeMark& mark : marks) {
     const float share = mark.seconds * 100 / stepSeconds;
@@ -30,18 +30,22 @@ std::vector<std::string> BuildPerformanceTexts(const std::vector<TimeMark>& mark
   }
   texts.push_back(Format("Total frame percentage : %.2f%%", total));
   texts.push_back(Format("FPS : %f", 1 / frameSeconds));
+  if (stepsDropped > 0) texts.push_back("Steps dropped : " + std::to_string(stepsDropped));
   return texts;
 }
 
 GameObject* performanceParent = nullptr;
 GameObject* performanceLines[kPerformanceLineCount] = {};
 bool showPerformance = false;
+GameObject* noticeLine = nullptr;
 
 namespace {
 
 constexpr float kLineLeft = -75.0f;
 constexpr float kLineTop = 390.0f;
 constexpr float kLineSpacing = 25.0f;
+constexpr float kNoticeLeft = -620.0f;
+constexpr float kNoticeTop = 330.0f;
 
 void SetLineText(GameObject* line, const std::string& text) {
   if (FontRenderer* font = line->GetComponent<FontRenderer>()) font->SetPlainText(text);
@@ -63,6 +67,11 @@ bool Load() {
       performanceParent->transform.AddChild(line);
       performanceLines[i] = line;
     }
+    noticeLine = new GameObject("NoticeText");
+    noticeLine->AddComponent<FontRenderer>(1.0f, 0.85f, 0.3f);
+    noticeLine->transform.SetScale(0.6f, 0.6f);
+    noticeLine->SetActive(false, true);
+    performanceParent->transform.AddChild(noticeLine);
   } catch (...) {
     return false;
   }
@@ -72,7 +81,7 @@ bool Load() {
 void Update() {
   if (!showPerformance || !performanceParent) return;
   for (GameObject* line : performanceLines) line->SetActive(false, true);
-  const std::vector<std::string> texts = BuildPerformanceTexts(timeMarks, fixedDeltaTime, frameTime);
+  const std::vector<std::string> texts = BuildPerformanceTexts(timeMarks, fixedDeltaTime, frameTime, droppedSteps);
   for (size_t i = 0; i < texts.size(); ++i) {
     SetLineText(performanceLines[i], texts[i]);
     performanceLines[i]->SetActive(true, true);
@@ -85,6 +94,21 @@ void Draw() {
     if (!line->isActive) break;
     RenderManager::RenderObject(line);
   }
+}
+
+void DrawNotice(const std::string& text) {
+  if (!noticeLine) return;
+  FontRenderer* font = noticeLine->GetComponent<FontRenderer>();
+  if (text.empty() || !font) {
+    noticeLine->SetActive(false, true);
+    return;
+  }
+  if (font->text != text) font->SetPlainText(text);
+  noticeLine->SetActive(true, true);
+  noticeLine->transform.SetPosition(kNoticeLeft - static_cast<float>(Camera::pixelPosition.x),
+                                    kNoticeTop - static_cast<float>(Camera::pixelPosition.y));
+  noticeLine->transform.UpdateWorldMatrix();
+  RenderManager::RenderObject(noticeLine);
 }
 
 void MoveTo(float x, float y) {
@@ -101,6 +125,7 @@ void FollowCamera() {
 void Unload() {
   if (performanceParent) GameObject::Destroy(performanceParent);
   performanceParent = nullptr;
+  noticeLine = nullptr;
   for (GameObject*& line : performanceLines) line = nullptr;
 }
 

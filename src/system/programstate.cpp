@@ -16,6 +16,7 @@ int32_t frameStartTicks = 0;
 float frameTime = 0.0f;
 float timeAccumulator = 0.0f;
 int32_t stepCount = 0;
+int64_t droppedSteps = 0;
 bool skipNextMessage = false;
 
 namespace {

@@ -33,6 +33,7 @@ extern int32_t frameStartTicks;       // clock milliseconds when the frame's mes
 extern float frameTime;               // seconds the last frame took
 extern float timeAccumulator;         // measured time not yet paid out in steps; never reset
 extern int32_t stepCount;             // fixed steps the next frame's update performs
+extern int64_t droppedSteps;          // steps let go past the per-frame cap since start
 extern bool skipNextMessage;          // set by the window procedure: drop the next message
 
 // A record whose six callbacks do nothing.

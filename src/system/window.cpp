@@ -8,6 +8,7 @@
 #include "editor/scenechanges.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "system/options.h"
 #include "system/programstate.h"
 
 std::vector<Window*> windows;
@@ -71,6 +72,15 @@ Window* Window::Create(int x, int y, int width, int height, const std::string& t
     return nullptr;
   }
   Platform::SetWindowIconFromPng(window->hwnd, kIconPath);
+  // The stored size may be another screen's: the window never reaches past the desktop it opens on.
+  Platform::Rect desktop;
+  if (Platform::GetUsableBounds(window->hwnd, desktop)) {
+    const Platform::Rect fitted = FitToDesktop({x, y, x + width, y + height}, desktop);
+    if (fitted.left != x || fitted.top != y || fitted.right != x + width || fitted.bottom != y + height) {
+      Platform::SetWindowBounds(window->hwnd, fitted.left, fitted.top, fitted.right - fitted.left,
+                                fitted.bottom - fitted.top);
+    }
+  }
   Platform::ShowMaximized(window->hwnd);
   window->className = "Window";
   window->title = title;
@@ -88,20 +98,71 @@ void Window::Destroy(Window* window) {
   delete window;
 }
 
+Platform::Rect FitToDesktop(Platform::Rect wanted, Platform::Rect desktop) {
+  const int desktopWidth = desktop.right - desktop.left, desktopHeight = desktop.bottom - desktop.top;
+  if (desktopWidth <= 0 || desktopHeight <= 0) return wanted;
+  int width = std::max(1, wanted.right - wanted.left), height = std::max(1, wanted.bottom - wanted.top);
+  if (width > desktopWidth || height > desktopHeight) {
+    const double scale = std::min(static_cast<double>(desktopWidth) / width, static_cast<double>(desktopHeight) / height);
+    width = std::clamp(static_cast<int>(std::lround(width * scale)), 1, desktopWidth);
+    height = std::clamp(static_cast<int>(std::lround(height * scale)), 1, desktopHeight);
+  }
+  const int left = std::clamp(wanted.left, desktop.left, desktop.right - width);
+  const int top = std::clamp(wanted.top, desktop.top, desktop.bottom - height);
+  return {left, top, left + width, top + height};
+}
+
+namespace {
+
+Platform::Rect UsableDesktop() {
+  Platform::Rect desktop;
+  if (Platform::GetUsableBounds(mainWindow->hwnd, desktop)) return desktop;
+  int width = 0, height = 0;
+  if (Platform::GetScreenSize(width, height)) desktop = {0, 0, width, height};
+  return desktop;
+}
+
+void FillDesktop() {
+  const Platform::Rect desktop = UsableDesktop();
+  if (desktop.right > desktop.left && desktop.bottom > desktop.top) {
+    Platform::SetWindowBounds(mainWindow->hwnd, desktop.left, desktop.top, desktop.right - desktop.left,
+                              desktop.bottom - desktop.top);
+  }
+  Platform::ShowMaximized(mainWindow->hwnd);
+}
+
+}  // namespace
+
+void ShowWindowed(int width, int height) {
+  if (!mainWindow || !Platform::IsWindow(mainWindow->hwnd)) return;
+  Platform::SetPopupStyle(mainWindow->hwnd, false);
+  mainWindow->fullscreen = false;
+  Platform::ShowRestored(mainWindow->hwnd);
+  const Platform::Rect desktop = UsableDesktop();
+  const int centreX = (desktop.left + desktop.right) / 2, centreY = (desktop.top + desktop.bottom) / 2;
+  const Platform::Rect wanted{centreX - width / 2, centreY - height / 2, centreX - width / 2 + width,
+                              centreY - height / 2 + height};
+  const Platform::Rect fitted = FitToDesktop(wanted, desktop);
+  Platform::SetWindowBounds(mainWindow->hwnd, fitted.left, fitted.top, fitted.right - fitted.left,
+                            fitted.bottom - fitted.top);
+}
+
 void ToggleFullscreen() {
   if (!mainWindow || !Platform::IsWindow(mainWindow->hwnd)) return;
   if (mainWindow->fullscreen) {
-    Platform::SetPopupStyle(mainWindow->hwnd, false);
-    mainWindow->fullscreen = false;
-  } else {
-    Platform::SetPopupStyle(mainWindow->hwnd, true);
-    mainWindow->fullscreen = true;
+    ShowWindowed(options.windowWidth, options.windowHeight);
+    return;
   }
-  int screenWidth = 0, screenHeight = 0;
-  if (Platform::GetScreenSize(screenWidth, screenHeight)) {
-    Platform::SetWindowBounds(mainWindow->hwnd, 0, 0, screenWidth, screenHeight);
-  }
-  Platform::ShowMaximized(mainWindow->hwnd);
+  Platform::SetPopupStyle(mainWindow->hwnd, true);
+  mainWindow->fullscreen = true;
+  FillDesktop();
+}
+
+void ToggleFullscreenAndKeep() {
+  if (!mainWindow || !Platform::IsWindow(mainWindow->hwnd)) return;
+  ToggleFullscreen();
+  options.fullscreen = mainWindow->fullscreen;
+  SaveOptions();
 }
 
 Platform::Rect KeepAspectRatio(Platform::Rect rect, uintptr_t edge, float ratio) {

@@ -31,9 +31,17 @@ extern float windowAspectRatio;
 // Wheel distance of the last WM_MOUSEWHEEL (120 per notch); the input module clears it.
 extern int16_t mouseWheelDelta;
 
-// Switches the main window between the borderless popup and the decorated style; both fill the
-// screen at (0, 0).
+// Switches the main window between the borderless popup over the usable desktop and a decorated
+// window of the chosen size (options.txt's window size) fitted to it.
 void ToggleFullscreen();
+// The hot keys' switch (Ctrl+Shift+F, Alt+Enter): the mode chosen is kept in options.txt.
+void ToggleFullscreenAndKeep();
+// The decorated window at the given size, fitted to the desktop and centred on it.
+void ShowWindowed(int width, int height);
+
+// A window rectangle that fits the usable desktop: shrunk to it keeping its shape, then moved
+// inside it. An empty or reversed desktop leaves the rectangle as it is.
+Platform::Rect FitToDesktop(Platform::Rect wanted, Platform::Rect desktop);
 
 intptr_t WindowProc(Platform::WindowHandle hwnd, uint32_t message, uintptr_t wParam,
                     intptr_t lParam);

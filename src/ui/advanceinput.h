@@ -5,3 +5,6 @@
 bool AdvancePressed();
 bool AdvanceReleased();
 bool AdvanceHeld();
+// A cutscene page's "next": Space, Enter, a left click or the first pad's A (Shift's release still
+// counts, and holding Shift skips the cutscene).
+bool PageAdvancePressed();

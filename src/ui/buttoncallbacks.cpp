@@ -14,6 +14,7 @@
 #include "system/input.h"
 #include "system/programstate.h"
 #include "ui/fadingbutton.h"
+#include "ui/optionspage.h"
 #include "ui/uipass.h"
 
 GameObject* pausePage_ = nullptr;
@@ -57,6 +58,7 @@ std::vector<ButtonCallbackEntry> BuildTable() {
   table.push_back(MakeEntry(HowToPlay3, "How To Play 3"));
   table.push_back(MakeEntry(SelectLevel, "Select level"));
   table.push_back(MakeEntry(GoToLevelSelect, "GoToLevelSelect"));
+  table.push_back(MakeEntry(OpenOptions, "Open Options"));
   return table;
 }
 
@@ -139,10 +141,21 @@ void FindMenuPages() {
 
 void UpdatePauseInput() {
   if (!PauseRequested()) return;
+  if (OptionsPage::IsOpen()) {
+    OptionsPage::Close();  // back to the page it was opened from
+    return;
+  }
   if (isHowToPlayOpen_) {
     HideControlPages();
     isHowToPlayOpen_ = false;
     return;
+  }
+  // Escape closes the open page as its Close (or No) button would.
+  for (GameObject* page : {areYouSurePage_, creditsPage_}) {
+    if (page && page->isActive) {
+      ShowPage(page, false);
+      return;
+    }
   }
   if (IsUnpausableScene(currentSceneIndex)) return;
   if (isGameRunning_) {

@@ -16,6 +16,10 @@ namespace {
 constexpr const char* kSource = "ui\\customcursor";
 constexpr uint8_t kLeftMouseButton = 1;
 constexpr float kParkedPosition = 2000.0f;
+// Where the menu arrow's tip lies in its sprite, as shares of the sprite from its top-left
+// corner (art/ui/menuCursor.svg: (4, 3) in a 64-pixel cell).
+constexpr float kArrowTipFromLeft = 4.0f / 64.0f;
+constexpr float kArrowTipFromTop = 3.0f / 64.0f;
 
 Animator* AnimatorOf(Transform* transform) {
   return transform && transform->owner ? transform->owner->GetComponent<Animator>() : nullptr;
@@ -90,13 +94,15 @@ void CustomCursor::Update() {
   if (inputHasFocus) pixel = {static_cast<float>(cursorPosition.x), static_cast<float>(cursorPosition.y)};
   const vec2 p = Input::ScreenToWorld(pixel);
   const float zoom = Camera::zoom;
-  transform->SetPosition(p.x + 0.5f * baseScale_.x / zoom, p.y - 0.5f * baseScale_.y / zoom);
-
   vec2 hit = p;
+  vec2 centre{p.x + 0.5f * baseScale_.x / zoom, p.y - 0.5f * baseScale_.y / zoom};
   if (menuCursorTrans_ && menuCursorTrans_->owner && menuCursorTrans_->owner->isActive) {
     const vec2 s = menuCursorTrans_->globalScale;
     hit = {p.x - 0.5f * s.x, p.y + 0.5f * s.y};
+    // The arrow is drawn with its tip on the point it hits.
+    centre = {hit.x + (0.5f - kArrowTipFromLeft) * s.x, hit.y - (0.5f - kArrowTipFromTop) * s.y};
   }
+  transform->SetPosition(centre.x, centre.y);
   if (pointCollider_) pointCollider_->point = hit;
   transform->SetScale(baseScale_.x / zoom, baseScale_.y / zoom);
 }

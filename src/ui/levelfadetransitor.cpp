@@ -29,6 +29,10 @@ bool LevelFadeTransitor::Deserialize(std::istream& stream) {
 
 Component* LevelFadeTransitor::Clone() { return new LevelFadeTransitor(*this); }
 
+void LevelFadeTransitor::EditorInit() {
+  if (Renderer* renderer = owner ? owner->GetComponent<Renderer>() : nullptr) renderer->visible_ = false;
+}
+
 void LevelFadeTransitor::OnInit() {
   if (!owner) return;
   renderer_ = owner->GetComponent<Renderer>();

@@ -43,6 +43,8 @@ class LevelFadeTransitor : public Component,
   Renderer* renderer_ = nullptr;
 
   std::string Serialize() override;
+  // The editor shows the level under it: the sprite is not drawn there (not saved either way).
+  void EditorInit() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnInit() override;

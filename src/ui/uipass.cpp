@@ -1,5 +1,7 @@
 #include "ui/uipass.h"
 
+#include <cmath>
+
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/transform.h"
@@ -7,7 +9,10 @@
 #include "physics/rectcollider.h"
 #include "platform/keyboard.h"
 #include "system/controller.h"
+#include "objects/scenelist.h"
 #include "system/input.h"
+#include "system/programstate.h"
+#include "ui/buttoncallbacks.h"
 #include "ui/contentfitter.h"
 #include "ui/interactableui.h"
 
@@ -22,6 +27,17 @@ namespace {
 
 constexpr uint8_t kLeftMouseButton = 1;
 
+// One step's menu presses: Up, Right, Down, Left (NavigationDirection) and accept.
+struct MenuPresses {
+  bool direction[4] = {};
+  bool accept = false;
+  bool Any() const { return accept || direction[0] || direction[1] || direction[2] || direction[3]; }
+  void Add(const MenuPresses& other) {
+    accept = accept || other.accept;
+    for (int i = 0; i < 4; ++i) direction[i] = direction[i] || other.direction[i];
+  }
+};
+
 bool ElementActive(const InteractableUI* element) { return element && element->owner && element->owner->isActive; }
 
 bool LeftButtonReleased() {
@@ -34,35 +50,147 @@ void NormalizeAllBut(const InteractableUI* kept) {
   }
 }
 
-void RunPadBranch() {
-  const Controller& pad = controllers[0];
-  bool foundSelected = false;
+// The page on top of the others while it is open; only its own elements take input.
+GameObject* OpenModalPage() {
+  for (GameObject* page : {areYouSurePage_, controlControllerPage_, controlFacePage_, controlBodyPage_, creditsPage_,
+                           winScreenPage_, pausePage_}) {
+    if (page && page->isActive) return page;
+  }
+  return nullptr;
+}
+
+bool InScope(const InteractableUI* element, const GameObject* page) {
+  if (!page) return true;
+  for (const Transform* t = element->transform; t; t = t->parent) {
+    if (t == &page->transform) return true;
+  }
+  return false;
+}
+
+vec2 CentreOf(const InteractableUI* element) { return element->transform ? element->transform->globalPosition : vec2{}; }
+
+// The nearest element from `from` in a direction, favouring ones straight along it; none when
+// nothing lies that way.
+InteractableUI* NearestToward(const InteractableUI* from, int direction, const GameObject* page) {
+  static const vec2 kDirections[4] = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}};
+  const vec2 d = kDirections[direction];
+  const vec2 origin = CentreOf(from);
+  InteractableUI* best = nullptr;
+  float bestScore = 0.0f;
+  for (InteractableUI* element : InteractableUIList) {
+    if (element == from || !ElementActive(element) || !element->rectCollider_ || !InScope(element, page)) continue;
+    const vec2 c = CentreOf(element);
+    const float along = (c.x - origin.x) * d.x + (c.y - origin.y) * d.y;
+    const float across = std::fabs((c.x - origin.x) * d.y - (c.y - origin.y) * d.x);
+    const float score = along + 2.0f * across;
+    if (!(along > 1.0f) || !std::isfinite(score)) continue;
+    if (!best || score < bestScore) {
+      best = element;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+// The element a menu starts on: the last one marked default (shown or not, as the pad always
+// had it), else the top-left one of the open page or menu.
+InteractableUI* DefaultChoice(const GameObject* page) {
+  for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
+    if (*it && (*it)->isDefaultSelected_ && InScope(*it, page)) return *it;
+  }
+  return nullptr;
+}
+
+InteractableUI* FirstChoice(const GameObject* page) {
+  InteractableUI* first = nullptr;
+  for (InteractableUI* element : InteractableUIList) {
+    if (!ElementActive(element) || !element->rectCollider_ || !InScope(element, page)) continue;
+    const vec2 c = CentreOf(element);
+    if (!first || c.y > CentreOf(first).y + 1.0f ||
+        (std::fabs(c.y - CentreOf(first).y) <= 1.0f && c.x < CentreOf(first).x)) {
+      first = element;
+    }
+  }
+  return first;
+}
+
+void MoveSelection(InteractableUI* from, InteractableUI* to) {
+  if (from) from->OnNormal();
+  to->Select(true);
+  to->OnEnter();  // its hover sound
+}
+
+// The pad's (and the keyboard's) branch: the selected element takes the presses; a direction
+// without a named target goes to the nearest element that way.
+void RunPadBranch(const MenuPresses& presses) {
+  const GameObject* page = OpenModalPage();
+  InteractableUI* selected = nullptr;
   for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
     InteractableUI* element = *it;
     if (!ElementActive(element)) continue;
-    if (!foundSelected && element->isSelected_) {
-      foundSelected = true;
-      if (pad.pressed[ControllerInput::A]) {
-        element->OnClick();
-        element->Navigate(NavigateA);
-      }
-      if (pad.pressed[ControllerInput::LeftStickUp]) element->Navigate(NavigateUp);
-      else if (pad.pressed[ControllerInput::LeftStickRight]) element->Navigate(NavigateRight);
-      else if (pad.pressed[ControllerInput::LeftStickDown]) element->Navigate(NavigateDown);
-      else if (pad.pressed[ControllerInput::LeftStickLeft]) element->Navigate(NavigateLeft);
-      for (InteractableUI* other : InteractableUIList) {
-        if (other && !other->isSelected_) other->OnNormal();
-      }
+    if (!InScope(element, page)) {
+      if (element->isSelected_) element->OnNormal();
+    } else if (!selected && element->isSelected_) {
+      selected = element;
     }
-    element->OnUIUpdate();
   }
-  if (foundSelected) return;
+  if (selected) {
+    if (presses.accept) {
+      selected->OnClick();
+      selected->Navigate(NavigateA);
+    }
+    for (int direction = NavigateUp; direction <= NavigateLeft; ++direction) {
+      if (!presses.direction[direction]) continue;
+      selected->Navigate(direction);
+      if (!selected->isSelected_) break;  // a named target took it
+      if (InteractableUI* next = NearestToward(selected, direction, page)) MoveSelection(selected, next);
+      break;
+    }
+    for (InteractableUI* other : InteractableUIList) {
+      if (other && !other->isSelected_) other->OnNormal();
+    }
+  } else if (InteractableUI* preset = DefaultChoice(page)) {
+    preset->Select(true);
+  } else if (InteractableUI* first = FirstChoice(page)) {
+    MoveSelection(nullptr, first);
+  }
   for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
-    if (*it && (*it)->isDefaultSelected_) {
-      (*it)->Select(true);
-      return;
-    }
+    if (ElementActive(*it)) (*it)->OnUIUpdate();
   }
+}
+
+MenuPresses PadPresses() {
+  MenuPresses presses;
+  if (controllers.empty()) return presses;
+  const Controller& pad = controllers[0];
+  presses.accept = pad.pressed[ControllerInput::A] != 0;
+  presses.direction[NavigateUp] = pad.pressed[ControllerInput::LeftStickUp] != 0;
+  presses.direction[NavigateRight] = pad.pressed[ControllerInput::LeftStickRight] != 0;
+  presses.direction[NavigateDown] = pad.pressed[ControllerInput::LeftStickDown] != 0;
+  presses.direction[NavigateLeft] = pad.pressed[ControllerInput::LeftStickLeft] != 0;
+  return presses;
+}
+
+// The keyboard drives a menu or an open page; a running level keeps its keys (Space jumps).
+bool KeyboardDrivesMenus() { return OpenModalPage() != nullptr || !isGameRunning_ || IsUnpausableScene(currentSceneIndex); }
+
+MenuPresses KeyboardPresses() {
+  MenuPresses presses;
+  if (!KeyboardDrivesMenus()) return presses;
+  presses.accept = Input::IsKeyPressed(Platform::kVkReturn) || Input::IsKeyPressed(Platform::kVkSpace);
+  presses.direction[NavigateUp] = Input::IsKeyPressed(Platform::kVkUp);
+  presses.direction[NavigateRight] = Input::IsKeyPressed(Platform::kVkRight);
+  presses.direction[NavigateDown] = Input::IsKeyPressed(Platform::kVkDown);
+  presses.direction[NavigateLeft] = Input::IsKeyPressed(Platform::kVkLeft);
+  return presses;
+}
+
+// The keyboard has the menu from a key press until the pointer moves or clicks.
+bool keyboardHasMenu = false;
+
+bool PointerActed() {
+  const bool moved = cursorPosition.x != previousCursorPosition.x || cursorPosition.y != previousCursorPosition.y;
+  return inputHasFocus && (moved || Input::IsKeyPressed(kLeftMouseButton));
 }
 
 // Runs the hit test of one element; true on a hit.
@@ -105,11 +233,16 @@ void RunMouseBranch() {
     point = Input::ScreenToWorld(pixel);
   }
   const bool released = LeftButtonReleased();
+  const GameObject* page = OpenModalPage();
   bool hit = false;
   for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
     InteractableUI* element = *it;
     if (!ElementActive(element)) continue;
-    if (!hit && TestElement(element, point, released)) {
+    if (!InScope(element, page)) {
+      // Under an open page: inert and unlit.
+      element->OnNormal();
+      element->interactionState_ = InteractionNone;
+    } else if (!hit && TestElement(element, point, released)) {
       hit = true;
       NormalizeAllBut(element);
     }
@@ -156,8 +289,15 @@ void UpdateInteractableUI() {
   uiRoot_->SetPosition(-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y));
   uiRoot_->SetScale(uiRootScale_.x / Camera::zoom, uiRootScale_.y / Camera::zoom);
   if (uiContentFitter_) FitUIToView();
+  const MenuPresses keys = KeyboardPresses();
+  if (keys.Any()) keyboardHasMenu = true;
+  if (PointerActed()) keyboardHasMenu = false;
   if (Input::IsControllerConnected() && !controllers.empty()) {
-    RunPadBranch();
+    MenuPresses presses = PadPresses();
+    presses.Add(keys);
+    RunPadBranch(presses);
+  } else if (keyboardHasMenu) {
+    RunPadBranch(keys);
   } else {
     RunMouseBranch();
   }

@@ -194,16 +194,16 @@ TEST_F(AnimatorTest, InspectorKeepsTheDelayUnlessTheGridChanges) {
   EXPECT_EQ(animator->states[1].startFrame, 2);
 }
 
+// The blink tints the sprite (its texture and so its alpha stay): an opaque white texture swapped
+// in would draw a solid box over the body.
 TEST_F(AnimatorTest, FlashShowsItsMaterialThenBlinksAndRestores) {
   Texture* stateTexture = reinterpret_cast<Texture*>(0x100);
-  Texture* blank = reinterpret_cast<Texture*>(0x200);
   Material* own = reinterpret_cast<Material*>(0x300);
   Material* flashMaterial = reinterpret_cast<Material*>(0x400);
   renderer->material_ = own;
-  renderer->colour_ = vec4{0.5f, 0.5f, 0.5f, 1.0f};
+  renderer->colour_ = vec4{0.5f, 0.5f, 0.5f, 0.8f};
   animator->OnInit();
   animator->states[0].texture = stateTexture;
-  animator->blankTexture = blank;
   animator->flashMaterial = flashMaterial;
   animator->Flash(0.5f);
   EXPECT_EQ(renderer->material_, flashMaterial);
@@ -211,20 +211,36 @@ TEST_F(AnimatorTest, FlashShowsItsMaterialThenBlinksAndRestores) {
 
   std::vector<Material*> materials;
   std::vector<Texture*> textures;
+  std::vector<vec4> colours;
   for (int i = 0; i < 36; ++i) {
     animator->Update();
     materials.push_back(renderer->material_);
     textures.push_back(renderer->texture_);
+    colours.push_back(renderer->colour_);
   }
   EXPECT_EQ(materials[5], flashMaterial);   // 0.1 s: first toggle keeps it
   EXPECT_EQ(materials[11], own);            // 0.2 s: second toggle restores
-  EXPECT_EQ(textures[5], stateTexture);
-  EXPECT_EQ(textures[11], blank);
-  EXPECT_EQ(textures[17], stateTexture);
+  for (int i : {5, 11, 17}) EXPECT_EQ(textures[i], stateTexture) << i;
+  EXPECT_FLOAT_EQ(colours[11].x, 1.0f);     // the blink: tinted red, the sprite's alpha kept
+  EXPECT_LT(colours[11].y, 0.5f);
+  EXPECT_FLOAT_EQ(colours[11].w, 0.8f);
+  EXPECT_FLOAT_EQ(colours[17].x, 0.5f);
   EXPECT_FALSE(animator->flashing);
   EXPECT_EQ(textures.back(), stateTexture);
   EXPECT_EQ(materials.back(), own);
   EXPECT_FLOAT_EQ(renderer->colour_.x, 0.5f);
+  EXPECT_FLOAT_EQ(renderer->colour_.w, 0.8f);
+}
+
+// Without a flash material the blink starts at once, tinted.
+TEST_F(AnimatorTest, FlashWithoutMaterialTintsFromTheStart) {
+  renderer->colour_ = vec4{1.0f, 1.0f, 1.0f, 1.0f};
+  animator->OnInit();
+  animator->Flash(0.3f);
+  EXPECT_LT(renderer->colour_.y, 0.5f);
+  for (int i = 0; i < 30; ++i) animator->Update();
+  EXPECT_FALSE(animator->flashing);
+  EXPECT_FLOAT_EQ(renderer->colour_.y, 1.0f);
 }
 
 TEST_F(AnimatorTest, ExportWritesTheStateFileAndRefusesPathNames) {
@@ -244,3 +260,28 @@ TEST_F(AnimatorTest, ExportWritesTheStateFileAndRefusesPathNames) {
 }
 
 }  // namespace
+
+// Reading leaves the renderer as its own block stored it; the level shows the first state at
+// OnInit, and a state without texture (a required animator's default) keeps the renderer's, also
+// after a flash.
+TEST_F(AnimatorTest, ReadingLeavesTheRendererAndOnInitShowsTheState) {
+  Texture* own = reinterpret_cast<Texture*>(0x100);
+  renderer->texture_ = own;
+  renderer->uvOffset_ = vec2{0.0f, 0.0f};
+  std::istringstream walk("1\n0.020000\n4\n2\nNone\nWalk\nNone\n3\n4\n0.100000\n0\n0\n");
+  ASSERT_TRUE(animator->Deserialize(walk));
+  EXPECT_EQ(animator->currentFrame, 2);
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.x, 0.0f);
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.y, 0.0f);
+  EXPECT_EQ(renderer->texture_, own);
+
+  animator->OnInit();
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.x, 0.5f);
+  EXPECT_FLOAT_EQ(renderer->uvOffset_.y, 0.5f);
+  EXPECT_EQ(renderer->texture_, own);
+
+  animator->Flash(0.5f);
+  for (int i = 0; i < 40; ++i) animator->Update();
+  EXPECT_FALSE(animator->flashing);
+  EXPECT_EQ(renderer->texture_, own);
+}

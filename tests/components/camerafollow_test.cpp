@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -98,8 +99,9 @@ TEST_F(CameraFollow, FreeFollowZoomsWithTheDistance) {
     UpdateCameraFollow();
     EXPECT_NEAR(Camera::zoom, 1.0f + c.expectedZoomChange, 1e-6f);
     EXPECT_EQ(player->movementLocked, c.locked);
-    // 1/40 of the way toward the negated focus: the midpoint, or the mask alone when too far.
-    const float focusX = c.locked ? c.dx : c.dx * 0.5f;
+    // 1/40 of the way toward the negated focus: the midpoint, or the mask when too far, but never
+    // so far from the body that it leaves the view (three quarters of half the 1280 view).
+    const float focusX = std::min(c.locked ? c.dx : c.dx * 0.5f, 480.0f);
     EXPECT_NEAR(Camera::position.x, -focusX / 40.0f, 1e-4f);
   }
   // Close and zoomed out below maxZoom: zooms in at the full rate; at the goal it stays.

@@ -36,9 +36,10 @@ class BossAndCredits : public testing::Test {
   ProcessStateKeeper kept_;
 };
 
-// The fight from the waiting room: the challenge stone wakes the boss, the mask fires at it
-// through the closed vine until it falls, body and mask open the vine together, the body walks to
-// the core and its touch wins the level, which hands over to the credits.
+// The fight: the challenge stone wakes the boss, body and mask open the vine together and the body
+// walks into the arena, the mask fires at the boss until it falls (the body keeps its distance,
+// jumping when the boss comes near), the body walks on through the opened exit to the core and
+// its touch wins the level, which hands over to the credits.
 TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   gamerun::msPerFrame = 67;  // four fixed steps a frame
   gamerun::LoadSceneAt(13);
@@ -69,13 +70,41 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
       if (boss && boss->fightStarted_) {
         fightStarted = true;
         doorArmed = Part<BossDoorTrigger>("Boss Vine Trigger") && !Part<BossDoorTrigger>("Boss Vine Trigger")->disabled_;
-        phase = 2;
+        // Body and mask at the vine together open it.
+        if (GameObject* player = Object("Player")) player->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, -100.0f});
+        if (GameObject* mask = Object("Mask")) mask->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
+        phase = 11;
       }
       if (at > 200) phase = 9;
       return;
     }
+    if (phase == 11) {
+      if (at % 3 == 0) {
+        const SDL_Point aim = ScreenOf(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
+        gamerun::PushMouse(aim.x, aim.y, false, false);
+      }
+      if (Part<VineDoor>("Left Vine") && !Part<VineDoor>("Left Vine")->IsAtStart()) {
+        gamerun::PushKey(SDLK_d, true);
+        phase = 12;
+      }
+      if (at > 400) phase = 9;
+      return;
+    }
+    if (phase == 12) {
+      // In past the close trigger, then the fight.
+      if (at % 3 == 0) {
+        const SDL_Point aim = ScreenOf(Where("Player") + vec2{60.0f, 120.0f});
+        gamerun::PushMouse(aim.x, aim.y, false, false);
+      }
+      if (Where("Player").x > Where("Close Trigger").x + 80.0f) {
+        gamerun::PushKey(SDLK_d, false);
+        phase = 2;
+      }
+      if (at > 600) phase = 9;
+      return;
+    }
     if (phase == 2) {
-      // Aim at the boss and click now and then; the mask fires through the vine.
+      // Aim at the boss and click now and then.
       if (at - clickFrame >= 6 && boss) {
         const SDL_Point aim = ScreenOf(Where("Boss"));
         gamerun::PushMouse(aim.x, aim.y, true, false);
@@ -96,22 +125,9 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
       coreWoke = Part<BossCore>("Core") && Part<BossCore>("Core")->state_ != CoreDormant;
       if (at - diedAt < 90) return;
       exitOpened = Part<VineDoor>("Right Vine") && !Part<VineDoor>("Right Vine")->IsAtStart();
-      // Body and mask at the vine together open it; then walk right with D held.
-      if (GameObject* player = Object("Player")) player->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, -100.0f});
-      if (GameObject* mask = Object("Mask")) mask->transform.SetPosition(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
-      phase = 4;
-      return;
-    }
-    if (phase == 4) {
-      if (at % 3 == 0) {
-        const SDL_Point aim = ScreenOf(Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
-        gamerun::PushMouse(aim.x, aim.y, false, false);
-      }
-      if (Part<VineDoor>("Left Vine") && !Part<VineDoor>("Left Vine")->IsAtStart()) {
-        gamerun::PushKey(SDLK_d, true);
-        phase = 5;
-      }
-      if (at - diedAt > 600) phase = 9;
+      // Walk right with D held, through the opened exit.
+      gamerun::PushKey(SDLK_d, true);
+      phase = 5;
       return;
     }
     if (phase == 5) {

@@ -194,6 +194,7 @@ TEST_P(LevelPiecesShow, EveryPieceChangesThePictureWhereItStands) {
   int loadedIndex = -1;
   gamerun::script[60] = [&] {
     loadedIndex = currentSceneIndex;
+    gamerun::SaveShot("pieces_" + std::to_string(sceneIndex));
     GameObject* root = currentScene ? currentScene->root : nullptr;
     if (root == nullptr) return gamerun::PushQuit();
     std::vector<GameObject*> objects, backdrops, levelPieces;

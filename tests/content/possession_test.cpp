@@ -157,7 +157,7 @@ TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
   EXPECT_TRUE(beamDrawn);
 }
 
-// The boss arena: while the boss guards, the mask is held in the glowing area beside it and sits
+// The boss arena, the body inside: while the boss guards, the mask is held in the glowing area beside it and sits
 // on the boss's head; the pointer then swings the boss's arm. Swung into the boss's own body the
 // arm hurts it and throws the mask off; in the next guard the player takes the arm again and lets
 // go with a right click, and the boss walks on.
@@ -200,6 +200,18 @@ TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
            {"the challenge stone wakes the boss", [] {
               Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f});
             }, [&] { return boss() && boss()->fightStarted_; }, 60},
+           {"body and mask at the vine open it", [&] {
+              Place("Player", Where("Boss Vine Trigger") + vec2{0.0f, -100.0f});
+              Place("Mask", Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
+              pointAt = "Boss Vine Trigger";
+              pointOffset = {0.0f, 20.0f};
+            }, [] { return Part<VineDoor>("Left Vine") && !Part<VineDoor>("Left Vine")->IsAtStart(); }, 200},
+           {"the body walks into the arena", [&] {
+              gamerun::PushKey(SDLK_d, true);
+              pointAt = "Player";
+              pointOffset = {60.0f, 120.0f};
+            }, [] { return Where("Player").x > Where("Close Trigger").x + 80.0f; }, 300},
+           {"and stops there", [] { gamerun::PushKey(SDLK_d, false); }, [&] { return boss()->BodyInArena(); }, 5},
            {"at rest the arm hangs from the shoulder, its claw on the head's key frame", nullptr, [] {
               IKHandler* arm = Part<IKHandler>("IKTest");
               return arm && !arm->follow && !arm->links.empty() && Distance(Where("IKhead"), Where("IKTest")) < 300.0f &&

@@ -8,12 +8,44 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "content/gamerun.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
+#include "objects/scenelist.h"
 #include "platform/files.h"
+#include "system/programstate.h"
 
 namespace {
+
+// A scene written by hand, without a tilemap block: a sheet animator whose renderer stores another
+// cell and texture than its first state shows, and one whose state has no texture of its own.
+const char* const kAnimatedSceneText =
+    "$0(Scene)\n  GameObjects = 2\n~0(Scene)\n"
+    "$1(GameObject)\n  name = Walker\n  uID = 1\n  isActive = 1\n  isActiveSelf = 1\n  tag = None\n"
+    "  layerID = 0\n  parent = 0\n~1(GameObject)\n"
+    "$2(Transform)\n  Global Position = {0.000000, 0.000000}\n  Global Rotation = 0.000000\n"
+    "  Global Scale = {64.000000, 64.000000}\n~2(Transform)\n"
+    "$4(Component)\nclass Renderer\nResource Files\\Materials\\Sheet4x2.mtl\n"
+    "Resource Files\\Textures\\Test\\sheet_4x2.dds\n0.000000 0.000000\n1.000000 1.000000 1.000000 1.000000\n"
+    "class Component\n1\n~4(Component)\n"
+    "$4(Component)\nclass Animator\n1\n0.020000\n4\n2\nNone\n"
+    "Walk\nResource Files\\Textures\\Characters\\elder.dds\n3\n4\n0.100000\n0\n0\n"
+    "class Component\n1\n~4(Component)\n"
+    "$1(GameObject)\n  name = Cloud\n  uID = 2\n  isActive = 1\n  isActiveSelf = 1\n  tag = None\n"
+    "  layerID = 0\n  parent = 0\n~1(GameObject)\n"
+    "$2(Transform)\n  Global Position = {0.000000, 0.000000}\n  Global Rotation = 0.000000\n"
+    "  Global Scale = {64.000000, 64.000000}\n~2(Transform)\n"
+    "$4(Component)\nclass Renderer\nResource Files\\Materials\\Default.mtl\n"
+    "Resource Files\\Textures\\World\\poisonCloud1.dds\n0.000000 1.000000\n1.000000 1.000000 1.000000 1.000000\n"
+    "class Component\n1\n~4(Component)\n"
+    "$4(Component)\nclass Animator\n1\n0.020000\n1\n1\nNone\n1\nNone\n1\n1\n0.100000\n0\n0\n"
+    "class Component\n1\n~4(Component)\n";
+
+const char* const kEmptyTilemapBlock =
+    "$5(Tilemap)\n0x0 tiles\n64.000000 64.000000\n64.000000 64.000000\n1x1 spritesheet\n1\nNone\n"
+    "0.000000 0.000000\n~5(Tilemap)\n";
 
 // Windows spellings of the files under one resource folder, in name order.
 std::vector<std::string> FilesUnder(const std::string& folder, const std::string& extension) {
@@ -109,6 +141,64 @@ TEST_F(ShippedRoundTrip, EverySceneAndPrefabWritesBackAsStored) {
   EXPECT_GE(prefabs, 89u);
   EXPECT_TRUE(sceneProblems.empty()) << sceneProblems.size() << " scenes differ:\n" << Joined(sceneProblems);
   EXPECT_TRUE(prefabProblems.empty()) << prefabProblems.size() << " prefabs differ:\n" << Joined(prefabProblems);
+}
+
+// Read after a scene with tiles, the hand-written scene keeps every value it stores (the animators
+// leave their renderers alone) and gets the empty tilemap, not the tiles of the scene before.
+TEST_F(ShippedRoundTrip, ReadingKeepsRendererValuesAndNoTilesComeFromTheSceneBefore) {
+  std::string written, tiled;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [&] {
+    Scene* before = ImportScene("Resource Files\\Scenes\\TilemapDemo.scn");
+    tiled = before ? SceneToText(*before) : std::string();
+    delete before;
+    Scene* scene = ImportSceneText("Resource Files\\Scenes\\Animated.scn", kAnimatedSceneText);
+    written = scene ? SceneToText(*scene) : std::string();
+    delete scene;
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_NE(tiled.find("30x14 tiles"), std::string::npos);
+  std::string expected = kAnimatedSceneText;
+  expected.insert(expected.find("$1(GameObject)"), kEmptyTilemapBlock);
+  EXPECT_EQ(written, expected) << FirstDifference(expected, written);
+}
+
+// Each shipped scene opened in the editor and left unchanged for a few frames: what its save would
+// write is the file as stored.
+TEST_F(ShippedRoundTrip, EverySceneOpenedInTheEditorSavesBackAsStored) {
+  const std::vector<std::string> paths = FilesUnder("Resource Files/Scenes", ".scn");
+  std::vector<std::string> problems;
+  bool allOpened = true;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [] {
+    ImGui::CreateContext();  // the editor takes it over
+    nextState = Editor;
+  };
+  const int kFramesPerScene = 8;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const int opened = 12 + static_cast<int>(i) * kFramesPerScene;
+    gamerun::script[opened] = [&, i] {
+      pendingScenePath = paths[i];
+      nextState = Restart;
+    };
+    gamerun::script[opened + kFramesPerScene - 1] = [&, i] {
+      if (currentState != Editor || currentScene == nullptr || currentScene->path != paths[i]) {
+        allOpened = false;
+        problems.push_back(paths[i] + ": not open in the editor");
+        return;
+      }
+      std::string stored;
+      Platform::ReadFile(paths[i], stored);
+      const std::string saved = Platform::ToCrlf(SceneToText(*currentScene));
+      if (saved != stored) problems.push_back(paths[i] + ": " + FirstDifference(stored, saved));
+    };
+  }
+  gamerun::script[12 + static_cast<int>(paths.size()) * kFramesPerScene] = [] { gamerun::PushQuit(); };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(allOpened);
+  EXPECT_GE(paths.size(), 18u);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " scenes differ:\n" << Joined(problems);
 }
 
 }  // namespace

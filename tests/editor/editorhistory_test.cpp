@@ -226,6 +226,20 @@ TEST_F(EditorHistoryTest, AnInspectorEditIsOneEntryThatUndoesEveryField) {
   EXPECT_FLOAT_EQ(a->transform.globalPosition.x, 293.0f);
 }
 
+TEST_F(EditorHistoryTest, DuplicatePutsACopyAfterEachSelectedObjectAndUndoesInOneStep) {
+  EditorSelection::objects = {a};
+  DuplicateSelection();
+  ASSERT_EQ(root->transform.children.size(), 3u);
+  GameObject* copy = root->transform.children[1]->owner;
+  EXPECT_NE(copy, a);
+  EXPECT_EQ(copy->name, "A");
+  EXPECT_EQ(EditorSelection::objects, std::vector<GameObject*>{copy});
+  EditorHistory::Undo();
+  EXPECT_EQ(root->transform.children.size(), 2u);
+  EditorHistory::Redo();
+  EXPECT_EQ(root->transform.children[1]->owner, copy);
+}
+
 // Counts how often each object's components are deleted: once per object is the only right answer.
 std::map<std::string, int> deletions;
 

@@ -13,6 +13,7 @@
 #include <vector>
 #include <string>
 
+#include "editor/editorhierarchywindow.h"
 #include "editor/editorhistory.h"
 #include "editor/editorselection.h"
 #include "editor/editorwindow.h"
@@ -323,6 +324,95 @@ TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {
   EXPECT_EQ(afterSave, Level);           // save: written, then left
   EXPECT_NE(editedText, originalText);
   EXPECT_EQ(savedText, editedText);
+}
+
+// A small level built in the editor from prefabs: it opens on the scene the game was in, Ctrl+S
+// saves, F5 plays the open scene with an edit not saved yet, Ctrl+Shift+F2 comes back to it with that edit
+// kept and still unsaved, and every edit is there.
+TEST(EditorWholeProgram, BuildsFromPrefabsSavesPlaysAndComesBackWithEveryEdit) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+
+  std::string playedPath, openedPath, savedFile, unsavedText, returnedText;
+  ProgramStateId whilePlaying = None, afterReturn = None;
+  bool unsavedBeforePlay = false, unsavedAfterReturn = false;
+  size_t childrenBefore = 0, childrenReturned = 0;
+  const std::string platform = "Resource Files\\Prefabs\\LevelObjects\\MovingPlatform.pfb";
+  const std::string leaf = "Resource Files\\Prefabs\\Scenery\\Leaf.pfb";
+  auto drop = [](const std::string& prefab, float x) {
+    if (!currentScene || !currentScene->root) return;
+    InstantiatePrefabUnder(currentScene->root, prefab);
+    GameObject* dropped = currentScene->root->transform.children.back()->owner;
+    dropped->transform.SetPosition(x, 100.0f);
+  };
+
+  script[2] = [] { PushFocus(); };
+  script[4] = [] {  // the game goes to a level first
+    pendingSceneIndex = 5;
+    nextState = Restart;
+  };
+  script[10] = [&] {
+    playedPath = currentScene ? currentScene->path : std::string();
+    ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[20] = [&] {
+    openedPath = currentScene ? currentScene->path : std::string();
+    childrenBefore = currentScene ? currentScene->root->transform.children.size() : 0;
+    drop(platform, 200.0f);
+    drop(leaf, 400.0f);
+  };
+  script[22] = [] { PushKey(SDLK_LCTRL, true); };
+  script[23] = [] { PushKey(SDLK_s, true); };
+  script[24] = [] { PushKey(SDLK_s, false); };
+  script[25] = [] { PushKey(SDLK_LCTRL, false); };
+  script[28] = [&] {
+    if (currentScene) savedFile = FileText(Platform::NativePath(currentScene->path));
+    drop(platform, 600.0f);  // not saved: it goes into the play and must come back
+    unsavedText = currentScene ? SceneToText(*currentScene) : std::string();
+    unsavedBeforePlay = SceneChanges::Unsaved();
+  };
+  script[30] = [] { PushQuickKey(SDLK_F5); };
+  script[40] = [&] { whilePlaying = currentState; };
+  script[41] = [] {  // Ctrl+Shift+F2: back to the editor
+    PushKey(SDLK_LCTRL, true);
+    PushKey(SDLK_LSHIFT, true);
+  };
+  script[42] = [] { PushKey(SDLK_F2, true); };
+  script[44] = [] {
+    PushKey(SDLK_F2, false);
+    PushKey(SDLK_LSHIFT, false);
+    PushKey(SDLK_LCTRL, false);
+    ImGui::CreateContext();
+  };
+  script[56] = [&] {
+    afterReturn = currentState;
+    returnedText = currentScene ? SceneToText(*currentScene) : std::string();
+    childrenReturned = currentScene ? currentScene->root->transform.children.size() : 0;
+    unsavedAfterReturn = SceneChanges::Unsaved();
+    SaveShot("editor-returned");
+  };
+  script[60] = [] { PushQuitEvent(); };
+
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_FALSE(playedPath.empty());
+  EXPECT_EQ(openedPath, playedPath);  // not the opening scene
+  EXPECT_NE(savedFile.find("MovingPlatform"), std::string::npos);
+  EXPECT_TRUE(unsavedBeforePlay);
+  EXPECT_EQ(whilePlaying, Level);
+  EXPECT_EQ(afterReturn, Editor);
+  EXPECT_EQ(childrenReturned, childrenBefore + 3);
+  EXPECT_EQ(returnedText, unsavedText);
+  EXPECT_TRUE(unsavedAfterReturn);
 }
 
 }  // namespace

@@ -465,4 +465,19 @@ TEST_F(FileBrowserDisk, RenamesThatWouldHideOrCollideAreRefusedAndSaySo) {
   EXPECT_EQ(Read(root + "/Textures/c.dds"), "C");
 }
 
+TEST_F(FileBrowserDisk, TheBrowserFollowsTheDiskAndKeepsWhatTheViewsHold) {
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  SelectFile(CurrentFolder()->FindFile("a.dds"));
+  FileManager::DoFileAction(1);  // copy
+  EXPECT_FALSE(FolderManager::FollowDisk());  // nothing changed
+  Write(root + "/scenes/two.scn", "S");  // saved as a new scene
+  EXPECT_TRUE(FolderManager::FollowDisk());
+  EXPECT_TRUE(RootFolder.FindByPath(root + "\\scenes")->HasFile("two.scn"));
+  EXPECT_EQ(CurrentFolder()->path, root + "\\Textures");
+  ASSERT_NE(SelectedFile(), nullptr);
+  EXPECT_EQ(SelectedFile()->name, "a.dds");
+  ASSERT_NE(ClipboardFile(), nullptr);
+  EXPECT_EQ(ClipboardFile()->name, "a.dds");
+}
+
 }  // namespace

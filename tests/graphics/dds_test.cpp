@@ -9,6 +9,7 @@
 
 #include "components/renderer.h"
 #include "graphics/dds.h"
+#include "graphics/dxtdecode.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
@@ -391,4 +392,137 @@ TEST_F(RenderScene, DecodedSmallTexturesDrawTheSamePixelsAsTheirCompressedLevels
     lit += decoded[i] != 0 || decoded[i + 1] != 0 || decoded[i + 2] != 0 ? 1 : 0;
   EXPECT_EQ(differing, 0u);
   EXPECT_GT(lit, decoded.size() / 4 / 2);  // the sprites cover most of the frame
+}
+
+// The decode made on the CPU gives the very texels the driver gives for the same blocks: random
+// blocks reach every index, DXT1's three-colour mode and DXT5's six-value alpha mode, on sizes
+// off the block grid.
+TEST(Texture, CPUDecodeMatchesTheDriversDecodeOfEveryFormat) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  struct Case {
+    GLenum format;
+    int blockBytes, width, height;
+  } cases[] = {
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8, 64, 64},
+      {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16, 37, 21},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16, 70, 66},
+      {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16, 3, 2},
+  };
+  std::mt19937 random(25);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> blocks(DDSLevelSize(c.width, c.height, c.blockBytes));
+    for (uint8_t& byte : blocks) byte = uint8_t(random());
+    GLuint reference = 0;
+    glGenTextures(1, &reference);
+    glBindTexture(GL_TEXTURE_2D, reference);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, c.format, c.width, c.height, 0, GLsizei(blocks.size()),
+                           blocks.data());
+    std::vector<uint8_t> driver(size_t(c.width) * c.height * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, driver.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &reference);
+    const std::vector<uint8_t> ours = DecodeDXT(int(c.format), c.width, c.height, blocks.data());
+    ASSERT_EQ(ours.size(), driver.size());
+    size_t firstDifference = 0;
+    while (firstDifference < ours.size() && ours[firstDifference] == driver[firstDifference]) ++firstDifference;
+    EXPECT_EQ(firstDifference, ours.size()) << "format " << c.format << " " << c.width << " x " << c.height;
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A texture above the small limit stays compressed unless a draw covers much of the screen with
+// it before its upload; one over the large limit stays compressed in any case.
+TEST(Texture, OnlyTexturesDrawnLargeAreDecodedUpToTheLargeLimit) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  struct Case {
+    int width, height;
+    float share;
+    bool decoded;
+  } cases[] = {
+      {512, 256, 0.05f, false},
+      {512, 256, 1.5f, true},
+      {2048, 1024, 0.2f, true},
+      {2048, 1028, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<DDSLevel> levels = DDSLevels(c.width, c.height, 1, 16);
+    std::vector<uint8_t> bytes = MakeDDS(uint32_t(c.width), uint32_t(c.height), 1, "DXT5", levels[0].size);
+    const std::string path = WriteTestFile("drawn_large.dds", bytes.data(), bytes.size());
+    ASSERT_FALSE(path.empty());
+    Texture texture(path);
+    ASSERT_TRUE(texture.IsLoaded());
+    texture.NoteScreenShare(c.share);
+    texture.Bind(0);
+    GLint compressed = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    EXPECT_EQ(compressed == GL_FALSE, c.decoded) << c.width << " x " << c.height << " at " << c.share;
+    texture.Unbind();
+    std::remove(path.c_str());
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A scene switch keeps in GL the textures the next scene names while it loads and releases the
+// rest when the next frame draws; a later switch that names neither releases both.
+TEST_F(RenderScene, SceneSwitchKeepsTheTexturesTheNextSceneNames) {
+  const std::string shared = "Resource Files\\Textures\\Test\\quadrants_dxt5.dds";
+  const std::string left = "Resource Files\\Textures\\Test\\quadrants_dxt1.dds";
+  Texture* kept = RenderManager::GetTexture(shared);
+  Texture* dropped = RenderManager::GetTexture(left);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(dropped, nullptr);
+  kept->Bind(0);
+  dropped->Bind(0);
+  ASSERT_TRUE(kept->IsResident() && dropped->IsResident());
+
+  RenderManager::ClearSceneForSwitch();
+  EXPECT_TRUE(kept->IsResident()) << "released before the next scene could name it";
+  EXPECT_EQ(RenderManager::GetTexture(shared), kept);  // the next scene's load names it
+  RenderManager::ReleaseTexturesLeftBehind();
+  EXPECT_TRUE(kept->IsResident());
+  EXPECT_FALSE(dropped->IsResident());
+
+  RenderManager::ClearSceneForSwitch();
+  RenderManager::ReleaseTexturesLeftBehind();
+  EXPECT_FALSE(kept->IsResident());
+  RenderManager::ReleaseTexturesLeftBehind();  // once a switch
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A backdrop drawn large is decoded and drawn as the runs of its cells that show something; the
+// picture is the one its compressed upload drawn as one quad gives, at any scroll of its UVs and
+// over a background the clear cells must leave as it is.
+TEST_F(RenderScene, BackdropsDrawnWithoutTheirClearCellsShowTheSamePicture) {
+  const std::string path = "Resource Files\\Textures\\Backgrounds\\forest_near.dds";
+  Texture* backdrop = RenderManager::GetTexture(path);
+  ASSERT_NE(backdrop, nullptr);
+  Texture* ground = RenderManager::GetTexture("Resource Files\\Textures\\Test\\quadrants_dxt5.dds");
+  ASSERT_NE(ground, nullptr);
+  AddQuad("ground", 0, {0.0f, 0.0f}, {1280.0f, 720.0f}, {1, 1, 1, 1}, ground);
+  GameObject* front = AddQuad("backdrop", 1, {0.0f, 0.0f}, {1700.0f, 960.0f}, {1, 1, 1, 1}, backdrop);
+  const vec2 offsets[] = {{0.0f, 0.0f}, {0.2137f, -0.031f}, {-1.5f, 0.77f}};
+  std::vector<uint8_t> pieces(size_t(1280) * 720 * 4), whole(pieces.size());
+  for (const vec2& offset : offsets) {
+    front->renderer->uvOffset_ = offset;
+    DrawFrame();  // uploads it decoded, finding its clear cells
+    ASSERT_TRUE(backdrop->GetClearCells().Any());
+    DrawFrame();
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pieces.data());
+    backdrop->Release();
+    // Uploaded before any draw notes its size: it keeps its blocks and draws as one quad.
+    Texture compressed(path);
+    compressed.Bind(0);
+    front->renderer->texture_ = &compressed;
+    DrawFrame();
+    ASSERT_FALSE(compressed.GetClearCells().Any());
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+    front->renderer->texture_ = backdrop;
+    size_t differing = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) differing += pieces[i] != whole[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "UV offset " << offset.x << ", " << offset.y;
+  }
 }

@@ -127,6 +127,9 @@ TEST_F(SceneSwitch, NewSceneTakesOverAtTheNextSwitch) {
   Scene* created = NewScene("Fresh");
   EXPECT_EQ(created->path, "Resource Files\\Scenes\\Fresh.scn");
   EXPECT_EQ(created->root->name, "Fresh");
+  // It starts with the object that draws its tilemap.
+  ASSERT_EQ(created->root->transform.children.size(), 1u);
+  EXPECT_TRUE(created->root->transform.children[0]->owner->HasComponentNamed("class TilemapRenderer"));
   EXPECT_EQ(requestedState, kRestartProgramState);
   LoadPendingScene();
   EXPECT_EQ(currentScene, created);

@@ -9,6 +9,7 @@
 #include "physics/collisionpass.h"
 #include "physics/forcemanager.h"
 #include "physics/rigidbody2d.h"
+#include "physics/worldstep.h"
 #include "support/gltestcontext.h"
 #include "system/programstate.h"
 
@@ -41,10 +42,7 @@ TEST(PhysicsDemoScene, BodiesLandAndRestAndSpritesAnimate) {
   float previousVelocity = 0.0f;
   std::vector<int> frames;
   for (int step = 0; step < 600; ++step) {
-    root->Update();
-    ForceManager::Update();
-    CollisionPass();
-    root->LateUpdate();
+    StepWorld(root);
     const float velocity = box->GetComponent<RigidBody2D>()->velocity.y;
     if (previousVelocity < 0.0f && velocity > 0.0f) ++bounces;
     previousVelocity = velocity;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "objects/serialization.h"
+#include "physics/worldstep.h"
 
 std::vector<CollisionRecorder::Entry> CollisionRecorder::log;
 
@@ -94,9 +95,4 @@ void PhysicsWorld::InitAll() {
   for (GameObject* root : roots) root->Init();
 }
 
-void PhysicsWorld::Step() {
-  for (GameObject* root : roots) root->Update();
-  ForceManager::Update();
-  CollisionPass();
-  for (GameObject* root : roots) root->LateUpdate();
-}
+void PhysicsWorld::Step() { StepWorld(roots); }

@@ -82,15 +82,22 @@ TEST(PlatformAudio, FallsBackToTheDummyDriver) {
 namespace {
 
 // Music keeps only its file bytes and streams from them: no decoded samples are held while it
-// plays, pauses, rewinds or plays twice at once; short sounds stay decoded. Playing, pausing,
+// plays, pauses, rewinds or plays twice at once; a short sound is decoded at its first play (not
+// at load, which would slow the start-up) and then stays decoded. Playing, pausing,
 // rewinding and releasing behave as for any sound, and the stream really plays.
 TEST(PlatformAudio, LongSoundsStreamWithoutHoldingDecodedSamples) {
   std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
   ASSERT_TRUE(audio->Init(32));
   const Platform::SoundHandle blip = audio->CreateSound("Resource Files\\Sounds\\Blip.ogg");
   ASSERT_FALSE(blip.IsNone());
+  EXPECT_EQ(audio->DecodedBytes(), 0u);
+  const Platform::ChannelHandle blipPlay = audio->PlaySound(blip, false);
+  EXPECT_FALSE(blipPlay.IsNone());
   const size_t shortBytes = audio->DecodedBytes();
   EXPECT_GT(shortBytes, 0u);
+  EXPECT_TRUE(audio->Stop(blipPlay));
+  audio->Update();
+  EXPECT_EQ(audio->DecodedBytes(), shortBytes);
   const Platform::SoundHandle music = audio->CreateSound("Resource Files\\Sounds\\L_MenuTheme.ogg");
   ASSERT_FALSE(music.IsNone());
   EXPECT_EQ(audio->DecodedBytes(), shortBytes);

@@ -156,13 +156,25 @@ TEST_F(LevelStateTest, KeysNeedTheFocusAndF2AsksForTheEditor) {
   EXPECT_EQ(nextState, Editor);
 }
 
-TEST_F(LevelStateTest, NineReleasedTogglesStepModeAndF9ThePerformanceLines) {
+TEST_F(LevelStateTest, CtrlShiftNineTogglesStepModeAndF9ThePerformanceLines) {
+  // 9 alone, pressed by chance, leaves the game running.
+  Platform::SetKeyState('9', true);
+  Step();
+  Platform::SetKeyState('9', false);
+  Step();
+  EXPECT_FALSE(stepMode);
+  // Released under Ctrl+Shift it holds the game in single steps.
+  Platform::SetKeyState(Platform::kVkLeftControl, true);
+  Platform::SetKeyState(Platform::kVkLeftShift, true);
   Platform::SetKeyState('9', true);
   Step();
   EXPECT_FALSE(stepMode);
   Platform::SetKeyState('9', false);
   Step();
   EXPECT_TRUE(stepMode);
+  Platform::ResetKeyboardState();
+  Platform::SetKeyboardFocusOverride(true, true);
+  Step();
   const bool shown = showPerformance;
   CtrlShiftPress(Platform::VkFunctionKey(9));
   EXPECT_NE(showPerformance, shown);

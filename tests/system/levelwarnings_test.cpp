@@ -18,8 +18,8 @@ int LinesNaming(const std::string& name) {
   return count;
 }
 
-// A trigger child left at tag None and an animator state without texture are each said once;
-// a tagged collider and a collider that meets nothing are not.
+// A trigger child left at tag None and an animator state without texture (on a renderer without
+// one) are each said once; a tagged collider and a collider that meets nothing are not.
 TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   GameObject* root = new GameObject("Level");
   GameObject* enemy = new GameObject("Enemy");
@@ -36,6 +36,12 @@ TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   GameObject* sprite = new GameObject("Sprite");
   sprite->AddComponent<Animator>()->SetUp(3, 2, 2, 0.0f);
   root->transform.AddChild(sprite);
+  // A state without texture shows the renderer's own: nothing vanishes.
+  GameObject* cloud = new GameObject("Cloud");
+  Texture* own = reinterpret_cast<Texture*>(0x100);
+  cloud->AddComponent<Renderer>()->texture_ = own;
+  cloud->AddComponent<Animator>();
+  root->transform.AddChild(cloud);
 
   debugConsoleLog.clear();
   WarnAboutSilentRules(root);
@@ -43,6 +49,7 @@ TEST(LevelWarnings, SilentRulesAreSaidOncePerObject) {
   EXPECT_EQ(LinesNaming("Sprite"), 1);
   EXPECT_EQ(LinesNaming("Enemy"), 0);
   EXPECT_EQ(LinesNaming("Area"), 0);
+  EXPECT_EQ(LinesNaming("Cloud"), 0);
   EXPECT_EQ(debugConsoleLog.size(), 2u);
   debugConsoleLog.clear();
   GameObject::DeleteTree(root);

@@ -37,7 +37,7 @@ TEST(StepArithmetic, OneFrameFromAnEmptyAccumulator) {
   }
 }
 
-TEST(StepArithmetic, RemainderStaysForLaterFramesAndIsNeverClamped) {
+TEST(StepArithmetic, RemainderStaysForLaterFrames) {
   fixedDeltaTime = 1.0f / 60.0f;
   timeAccumulator = 0.0f;
   AccumulateFrameTime(0.016f);
@@ -46,11 +46,30 @@ TEST(StepArithmetic, RemainderStaysForLaterFramesAndIsNeverClamped) {
   EXPECT_EQ(stepCount, 1);
   EXPECT_GT(timeAccumulator, 0.0f);
   EXPECT_LE(timeAccumulator, fixedDeltaTime);
+}
 
+// A stall owes more steps than a frame may run: the frame runs the cap, the rest is let go and
+// counted, and the frames after it run at the pace of their own time again (no spiral).
+TEST(StepArithmetic, LongStallRunsAtMostTheCapAndCountsTheRest) {
+  fixedDeltaTime = 1.0f / 60.0f;
+  for (const float stall : {0.5f, 2.0f, 11.2f, 1000.0f}) {
+    timeAccumulator = 0.0f;
+    const int64_t droppedBefore = droppedSteps;
+    AccumulateFrameTime(stall);
+    EXPECT_EQ(stepCount, kMaxStepsPerFrame) << stall;
+    EXPECT_GT(timeAccumulator, 0.0f) << stall;
+    EXPECT_LE(timeAccumulator, fixedDeltaTime) << stall;
+    const double owed = stall * 60.0;
+    EXPECT_NEAR(static_cast<double>(droppedSteps - droppedBefore), owed - kMaxStepsPerFrame, owed * 1e-5 + 1.5) << stall;
+    AccumulateFrameTime(0.016f);
+    EXPECT_LE(stepCount, 1) << stall;
+  }
+  // Up to the cap every step owed is run.
   timeAccumulator = 0.0f;
-  AccumulateFrameTime(2.0f);  // a two-second stall is paid out in full
-  EXPECT_GE(stepCount, 119);
-  EXPECT_LE(stepCount, 120);
+  const int64_t droppedBefore = droppedSteps;
+  AccumulateFrameTime(0.1f);
+  EXPECT_EQ(stepCount, 6);
+  EXPECT_EQ(droppedSteps, droppedBefore);
 }
 
 TEST(StepArithmetic, FrameRateThatCannotStepFallsBackTo60) {

@@ -13,13 +13,13 @@
 
 class PrivateDisplay {
  public:
-  PrivateDisplay() {
+  explicit PrivateDisplay(const char* screen = "1920x1080x24") {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
     const std::string fd = std::to_string(pipeEnds[1]);
     // No reset when the last client leaves: a window opened during one would fail.
     std::vector<std::string> args = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
-                                     "1920x1080x24", "-noreset",   "-nolisten", "tcp"};
+                                     screen,         "-noreset",   "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -16,6 +17,7 @@
 #include "support/programrun.h"
 #include "support/teststate.h"
 #include "system/levelstate.h"
+#include "system/mainloop.h"
 #include "system/performancevisualizer.h"
 #include "system/programstate.h"
 #include "ui/text.h"
@@ -114,6 +116,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   Calls atRestart{};
   bool probeGoneAfterRestart = false;
   bool stepModeKept = false;
+  bool noticeBefore = true, noticeShown = false;
   bool cursorMade = false, cursorHitPoint = false;
   size_t cursorChildren = 0;
   std::string captionText;
@@ -160,15 +163,29 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     for (GameObject* line : performanceLines) linesShown += line && line->isActive ? 1 : 0;
   };
 
-  // Step mode: 9 released turns it on, each 0 released runs one step of the scene.
+  // Step mode: 9 alone does nothing, 9 released under Ctrl+Shift turns it on and says so on
+  // screen; each 0 released runs one step of the scene.
   script[25] = [&] {
     levelScene->root->AddComponent<StepProbe>();
     StepProbe::updates = 0;
   };
-  script[28] = [&] { beforeStepMode = StepProbe::updates; };
-  KeyAt(30, SDLK_9, true);
-  KeyAt(31, SDLK_9, false);
-  script[34] = [&] { StepProbe::updates = 0; };
+  KeyAt(26, SDLK_9, true);
+  KeyAt(27, SDLK_9, false);
+  script[29] = [&] {
+    beforeStepMode = StepProbe::updates;
+    noticeBefore = noticeLine && noticeLine->isActive;
+  };
+  KeyAt(30, SDLK_LCTRL, true);
+  KeyAt(31, SDLK_LSHIFT, true);
+  KeyAt(32, SDLK_9, true);
+  KeyAt(33, SDLK_9, false);
+  KeyAt(34, SDLK_LSHIFT, false);
+  KeyAt(35, SDLK_LCTRL, false);
+  script[36] = [&] {
+    StepProbe::updates = 0;
+    noticeShown = noticeLine && noticeLine->isActive &&
+                  noticeLine->GetComponent<FontRenderer>()->text == kStepModeNotice;
+  };
   KeyAt(40, SDLK_0, true);
   KeyAt(41, SDLK_0, false);
   script[45] = [&] { afterFirstRelease = StepProbe::updates; };
@@ -209,7 +226,9 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_GT(textAfter, 200);
   EXPECT_TRUE(performanceShown);
   EXPECT_EQ(linesShown, 7);  // five section marks, the total and the frame rate
-  EXPECT_GT(beforeStepMode, 0);
+  EXPECT_GT(beforeStepMode, 3);  // the 9 alone did not stop the steps
+  EXPECT_FALSE(noticeBefore);
+  EXPECT_TRUE(noticeShown);
   EXPECT_EQ(afterFirstRelease, 1);
   EXPECT_EQ(afterWait, 1);
   EXPECT_EQ(afterSecondRelease, 2);
@@ -222,6 +241,46 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   EXPECT_TRUE(probeGoneAfterRestart);
   EXPECT_TRUE(stepModeKept);
   EXPECT_GE(programrun::frame, 80);
+}
+
+// An 11-second frame (a stall, a huge scene) owes about 670 steps: the next frame runs the cap, the
+// rest is let go and counted, and the frames after run one step each again.
+TEST_F(WholeProgram, StallRunsAtMostTheStepCapAndCountsTheRest) {
+  std::vector<int> stepsPerFrame;
+  int64_t droppedBefore = 0, droppedAfter = 0;
+  script[1] = [] {
+    pendingSceneIndex = -1;
+    pendingScenePath = "Resource Files\\Scenes\\Demo.scn";
+    nextState = Restart;
+  };
+  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
+  script[6] = [] {
+    levelScene->root->AddComponent<StepProbe>();
+    StepProbe::updates = 0;
+  };
+  script[10] = [&] {
+    droppedBefore = droppedSteps;
+    programrun::msPerFrame = 11200;
+  };
+  script[11] = [] { programrun::msPerFrame = 17; };
+  int last = 0;
+  programrun::everyFrame = [&] {
+    if (programrun::frame < 11 || programrun::frame > 16) return;
+    stepsPerFrame.push_back(StepProbe::updates - last);
+    last = StepProbe::updates;
+  };
+  script[10] = [&, inner = script[10]] {
+    inner();
+    last = StepProbe::updates;
+  };
+  script[17] = [&] { droppedAfter = droppedSteps; };
+  script[18] = [] { PushQuitEvent(); };
+  EXPECT_EQ(programrun::Run(), 0);
+  ASSERT_EQ(stepsPerFrame.size(), 6u);
+  for (int steps : stepsPerFrame) EXPECT_LE(steps, kMaxStepsPerFrame);
+  EXPECT_EQ(stepsPerFrame[1], kMaxStepsPerFrame);  // the frame after the stall
+  EXPECT_LE(stepsPerFrame[5], 1);
+  EXPECT_GE(droppedAfter - droppedBefore, 600);
 }
 
 // The launcher menu, entered by request: its buttons draw on black, a release between the buttons

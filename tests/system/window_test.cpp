@@ -3,9 +3,13 @@
 
 #include <cstdlib>
 #include <limits>
+#include <string>
 
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/nativewindow.h"
+#include "support/teststate.h"
+#include "system/options.h"
 #include "system/privatedisplay.h"
 #include "system/programstate.h"
 #include "system/window.h"
@@ -161,29 +165,86 @@ TEST_F(MainWindowTest, CreateRecordsTheWindowAndItsRequestedRatio) {
   EXPECT_FLOAT_EQ(windowAspectRatio, 0.625f);
 }
 
-TEST_F(MainWindowTest, FullscreenToggleSwitchesStylesAndFillsTheScreen) {
+TEST_F(MainWindowTest, FullscreenToggleSwitchesStylesAndTheHotKeyKeepsTheMode) {
+  const Options savedOptions = options;
+  options.windowWidth = 1280;
+  options.windowHeight = 720;
+  options.path = MakeTestSubfolder() + "/options.txt";
   mainWindow = Window::Create(100, 50, 640, 360, "Brellwick");
   ASSERT_NE(mainWindow, nullptr);
   int screenWidth = 0, screenHeight = 0;
   ASSERT_TRUE(Platform::GetScreenSize(screenWidth, screenHeight));
   SDL_Window* sdlWindow = mainWindow->hwnd->sdlWindow;
 
-  ToggleFullscreen();
+  // Windowed: decorated, the chosen size in the middle of the desktop; the mode is kept.
+  ToggleFullscreenAndKeep();
   EXPECT_FALSE(mainWindow->fullscreen);
   EXPECT_FALSE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS);
   EXPECT_TRUE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_RESIZABLE);
   Platform::Rect rect = Platform::GetWindowRect(mainWindow->hwnd);
-  EXPECT_EQ(rect.left, 0);
-  EXPECT_EQ(rect.top, 0);
-  EXPECT_EQ(rect.right, screenWidth);
-  EXPECT_EQ(rect.bottom, screenHeight);
+  EXPECT_EQ(rect.right - rect.left, 1280);
+  EXPECT_EQ(rect.bottom - rect.top, 720);
+  EXPECT_EQ(rect.left, (screenWidth - 1280) / 2);
+  EXPECT_EQ(rect.top, (screenHeight - 720) / 2);
+  std::string text;
+  ASSERT_TRUE(Platform::ReadFile(options.path, text));
+  EXPECT_NE(text.find("Fullscreen: no"), std::string::npos);
 
-  ToggleFullscreen();
+  ToggleFullscreenAndKeep();
   EXPECT_TRUE(mainWindow->fullscreen);
   EXPECT_TRUE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS);
   rect = Platform::GetWindowRect(mainWindow->hwnd);
   EXPECT_EQ(rect.right - rect.left, screenWidth);
   EXPECT_EQ(rect.bottom - rect.top, screenHeight);
+  ASSERT_TRUE(Platform::ReadFile(options.path, text));
+  EXPECT_NE(text.find("Fullscreen: yes"), std::string::npos);
+  options = savedOptions;
+}
+
+TEST(FitToDesktop, ShrinksKeepingTheShapeThenMovesInside) {
+  struct Case {
+    const char* name;
+    Platform::Rect wanted, desktop, expected;
+  };
+  const Case cases[] = {
+      {"fits as it is", {100, 50, 1380, 770}, {0, 0, 1920, 1080}, {100, 50, 1380, 770}},
+      {"full HD on a small laptop", {0, 0, 1920, 1080}, {0, 0, 1366, 768}, {0, 0, 1365, 768}},
+      {"under a top panel", {0, 0, 1920, 1080}, {0, 27, 1366, 768}, {0, 27, 1317, 768}},
+      {"moved back from past the right", {1000, 600, 1640, 960}, {0, 0, 1366, 768}, {726, 408, 1366, 768}},
+      {"second display to the left", {-200, 0, 440, 360}, {-1280, 0, 0, 1024}, {-640, 0, 0, 360}},
+      {"no desktop known", {0, 0, 1920, 1080}, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    const Platform::Rect r = FitToDesktop(c.wanted, c.desktop);
+    EXPECT_EQ(r.left, c.expected.left) << c.name;
+    EXPECT_EQ(r.top, c.expected.top) << c.name;
+    EXPECT_EQ(r.right, c.expected.right) << c.name;
+    EXPECT_EQ(r.bottom, c.expected.bottom) << c.name;
+  }
+}
+
+// A config.txt written on a full HD screen opened on a 1366 x 768 desktop: the window fits it.
+TEST(MainWindowOnASmallDesktop, FirstWindowFitsTheDesktop) {
+  std::string savedDisplay;
+  if (const char* shared = std::getenv("DISPLAY")) savedDisplay = shared;
+  {
+    PrivateDisplay small("1366x768x24");
+    ASSERT_TRUE(small.Ok());
+    setenv("DISPLAY", small.Name().c_str(), 1);
+    ASSERT_TRUE(Window::Load());
+    mainWindow = Window::Create(0, 0, 1920, 1080, "Brellwick");
+    ASSERT_NE(mainWindow, nullptr);
+    const Platform::Rect rect = Platform::GetWindowRect(mainWindow->hwnd);
+    EXPECT_GE(rect.left, 0);
+    EXPECT_GE(rect.top, 0);
+    EXPECT_LE(rect.right, 1366);
+    EXPECT_LE(rect.bottom, 768);
+    while (!windows.empty()) Window::Destroy(windows.back());
+    mainWindow = nullptr;
+    windowAspectRatio = 0.5625f;
+    Platform::ShutDownVideo();
+  }
+  if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
 }
 
 // Outside the editor both the user's close and the system's end destroy the window at once.

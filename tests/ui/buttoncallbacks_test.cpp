@@ -67,15 +67,16 @@ class ButtonCallbacksTest : public testing::Test {
   int32_t savedLevel = 0;
 };
 
-TEST_F(ButtonCallbacksTest, TableHoldsTheSeventeenEntriesInOrder) {
+TEST_F(ButtonCallbacksTest, TableHoldsTheEighteenEntriesInOrder) {
   const std::vector<const char*> names = GetButtonCallbackNames();
-  ASSERT_EQ(names.size(), 17u);
+  ASSERT_EQ(names.size(), 18u);
   EXPECT_STREQ(names[0], "None");
   EXPECT_STREQ(names[4], "Resume Game");
   EXPECT_STREQ(names[15], "Select level");
   EXPECT_STREQ(names[16], "GoToLevelSelect");
+  EXPECT_STREQ(names[17], "Open Options");  // after the others: scenes keep their indices
   EXPECT_FALSE(ButtonCallbackAt(0));
-  EXPECT_FALSE(ButtonCallbackAt(17));
+  EXPECT_FALSE(ButtonCallbackAt(18));
   EXPECT_FALSE(ButtonCallbackAt(-1));
 }
 

@@ -107,6 +107,7 @@ void AddSolidTileOutlines() {
 int Draw() {
   if (tileVertexArray == 0 || !shader || !shader->IsUsable() || !spritesheet) return 0;
   shader->Bind();
+  spritesheet->NoteScreenShare(1.0f);  // tiles cover much of the view
   spritesheet->Bind(0);
   shader->SetUniform4f("u_Color", 1.0f, 1.0f, 1.0f, 1.0f);
   shader->SetUniform1i("u_Texture", 0);

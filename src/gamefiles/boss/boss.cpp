@@ -310,6 +310,7 @@ void Boss::FindParts() {
     hpBar_->rightAnimating_ = 0.0f;
   }
   rightVine_ = FirstOfObjectNamed<VineDoor>("Right Vine");
+  leftVine_ = FirstOfObjectNamed<VineDoor>("Left Vine");
   GameObject* switchObject = GameObject::FindWithTag("ShootSwitch");
   shootSwitch_ = switchObject != nullptr ? switchObject->GetComponent<ShootSwitch>() : nullptr;
   doorTrigger_ = FirstOfObjectNamed<BossDoorTrigger>("Boss Vine Trigger");
@@ -458,8 +459,16 @@ void Boss::Update() {
   }
 }
 
+bool Boss::BodyInArena() const {
+  if (leftVine_ == nullptr || playerObject_ == nullptr) return true;
+  return playerObject_->transform.globalPosition.x > leftVine_->transform->globalPosition.x;
+}
+
+bool Boss::CanBeHurt() const { return fightStarted_ && !isDead_ && BodyInArena(); }
+
 void Boss::TakeDamage(float amount, GameObject* source, bool forwardToMask) {
-  if (requestedStateId_ == BossStateGuardId) return;
+  // Shots from the waiting room, before the stone or through the closed vine, do nothing.
+  if (!CanBeHurt() || requestedStateId_ == BossStateGuardId) return;
   damageTaken_ += amount;
   if (hpBar_ != nullptr && maxHp_ != 0.0f) {
     hpBar_->fullPercentRight_ -= amount / maxHp_;

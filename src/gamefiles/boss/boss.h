@@ -86,6 +86,7 @@ class Boss : public PlatformerCharacter, public CanPlaySound, public Triggerable
   Animator* swipeAnimator_ = nullptr;
   Renderer* swipeRenderer_ = nullptr;
   VineDoor* rightVine_ = nullptr;
+  VineDoor* leftVine_ = nullptr;  // the waiting room's side: no hurt from beyond it
   BackgroundSoundPlayer* backgroundSound_ = nullptr;
   ShootSwitch* shootSwitch_ = nullptr;
   BossDoorTrigger* doorTrigger_ = nullptr;
@@ -128,6 +129,10 @@ class Boss : public PlatformerCharacter, public CanPlaySound, public Triggerable
   void RefillActionQueue();
   void PlaySound(int index);
   float HitPoints() const { return maxHp_ - damageTaken_; }
+  // The body has passed the left vine into the arena (or the scene has no such vine).
+  bool BodyInArena() const;
+  // Hurt only in the fight: after the challenge stone, the body in the arena, not yet fallen.
+  bool CanBeHurt() const;
   // The running attack ends at once: timer on, hit zone disarmed, the recovery step run.
   void StopRunningAttack();
   // Asks the Attack state for a scripted roar.

@@ -663,8 +663,31 @@ void Mask::HandleFireInput() {
   }
 }
 
+void Mask::MergeHomeUnderPointer() {
+  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputPressed()) return;
+  Transform* headTransform = homeBody_->transform.FindByName("Head");
+  GameObject* head = headTransform != nullptr ? headTransform->owner : nullptr;
+  if (head == nullptr || !head->isActive) return;
+  constexpr float kPointerSlack = 24.0f;  // a hand resting on the head, not a pixel hunt
+  const vec2 at = head->transform.globalPosition;
+  const vec2 size{std::fabs(head->transform.globalScale.x), std::fabs(head->transform.globalScale.y)};
+  const vec2 cursor = CursorWorld();
+  if (std::fabs(cursor.x - at.x) > size.x * 0.5f + kPointerSlack ||
+      std::fabs(cursor.y - at.y) > size.y * 0.5f + kPointerSlack) {
+    return;
+  }
+  const vec2 here = transform->globalPosition;
+  const float reach = std::max(approachRadius_, 0.0f) + std::max(size.x, size.y) + kPointerSlack;
+  const float dx = here.x - at.x, dy = here.y - at.y;
+  if (dx * dx + dy * dy > reach * reach || !LineOfSightClear(homeBody_)) return;
+  PlaySound(SoundMerge);
+  Merge(head);
+  Vibrate();
+}
+
 void Mask::HandleInput() {
   if (frozen_ || OtherAreaActive()) return;
+  MergeHomeUnderPointer();
   HandleMergeZoom(MergeInputHeld());
   if (merged_ && MergeInputReleased()) {
     if (unmergeArmed_) {

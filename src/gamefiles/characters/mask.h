@@ -169,6 +169,10 @@ class Mask : public Character, public CanPlaySound {
   void HandleFireInput();
   void HandleMergeZoom(bool mergeInputHeld);
   bool LineOfSightClear(GameObject* body) const;
+  // The press of the merge button with the pointer resting on the own head and the mask near it
+  // puts the mask on: the mask stops short of the pointer and the merge zoom moves the world
+  // under it, so waiting for the two to touch took several tries.
+  void MergeHomeUnderPointer();
   void StopMergeHold();
   void ResolvePendingHit();
   void Die(float amount, bool playDeathSounds);

@@ -440,10 +440,13 @@ void Player::HandleControlInput() {
     return;
   }
   const bool defence = currentForm_ == FormDefence;
-  const bool action = defence ? (Input::IsKeyHeld(kShift) || Input::IsKeyPressed(kShift) ||
+  // Shift under Ctrl is half of a debug chord (Ctrl+Shift+F9 and the like), not the body's action.
+  const bool shiftActs = !Input::IsDown(currentKeys, kControl);
+  const bool action = defence ? ((shiftActs && (Input::IsKeyHeld(kShift) || Input::IsKeyPressed(kShift))) ||
                                  IsPadHeld(ControllerInput::LeftTrigger) ||
                                  IsPadPressed(ControllerInput::LeftTrigger))
-                              : (Input::IsKeyPressed(kShift) || IsPadPressed(ControllerInput::LeftTrigger));
+                              : ((shiftActs && Input::IsKeyPressed(kShift)) ||
+                                 IsPadPressed(ControllerInput::LeftTrigger));
   const bool nextForm = !EffectShowing(formChangeEffect_) &&
                         (Input::IsKeyPressed('E') || IsPadPressed(ControllerInput::LeftShoulder));
   const bool jump = grounded_ && !movementLocked &&

@@ -6,6 +6,8 @@
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/character.h"
 #include "gamefiles/characters/controllablecharacter.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -68,6 +70,7 @@ void Bullet::Unregister() {
 vec2 Bullet::PrepareLaunch(Transform* shooter, vec2 from, vec2 target, float damageMultiplier,
                            bool emptyHitList) {
   if (emptyHitList) hitList_.clear();
+  shooter_ = shooter != nullptr ? shooter->owner : nullptr;
   damageDealt_ = damageMultiplier * damage_;
   body_ = owner->GetComponent<RigidBody2D>();
   launchPosition_ = from;
@@ -97,6 +100,12 @@ void Bullet::Launch(Transform* shooter, vec2 target, float damageMultiplier) {
 
 void Bullet::Deactivate() { owner->SetActive(false, true); }
 
+bool Bullet::SparesOwnSide(const Character* character) const {
+  if (character == nullptr || character->owner == nullptr) return false;
+  if (character->owner == shooter_) return true;
+  return character->owner == GameObject::Find("Player");
+}
+
 bool Bullet::MarkHit(Character* character) {
   if (std::find(hitList_.begin(), hitList_.end(), character) != hitList_.end()) return false;
   hitList_.push_back(character);
@@ -122,15 +131,21 @@ Character* Bullet::FindHitCharacter(GameObject* other) {
   return parent->owner->GetComponent<Character>();
 }
 
+bool Bullet::IsOwnSide(const Character* character) {
+  return dynamic_cast<const Player*>(character) != nullptr || dynamic_cast<const Mask*>(character) != nullptr;
+}
+
 void Bullet::OnCollide(CollisionInfo& info) {
   if (info.other == nullptr || !owner->isActive) return;
   Character* character = FindHitCharacter(info.other->owner);
+  if (character != nullptr && IsOwnSide(character)) return;
   const vec2 here = transform->globalPosition;
   if (character == nullptr) {
     Deactivate();
     VfxPlayerManager::PlayAt("UtilityBulletEffect", here, 0);
     return;
   }
+  if (SparesOwnSide(character)) return;  // flies through the player's own body
   ControllableCharacter* body = dynamic_cast<ControllableCharacter*>(character);
   if (body == nullptr) {
     character->TakeDamage(damageDealt_, nullptr, true);

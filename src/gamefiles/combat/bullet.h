@@ -28,6 +28,7 @@ class Bullet : public Component {
   float damage_ = 0.0f;             // "Damage"
   float damageDealt_ = 0.0f;
   std::vector<Character*> hitList_;  // characters hit in this flight (piercing kinds)
+  const GameObject* shooter_ = nullptr;  // who fired this flight; compared only, never followed
 
   Bullet() = default;
   ~Bullet() override;
@@ -47,6 +48,8 @@ class Bullet : public Component {
 
   // The Character of the object hit, or of its parent; none when neither has one.
   static Character* FindHitCharacter(GameObject* other);
+  // The player's own body and the mask: the mask's shots pass them by.
+  static bool IsOwnSide(const Character* character);
 
  protected:
   Bullet(const Bullet& other);
@@ -59,6 +62,9 @@ class Bullet : public Component {
   void Deactivate();
   // Adds the character to the hit list; false when it was already hit in this flight.
   bool MarkHit(Character* character);
+  // True for the character that fired this flight and for the player's own body (the object
+  // named "Player"): the player's shots never hurt the player.
+  bool SparesOwnSide(const Character* character) const;
 };
 
 // The bullets with "Collide With Tiles" set, in registration order; the tile pass walks it.

@@ -67,7 +67,7 @@ void MaskOffenceBullet::Update() {
 void MaskOffenceBullet::OnCollide(CollisionInfo& info) {
   if (info.other == nullptr || !owner->isActive) return;
   Character* character = FindHitCharacter(info.other->owner);
-  if (character == nullptr || !MarkHit(character)) return;
+  if (character == nullptr || SparesOwnSide(character) || IsOwnSide(character) || !MarkHit(character)) return;
   const std::vector<GameObject*>& masks = objectsByTag[Tag("Mask")];
   GameObject* source = masks.empty() ? nullptr : masks.front();
   ControllableCharacter* body = dynamic_cast<ControllableCharacter*>(character);

@@ -17,10 +17,10 @@ Component* PlayerOffenceBullet::Clone() {
 void PlayerOffenceBullet::OnCollide(CollisionInfo& info) {
   if (info.other == nullptr || !owner->isActive) return;
   Character* character = FindHitCharacter(info.other->owner);
-  if (character == nullptr || !MarkHit(character)) return;
+  if (character == nullptr || SparesOwnSide(character) || !MarkHit(character)) return;
   GameObject* player = GameObject::Find("Player");
-  // The body the mask rides is spared; the player's own body is not.
+  // The body the mask rides is spared too.
   ControllableCharacter* body = dynamic_cast<ControllableCharacter*>(character);
-  if (body != nullptr && body->faced_ && character->owner != player) return;
+  if (body != nullptr && body->faced_) return;
   character->TakeDamage(damageDealt_, player, true);
 }

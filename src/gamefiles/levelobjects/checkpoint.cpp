@@ -38,9 +38,21 @@ void Checkpoint::OnInit() {
   if (!fixedRespawnPos_ && playerObject && maskObject) {
     playerRespawnPos = playerObject->transform.globalPosition;
     maskRespawnPos = maskObject->transform.globalPosition;
+    maskBesideBody = maskRespawnPos - playerRespawnPos;
   }
   handled_ = false;
   animator_ = owner->GetComponent<Animator>();
+  MeetTheWornBodyToo();
+}
+
+void Checkpoint::MeetTheWornBodyToo() {
+  Collider* collider = owner->collider;
+  if (collider == nullptr) return;
+  const Tag worn(kWornBodyTag);
+  for (const Tag& tag : collider->tags)
+    if (tag.name == worn.name) return;
+  collider->tags.push_back(worn);
+  collider->OnInit();  // counts the tags again and registers the new pair
 }
 
 void Checkpoint::Update() {
@@ -59,7 +71,9 @@ void Checkpoint::OnCollide(CollisionInfo& info) {
       maskRespawnPos = maskPos_;
     } else {
       playerRespawnPos = transform->globalPosition + respawnOffset_;
-      if (mask) maskRespawnPos = mask->transform->globalPosition;
+      // Beside the body as at the level's start: where the mask flew when the body touched the
+      // checkpoint may be far off, and a respawn there leaves the body out of view and locked.
+      maskRespawnPos = playerRespawnPos + maskBesideBody;
     }
     activated_ = true;
     if (animator_) animator_->QueueState(1);

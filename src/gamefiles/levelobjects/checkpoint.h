@@ -19,6 +19,7 @@ class Checkpoint : public Component {
   static inline Boss* boss = nullptr;
   static inline vec2 playerRespawnPos{0.0f, 0.0f};
   static inline vec2 maskRespawnPos{0.0f, 0.0f};
+  static inline vec2 maskBesideBody{0.0f, 0.0f};  // the mask's place from the body at level start
 
   vec2 respawnOffset_{0.0f, 0.0f};  // "Respawn Offset"
   bool activated_ = false;          // "Start Activated"
@@ -39,4 +40,10 @@ class Checkpoint : public Component {
   void DrawInspector() override;
 
   static void ClearStatics();
+
+ private:
+  // The body wearing the mask touches with its "FacedCollider" (tag FacedPlayer): a checkpoint
+  // whose collider meets only the bare body would ignore it.
+  static constexpr const char* kWornBodyTag = "FacedPlayer";
+  void MeetTheWornBodyToo();
 };

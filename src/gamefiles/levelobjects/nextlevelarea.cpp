@@ -37,7 +37,11 @@ void NextLevelArea::OnCollide(CollisionInfo& info) {
       if (Player* player = parent->owner->GetComponent<Player>()) foundPlayer_ = player;
     firing = true;
   }
-  if (Player* player = other->GetComponent<Player>()) foundPlayer_ = player;
+  if (Player* player = other->GetComponent<Player>()) {
+    // The bare body leads on as well: the next level brings the mask back to it.
+    foundPlayer_ = player;
+    firing = true;
+  }
   if (!firing || foundPlayer_ == nullptr) return;
   foundPlayer_->SaveModeData();
   if (soundPlayer_) soundPlayer_->Play(0);

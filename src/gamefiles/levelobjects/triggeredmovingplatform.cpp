@@ -1,5 +1,6 @@
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 
+#include "gamefiles/levelobjects/playercollideswitch.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -59,9 +60,20 @@ bool TriggeredMovingPlatform::Trigger() {
   return true;
 }
 
+bool TriggeredMovingPlatform::CarriesItsOwnPad() const {
+  if (transform == nullptr) return false;
+  for (Transform* child : transform->children)
+    if (child != nullptr && child->owner != nullptr && child->owner->GetComponent<PlayerCollideSwitch>()) return true;
+  return false;
+}
+
 void TriggeredMovingPlatform::Update() {
   const float dt = fixedDeltaTime;
   riderTimer_ += dt;
+  if (!moving_ && !atStart_ && riderTimer_ >= kEmptyLiftReturnDelay && CarriesItsOwnPad()) {
+    moving_ = true;  // back down for the next ride
+    tripTimer_ = 0.0f;
+  }
   if (moving_) {
     tripTimer_ += dt;
     if (timeToMove_ <= tripTimer_) {

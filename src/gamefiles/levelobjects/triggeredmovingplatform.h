@@ -38,6 +38,12 @@ class TriggeredMovingPlatform : public Movable, public TriggerableInterface {
     riderTimer_ = 0.0f;
   }
 
+  // A lift with its own pad riding on it (a PlayerCollideSwitch child) comes back to its start
+  // once it has stood empty this long at the far end: it must be there whenever the player comes
+  // (a touch of the pad in passing sent it up for good).
+  static constexpr float kEmptyLiftReturnDelay = 2.0f;
+  bool CarriesItsOwnPad() const;
+
  protected:
   // The platform block with its type-name line, embedded by the subclasses.
   std::string PlatformBlock();

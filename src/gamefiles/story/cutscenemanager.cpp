@@ -49,9 +49,10 @@ void CutsceneManager::SetSkipFill(float fill) {
   if (skipUI_) skipUI_->amountFilled_ = fill;
 }
 
-// The prompt follows the page only while the skip hold is under way.
+// The prompt ("Space, Enter or click to continue") shows once a page waiting for the player has
+// typed its text out.
 void CutsceneManager::UpdatePrompt(const CutscenePage* page) {
-  if (!page || skipTimer_ <= kSkipFillDelay) return;
+  if (!page) return;
   ShowObject(pressToContinue_, !page->autoChangePage_ && page->shownChars_ == page->totalChars_);
 }
 

@@ -126,7 +126,7 @@ void CutscenePage::ShowAndAdvance(float fadeIn, float waitStep) {
       waitTimer_ += waitStep;
       if (waitTimer_ >= waitTime_) finishing_ = true;
     }
-  } else if (AdvanceReleased()) {
+  } else if (AdvanceReleased() || PageAdvancePressed()) {
     if (!TextComplete()) {
       ShowCharacters(totalChars_);
       SetAlphaOf(imageObject_, 1.0f);

@@ -159,6 +159,19 @@ TEST_F(BossTest, HitsWhileGuardingAreIgnored) {
   EXPECT_FLOAT_EQ(hpBar->fullPercentRight_, 1.0f);
 }
 
+// Before the challenge stone and after the fall, hits do nothing (no bar, no phase change).
+TEST_F(BossTest, HitsOutsideTheFightAreIgnored) {
+  boss->TakeDamage(60.0f, nullptr, false);
+  EXPECT_FLOAT_EQ(boss->damageTaken_, 0.0f);
+  EXPECT_FLOAT_EQ(hpBar->fullPercentRight_, 1.0f);
+  EXPECT_FALSE(boss->scriptedActionRunning_);
+  boss->fightStarted_ = true;
+  boss->TakeDamage(100.0f, nullptr, false);
+  ASSERT_TRUE(boss->isDead_);
+  boss->TakeDamage(30.0f, nullptr, false);
+  EXPECT_FLOAT_EQ(boss->damageTaken_, 100.0f);
+}
+
 TEST_F(BossTest, HalfHealthStartsThePhaseChangeOnce) {
   boss->fightStarted_ = true;
   boss->TakeDamage(49.0f, nullptr, false);

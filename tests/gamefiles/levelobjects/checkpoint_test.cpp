@@ -65,14 +65,16 @@ TEST_F(CheckpointTest, FirstTouchMovesTheRespawnPointsAndRestoresHealthOnce) {
   EXPECT_TRUE(checkpoint->activated_);
   EXPECT_FLOAT_EQ(Checkpoint::playerRespawnPos.x, 500.0f);
   EXPECT_FLOAT_EQ(Checkpoint::playerRespawnPos.y, 25.0f);
-  EXPECT_FLOAT_EQ(Checkpoint::maskRespawnPos.x, 480.0f);
+  // The mask comes back beside the body as at the start (40 above it), not where it flew.
+  EXPECT_FLOAT_EQ(Checkpoint::maskRespawnPos.x, 500.0f);
+  EXPECT_FLOAT_EQ(Checkpoint::maskRespawnPos.y, 65.0f);
   EXPECT_FLOAT_EQ(player->damageTaken_, 0.0f);
 
   player->damageTaken_ = 30.0f;
   maskObject->transform.SetPosition(0.0f, 0.0f);
   LevelObjectWorld::Touch(checkpoint->owner, playerObject);
   EXPECT_FLOAT_EQ(player->damageTaken_, 30.0f);
-  EXPECT_FLOAT_EQ(Checkpoint::maskRespawnPos.x, 480.0f);
+  EXPECT_FLOAT_EQ(Checkpoint::maskRespawnPos.x, 500.0f);
 
   // Other objects never count.
   Checkpoint* other = MakeCheckpoint({700, 0}, "0\n0 0\n0\n0.000000\n0\n0 0\n0 0\n");
@@ -141,13 +143,12 @@ class NextLevelAreaTest : public CheckpointTest {
   GameObject* faced = nullptr;
 };
 
-TEST_F(NextLevelAreaTest, TheFacelessBodyAloneDoesNotEndTheLevel) {
-  for (int step = 0; step < 3; ++step) {
-    exit->Update();
-    LevelObjectWorld::Touch(exit->owner, playerObject);
-  }
-  EXPECT_FALSE(exit->fired_);
-  EXPECT_FALSE(transitor->showWinScreen_);
+TEST_F(NextLevelAreaTest, TheBareBodyAloneEndsTheLevel) {
+  // The body without the mask used to pass the exit unnoticed, with nothing on screen to say why.
+  exit->Update();
+  LevelObjectWorld::Touch(exit->owner, playerObject);
+  EXPECT_TRUE(exit->fired_);
+  EXPECT_TRUE(transitor->showWinScreen_);
 }
 
 TEST_F(NextLevelAreaTest, TheMaskedBodyEndsTheLevelOnce) {
@@ -162,14 +163,13 @@ TEST_F(NextLevelAreaTest, TheMaskedBodyEndsTheLevelOnce) {
   EXPECT_EQ(transitor->state_, FadeStartHold);
 }
 
-TEST_F(NextLevelAreaTest, BodyAndMaskInOneStepEndTheLevelAndContactsDoNotCarryOver) {
-  exit->Update();
-  LevelObjectWorld::Touch(exit->owner, maskObject);
-  exit->Update();
-  LevelObjectWorld::Touch(exit->owner, playerObject);  // a new step: only the first contact
+TEST_F(NextLevelAreaTest, TheMaskAloneDoesNotEndTheLevel) {
+  for (int step = 0; step < 3; ++step) {
+    exit->Update();
+    LevelObjectWorld::Touch(exit->owner, maskObject);
+    LevelObjectWorld::Touch(exit->owner, maskObject);
+  }
   EXPECT_FALSE(exit->fired_);
-  LevelObjectWorld::Touch(exit->owner, maskObject);
-  EXPECT_TRUE(exit->fired_);
 }
 
 }  // namespace

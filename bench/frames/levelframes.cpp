@@ -1,0 +1,155 @@
+// Frame times of the real program on one scene: `tamsel_levelframes <scene index> [frames]
+// [width height]` (or `<from>:<scene index>`, showing another scene for 60 frames first, so that
+// the switch between two levels is timed) runs the program in a window of that size (1280 x 720 by default, from a
+// config.txt in a private Documents folder), switches to the scene of that index of the scene
+// list after three frames, draws the given number of frames (240 by default) and quits. Printed:
+// the switch frame, the median, 90th percentile and worst of the frames after the first ten, the
+// frame rate the median gives, the CPU time of all threads a settled frame takes (steadier than
+// the wall time when the machine is busy), and the peak resident size before the switch (the empty window
+// with the start-up scene) and at the end. Run it from the build folder, under Xvfb, one scene a
+// process; bench/level_frames.sh runs every shipped level at two sizes.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "objects/scenelist.h"
+#include "system/config.h"
+#include "system/mainloop.h"
+#include "system/program.h"
+#include "system/programstate.h"
+
+namespace {
+
+MainLoopPlatform real;
+int frame = 0;
+int sceneIndex = 6;
+int fromSceneIndex = -1;  // a scene shown first (its textures then in GL), as for a level exit
+constexpr int kFromFrames = 60;
+int framesInScene = 240;
+constexpr int kSettleFrames = 10;  // the switch and what the first frames start (music, effects)
+long startUpPeak = 0;
+std::chrono::steady_clock::time_point last;
+std::chrono::steady_clock::time_point processStart;
+double firstFrameMs = 0.0;  // from main to the end of the first frame
+std::vector<double> frameMs;  // from the switch frame on
+double settledCpuStart = 0.0;  // process CPU seconds (every thread, the rasterizer's too)
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+long StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+  }
+  return -1;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[size_t(fraction * double(values.size() - 1) + 0.5)];
+}
+
+void ReportAndQuit() {
+  const std::vector<double> settled(frameMs.begin() + std::min<size_t>(kSettleFrames, frameMs.size()),
+                                    frameMs.end());
+  const double median = Percentile(settled, 0.5);
+  const double cpuMs = settled.empty() ? 0.0 : (ProcessCpuSeconds() - settledCpuStart) * 1000.0 / double(settled.size());
+  const long endPeak = StatusKilobytes("VmHWM");
+  std::printf("scene %d (%s): switch %.1f ms, median %.2f ms (%.1f fps), p90 %.2f, worst %.2f over %zu "
+              "frames, %.1f ms of CPU a frame; first frame %.0f ms after start; peak %.1f MB before the switch, %.1f MB at the end (+%.1f)\n",
+              currentSceneIndex, currentSceneIndex >= 0 && size_t(currentSceneIndex) < sceneList.size()
+                                     ? sceneList[size_t(currentSceneIndex)].c_str()
+                                     : "?",
+              frameMs.empty() ? 0.0 : frameMs.front(), median, median > 0.0 ? 1000.0 / median : 0.0,
+              Percentile(settled, 0.9), settled.empty() ? 0.0 : *std::max_element(settled.begin(), settled.end()),
+              settled.size(), cpuMs, firstFrameMs, startUpPeak / 1024.0, endPeak / 1024.0, (endPeak - startUpPeak) / 1024.0);
+  std::fflush(stdout);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+// Called once before every frame: the time since the last call is the frame before.
+bool TimedPeek(Platform::Message& message) {
+  const auto now = std::chrono::steady_clock::now();
+  ++frame;
+  if (frame == 2) firstFrameMs = std::chrono::duration<double, std::milli>(now - processStart).count();
+  // The switch to the timed scene is asked for before frame `start`, which then loads it.
+  const int start = fromSceneIndex >= 0 ? 4 + kFromFrames : 4;
+  if (frame > start && frame <= start + framesInScene)
+    frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+  last = now;
+  if (frame == start + kSettleFrames + 1) settledCpuStart = ProcessCpuSeconds();
+  if (frame == 3) startUpPeak = StatusKilobytes("VmHWM");
+  if (frame == 3 && fromSceneIndex >= 0) {
+    pendingSceneIndex = fromSceneIndex;
+    nextState = Restart;
+  }
+  if (frame == start - 1) {
+    pendingSceneIndex = sceneIndex;
+    nextState = Restart;
+  }
+  if (frame == start + framesInScene) ReportAndQuit();
+  return real.peekMessage(message);
+}
+
+// A private Documents folder with a config.txt of the wanted window size.
+bool UseWindowSize(int width, int height) {
+  char pattern[] = "/tmp/tamsel-frames-XXXXXX";
+  const char* home = mkdtemp(pattern);
+  if (!home) return false;
+  setenv("HOME", home, 1);
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+  const std::string folder = std::string(home) + "/Documents/Tamsel";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return false;
+  Config wanted;
+  wanted.windowWidth = width;
+  wanted.windowHeight = height;
+  wanted.level = 99;
+  std::ofstream file(folder + "/config.txt");
+  file << FormatConfig(wanted);
+  return bool(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  processStart = std::chrono::steady_clock::now();
+  if (argc > 1) {
+    // "6" times scene 6 after the start-up scene; "6:7" shows scene 6 first, then times 7.
+    const char* colon = std::strchr(argv[1], ':');
+    if (colon) fromSceneIndex = std::atoi(argv[1]);
+    sceneIndex = std::atoi(colon ? colon + 1 : argv[1]);
+  }
+  if (argc > 2) framesInScene = std::max(kSettleFrames + 1, std::atoi(argv[2]));
+  const int width = argc > 4 ? std::atoi(argv[3]) : 1280;
+  const int height = argc > 4 ? std::atoi(argv[4]) : 720;
+  if (width < 64 || height < 64 || !UseWindowSize(width, height)) {
+    std::fprintf(stderr, "usage: tamsel_levelframes <scene index> [frames] [width height]\n");
+    return 2;
+  }
+  real = GameLoopPlatform();
+  MainLoopPlatform timed = real;
+  timed.peekMessage = TimedPeek;
+  timed.frameDone = nullptr;  // no frame-rate cap: what a frame costs, not what the display allows
+  return RunProgram(timed);
+}

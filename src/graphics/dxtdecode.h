@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Block-compressed texels (S3TC DXT1, DXT3, DXT5) to plain RGBA8, rows top first as stored,
+// with the rounding of Mesa's software sampler (llvmpipe), so a decoded upload draws exactly as
+// the compressed one did. format is GL_COMPRESSED_RGBA_S3TC_DXT*_EXT; blocks holds the level's
+// 4x4 blocks row by row (DDSLevelSize bytes). Returns width * height * 4 bytes.
+std::vector<uint8_t> DecodeDXT(int format, int width, int height, const uint8_t* blocks);
+
+// Which square cells of a decoded image draw nothing: every texel of the cell, and the texel
+// beside it on each side (linear filtering reads it; the image repeats), has alpha 0. A draw may
+// leave such cells out and show the same picture.
+struct ClearCells {
+  static constexpr int kTexels = 32;  // a cell's side
+  int wide = 0;
+  int high = 0;
+  std::vector<uint8_t> clear;  // wide * high, row by row as the texels are stored
+  bool Any() const { return wide > 0; }
+  bool IsClear(int x, int y) const { return clear[size_t(y) * size_t(wide) + size_t(x)] != 0; }
+};
+ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int height);

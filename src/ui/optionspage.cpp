@@ -1,0 +1,270 @@
+#include "ui/optionspage.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <cstdio>
+#include <iterator>
+
+#include "objects/gameobject.h"
+#include "objects/transform.h"
+#include "platform/files.h"
+#include "platform/imguibackend.h"
+#include "platform/keyboard.h"
+#include "platform/messages.h"
+#include "system/errorlog.h"
+#include "system/options.h"
+#include "system/window.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+namespace OptionsPage {
+namespace {
+
+bool open = false;
+int waitingAction = -1;
+bool observing = false;
+
+constexpr const char* kFontPath = "Resource Files\\Fonts\\Roboto-Medium.ttf";
+struct WindowSize {
+  int width, height;
+  const char* label;
+};
+const WindowSize kWindowSizes[] = {
+    {960, 540, "960 x 540"}, {1280, 720, "1280 x 720"}, {1600, 900, "1600 x 900"}, {1920, 1080, "1920 x 1080"}};
+
+// The game's colours: night blue panels, sand text, the mask's teal for what is active.
+void PushLook() {
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28.0f, 22.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(12.0f, 12.0f));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.08f, 0.10f, 0.17f, 0.94f));
+  ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.37f, 0.83f, 0.78f, 0.6f));
+  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.95f, 0.90f, 0.81f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.18f, 0.23f, 0.36f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, ImVec4(0.24f, 0.30f, 0.46f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, ImVec4(0.26f, 0.34f, 0.50f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrab, ImVec4(0.37f, 0.83f, 0.78f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, ImVec4(0.72f, 0.95f, 0.92f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_CheckMark, ImVec4(0.37f, 0.83f, 0.78f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.18f, 0.23f, 0.36f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.26f, 0.36f, 0.52f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.37f, 0.83f, 0.78f, 0.8f));
+  ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0.26f, 0.36f, 0.52f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0.30f, 0.42f, 0.60f, 1.0f));
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, ImVec4(0.10f, 0.13f, 0.21f, 0.98f));
+}
+void PopLook() {
+  ImGui::PopStyleColor(15);
+  ImGui::PopStyleVar(4);
+}
+
+// The ImGui context, the page's font and the back ends; the editor shares the context.
+bool EnsureGui() {
+  if (!mainWindow) return false;
+  if (!ImGui::GetCurrentContext()) {
+    ImGui::CreateContext();
+    static std::string iniPath;
+    iniPath = Platform::NativePath(MakeDocumentsPath("imgui.ini"));
+    ImGui::GetIO().IniFilename = iniPath.c_str();
+  }
+  ImGuiIO& io = ImGui::GetIO();
+  // The editor's font first (it stays the default), the page's larger one after it; added only
+  // while the atlas is not built yet.
+  if (io.Fonts->Fonts.empty() && Platform::FileExists(kFontPath)) {
+    io.Fonts->AddFontFromFileTTF(Platform::NativePath(kFontPath).c_str(), 16.0f);
+    io.Fonts->AddFontFromFileTTF(Platform::NativePath(kFontPath).c_str(), 30.0f);
+  }
+  return Platform::StartImGuiBackends(mainWindow->hwnd, "#version 150");
+}
+
+ImFont* PageFont() {
+  ImGuiIO& io = ImGui::GetIO();
+  return io.Fonts->Fonts.Size > 1 ? io.Fonts->Fonts[1] : nullptr;
+}
+
+void DrawVolumes() {
+  if (ImGui::SliderInt("Music volume", &options.musicVolume, 0, 100, "%d %%")) ApplyOptions();
+  if (ImGui::SliderInt("Effects volume", &options.effectsVolume, 0, 100, "%d %%")) ApplyOptions();
+}
+
+void DrawWindowChoice() {
+  if (ImGui::Checkbox("Fullscreen", &options.fullscreen)) ApplyWindowOptions();
+  char current[32];
+  std::snprintf(current, sizeof current, "%d x %d", options.windowWidth, options.windowHeight);
+  if (options.fullscreen) ImGui::BeginDisabled();
+  if (ImGui::BeginCombo("Window size", current)) {
+    for (const WindowSize& size : kWindowSizes) {
+      const bool chosen = size.width == options.windowWidth && size.height == options.windowHeight;
+      if (ImGui::Selectable(size.label, chosen)) {
+        options.windowWidth = size.width;
+        options.windowHeight = size.height;
+        ApplyWindowOptions();
+      }
+    }
+    ImGui::EndCombo();
+  }
+  if (options.fullscreen) ImGui::EndDisabled();
+}
+
+void DrawKeys() {
+  ImGui::TextUnformatted("Keys (by their place on the keyboard)");
+  for (int action = 0; action < kGameActionCount; ++action) {
+    ImGui::PushID(action);
+    ImGui::TextUnformatted(GameActionName(static_cast<GameAction>(action)));
+    ImGui::SameLine(260.0f);
+    const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(options.keys[action]));
+    const std::string label = waitingAction == action ? std::string("Press a key...") : std::string(name);
+    if (ImGui::Button(label.c_str(), ImVec2(240.0f, 0.0f))) WaitForKey(action);
+    ImGui::PopID();
+  }
+  if (ImGui::Button("Default keys")) {
+    const Options defaults = DefaultOptions();
+    for (int action = 0; action < kGameActionCount; ++action) options.keys[action] = defaults.keys[action];
+    ApplyOptions();
+  }
+}
+
+}  // namespace
+
+void Open() {
+  open = true;
+  waitingAction = -1;
+  if (!observing) {
+    Platform::AddEventObserver(HandleEvent);
+    observing = true;
+  }
+}
+
+void Close() {
+  if (!open) return;
+  open = false;
+  waitingAction = -1;
+  SaveOptions();
+  if (ImGui::GetCurrentContext()) ImGui::GetIO().ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+}
+
+bool IsOpen() { return open; }
+
+int WaitingAction() { return waitingAction; }
+
+void WaitForKey(int action) { waitingAction = action >= 0 && action < kGameActionCount ? action : -1; }
+
+void HandleEvent(const SDL_Event& event) {
+  if (!open || waitingAction < 0 || event.type != SDL_KEYDOWN || event.key.repeat) return;
+  const SDL_Scancode key = event.key.keysym.scancode;
+  if (key == SDL_SCANCODE_UNKNOWN) return;
+  // Escape leaves the key as it was (it also pauses, so it cannot be bound).
+  if (key != SDL_SCANCODE_ESCAPE) {
+    // A key already used by another action trades places with the one it takes.
+    for (int other = 0; other < kGameActionCount; ++other) {
+      if (other != waitingAction && options.keys[other] == key) options.keys[other] = options.keys[waitingAction];
+    }
+    options.keys[waitingAction] = key;
+    ApplyOptions();
+  }
+  waitingAction = -1;
+}
+
+void Draw() {
+  if (!open || !EnsureGui()) return;
+  // The game draws its own cursor; ImGui must not bring the system one back over it.
+  ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  Platform::ImGuiBackendsNewFrame();
+  ImGui::NewFrame();
+  PushLook();
+  if (ImFont* font = PageFont()) ImGui::PushFont(font);
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(screen.x * 0.5f, screen.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(720.0f, 0.0f), ImGuiCond_Always);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                 ImGuiWindowFlags_NoSavedSettings;
+  if (ImGui::Begin("Options", nullptr, flags)) {
+    if (!PageFont()) ImGui::SetWindowFontScale(1.8f);  // the editor built the atlas first
+    ImGui::TextUnformatted("Options");
+    ImGui::Separator();
+    ImGui::PushItemWidth(360.0f);
+    DrawVolumes();
+    DrawWindowChoice();
+    ImGui::PopItemWidth();
+    ImGui::Separator();
+    DrawKeys();
+    ImGui::Separator();
+    if (ImGui::Button("Back", ImVec2(160.0f, 0.0f))) Close();
+  }
+  ImGui::End();
+  if (PageFont()) ImGui::PopFont();
+  PopLook();
+  ImGui::Render();
+  Platform::ImGuiBackendsRender();
+}
+
+}  // namespace OptionsPage
+
+namespace ButtonCallbacks {
+void OpenOptions(const std::string&) { OptionsPage::Open(); }
+}  // namespace ButtonCallbacks
+
+namespace {
+
+int CallbackIndex(const char* name) {
+  for (size_t i = 0; i < ButtonCallbackTable.size(); ++i) {
+    if (ButtonCallbackTable[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The first button below `object` bound to the named callback.
+GameObject* FindButtonBoundTo(GameObject* object, int callbackIndex) {
+  if (!object) return nullptr;
+  if (Button* button = object->GetComponent<Button>(); button && button->callbackIndex_ == callbackIndex) return object;
+  for (Transform* child : object->transform.children) {
+    if (GameObject* found = FindButtonBoundTo(child ? child->owner : nullptr, callbackIndex)) return found;
+  }
+  return nullptr;
+}
+
+void AddCopyAsOptions(GameObject* model, vec2 offset) {
+  Transform* parent = model->transform.parent;
+  if (!parent || !parent->owner) return;
+  GameObject* copy = GameObject::Instantiate(model);
+  if (!copy) return;
+  copy->name = "Options";
+  copy->excludeFromSave = true;
+  Button* button = copy->GetComponent<Button>();
+  if (button) {
+    button->callbackIndex_ = CallbackIndex("Open Options");
+    button->BindCallback();
+  }
+  for (Transform* child : copy->transform.children) {
+    Text* caption = child && child->owner ? child->owner->GetComponent<Text>() : nullptr;
+    if (!caption) continue;
+    caption->value_ = "Options";
+    caption->fontRenderer_ = nullptr;  // the copy's own renderer, not the model's
+    caption->Apply();
+  }
+  parent->owner->transform.AddChild(copy);
+  copy->transform.SetPosition(copy->transform.globalPosition + offset);  // the caption follows
+}
+
+}  // namespace
+
+void AddOptionsButtons(GameObject* sceneRoot) {
+  if (!sceneRoot || CallbackIndex("Open Options") < 0) return;
+  if (GameObject* editor = FindButtonBoundTo(sceneRoot, CallbackIndex("GoToEditor"))) {
+    // The title menu: Editor and Quit sit in the lower corners; Options between them.
+    AddCopyAsOptions(editor, {-editor->transform.globalPosition.x, 0.0f});
+  }
+  Transform* pauseTransform = sceneRoot->transform.FindByName("Pause");
+  GameObject* pause = pauseTransform ? pauseTransform->owner : nullptr;
+  if (GameObject* menu = FindButtonBoundTo(pause, CallbackIndex("Back To Menu"))) {
+    AddCopyAsOptions(menu, {0.0f, -90.0f});
+    if (Transform* panel = pause->transform.FindByName("Panel")) {
+      const vec2 scale = panel->globalScale;
+      panel->SetScale(scale.x, scale.y + 80.0f);
+      panel->SetPosition(panel->globalPosition.x, panel->globalPosition.y - 40.0f);
+    }
+  }
+}

@@ -1,0 +1,205 @@
+// What the levels promise a player who goes where the route does not: the edges hold, a fall out
+// comes back at the checkpoint, the camera shows only the level, the log door blocks, a lift is
+// there when the player comes, and checkpoints and the exit take the body with or without the mask.
+// Each runs the real program with pushed input.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/gamerun.h"
+#include "content/parttwo_state.h"
+#include "content/scenelookup.h"
+#include "content/steprun.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "graphics/camera.h"
+#include "objects/gameobject.h"
+#include "objects/scenelist.h"
+#include "physics/rigidbody2d.h"
+#include "system/levelbounds.h"
+
+namespace {
+
+using scenelookup::Object;
+using scenelookup::Part;
+using scenelookup::Where;
+using Step = steprun::Step;
+
+constexpr int kForest = 6, kRootway = 7, kMire = 8;
+
+void PutBody(vec2 at) {
+  GameObject* body = Object("Player");
+  if (!body) return;
+  body->transform.SetPosition(at);
+  if (auto* rigid = body->GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+}
+
+// The mask off the body and a little above it.
+void FreeMaskBeside(vec2 body) {
+  Mask* mask = Part<Mask>("Mask");
+  if (!mask) return;
+  if (mask->merged_) mask->Unmerge();
+  mask->transform->SetPosition(body + vec2{0.0f, 120.0f});
+}
+
+std::function<void()> Hold(SDL_Keycode key, int frames) {
+  return [key, frames] {
+    gamerun::PushKey(key, true);
+    gamerun::script[gamerun::frame + frames] = [key] { gamerun::PushKey(key, false); };
+  };
+}
+
+// The world point at the left edge of the view.
+float ViewLeft() { return -Camera::position.x - Camera::kViewWidth / Camera::zoom * 0.5f; }
+float ViewBottom() { return -Camera::position.y - Camera::kViewHeight / Camera::zoom * 0.5f; }
+
+class LevelRules : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+  void Play(int sceneIndex, const std::vector<Step>& steps, std::function<void()> everyFrame = nullptr) {
+    gamerun::msPerFrame = 34;  // two fixed steps a frame
+    gamerun::LoadSceneAt(sceneIndex);
+    steprun::Play(steps, 14, everyFrame);
+  }
+  ProcessStateKeeper kept_;
+};
+
+TEST_F(LevelRules, TheForestsLeftEdgeHoldsAndTheViewStaysInside) {
+  const LevelBox* box = nullptr;
+  LevelBox seen;
+  float lowestViewLeft = 1e9f, lowestViewBottom = 1e9f;
+  Play(kForest, {
+      {"the level has bounds", [&] { seen = LevelBounds::Current(); box = &seen; }, 1,
+       [&] { return seen.valid; }},
+      {"holding A for four seconds at the start", Hold(SDLK_a, 118), 125, [&] {
+         const vec2 body = Where("Player");
+         return body.x >= seen.min.x && body.y > seen.min.y;
+       }},
+  }, [&] {
+    if (gamerun::frame < 20 || !box) return;
+    lowestViewLeft = std::min(lowestViewLeft, ViewLeft());
+    lowestViewBottom = std::min(lowestViewBottom, ViewBottom());
+  });
+  EXPECT_GE(lowestViewLeft, seen.min.x - 1.0f) << "the view showed what lies left of the level";
+  EXPECT_GE(lowestViewBottom, seen.min.y - 1.0f) << "the view showed what lies below the level";
+}
+
+TEST_F(LevelRules, AFallOutOfTheLevelComesBackAtTheCheckpointWithinASecond) {
+  LevelBox box;
+  int fellAt = 0;
+  Play(kForest, {
+      {"touching the first checkpoint", [] { PutBody(Where("Checkpoint 1") + vec2{0.0f, 20.0f}); }, 20,
+       [] { return Part<Checkpoint>("Checkpoint 1") && Part<Checkpoint>("Checkpoint 1")->activated_; }},
+      {"the body drops below the level", [&] {
+         box = LevelBounds::Current();
+         fellAt = gamerun::frame;
+         PutBody(vec2{Where("Checkpoint 1").x + 900.0f, box.min.y - 40.0f});
+       }, 30, [&] {
+         const vec2 body = Where("Player");
+         const vec2 back = Checkpoint::playerRespawnPos;
+         return std::abs(body.x - back.x) < 80.0f && body.y > box.min.y;
+       }, true},
+      {"it walks again after the respawn", Hold(SDLK_d, 60), 90, [] {
+         return Where("Player").x > Checkpoint::playerRespawnPos.x + 40.0f;
+       }},
+  });
+}
+
+TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
+  Play(kRootway, {
+      {"left of the root gate, holding D for three seconds", [] {
+         PutBody(Where("Root Gate") + vec2{-200.0f, -60.0f});
+         FreeMaskBeside(Where("Root Gate") + vec2{-200.0f, -60.0f});
+         Hold(SDLK_d, 88)();
+       }, 95, [] {
+         return Where("Player").x < Where("Root Gate").x;
+       }},
+  });
+}
+
+TEST_F(LevelRules, ALiftTouchedInPassingComesBackForTheNextRide) {
+  vec2 liftStart{0.0f, 0.0f};
+  Play(kRootway, {
+      {"the lift starts down", [&] { liftStart = Where("Root Lift"); }, 1,
+       [] { return Part<TriggeredMovingPlatform>("Root Lift")->atStart_; }},
+      {"a touch of its pad sends it up without the body", [&] {
+         PutBody(Where("Lift Pad") + vec2{0.0f, 40.0f});
+         gamerun::script[gamerun::frame + 4] = [&] { PutBody(liftStart + vec2{-400.0f, 60.0f}); };
+       }, 100, [] { return !Part<TriggeredMovingPlatform>("Root Lift")->atStart_; }, true},
+      {"with no one on it, it comes back down", nullptr, 220, [&] {
+         auto* lift = Part<TriggeredMovingPlatform>("Root Lift");
+         return lift->atStart_ && !lift->moving_ && std::abs(Where("Root Lift").y - liftStart.y) < 2.0f;
+       }, true},
+  });
+}
+
+TEST_F(LevelRules, ACheckpointTakesTheBodyWearingTheMask) {
+  bool merged = false;
+  Play(kRootway, {
+      {"the mask on the body", nullptr, 300, [&] { return merged; }, true},
+      {"the worn body walks into checkpoint 2", [] {
+         PutBody(Where("Checkpoint 2") + vec2{-160.0f, 20.0f});
+         Hold(SDLK_d, 40)();
+       }, 60, [] { return Part<Checkpoint>("Checkpoint 2")->activated_; }, true},
+  }, [&] {
+    if (gamerun::frame >= 14 && !merged) merged = gamerun::MergeMaskStep();
+  });
+}
+
+TEST_F(LevelRules, TheExitTakesTheBodyWithoutTheMask) {
+  Play(kRootway, {
+      {"the bare body at the exit", [] {
+         PutBody(Where("Exit") + vec2{0.0f, 10.0f});
+         FreeMaskBeside(Where("Checkpoint 1"));
+       }, 200, [] { return currentSceneIndex == kMire; }, true},
+  });
+}
+
+TEST_F(LevelRules, APressOnTheOwnHeadPutsTheMaskOnAtTheFirstTry) {
+  bool pointing = false;
+  Play(kRootway, {
+      {"the mask off, the pointer resting on the head for a second", [&] {
+         FreeMaskBeside(Where("Player"));
+         pointing = true;
+       }, 30, [] { return !Part<Mask>("Mask")->merged_; }},
+      // The pump takes one message a frame: the press may wait a few frames behind pointer moves.
+      {"one press of the right button", [] {
+         const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
+         gamerun::PushMouse(p.x, p.y, true, false, SDL_BUTTON_RIGHT);
+         gamerun::script[gamerun::frame + 3] = [p] { gamerun::PushMouse(p.x, p.y, false, true, SDL_BUTTON_RIGHT); };
+       }, 10, [] { return Part<Mask>("Mask")->merged_; }, true},
+  }, [&] {
+    if (pointing && gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+  });
+}
+
+TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) {
+  bool holding = false;
+  bool bodyLeftTheView = false, maskLeftTheLevel = false;
+  Play(kForest, {
+      {"the mask off, the pointer held at the screen's right edge for six seconds", [&] {
+         FreeMaskBeside(Where("Player"));
+         holding = true;
+       }, 180, nullptr},
+  }, [&] {
+    if (!holding) return;
+    if (gamerun::frame % 4 == 0) gamerun::PushMouse(1910, 300, false, false);
+    const SDL_Point body = scenelookup::ScreenOf(Where("Player"));
+    if (body.x < 0 || body.x > 1920 || body.y < 0 || body.y > 1080) bodyLeftTheView = true;
+    const LevelBox box = LevelBounds::Current();
+    const vec2 mask = Where("Mask");
+    if (mask.x < box.min.x - 1.0f || mask.x > box.max.x + 1.0f || mask.y > box.max.y + 1.0f) maskLeftTheLevel = true;
+  });
+  EXPECT_FALSE(bodyLeftTheView) << "the camera followed the mask and left the body behind";
+  EXPECT_FALSE(maskLeftTheLevel);
+}
+
+}  // namespace

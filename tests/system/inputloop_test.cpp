@@ -1,0 +1,233 @@
+// Input through the real loop under load, with pushed SDL events: mouse motion holds neither a key
+// nor a quit back, a key held through a scene change does not act in the next scene, the body's
+// strike never hurts the body, menus take the keyboard with modal pages, cutscenes go on with Space.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <functional>
+
+#include "content/gamerun.h"
+#include "content/scenelookup.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/story/cutscenemanager.h"
+#include "objects/gameobject.h"
+#include "objects/scenelist.h"
+#include "platform/keyboard.h"
+#include "support/programrun.h"
+#include "system/input.h"
+#include "system/programstate.h"
+#include "ui/buttoncallbacks.h"
+#include "ui/interactableui.h"
+
+namespace {
+
+using gamerun::script;
+
+constexpr int kTitleMenu = 1;
+constexpr int kIntro = 3;
+constexpr int kForest = 6;
+constexpr int kMoves = 3000;
+
+Player* ThePlayer() { return scenelookup::Part<Player>("Player"); }
+float PlayerX() { return ThePlayer() ? ThePlayer()->transform->globalPosition.x : NAN; }
+float PlayerHealth() { return ThePlayer() ? ThePlayer()->maxHp_ - ThePlayer()->damageTaken_ : NAN; }
+
+// Mouse moves as a 125 Hz mouse sends them while a slow frame draws, all queued at once.
+void PushMoves(int count) {
+  for (int i = 0; i < count; ++i) gamerun::PushMouse(600 + i % 400, 300 + (i / 7) % 300, false, false);
+}
+
+void KeyTap(int at, SDL_Keycode key) {
+  script[at] = [key] { gamerun::PushKey(key, true); };
+  script[at + 2] = [key] { gamerun::PushKey(key, false); };
+}
+
+class InputLoop : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+  // Ends the run at this frame whatever happened before (a test must never hang on a lost quit).
+  void EndAt(int at) {
+    script[at] = [] { gamerun::PushQuit(); };
+  }
+};
+
+TEST_F(InputLoop, KeyBehindThreeThousandMovesActsWithinAStep) {
+  gamerun::LoadSceneAt(kForest);
+  float before = NAN, after = NAN;
+  int pushedAt = 0, seenAt = -1;
+  script[40] = [&] {
+    before = PlayerX();
+    PushMoves(kMoves);
+    gamerun::PushKey(SDLK_d, true);
+    pushedAt = gamerun::frame;
+  };
+  gamerun::everyFrame = [&] {
+    if (pushedAt > 0 && seenAt < 0 && Input::IsDown(currentKeys, 'D')) seenAt = gamerun::frame;
+  };
+  script[48] = [&] { after = PlayerX(); };
+  script[50] = [] { gamerun::PushKey(SDLK_d, false); };
+  EndAt(60);
+  gamerun::Run();
+  // The moves are one message, the key the next; the step after reads it.
+  ASSERT_GT(seenAt, 0);
+  EXPECT_LE(seenAt - pushedAt, 3);
+  EXPECT_GT(after, before + 2.0f);
+}
+
+TEST_F(InputLoop, QuitBehindThreeThousandMovesEndsTheLoopWithinAFrame) {
+  gamerun::LoadSceneAt(kForest);
+  script[40] = [] {
+    PushMoves(kMoves);
+    programrun::PushQuitEvent();  // SIGTERM arrives as this
+  };
+  EndAt(400);
+  gamerun::Run();
+  EXPECT_LE(programrun::frame, 41);
+}
+
+TEST_F(InputLoop, KeyHeldThroughASceneChangeDoesNotActInTheNext) {
+  gamerun::LoadSceneAt(kForest);
+  float walkedFrom = NAN, walkedTo = NAN, startX = NAN, heldX = NAN, againX = NAN;
+  script[40] = [&] {
+    walkedFrom = PlayerX();
+    gamerun::PushKey(SDLK_d, true);
+  };
+  script[60] = [&] {
+    walkedTo = PlayerX();
+    pendingSceneIndex = kForest;  // the level starts again while D is still down
+    nextState = Restart;
+  };
+  script[64] = [&] { startX = PlayerX(); };
+  script[100] = [&] { heldX = PlayerX(); };
+  script[102] = [] { gamerun::PushKey(SDLK_d, false); };
+  script[106] = [] { gamerun::PushKey(SDLK_d, true); };
+  script[130] = [&] { againX = PlayerX(); };
+  EndAt(132);
+  gamerun::Run();
+  EXPECT_GT(walkedTo, walkedFrom + 20.0f);  // D walked before the change
+  EXPECT_NEAR(heldX, startX, 1.0f);         // and not after it while still held
+  EXPECT_GT(againX, heldX + 20.0f);         // pressed again it walks
+}
+
+TEST_F(InputLoop, StrikeInOffenceFormNeverHurtsTheBodyAndCtrlShiftIsNoStrike) {
+  gamerun::LoadSceneAt(kForest);
+  bool offence = false;
+  int strikes = 0, strikesUnderCtrl = 0;
+  float healthBefore = NAN, lowest = NAN;
+  bool wasStriking = false;
+  script[20] = [&] {
+    if (Player* player = ThePlayer()) {
+      player->SwitchToOffence();
+      offence = player->currentForm_ == FormOffence;
+    }
+    healthBefore = PlayerHealth();
+    lowest = healthBefore;
+  };
+  for (int at = 40; at <= 160; at += 40) KeyTap(at, SDLK_LSHIFT);
+  // Ctrl+Shift+F9 and the like: the Shift under Ctrl strikes nothing.
+  script[200] = [] { gamerun::PushKey(SDLK_LCTRL, true); };
+  KeyTap(203, SDLK_LSHIFT);
+  script[208] = [] { gamerun::PushKey(SDLK_LCTRL, false); };
+  gamerun::everyFrame = [&] {
+    Player* player = ThePlayer();
+    if (!player || gamerun::frame < 21) return;
+    lowest = std::fmin(lowest, PlayerHealth());
+    const bool striking = player->attackTimer_ > 0.0f;
+    if (striking && !wasStriking) (gamerun::frame < 200 ? strikes : strikesUnderCtrl) += 1;
+    wasStriking = striking;
+  };
+  EndAt(240);
+  gamerun::Run();
+  ASSERT_TRUE(offence);
+  EXPECT_EQ(strikes, 4);
+  EXPECT_EQ(strikesUnderCtrl, 0);
+  EXPECT_FLOAT_EQ(lowest, healthBefore);
+}
+
+// The title menu by keyboard alone: the arrows walk the buttons, Enter opens How To Play, which
+// draws over the title buttons and keeps the pointer off them, and Escape closes it.
+TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool howToPlaySelected = false, pageOpened = false, nextSelected = false, pageClosed = false;
+  int sceneAfterClick = -1;
+  programrun::Rgb closedPixel{}, openPixel{};
+  // "Level select" at world (0, -40), away from the page's own buttons.
+  const SDL_Point levelSelect = gamerun::ScreenOfWorld(0.0f, -40.0f);
+  script[20] = [&] { closedPixel = gamerun::PictureAt(levelSelect.x, levelSelect.y); };
+  KeyTap(22, SDLK_DOWN);  // the first press picks the top button
+  KeyTap(26, SDLK_DOWN);
+  KeyTap(30, SDLK_DOWN);
+  script[34] = [&] {
+    InteractableUI* howToPlay = scenelookup::Part<InteractableUI>("How To Play");
+    howToPlaySelected = howToPlay && howToPlay->isSelected_;
+  };
+  KeyTap(36, SDLK_RETURN);
+  script[42] = [&] {
+    pageOpened = controlBodyPage_ && controlBodyPage_->isActive;
+    openPixel = gamerun::PictureAt(levelSelect.x, levelSelect.y);
+  };
+  // A click on "Play" under the open page: the menu cursor hits 16 units up-left of the pointer.
+  const SDL_Point play = gamerun::ScreenOfWorld(16.0f, 40.0f - 16.0f);
+  script[44] = [play] { gamerun::PushMouse(play.x, play.y, false, false); };
+  script[45] = [play] { gamerun::PushMouse(play.x, play.y, true, false); };
+  script[47] = [play] { gamerun::PushMouse(play.x, play.y, false, true); };
+  script[52] = [&] { sceneAfterClick = nextState == Restart ? pendingSceneIndex : currentSceneIndex; };
+  KeyTap(54, SDLK_RIGHT);  // the keyboard takes the page back from the pointer
+  KeyTap(58, SDLK_RIGHT);
+  script[62] = [&] {
+    GameObject* next = controlBodyPage_ ? controlBodyPage_->transform.FindByName("Next")->owner : nullptr;
+    InteractableUI* button = next ? next->GetComponent<InteractableUI>() : nullptr;
+    nextSelected = button && button->isSelected_;
+  };
+  KeyTap(64, SDLK_ESCAPE);
+  script[70] = [&] { pageClosed = controlBodyPage_ && !controlBodyPage_->isActive && !isHowToPlayOpen_; };
+  EndAt(72);
+  gamerun::Run();
+  EXPECT_TRUE(howToPlaySelected);
+  EXPECT_TRUE(pageOpened);
+  EXPECT_EQ(sceneAfterClick, kTitleMenu);
+  EXPECT_TRUE(nextSelected);
+  EXPECT_TRUE(pageClosed);
+  // The page's panel, not the button, where "Level select" stands.
+  const int difference = std::abs(closedPixel.r - openPixel.r) + std::abs(closedPixel.g - openPixel.g) +
+                         std::abs(closedPixel.b - openPixel.b);
+  EXPECT_GT(difference, 30);
+}
+
+TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
+  gamerun::LoadSceneAt(kIntro);
+  uint64_t pages[4] = {};
+  auto page = [] {
+    CutsceneManager* manager = scenelookup::Part<CutsceneManager>("Cutscene");
+    return manager ? manager->currentPage_ : 0;
+  };
+  script[30] = [&] { pages[0] = page(); };
+  // Each key first shows the whole text, then ends the page.
+  KeyTap(32, SDLK_SPACE);
+  KeyTap(36, SDLK_SPACE);
+  script[70] = [&] { pages[1] = page(); };
+  KeyTap(72, SDLK_RETURN);
+  KeyTap(76, SDLK_RETURN);
+  script[110] = [&] { pages[2] = page(); };
+  const SDL_Point centre = gamerun::ScreenOfWorld(0.0f, 0.0f);
+  for (int at : {112, 116}) {
+    script[at] = [centre] { gamerun::PushMouse(centre.x, centre.y, true, false); };
+    script[at + 2] = [centre] { gamerun::PushMouse(centre.x, centre.y, false, true); };
+  }
+  int sceneAfterClick = kIntro;
+  script[150] = [&] {
+    pages[3] = page();
+    sceneAfterClick = nextState == Restart ? pendingSceneIndex : currentSceneIndex;
+  };
+  EndAt(152);
+  gamerun::Run();
+  EXPECT_EQ(pages[1], pages[0] + 1);
+  EXPECT_EQ(pages[2], pages[1] + 1);
+  // The click ends the last page: the next page, or the next scene after the last one.
+  EXPECT_TRUE(pages[3] == pages[2] + 1 || sceneAfterClick == kIntro + 1) << pages[3] << " " << sceneAfterClick;
+}
+
+}  // namespace
