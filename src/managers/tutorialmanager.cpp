@@ -2,6 +2,7 @@
 
 #include "gamefiles/story/dialoguebox.h"
 #include "gamefiles/characters/friendai.h"
+#include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/story/tutorialenemycontroller.h"
 #include "gamefiles/characters/waypointdata.h"
@@ -16,10 +17,12 @@
 #include "system/programstate.h"
 #include "ui/cinematicbarshandler.h"
 #include "ui/levelfadetransitor.h"
+#include "ui/text.h"
 
 namespace {
 
 constexpr const char* kSource = "managers\\tutorialmanager";
+constexpr const char* kPromptName = "Tutorial Prompt";
 
 template <class T>
 void FindAll(const std::vector<std::string>& names, std::vector<T*>& found, const char* noObject,
@@ -51,6 +54,7 @@ bool TutorialManager::Deserialize(std::istream& stream) {
   phase_ = TutorialWaitForFriend;
   phaseTimer_ = 0.0f;
   stepGate_ = false;
+  move_ = TutorialMoveWalk;
   return ok;
 }
 
@@ -78,6 +82,13 @@ void TutorialManager::OnInit() {
   LogCriticalError(bars_ != nullptr, "TutorialManager was given cinematic object with no cinematic component", "bars_",
                    kSource);
   HasScriptData();
+  // The prompt is optional: without one the moves are still waited for, only not shown.
+  promptPanel_ = GameObject::Find(kPromptName);
+  Transform* textNode = promptPanel_ ? promptPanel_->transform.FindByName("Text") : nullptr;
+  promptText_ = textNode ? textNode->owner->GetComponent<Text>() : nullptr;
+  if (promptText_ == nullptr)
+    LogDebugConsole("TutorialManager found no \"Tutorial Prompt\" object with a Text child; the moves are not shown");
+  StartMove(TutorialMoveWalk);
 }
 
 bool TutorialManager::HasScriptData() const {
@@ -96,16 +107,33 @@ bool TutorialManager::PlayerReachedWaypoint() {
   return WaypointReachedBy(waypoints_[waypointIndex_], player_->owner);
 }
 
-void TutorialManager::StopPlayer() {
-  player_->StopMoving();
-  player_->SetAnimationState(player_->currentForm_ * 5 + Player::AnimIdle);
-  player_->PauseFootsteps();
+Mask* TutorialManager::TheMask() const { return player_ ? player_->mask_ : nullptr; }
+
+void TutorialManager::ShowPrompt(bool shown) {
+  if (promptPanel_ != nullptr && promptPanel_->isActive != shown) promptPanel_->SetActive(shown, true);
 }
 
-void TutorialManager::WalkPlayerRight() {
-  player_->SetAnimationState(player_->currentForm_ * 5 + Player::AnimWalk);
-  if (player_->MoveRight()) player_->PlaySound(Player::SoundFootsteps);
-  else player_->PauseFootsteps();
+void TutorialManager::StartMove(int32_t move) {
+  move_ = move;
+  if (player_ != nullptr) watch_ = WatchForMove(*player_, TheMask());
+  if (move == TutorialMoveFlyMask && TheMask() != nullptr) TheMask()->LeaveTutorialHold();
+  if (promptText_ != nullptr) {
+    promptText_->value_ = TutorialMovePrompt(static_cast<TutorialMove>(move));
+    promptText_->Apply();
+  }
+}
+
+// One move at a time; the prompt waits while the dialogue still holds the player.
+void TutorialManager::Practise() {
+  if (player_->frozen_) {
+    ShowPrompt(false);
+    watch_ = WatchForMove(*player_, TheMask());
+    return;
+  }
+  ShowPrompt(true);
+  if (!TutorialMoveMade(static_cast<TutorialMove>(move_), *player_, TheMask(), watch_)) return;
+  StartMove(move_ + 1);
+  if (move_ == TutorialMoveWalkOn) EnterPhase(TutorialWalkPlayer);
 }
 
 void TutorialManager::Update() {
@@ -113,12 +141,15 @@ void TutorialManager::Update() {
   // Indexes are checked here too: data with too few entries leaves the script idle, not crashing.
   switch (phase_) {
     case TutorialWaitForFriend:
+      ShowPrompt(!player_->frozen_);
       if (FriendIsIdle(friend_)) EnterPhase(TutorialWaitForPlayer);
       break;
     case TutorialWaitForPlayer:
+      ShowPrompt(!player_->frozen_);
       if (PlayerReachedWaypoint()) {
         if (dialogueIndex_ >= dialogues_.size()) return;
         player_->Freeze(false);
+        ShowPrompt(false);
         if (dialogues_[dialogueIndex_]) dialogues_[dialogueIndex_]->Trigger();
         if (bars_) bars_->mode_ = BarsMoveIn;
         EnterPhase(TutorialFriendTalk);
@@ -144,17 +175,23 @@ void TutorialManager::Update() {
         phaseTimer_ += fixedDeltaTime;
       } else {
         phaseTimer_ = 0.0f;
-        EnterPhase(TutorialWalkPlayer);
+        if (bars_) bars_->mode_ = BarsMoveOut;  // the view opens for the player's own moves
+        StartMove(TutorialMoveJump);
+        EnterPhase(TutorialPractice);
       }
       break;
+    case TutorialPractice:
+      Practise();
+      break;
     case TutorialWalkPlayer:
-      if (PlayerReachedWaypoint()) {
+      // The player walks on alone; a body already past the waypoint counts as there.
+      ShowPrompt(!player_->frozen_);
+      if (PlayerReachedWaypoint() ||
+          (waypointIndex_ < waypoints_.size() && PlayerPassedWaypoint(waypoints_[waypointIndex_], player_->owner))) {
         if (controllerIndex_ >= controllers_.size()) return;
         ActivateController(controllers_[controllerIndex_]);
-        StopPlayer();
+        ShowPrompt(false);
         EnterPhase(TutorialRunEnemies);
-      } else {
-        WalkPlayerRight();
       }
       break;
     case TutorialRunEnemies:

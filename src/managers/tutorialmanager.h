@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "managers/tutorialmoves.h"
 #include "objects/component.h"
 
 class CinematicBarsHandler;
 class DialogueBox;
 class FriendAI;
+class GameObject;
+class Mask;
 class Player;
 class TutorialEnemyController;
+class Text;
 class WaypointData;
 
 enum TutorialPhase : int32_t {
@@ -20,10 +24,12 @@ enum TutorialPhase : int32_t {
   TutorialWalkPlayer = 4,
   TutorialRunEnemies = 5,
   TutorialEndDelay = 6,
+  TutorialPractice = 7,  // between the head start and the walk on
 };
 
 // Scripts the tutorial level: the friend leads to a waypoint, talks when the player catches up,
-// walks on with a head start, the player is walked to the next waypoint, the tutorial enemies
+// walks on with a head start; then the player is asked for each move in turn (a prompt at the
+// top of the view, waiting for the move), walks on to the next waypoint, the tutorial enemies
 // wake one after another, and the level fades out after the last one.
 class TutorialManager : public Component {
  public:
@@ -49,6 +55,11 @@ class TutorialManager : public Component {
   float friendHeadstartTime_ = 0.0f;
   float endDelayTime_ = 0.0f;
   bool stepGate_ = false;
+  // The prompt: the scene's "Tutorial Prompt" panel and the Text of its child.
+  GameObject* promptPanel_ = nullptr;
+  Text* promptText_ = nullptr;
+  int32_t move_ = TutorialMoveWalk;
+  TutorialMoveWatch watch_;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -61,8 +72,10 @@ class TutorialManager : public Component {
  private:
   void EnterPhase(int32_t phase);
   bool PlayerReachedWaypoint();
-  void WalkPlayerRight();
-  void StopPlayer();
+  Mask* TheMask() const;
+  void StartMove(int32_t move);
+  void ShowPrompt(bool shown);
+  void Practise();
   // False (with a debug-console message) when the script's lists are too short for it.
   bool HasScriptData() const;
 };

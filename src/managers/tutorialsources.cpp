@@ -3,6 +3,7 @@
 #include "gamefiles/characters/friendai.h"
 #include "gamefiles/story/tutorialenemycontroller.h"
 #include "gamefiles/characters/waypointdata.h"
+#include "objects/gameobject.h"
 
 bool FriendIsIdle(FriendAI* friendAI) { return friendAI && friendAI->state_ == 0; }
 
@@ -20,6 +21,11 @@ bool WaypointReachedBy(WaypointData* waypoint, GameObject* awaited) {
   const bool reached = waypoint->reached_;
   waypoint->awaitedObject_ = awaited;
   return reached;
+}
+
+bool PlayerPassedWaypoint(WaypointData* waypoint, GameObject* object) {
+  if (!waypoint || !object) return false;
+  return object->transform.globalPosition.x >= waypoint->owner->transform.globalPosition.x;
 }
 
 void ActivateController(TutorialEnemyController* controller) {

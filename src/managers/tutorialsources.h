@@ -12,5 +12,7 @@ bool FriendIsIdle(FriendAI* friendAI);
 void SendFriendToNextWaypoint(FriendAI* friendAI);
 // Marks the awaited object and answers whether it has reached the waypoint.
 bool WaypointReachedBy(WaypointData* waypoint, GameObject* awaited);
+// Whether the object stands at or right of the waypoint (the tutorial's walk runs rightward).
+bool PlayerPassedWaypoint(WaypointData* waypoint, GameObject* object);
 void ActivateController(TutorialEnemyController* controller);
 bool ControllerDone(TutorialEnemyController* controller);

@@ -1,6 +1,6 @@
 // The game from the opening to the end of the first level, played through the real loop with
 // pushed keys and mouse clicks only (no debug keys): the scene list, the title menu, the cutscenes,
-// the scripted tutorial, the first level with its checkpoints, and the level select.
+// the tutorial (each move made as it is asked for), the first level with its checkpoints, and the level select.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "components/renderer.h"
 #include "content/gamerun.h"
+#include "content/tutorialdriver.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
@@ -98,13 +99,6 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
   });
   WhenInScene(3, [] { HoldKey(gamerun::frame + 5, 20, SDLK_LSHIFT); });  // hold to skip the intro
   bool dialogueOpened = false;
-  WhenInScene(4, [&] {
-    const int at = gamerun::frame;
-    HoldKey(at + 5, 30, SDLK_d);  // walk to the friend
-    // The friend talks; Shift closes the dialogue, then the tutorial walks the body on itself.
-    script[at + 40] = [&] { dialogueOpened = GameObject::Find("Talk 1") && GameObject::Find("Talk 1")->GetComponent<Renderer>()->enabled; };
-    HoldKey(at + 50, 2, SDLK_LSHIFT);
-  });
   WhenInScene(5, [] { HoldKey(gamerun::frame + 5, 20, SDLK_LSHIFT); });
   float furthest = 0.0f;
   bool ended = false;
@@ -113,6 +107,12 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
   bool stopped = false, backLeft = false;
   gamerun::everyFrame = [&, track, this] {
     track();
+    if (currentSceneIndex == 4) {
+      // The tutorial asks for each move; the player makes them as they are asked for.
+      tutorialdriver::Step();
+      GameObject* talk = GameObject::Find("Talk 1");
+      if (talk && talk->GetComponent<Renderer>()->enabled) dialogueOpened = true;
+    }
     if (currentSceneIndex == 6) {
       // Keep the mask with the body (the pointer on its head), walk right, jump when stuck.
       gamerun::MergeMaskStep();

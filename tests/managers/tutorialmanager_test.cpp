@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "gamefiles/characters/friendai.h"
@@ -89,7 +90,7 @@ TEST(TutorialManager, FriendWalksOnTowardItsNextWaypoint) {
 
 namespace {
 
-TEST(TutorialManager, ScriptRunsFromTheMeetingToTheEnemies) {
+TEST(TutorialManager, ScriptRunsFromTheMeetingThroughTheMovesToTheEnemies) {
   const float savedStep = fixedDeltaTime;
   fixedDeltaTime = 0.5f;
   GameObject* level = new GameObject("Tutorial");
@@ -102,6 +103,7 @@ TEST(TutorialManager, ScriptRunsFromTheMeetingToTheEnemies) {
   Player* player = add("Player")->AddComponent<Player>();
   WaypointData* meeting = add("Meeting")->AddComponent<WaypointData>();
   WaypointData* next = add("Next")->AddComponent<WaypointData>();
+  next->owner->transform.SetPosition(500.0f, 0.0f);
   GameObject* boxObject = add("Talk");
   boxObject->AddComponent<Renderer>();
   DialogueBox* box = boxObject->AddComponent<DialogueBox>();
@@ -140,10 +142,27 @@ TEST(TutorialManager, ScriptRunsFromTheMeetingToTheEnemies) {
   EXPECT_EQ(manager.waypointIndex_, 1u);
   EXPECT_EQ(friendAI->waypointIndex_, 1);
   for (int i = 0; i < 3; ++i) step();
-  EXPECT_EQ(manager.phase_, TutorialWalkPlayer);
+  EXPECT_EQ(manager.phase_, TutorialPractice);
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_EQ(manager.move_, TutorialMoveJump);  // the talk still holds the player
+  player->frozen_ = false;                     // as closing the talk does
+  EXPECT_EQ(bars->mode_, BarsMoveOut);
   EXPECT_FLOAT_EQ(manager.phaseTimer_, 0.0f);
-  step();
-  EXPECT_EQ(player->state_, 1);  // walked right
+  // Each move is waited for; with no mask in the level the mask's moves count as made.
+  auto waitsFor = [&](int32_t move, const std::function<void()>& make) {
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(manager.move_, move) << "the move " << move << " was not waited for";
+    make();
+    step();
+  };
+  waitsFor(TutorialMoveJump, [&] { player->transform->SetPosition(0.0f, 50.0f); });
+  waitsFor(TutorialMoveStrike, [&] { player->attackTimer_ = 1.0f; });
+  for (int i = 0; i < 3; ++i) step();  // the mask's three moves
+  waitsFor(TutorialMoveSwitchMode, [&] { player->currentForm_ = FormUtility; });
+  EXPECT_EQ(manager.phase_, TutorialWalkPlayer);
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_EQ(player->state_, 0);  // the player walks on alone
+  EXPECT_EQ(manager.phase_, TutorialWalkPlayer);
   next->reached_ = true;
   step();
   EXPECT_EQ(manager.phase_, TutorialRunEnemies);

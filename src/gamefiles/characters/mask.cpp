@@ -140,6 +140,7 @@ void Mask::ResetRuntime() {
   maskDamage_ = 0.0f;
   invulnerableTimer_ = 0.0f;
   frozen_ = false;
+  tutorialHeld_ = false;
   headReticleShown_ = false;
   mergeLocked_ = false;
   headReticleTarget_ = nullptr;
@@ -232,6 +233,7 @@ void Mask::OnInit() {
 
   if (CurrentSceneIsTutorial()) {
     frozen_ = true;
+    tutorialHeld_ = true;
     GameObject* playerObj = transform->parent != nullptr ? transform->parent->owner : nullptr;
     LogCriticalError(playerObj != nullptr, "Mask is not a child of the player in the tutorial level", "playerObj", __FILE__, __LINE__);
     Player* playerComp = playerObj->GetComponent<Player>();
@@ -840,6 +842,21 @@ void Mask::Merge(GameObject* head) {
     RestartAnimator(mergeMarker_, mode_);
   }
   if (trail_ != nullptr) trail_->ClearParticles();
+}
+
+void Mask::LeaveTutorialHold() {
+  if (!tutorialHeld_) return;
+  tutorialHeld_ = false;
+  frozen_ = false;
+  // Held on the head it was a merged mask in all but name: leave as an unmerge does.
+  merged_ = true;
+  currentBody_ = homeBody_;
+  currentBodyControl_ = player_;
+  Unmerge();
+  if (GameObject* reticleObject = GameObject::Find("MaskReticle")) {
+    MaskReticle* reticle = reticleObject->GetComponent<MaskReticle>();
+    if (reticle != nullptr && reticle->image_ != nullptr) reticle->image_->enabled = true;
+  }
 }
 
 void Mask::Unmerge() {

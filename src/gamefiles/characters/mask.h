@@ -71,6 +71,8 @@ class Mask : public Character, public CanPlaySound {
   MaskShield* shield_ = nullptr;
   float invulnerableTimer_ = 0.0f;
   bool frozen_ = false;
+  // In the tutorial the mask waits on the body's head until the tutorial lets it fly.
+  bool tutorialHeld_ = false;
   float mergeTimer_ = 0.0f;
   bool mergeHeld_ = false;
   bool mergeContact_ = false;
@@ -128,6 +130,8 @@ class Mask : public Character, public CanPlaySound {
 
   void Merge(GameObject* head);
   void Unmerge();
+  // The tutorial lets the mask off the head: it flies as in every other level.
+  void LeaveTutorialHold();
   void SwitchToOffence();
   void SwitchToUtility();
   void SwitchToDefence();

@@ -155,7 +155,7 @@ void FreezeForDialogue(Player* player) {
 }
 
 void ReleaseAfterDialogue(Player* player, Mask* mask) {
-  if (mask != nullptr && !(player != nullptr ? player->inTutorial_ : CurrentSceneIsTutorial())) mask->frozen_ = false;
+  if (mask != nullptr && !mask->tutorialHeld_) mask->frozen_ = false;
   if (player == nullptr) return;
   player->frozen_ = false;
   player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
@@ -505,7 +505,7 @@ void Player::Update() {
         const int state = mask_->mode_ == MaskOffence ? 1 : mask_->mode_ == MaskUtility ? 2 : 0;
         VfxPlayerManager::PlayOn("MaskInEffect", mask_->transform, state);
       }
-      if (!inTutorial_) mask_->frozen_ = false;
+      if (!mask_->tutorialHeld_) mask_->frozen_ = false;
       mask_->dead_ = false;
     }
     respawning_ = false;

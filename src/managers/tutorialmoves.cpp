@@ -1,0 +1,86 @@
+#include "managers/tutorialmoves.h"
+
+#include <SDL.h>
+
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/maskshield.h"
+#include "gamefiles/characters/player.h"
+#include "objects/gameobject.h"
+#include "system/options.h"
+
+namespace {
+
+constexpr float kJumpRise = 30.0f;        // above the height the prompt found the body at
+constexpr float kMaskFlightReach = 160.0f;  // away from the body: clearly off the head
+
+std::string KeyOf(GameAction action) {
+  const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(options.keys[action]));
+  return name != nullptr && name[0] != '\0' ? name : "?";
+}
+
+}  // namespace
+
+std::string TutorialMovePrompt(TutorialMove move) {
+  switch (move) {
+    case TutorialMoveWalk:
+      return KeyOf(MoveLeft) + " / " + KeyOf(MoveRight) + ": walk to your friend";
+    case TutorialMoveJump:
+      return KeyOf(Jump) + " or Space: jump";
+    case TutorialMoveStrike:
+      return KeyOf(FormAction) + ": strike";
+    case TutorialMoveFlyMask:
+      return "Move the mouse: your mask flies toward the pointer";
+    case TutorialMoveFire:
+      return "Left mouse: fire";
+    case TutorialMoveMerge:
+      return "Right mouse on the body's head: merge the mask back";
+    case TutorialMoveSwitchMode:
+      return "Mouse wheel: change the mask's mode";
+    case TutorialMoveWalkOn:
+      return KeyOf(MoveRight) + ": walk on";
+    default:
+      return std::string();
+  }
+}
+
+TutorialMoveWatch WatchForMove(const Player& player, const Mask* mask) {
+  TutorialMoveWatch watch;
+  watch.bodyStart = player.transform->globalPosition;
+  watch.bodyForm = player.currentForm_;
+  watch.lastAttackTimer = player.attackTimer_;
+  if (mask != nullptr) {
+    watch.maskMode = mask->mode_;
+    watch.lastShotTimer = mask->shotTimer_;
+  }
+  return watch;
+}
+
+bool TutorialMoveMade(TutorialMove move, const Player& player, const Mask* mask, TutorialMoveWatch& watch) {
+  const float attackBefore = watch.lastAttackTimer, shotBefore = watch.lastShotTimer;
+  watch.lastAttackTimer = player.attackTimer_;
+  if (mask != nullptr) watch.lastShotTimer = mask->shotTimer_;
+  const vec2 body = player.transform->globalPosition;
+  switch (move) {
+    case TutorialMoveJump:
+      return body.y > watch.bodyStart.y + kJumpRise;
+    case TutorialMoveStrike:
+      // Whichever form the body wears, its action: a strike, a dash or the iron body.
+      return player.attackTimer_ > attackBefore || player.dashTimer_ > 0.0f || player.ironBody_;
+    case TutorialMoveFlyMask: {
+      if (mask == nullptr) return true;
+      if (mask->merged_ || mask->tutorialHeld_) return false;
+      const vec2 at = mask->transform->globalPosition;
+      const float dx = at.x - body.x, dy = at.y - body.y;
+      return dx * dx + dy * dy > kMaskFlightReach * kMaskFlightReach;
+    }
+    case TutorialMoveFire:
+      if (mask == nullptr) return true;
+      return mask->shotTimer_ > shotBefore || (mask->shield_ != nullptr && mask->shield_->up_);
+    case TutorialMoveMerge:
+      return mask == nullptr || (mask->merged_ && mask->currentBody_ == player.owner);
+    case TutorialMoveSwitchMode:
+      return mask == nullptr ? player.currentForm_ != watch.bodyForm : mask->mode_ != watch.maskMode;
+    default:
+      return false;
+  }
+}

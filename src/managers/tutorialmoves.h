@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "graphics/mathutils.h"
+
+class Mask;
+class Player;
+
+// The moves the tutorial asks for, in the order it asks for them.
+enum TutorialMove : int32_t {
+  TutorialMoveWalk = 0,
+  TutorialMoveJump,
+  TutorialMoveStrike,
+  TutorialMoveFlyMask,
+  TutorialMoveFire,
+  TutorialMoveMerge,
+  TutorialMoveSwitchMode,
+  TutorialMoveWalkOn,
+  kTutorialMoveCount
+};
+
+// What a move is measured against: the body and mask as they were when the prompt appeared,
+// and the cooldowns of the step before (an action restarts its cooldown).
+struct TutorialMoveWatch {
+  vec2 bodyStart{0.0f, 0.0f};
+  int maskMode = 0;
+  int bodyForm = 0;
+  float lastAttackTimer = 0.0f;
+  float lastShotTimer = 0.0f;
+};
+
+// The prompt's text, with the keys the game reads now (the options page may have moved them).
+std::string TutorialMovePrompt(TutorialMove move);
+TutorialMoveWatch WatchForMove(const Player& player, const Mask* mask);
+// Whether the player has made the move since the watch began; updates the watch's cooldowns.
+// The walks are ended by waypoints, not here.
+bool TutorialMoveMade(TutorialMove move, const Player& player, const Mask* mask, TutorialMoveWatch& watch);

@@ -1,0 +1,156 @@
+// The tutorial played through the real loop with pushed keys, pointer moves, clicks and the wheel:
+// it asks for one move at a time, waits while the player does nothing, and leads on to the next
+// scene once every move has been made.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/gamerun.h"
+#include "content/parttwo_state.h"
+#include "content/scenelookup.h"
+#include "content/steprun.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "gamefiles/story/dialoguebox.h"
+#include "managers/tutorialmanager.h"
+#include "managers/tutorialmoves.h"
+#include "objects/scenelist.h"
+#include "ui/text.h"
+
+namespace {
+
+using scenelookup::Object;
+using scenelookup::Part;
+using scenelookup::Where;
+
+constexpr int kTutorial = 4;
+
+// The prompt's text while it is shown, else empty.
+std::string ShownPrompt() {
+  GameObject* panel = Object("Tutorial Prompt");
+  if (panel == nullptr || !panel->isActive) return std::string();
+  Transform* text = panel->transform.FindByName("Text");
+  Text* caption = text ? text->owner->GetComponent<Text>() : nullptr;
+  return caption ? caption->value_ : std::string();
+}
+
+bool Shows(TutorialMove move) { return ShownPrompt() == TutorialMovePrompt(move); }
+
+TutorialManager* Manager() { return Part<TutorialManager>("Tutorial Manager"); }
+Mask* TheMask() { return Part<Mask>("Mask"); }
+
+// The pointer on a point beside the body, pushed every third frame so keys are not held up.
+void PointBesideTheBody(vec2 offset) {
+  if (gamerun::frame % 3 != 0) return;
+  const SDL_Point at = scenelookup::ScreenOf(Where("Player") + offset);
+  gamerun::PushMouse(at.x, at.y, false, false);
+}
+
+void PushWheel(int notches) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = gamerun::MainWindowId();
+  wheel.wheel.y = notches;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&wheel);
+}
+
+class TutorialPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    gamerun::Reset();
+    gamerun::msPerFrame = 67;  // four fixed steps a frame
+    gamerun::LoadSceneAt(kTutorial);
+  }
+  void TearDown() override { gamerun::Cleanup(); }
+  ProcessStateKeeper kept_;
+};
+
+// A key held for a few frames: the step presses, the next lets go.
+std::vector<steprun::Step> Tap(const std::string& what, SDL_Keycode key) {
+  return {{what + " (down)", [key] { gamerun::PushKey(key, true); }, 4, nullptr},
+          {what + " (up)", [key] { gamerun::PushKey(key, false); }, 2, nullptr}};
+}
+
+TEST_F(TutorialPlay, WaitsOnTheFirstPromptWhileThePlayerDoesNothing) {
+  float startX = 0.0f;
+  steprun::Play({{"the walk prompt shows", [&] { startX = Where("Player").x; }, 30,
+                  [] { return Shows(TutorialMoveWalk); }, true},
+                 // Ten seconds of nothing but the pointer drifting over the view.
+                 {"ten idle seconds later it still asks for the walk", nullptr, 150,
+                  [&] {
+                    return Shows(TutorialMoveWalk) && Manager() && Manager()->phase_ <= TutorialWaitForPlayer &&
+                           currentSceneIndex == kTutorial && std::fabs(Where("Player").x - startX) < 1.0f &&
+                           TheMask() && TheMask()->tutorialHeld_;
+                  }}},
+                12, [] { PointBesideTheBody(vec2{200.0f + 4.0f * static_cast<float>(gamerun::frame % 50), 150.0f}); });
+}
+
+TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
+  std::vector<std::string> seen;
+  auto record = [&seen] {
+    const std::string prompt = ShownPrompt();
+    if (!prompt.empty() && (seen.empty() || seen.back() != prompt)) seen.push_back(prompt);
+  };
+  auto then = [](std::vector<steprun::Step> a, const std::vector<steprun::Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<steprun::Step> steps = {
+      {"the walk prompt shows", nullptr, 30, [] { return Shows(TutorialMoveWalk); }, true},
+      {"walking right reaches the friend, who talks", [] { gamerun::PushKey(SDLK_d, true); }, 300,
+       [] { return Part<DialogueBox>("Talk 1") && Part<DialogueBox>("Talk 1")->IsOpen(); }, true},
+      {"the walk is let go", [] { gamerun::PushKey(SDLK_d, false); }, 10, nullptr},
+  };
+  steps = then(steps, Tap("Shift closes the talk", SDLK_LSHIFT));
+  steps = then(steps, {{"the jump is asked for", nullptr, 200, [] { return Shows(TutorialMoveJump); }, true}});
+  steps = then(steps, Tap("Space jumps", SDLK_SPACE));
+  steps = then(steps, {{"the strike is asked for", nullptr, 60, [] { return Shows(TutorialMoveStrike); }, true}});
+  steps = then(steps, Tap("Shift strikes", SDLK_LSHIFT));
+  steps = then(steps, {
+      {"after the strike the mask is let off the head", nullptr, 60,
+       [] { return TheMask() && !TheMask()->tutorialHeld_ && !TheMask()->frozen_ && !TheMask()->merged_; }, true},
+      {"the pointer leads the mask away", nullptr, 200,
+       [] {
+         PointBesideTheBody(vec2{260.0f, 160.0f});
+         return Shows(TutorialMoveFire);
+       },
+       true},
+      {"left button down", [] {
+         const SDL_Point at = scenelookup::ScreenOf(Where("Player") + vec2{260.0f, 160.0f});
+         gamerun::PushMouse(at.x, at.y, true, false);
+       }, 3, nullptr},
+      {"left button up: a shot, and the merge is asked for", [] {
+         const SDL_Point at = scenelookup::ScreenOf(Where("Player") + vec2{260.0f, 160.0f});
+         gamerun::PushMouse(at.x, at.y, false, true);
+       }, 30, [] { return Shows(TutorialMoveMerge); }, true},
+      {"the right button on the head merges the mask", nullptr, 300,
+       [] { return gamerun::MergeMaskStep() && Shows(TutorialMoveSwitchMode); }, true},
+      {"the right button is let go", [] {
+         const SDL_Point at = scenelookup::ScreenOf(Where("Head"));
+         gamerun::PushMouse(at.x, at.y, false, true, SDL_BUTTON_RIGHT);
+       }, 4, nullptr},
+      {"a notch of the wheel switches the mode", nullptr, 60,
+       [] {
+         if (gamerun::frame % 10 == 0) PushWheel(-1);
+         return Shows(TutorialMoveWalkOn);
+       },
+       true},
+      {"walking on wakes the creatures", [] { gamerun::PushKey(SDLK_d, true); }, 300,
+       [] { return Manager() && Manager()->phase_ == TutorialRunEnemies; }, true},
+      {"the body stops", [] { gamerun::PushKey(SDLK_d, false); }, 2, nullptr},
+      {"after the creatures the tutorial leads to the next scene", nullptr, 600,
+       [] { return currentSceneIndex == kTutorial + 1; }, true},
+  });
+  steprun::Play(steps, 12, record);
+  std::vector<std::string> expected;
+  for (int move = TutorialMoveWalk; move < kTutorialMoveCount; ++move)
+    expected.push_back(TutorialMovePrompt(static_cast<TutorialMove>(move)));
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
