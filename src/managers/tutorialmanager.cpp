@@ -55,6 +55,7 @@ bool TutorialManager::Deserialize(std::istream& stream) {
   phaseTimer_ = 0.0f;
   stepGate_ = false;
   move_ = TutorialMoveWalk;
+  promptTimer_ = 0.0f;
   return ok;
 }
 
@@ -115,6 +116,7 @@ void TutorialManager::ShowPrompt(bool shown) {
 
 void TutorialManager::StartMove(int32_t move) {
   move_ = move;
+  promptTimer_ = 0.0f;
   if (player_ != nullptr) watch_ = WatchForMove(*player_, TheMask());
   if (move == TutorialMoveFlyMask && TheMask() != nullptr) TheMask()->LeaveTutorialHold();
   if (promptText_ != nullptr) {
@@ -131,6 +133,11 @@ void TutorialManager::Practise() {
     return;
   }
   ShowPrompt(true);
+  promptTimer_ += fixedDeltaTime;
+  if (promptTimer_ < TutorialMoveLeastShowTime(static_cast<TutorialMove>(move_))) {
+    watch_ = WatchForMove(*player_, TheMask());
+    return;
+  }
   if (!TutorialMoveMade(static_cast<TutorialMove>(move_), *player_, TheMask(), watch_)) return;
   StartMove(move_ + 1);
   if (move_ == TutorialMoveWalkOn) EnterPhase(TutorialWalkPlayer);

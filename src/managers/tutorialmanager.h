@@ -59,6 +59,7 @@ class TutorialManager : public Component {
   GameObject* promptPanel_ = nullptr;
   Text* promptText_ = nullptr;
   int32_t move_ = TutorialMoveWalk;
+  float promptTimer_ = 0.0f;  // how long the current move's prompt has shown
   TutorialMoveWatch watch_;
 
   std::string Serialize() override;

@@ -43,6 +43,8 @@ std::string TutorialMovePrompt(TutorialMove move) {
   }
 }
 
+float TutorialMoveLeastShowTime(TutorialMove move) { return move == TutorialMoveFlyMask ? 1.5f : 0.5f; }
+
 TutorialMoveWatch WatchForMove(const Player& player, const Mask* mask) {
   TutorialMoveWatch watch;
   watch.bodyStart = player.transform->globalPosition;
@@ -62,6 +64,8 @@ bool TutorialMoveMade(TutorialMove move, const Player& player, const Mask* mask,
   const vec2 body = player.transform->globalPosition;
   switch (move) {
     case TutorialMoveJump:
+      // From the lowest point seen: a prompt that came mid-jump waits for the next one.
+      if (body.y < watch.bodyStart.y) watch.bodyStart.y = body.y;
       return body.y > watch.bodyStart.y + kJumpRise;
     case TutorialMoveStrike:
       // Whichever form the body wears, its action: a strike, a dash or the iron body.

@@ -20,8 +20,9 @@ enum TutorialMove : int32_t {
   kTutorialMoveCount
 };
 
-// What a move is measured against: the body and mask as they were when the prompt appeared,
-// and the cooldowns of the step before (an action restarts its cooldown).
+// What a move is measured against: the body and mask as they were when the prompt appeared
+// (the body's height: the lowest since), and the cooldowns of the step before (an action
+// restarts its cooldown).
 struct TutorialMoveWatch {
   vec2 bodyStart{0.0f, 0.0f};
   int maskMode = 0;
@@ -32,6 +33,9 @@ struct TutorialMoveWatch {
 
 // The prompt's text, with the keys the game reads now (the options page may have moved them).
 std::string TutorialMovePrompt(TutorialMove move);
+// How long a prompt shows before its move counts, so each can be read; moves made sooner are
+// not counted (the mask's flight gets longest: it begins the moment the mask is let go).
+float TutorialMoveLeastShowTime(TutorialMove move);
 TutorialMoveWatch WatchForMove(const Player& player, const Mask* mask);
 // Whether the player has made the move since the watch began; updates the watch's cooldowns.
 // The walks are ended by waypoints, not here.

@@ -12,6 +12,9 @@
 #include "components/renderer.h"
 #include "content/gamerun.h"
 #include "content/tutorialdriver.h"
+#include "managers/tutorialmanager.h"
+#include <cstdio>
+#include <cstdlib>
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
@@ -110,6 +113,11 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
     if (currentSceneIndex == 4) {
       // The tutorial asks for each move; the player makes them as they are asked for.
       tutorialdriver::Step();
+      if (std::getenv("TAMSEL_TRACE") && gamerun::frame % 20 == 0) {
+        GameObject* t = GameObject::Find("Tutorial Manager");
+        std::printf("f%d phase %d move %d\n", gamerun::frame, t ? t->GetComponent<TutorialManager>()->phase_ : -1,
+                    t ? t->GetComponent<TutorialManager>()->move_ : -1);
+      }
       GameObject* talk = GameObject::Find("Talk 1");
       if (talk && talk->GetComponent<Renderer>()->enabled) dialogueOpened = true;
     }

@@ -76,6 +76,12 @@ std::vector<steprun::Step> Tap(const std::string& what, SDL_Keycode key) {
           {what + " (up)", [key] { gamerun::PushKey(key, false); }, 2, nullptr}};
 }
 
+// The prompt comes, then stays while the move is not made (longer than it takes to read it).
+std::vector<steprun::Step> Asked(const std::string& what, TutorialMove move, int within) {
+  return {{what + " is asked for", nullptr, within, [move] { return Shows(move); }, true},
+          {what + " is still asked for while it is not made", nullptr, 30, [move] { return Shows(move); }}};
+}
+
 TEST_F(TutorialPlay, WaitsOnTheFirstPromptWhileThePlayerDoesNothing) {
   float startX = 0.0f;
   steprun::Play({{"the walk prompt shows", [&] { startX = Where("Player").x; }, 30,
@@ -107,9 +113,9 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
       {"the walk is let go", [] { gamerun::PushKey(SDLK_d, false); }, 10, nullptr},
   };
   steps = then(steps, Tap("Shift closes the talk", SDLK_LSHIFT));
-  steps = then(steps, {{"the jump is asked for", nullptr, 200, [] { return Shows(TutorialMoveJump); }, true}});
+  steps = then(steps, Asked("the jump", TutorialMoveJump, 200));
   steps = then(steps, Tap("Space jumps", SDLK_SPACE));
-  steps = then(steps, {{"the strike is asked for", nullptr, 60, [] { return Shows(TutorialMoveStrike); }, true}});
+  steps = then(steps, Asked("the strike", TutorialMoveStrike, 60));
   steps = then(steps, Tap("Shift strikes", SDLK_LSHIFT));
   steps = then(steps, {
       {"after the strike the mask is let off the head", nullptr, 60,
@@ -120,6 +126,9 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
          return Shows(TutorialMoveFire);
        },
        true},
+  });
+  steps = then(steps, Asked("the shot", TutorialMoveFire, 5));
+  steps = then(steps, {
       {"left button down", [] {
          const SDL_Point at = scenelookup::ScreenOf(Where("Player") + vec2{260.0f, 160.0f});
          gamerun::PushMouse(at.x, at.y, true, false);
@@ -128,12 +137,18 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
          const SDL_Point at = scenelookup::ScreenOf(Where("Player") + vec2{260.0f, 160.0f});
          gamerun::PushMouse(at.x, at.y, false, true);
        }, 30, [] { return Shows(TutorialMoveMerge); }, true},
+  });
+  steps = then(steps, Asked("the merge", TutorialMoveMerge, 5));
+  steps = then(steps, {
       {"the right button on the head merges the mask", nullptr, 300,
        [] { return gamerun::MergeMaskStep() && Shows(TutorialMoveSwitchMode); }, true},
       {"the right button is let go", [] {
          const SDL_Point at = scenelookup::ScreenOf(Where("Head"));
          gamerun::PushMouse(at.x, at.y, false, true, SDL_BUTTON_RIGHT);
        }, 4, nullptr},
+  });
+  steps = then(steps, Asked("the mode switch", TutorialMoveSwitchMode, 5));
+  steps = then(steps, {
       {"a notch of the wheel switches the mode", nullptr, 60,
        [] {
          if (gamerun::frame % 10 == 0) PushWheel(-1);

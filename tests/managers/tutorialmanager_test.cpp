@@ -157,7 +157,7 @@ TEST(TutorialManager, ScriptRunsFromTheMeetingThroughTheMovesToTheEnemies) {
   };
   waitsFor(TutorialMoveJump, [&] { player->transform->SetPosition(0.0f, 50.0f); });
   waitsFor(TutorialMoveStrike, [&] { player->attackTimer_ = 1.0f; });
-  for (int i = 0; i < 3; ++i) step();  // the mask's three moves
+  for (int i = 0; i < 8 && manager.move_ != TutorialMoveSwitchMode; ++i) step();  // the mask's three moves
   waitsFor(TutorialMoveSwitchMode, [&] { player->currentForm_ = FormUtility; });
   EXPECT_EQ(manager.phase_, TutorialWalkPlayer);
   for (int i = 0; i < 3; ++i) step();
