@@ -12,8 +12,9 @@
 
 namespace {
 
-// Whether a key pushed behind pointer moves must act in the next step. The pump still takes one
-// message a frame, so a 125 Hz pointer keeps keys waiting; set once the moves coalesce.
+// Whether a key pushed behind other input must act in the next step. A key right behind a pointer
+// move goes first, but the loop still takes one message a frame, so a key behind a click, a wheel
+// turn or another key waits a frame for each; kept as a report until the loop takes more a frame.
 constexpr bool kKeysMustNotWaitBehindMotion = false;
 // Whether the body's own strike must leave its health alone (it costs a quarter of it today).
 constexpr bool kOwnStrikeSparesTheBody = true;
