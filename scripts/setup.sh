@@ -21,6 +21,7 @@ if [ "${1:-}" = tests ]; then
     xdotool                          # soak.sh drives the program
     netpbm                           # screenshots.sh scales and writes the pictures
     desktop-file-utils appstream     # the install test validates what is installed
+    x11-apps                         # xwd: the install test's look at the screen
   )
 fi
 

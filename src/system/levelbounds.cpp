@@ -35,6 +35,25 @@ bool InSolidTile(vec2 point) {
   return IsSolid(TruncateToInt(column), TruncateToInt(row));
 }
 
+// Where a mask that ended a step inside a solid tile goes: back where it last stood clear when
+// that is near (it flew in), else (it was put there: a respawn beside the body) up or down to the
+// nearest clear cell of its column; where it is when there is none near.
+vec2 OutOfTheTile(vec2 point, const vec2* lastClear) {
+  using namespace TilemapManager;
+  const float cell = std::max(colliderSize.x, colliderSize.y);
+  if (lastClear) {
+    const float dx = lastClear->x - point.x, dy = lastClear->y - point.y;
+    if (dx * dx + dy * dy <= 4.0f * cell * cell) return *lastClear;
+  }
+  for (int cells = 1; cells <= 6; ++cells) {
+    for (const float sign : {1.0f, -1.0f}) {
+      const vec2 tried{point.x, point.y + sign * cells * colliderSize.y};
+      if (!InSolidTile(tried)) return tried;
+    }
+  }
+  return point;
+}
+
 // A character between the side walls: pushed back in, its sideways speed toward the wall gone.
 void KeepBetweenWalls(Character* character, const LevelBox& box) {
   Transform* at = character->transform;
@@ -61,7 +80,7 @@ bool FellOut(const Character* character, const LevelBox& box) {
 void DropOut(Character* character, const LevelBox& box) {
   if (followMask && followMask->merged_ && followMask->currentBodyControl_ == character) followMask->Unmerge();
   const vec2 p = character->transform->globalPosition;
-  character->transform->SetPosition(vec2{p.x, box.min.y - kFallDepth});
+  character->transform->SetPosition(vec2{p.x, box.min.y});  // inside: a mask let go there stays in
   if (character->rigidBody_) character->rigidBody_->velocity = vec2{0.0f, 0.0f};
   if (character->HitPointsLeft() > 0.0f) character->TakeDirectDamage(character->HitPointsLeft());
 }
@@ -77,7 +96,7 @@ void KeepMaskInside(Mask* mask, const LevelBox& box) {
   const bool moved = clamped.x != p.x || clamped.y != p.y;
   p = clamped;
   if (InSolidTile(p)) {
-    if (maskOfLastClear == mask) p = maskLastClear;
+    p = OutOfTheTile(p, maskOfLastClear == mask ? &maskLastClear : nullptr);
   } else {
     maskLastClear = p;
     maskOfLastClear = mask;

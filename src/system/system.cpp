@@ -194,7 +194,10 @@ bool System::Load() {
   if (!TilemapManager::CreateBuffers()) std::printf("Tilemap draw buffers could not be made.\n");
   LogCriticalError(GameObjectUtility::LoadPrefabStorage(), "Prefabs failed to load",
                    "GameObjectUtility::LoadPrefabStorage()", kSource);
-  LoadSceneConfig();  // result ignored: a missing SceneConfig.ini leaves the list empty
+  // A missing or unreadable SceneConfig.ini leaves the list empty, which the level's load
+  // reports; what kind of file it was is said here.
+  if (!LoadSceneConfig())
+    std::printf("Resource Files\\Config\\SceneConfig.ini could not be read (a regular file of at most 64 MB)\n");
   RegisterComponentTypes();
 
   soundIdentifiersPath = MakeDocumentsPath("soundIdentifiers.txt");

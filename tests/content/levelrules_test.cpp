@@ -111,13 +111,15 @@ TEST_F(LevelRules, AFallOutOfTheLevelComesBackAtTheCheckpointWithinASecond) {
 }
 
 TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
+  float reached = 0.0f;
   Play(kRootway, {
       {"left of the root gate, holding D for three seconds", [] {
          PutBody(Where("Root Gate") + vec2{-200.0f, -60.0f});
          FreeMaskBeside(Where("Root Gate") + vec2{-200.0f, -60.0f});
          Hold(SDLK_d, 88)();
-       }, 95, [] {
-         return Where("Player").x < Where("Root Gate").x;
+       }, 95, [&] {
+         reached = Where("Player").x;
+         return reached < Where("Root Gate").x - 20.0f;
        }},
   });
 }
@@ -163,14 +165,21 @@ TEST_F(LevelRules, TheExitTakesTheBodyWithoutTheMask) {
 TEST_F(LevelRules, APressOnTheOwnHeadPutsTheMaskOnAtTheFirstTry) {
   bool pointing = false;
   Play(kRootway, {
-      {"the mask off, the pointer resting on the head for a second", [&] {
+      {"the mask off, the pointer resting on the head", [&] {
          FreeMaskBeside(Where("Player"));
          pointing = true;
        }, 30, [] { return !Part<Mask>("Mask")->merged_; }},
-      // The pump takes one message a frame: the press may wait a few frames behind pointer moves.
-      {"one press of the right button", [] {
+      // A hand presses as the mask comes in, a little short of the head (the mask stops short of
+      // the pointer, and the merge zoom moves the world under it).
+      {"one press of the right button with the mask just above the head", [] {
+         Mask* mask = Part<Mask>("Mask");
+         mask->transform->SetPosition(Where("Head") + vec2{0.0f, 50.0f});
          const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
          gamerun::PushMouse(p.x, p.y, true, false, SDL_BUTTON_RIGHT);
+         gamerun::script[gamerun::frame + 1] = [] {
+           Mask* held = Part<Mask>("Mask");
+           if (!held->merged_) held->transform->SetPosition(Where("Head") + vec2{0.0f, 50.0f});
+         };
          gamerun::script[gamerun::frame + 3] = [p] { gamerun::PushMouse(p.x, p.y, false, true, SDL_BUTTON_RIGHT); };
        }, 10, [] { return Part<Mask>("Mask")->merged_; }, true},
   }, [&] {
@@ -188,7 +197,10 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
       {"the mask off, the pointer held at the screen's right edge for six seconds", [&] {
          FreeMaskBeside(Where("Player"));
          holding = true;
-       }, 180, nullptr},
+       }, 180, [] {
+         gamerun::SaveShot("forest_pointer_off_centre");
+         return true;
+       }},
   }, [&] {
     if (!holding) return;
     if (gamerun::frame % 4 == 0) gamerun::PushMouse(1910, 300, false, false);

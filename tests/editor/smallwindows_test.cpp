@@ -41,6 +41,7 @@ class NewSceneAndUnsavedChanges : public ::testing::Test {
     savedRequest = requestProgramState;
     requested = -1;
     requestProgramState = [](int state) { requested = state; };
+    SceneChanges::Baseline();  // changes an earlier test left marked would ask first
   }
   void TearDown() override {
     requestProgramState = savedRequest;

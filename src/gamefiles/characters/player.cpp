@@ -16,6 +16,7 @@
 #include "gamefiles/levelobjects/triggerableinterface.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/combat/weapon.h"
+#include "graphics/camera.h"
 #include "ui/bosshpui.h"
 #include "ui/userinterface.h"
 #include "ui/levelfadetransitor.h"
@@ -754,6 +755,10 @@ void Player::MoveToCheckpoint() {
   if (Checkpoint::player == nullptr || Checkpoint::mask == nullptr) return;
   Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
   Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
+  // A cut to the body: a camera gliding back from where the body died carries the pointer's world
+  // point with it, the mask flew there, and the follow held the body back as too far from it.
+  Camera::SetPosition(-Checkpoint::playerRespawnPos.x, -Checkpoint::playerRespawnPos.y, Camera::position.z);
+  Checkpoint::player->movementLocked = false;
   Checkpoint::player->RestoreHealth();
   if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
 }
