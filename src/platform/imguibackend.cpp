@@ -12,15 +12,24 @@ namespace Platform {
 namespace {
 
 bool started = false;
+// The context the back ends keep their data in: one made after it (the old one destroyed without
+// a stop) has none, and drawing it through them would fail.
+ImGuiContext* startedFor = nullptr;
+
+bool StartedForThisContext() { return started && ImGui::GetCurrentContext() == startedFor; }
 
 void ForwardEvent(const SDL_Event& event) {
-  if (started && ImGui::GetCurrentContext()) ImGui_ImplSDL2_ProcessEvent(&event);
+  if (StartedForThisContext()) ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
 }  // namespace
 
 bool StartImGuiBackends(WindowHandle window, const char* glslVersion) {
-  if (started) return true;
+  if (StartedForThisContext()) return true;
+  if (started) {  // their context is gone: its data went with it
+    RemoveEventObserver(ForwardEvent);
+    started = false;
+  }
   if (!window || !window->sdlWindow || !window->glContext) return false;
   if (!ImGui_ImplSDL2_InitForOpenGL(window->sdlWindow, window->glContext)) return false;
   if (!ImGui_ImplOpenGL3_Init(glslVersion)) {
@@ -29,17 +38,18 @@ bool StartImGuiBackends(WindowHandle window, const char* glslVersion) {
   }
   AddEventObserver(ForwardEvent);
   started = true;
+  startedFor = ImGui::GetCurrentContext();
   return true;
 }
 
 void ImGuiBackendsNewFrame() {
-  if (!started) return;
+  if (!StartedForThisContext()) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
 }
 
 void ImGuiBackendsRender() {
-  if (!started) return;
+  if (!StartedForThisContext()) return;
   ImDrawData* data = ImGui::GetDrawData();
   if (data && data->Valid) ImGui_ImplOpenGL3_RenderDrawData(data);
 }
@@ -47,9 +57,12 @@ void ImGuiBackendsRender() {
 void StopImGuiBackends() {
   if (!started) return;
   RemoveEventObserver(ForwardEvent);
-  ImGui_ImplOpenGL3_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
+  if (StartedForThisContext()) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+  }
   started = false;
+  startedFor = nullptr;
 }
 
 }  // namespace Platform

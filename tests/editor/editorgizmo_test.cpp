@@ -32,6 +32,12 @@ class GizmoDrag : public ::testing::Test {
     inputHasFocus = true;
     editorClientWidth = 1280;
     editorClientHeight = 720;
+    savedCameraPosition = Camera::position;
+    savedPixelPosition = Camera::pixelPosition;
+    savedMode = GizmoMode;
+    Camera::position = {};  // the pointer's world point depends on where an earlier test left it
+    Camera::pixelPosition = {};
+    GizmoMode = 1;
     Camera::zoom = 1.0f;
     Camera::roll = 0.0f;
     gridCellSize = {100.0f, 100.0f};
@@ -56,6 +62,9 @@ class GizmoDrag : public ::testing::Test {
     currentKeys = savedCurrent;
     previousKeys = savedPrevious;
     inputHasFocus = false;
+    Camera::position = savedCameraPosition;
+    Camera::pixelPosition = savedPixelPosition;
+    GizmoMode = savedMode;
   }
   // One editor step with the left button (and Shift) as given, the cursor moving to `to`.
   void Step(IntPoint to, bool left, bool shift) {
@@ -75,6 +84,9 @@ class GizmoDrag : public ::testing::Test {
   uint8_t keysNow[256] = {};
   uint8_t keysBefore[256] = {};
   uint8_t* savedCurrent = nullptr;
+  vec3 savedCameraPosition{};
+  PixelPosition savedPixelPosition{};
+  int savedMode = 1;
   uint8_t* savedPrevious = nullptr;
   GameObject* root = nullptr;
   GameObject* target = nullptr;
