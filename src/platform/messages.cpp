@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -195,7 +197,42 @@ void MergeFollowingMotion(SDL_MouseMotionEvent& motion) {
   }
 }
 
+bool IsKeyboardEvent(uint32_t type) { return type >= SDL_KEYDOWN && type <= SDL_TEXTINPUT; }
+
+bool KeyboardEventIsNext() {
+  SDL_Event next;
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && IsKeyboardEvent(next.type);
+}
+
+// A move held back while the key queued right behind it goes first: a pointer at 125 Hz must not
+// make a press wait a frame (and the frame a move skips) behind it.
+std::optional<SDL_Event> heldMotion;
+
+// The next event to translate: a key that follows a held move, else the held move (with the moves
+// queued behind it), else the queue's head.
+bool TakeNextEvent(SDL_Event& event) {
+  if (heldMotion && !KeyboardEventIsNext()) {
+    event = *heldMotion;
+    heldMotion.reset();
+    MergeFollowingMotion(event.motion);
+    return true;
+  }
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
+    if (!heldMotion) return false;
+    event = *heldMotion;
+    heldMotion.reset();
+    return true;
+  }
+  if (event.type != SDL_MOUSEMOTION) return true;
+  MergeFollowingMotion(event.motion);
+  if (heldMotion || !KeyboardEventIsNext()) return true;
+  heldMotion = event;
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
+
 }  // namespace
+
+void ForgetHeldMotion() { heldMotion.reset(); }
 
 bool QuitRequested() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
@@ -225,8 +262,7 @@ bool PeekMessage(Message& message) {
     NotifyObservers(event);
     if (Translate(event, message)) return true;
   }
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    if (event.type == SDL_MOUSEMOTION) MergeFollowingMotion(event.motion);
+  while (TakeNextEvent(event)) {
     NotifyObservers(event);
     if (Translate(event, message)) return true;
   }

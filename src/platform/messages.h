@@ -80,7 +80,10 @@ struct Message {
 //    DragQueryFiles and release with DragFinish.
 //  - Keys and characters become WM_KEYDOWN/WM_KEYUP/WM_CHAR with no parameters: the keyboard is
 //    polled, not read from messages.
+//  - A key queued right behind a pointer move goes first; the move follows it.
 bool PeekMessage(Message& message);
+// Forgets a pointer move held back behind a key, for a fresh start with the queue flushed.
+void ForgetHeldMotion();
 // Calls the window procedure of the message's window. Messages for no window are ignored.
 intptr_t DispatchMessage(const Message& message);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -80,7 +80,7 @@ bool FellOut(const Character* character, const LevelBox& box) {
 void DropOut(Character* character, const LevelBox& box) {
   if (followMask && followMask->merged_ && followMask->currentBodyControl_ == character) followMask->Unmerge();
   const vec2 p = character->transform->globalPosition;
-  character->transform->SetPosition(vec2{p.x, box.min.y - kFallDepth});
+  character->transform->SetPosition(vec2{p.x, box.min.y});  // inside: a mask let go there stays in
   if (character->rigidBody_) character->rigidBody_->velocity = vec2{0.0f, 0.0f};
   if (character->HitPointsLeft() > 0.0f) character->TakeDirectDamage(character->HitPointsLeft());
 }

@@ -8,6 +8,7 @@
 
 #include "graphics/renderlayer.h"
 #include "objects/tag.h"
+#include "platform/messages.h"
 #include "system/config.h"
 
 class ProcessStateKeeper {
@@ -18,6 +19,7 @@ class ProcessStateKeeper {
     knownTags = tags_;
     if (!hadLayers_) RenderLayers.clear();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Platform::ForgetHeldMotion();
   }
   ProcessStateKeeper(const ProcessStateKeeper&) = delete;
   ProcessStateKeeper& operator=(const ProcessStateKeeper&) = delete;

@@ -156,7 +156,8 @@ class Session {
   int outsideFor_ = 0;
   float lastPool_ = -1.0f;
   bool wasBusy_ = false;  // dead or respawning in the last frame
-  int probeFrame_ = -1;   // frame the respawn probe pressed D
+  int probeStart_ = -1;   // frame the respawn probe let go of the keys
+  int probeFrame_ = -1;   // frame the probe's D was seen down; -2 pushed, not yet seen
   float probeX_ = 0.0f;
   int startScene_ = -1;
   bool ended_ = false;
@@ -340,32 +341,45 @@ void Session::CheckKeysArrived() {
 
 void Session::CheckRespawnProbe(Player* player, Mask* mask) {
   const bool busy = player->dead_ || player->respawning_;
-  if (wasBusy_ && !busy && probeFrame_ < 0) {
+  uint8_t keys[256] = {};
+  Platform::ReadKeyboardState(keys);
+  if (wasBusy_ && !busy && probeFrame_ < 0 && probeStart_ < 0) {
     ++report.respawns;
-    // Back: let go of everything and hold D, as a player does at once.
+    // Back: let go of everything, then hold D, as a player does at once.
     ReleaseDueKeys(true);
-    PressKey(SDLK_d, 'D', 12);
-    nextKeyAt_ = gamerun::frame + 13;
-    probeFrame_ = gamerun::frame;
+    probeStart_ = gamerun::frame;
+  } else if (probeStart_ >= 0 && probeFrame_ == -1) {
+    bool anyDown = false;
+    for (const KeyChoice& k : kKeys) anyDown |= (keys[k.vk] & 0x80) != 0;
+    // The releases reach the game first (each queued event takes a frame of the pump).
+    if (!anyDown || gamerun::frame - probeStart_ > 15) {
+      PressKey(SDLK_d, 'D', 12);
+      nextKeyAt_ = gamerun::frame + 13;
+      probeFrame_ = -2;  // pressed, not seen down yet
+      probeX_ = player->transform->globalPosition.x;
+    }
+  } else if (probeFrame_ == -2 && (keys['D'] & 0x80)) {
+    probeFrame_ = gamerun::frame;  // D down: the frame's steps walk
     probeX_ = player->transform->globalPosition.x;
-  } else if (probeFrame_ >= 0 && gamerun::frame - probeFrame_ == 2) {
-    // The press, then two steps of walking.
+  } else if (probeFrame_ >= 0 && gamerun::frame - probeFrame_ == 1) {
+    // D was down for this frame's two steps.
     const float moved = player->transform->globalPosition.x - probeX_;
-    uint8_t keys[256] = {};
-    Platform::ReadKeyboardState(keys);
-    if (!(keys['D'] & 0x80)) {
-      Fault("key late", "D of the respawn probe not down after two steps");
-    } else if (moved <= 0.0f && !player->dead_) {
+    if (moved <= 0.0f && !player->dead_ && !player->respawning_) {
       Fault("frozen after respawn", "held D for two steps, body moved " + std::to_string(moved) +
                                         " (locked " + std::to_string(player->movementLocked) + ", controlled " +
                                         std::to_string(player->controlled_) + ", frozen " +
                                         std::to_string(player->frozen_) + ", area " +
-                                        std::to_string(activeTriggeredArea != nullptr) + ", respawning " +
-                                        std::to_string(player->respawning_) + ", mask " +
+                                        std::to_string(activeTriggeredArea != nullptr) + ", mask " +
                                         std::to_string(mask ? mask->transform->globalPosition.x - probeX_ : 0.0f) +
                                         " from the body)");
     }
     probeFrame_ = -1;
+    probeStart_ = -1;
+  }
+  if (probeFrame_ == -2 && probeStart_ >= 0 && gamerun::frame - probeStart_ > 60) {
+    Fault("key late", "D of the respawn probe not down two seconds after its push");
+    probeFrame_ = -1;
+    probeStart_ = -1;
   }
   if (player->dead_ && !wasBusy_) {
     ++report.deaths;
@@ -390,7 +404,10 @@ void Session::Check(Player* player, Mask* mask) {
     }
     const bool maskOutside = maskAt.x < box.min.x - 1.0f || maskAt.x > box.max.x + 1.0f ||
                              maskAt.y < box.min.y - 1.0f || maskAt.y > box.max.y + 1.0f;
-    if (mask && !mask->merged_ && maskOutside) {
+    // A mask carried by something (the boss holds it in its fight) goes where its carrier goes.
+    const Transform* carrier = mask ? mask->transform->parent : nullptr;
+    const bool flying = carrier == nullptr || carrier->parent == nullptr;
+    if (mask && !mask->merged_ && flying && maskOutside) {
       Fault("mask out of the level", "mask at (" + std::to_string(maskAt.x) + ", " + std::to_string(maskAt.y) +
                                          "), box top " + std::to_string(box.max.y) + (mask->frozen_ ? ", frozen" : "") +
                                          (mask->dead_ ? ", dead" : ""));
@@ -445,7 +462,7 @@ void Session::EveryFrame() {
                            mask->frozen_, mask->dead_, -Camera::position.x, -Camera::position.y);
   }
   ReleaseDueKeys(false);
-  if (probeFrame_ < 0) {
+  if (probeStart_ < 0) {
     MaybeDie(player);
     MaybeWalkOffAnEdge(player);
     ChooseKeys();

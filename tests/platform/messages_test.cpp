@@ -196,6 +196,43 @@ TEST_F(MessagePump, WheelFocusAndMouseArriveTranslated) {
   EXPECT_GE(observedEvents, 3);
 }
 
+// A key right behind a run of pointer moves is taken first, then the run as one move: a 125 Hz
+// pointer must not hold a press back by the frame its move takes (and the one it skips).
+TEST_F(MessagePump, AKeyBehindPointerMovesGoesFirstAndTheMovesFollowAsOne) {
+  const uint32_t id = window->sdlId;
+  for (int i = 0; i < 3; ++i) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = id;
+    motion.motion.x = 10 + i;
+    motion.motion.y = 20;
+    SDL_PushEvent(&motion);
+  }
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = id;
+  key.key.keysym.scancode = SDL_SCANCODE_D;
+  key.key.keysym.sym = SDLK_d;
+  SDL_PushEvent(&key);
+  SDL_Event later{};
+  later.type = SDL_MOUSEMOTION;
+  later.motion.windowID = id;
+  later.motion.x = 40;
+  later.motion.y = 50;
+  SDL_PushEvent(&later);
+
+  const std::vector<Platform::Message> messages = Drain();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].message, Platform::WM_KEYDOWN);
+  EXPECT_EQ(messages[1].message, Platform::WM_MOUSEMOVE);
+  EXPECT_EQ(Platform::LowWord(messages[1].lParam), 40);  // the newest position
+  EXPECT_EQ(Platform::HighWord(messages[1].lParam), 50);
+  SDL_Event keyUp = key;
+  keyUp.type = SDL_KEYUP;
+  SDL_PushEvent(&keyUp);
+  Drain();
+}
+
 TEST_F(MessagePump, GLContextIsCompatibility33OrLaterAndDraws) {
   ASSERT_NE(Platform::CreateGLContext(window), nullptr);
   GLint major = 0, minor = 0, profile = 0;
