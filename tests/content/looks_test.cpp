@@ -13,6 +13,8 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/maskreticle.h"
 #include "gamefiles/story/creditscutscenepage.h"
+#include "gamefiles/story/dialoguebox.h"
+#include "ui/cinematicbarshandler.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
@@ -23,7 +25,7 @@ namespace {
 using scenelookup::Part;
 using scenelookup::Where;
 
-constexpr int kForest = 6, kBeforeTheBoss = 12, kCredits = 14;
+constexpr int kTutorial = 4, kForest = 6, kBeforeTheBoss = 12, kCredits = 14;
 // The centre of the body's blank face in its idle frames, in world units from the body's centre
 // (the sheet's 128 px cell drawn 110 units wide), facing right.
 const vec2 kFaceOffset{7.25f, 12.25f};
@@ -185,6 +187,33 @@ TEST_F(Looks, NoGreyFrameWhenALevelOpens) {
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_NE(loadedAt, 0);
   EXPECT_LT(greyest, 0.05) << "frame " << greyestFrame << " is grey";
+}
+
+// With the cinematic bars in and the friend talking in the tutorial, the upper bar hides the whole
+// HUD (no frame or icons over it) and the dialogue box draws over the lower bar.
+TEST_F(Looks, TheCinematicBarsCoverTheHudAndNotTheDialogue) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kTutorial);
+  double hudOverUpperBar = 1.0, dialogueOverLowerBar = 0.0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level) return;
+    if (gamerun::frame == 20) {
+      if (auto* bars = Part<CinematicBarsHandler>("Cinematic Bars")) bars->mode_ = BarsMoveIn;
+      if (auto* talk = Part<DialogueBox>("Talk 1")) talk->Trigger();
+    }
+    if (gamerun::frame == 60) {
+      gamerun::SaveShot("bars");
+      const auto notBlack = [](const unsigned char* pixel) { return pixel[0] > 12 || pixel[1] > 12 || pixel[2] > 12; };
+      // Screen rows from the top: the upper bar's band right of the pointer's corner, and the
+      // lower bar's band where the box lies (rows count from the bottom here).
+      hudOverUpperBar = gamerun::ShareOfPicture({120, 1080 - 110, 1800, 1080 - 10}, 4, 4, notBlack);
+      dialogueOverLowerBar = gamerun::ShareOfPicture({100, 60, 1820, 110}, 4, 4, notBlack);
+      gamerun::PushQuit();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_LT(hudOverUpperBar, 0.01);
+  EXPECT_GT(dialogueOverLowerBar, 0.5);
 }
 
 }  // namespace
