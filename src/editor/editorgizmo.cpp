@@ -255,6 +255,8 @@ void Update() {
     if (!target || !target->transform.parent) {
       visible = false;
       targetTransform = nullptr;
+      // A hidden gizmo sees no press that would clear its grab: it would block scene clicks.
+      xHandleGrabbed = yHandleGrabbed = boxHandleGrabbed = GizmoGrabbed = false;
       if (handleRenderer) handleRenderer->visible_ = false;
       return;
     }

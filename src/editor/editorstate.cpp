@@ -433,6 +433,7 @@ void Draw() {
     DrawEditorMenuBar();
     guiItemActive = false;
     DrawEditorWindows();
+    DrawBoxSelection();
     glClearColor(0.45f, 0.55f, 0.6f, 1.0f);
     ImGui::Render();
     Platform::ImGuiBackendsRender();
@@ -450,6 +451,7 @@ void Free() {
   ClearCollisionTagPairs();
   EditorGizmo::Reset();
   pickPressedObject = nullptr;
+  EditorBoxSelection = BoxSelection();
   hierarchyPressedObject = nullptr;
   pendingComponentDeletion = nullptr;
   // Everything below points into the scene that is going away.

@@ -1,5 +1,7 @@
 // Thousands of seeded random editor operations on one scene; after each the tree must hold
-// together, and undoing back to the start of the history must give the scene's text back.
+// together, and undoing back to the start of the history must give the scene's text back. The
+// clipboard goes with the editor from one scene to the next, prefabs are dropped, and the browser
+// deletes into and restores from the trash of a copy of the resource folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "editor/browsertrash.h"
 #include "editor/editorhierarchywindow.h"
+#include "editor/editorwindow.h"
+#include "editor/fileentry.h"
+#include "editor/fileviews.h"
 #include "editor/editorhistory.h"
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"
@@ -49,14 +56,27 @@ class EditorOperations : public ::testing::Test {
       text = SceneToText(built);
     }
     Reload(ImportSceneText(path, text));
+    StartBrowser();
   }
   void TearDown() override {
-    FreeLikeTheEditor();
+    FreeLikeTheEditor(false);
+    FolderManager::Clear();
+    ChoiceModal = nullptr;
+    ErrorModal = nullptr;
   }
 
-  void FreeLikeTheEditor() {
+  // Frees the scene as the editor does; keeping the clipboard as the editor keeps it for the
+  // next scene (a cut or a copy), or not (the end of the test).
+  void FreeLikeTheEditor(bool keepClipboard) {
     EditorSelection::Clear();
     SetInspectorTarget(nullptr);
+    if (keepClipboard && (ClipboardMode == ClipboardCut || ClipboardMode == ClipboardCopied)) {
+      DestroyPendingDeletions();
+      EditorHistory::Clear();
+      delete currentScene;
+      currentScene = nullptr;
+      return;
+    }
     if (ClipboardMode != ClipboardCut) {
       ParkAbandonedCut();
       EditorClipboard.clear();
@@ -73,16 +93,20 @@ class EditorOperations : public ::testing::Test {
     ClipboardMode = ClipboardIdle;
   }
   // A fresh start on the scene, as the editor's init makes one.
-  void Reload(Scene* scene) {
-    FreeLikeTheEditor();
+  void Reload(Scene* scene, bool keepClipboard = false) {
+    FreeLikeTheEditor(keepClipboard);
     ASSERT_NE(scene, nullptr);
-    // Every object of the scene before is gone, each once: only the new scene's are alive.
+    // Every object of the scene before is gone, each once: only the new scene's (and the kept
+    // clipboard's) are alive.
     std::unordered_set<GameObject*> alive;
     std::function<void(GameObject*)> count = [&](GameObject* object) {
       alive.insert(object);
       for (Transform* child : object->transform.children) count(child->owner);
     };
     count(scene->root);
+    // (A cut's objects stay registered; a copy is a spare outside the registry.)
+    if (ClipboardMode == ClipboardCut)
+      for (GameObject* object : EditorClipboard) count(object);
     EXPECT_EQ(LiveObjects(), liveBefore + alive.size());
     currentScene = scene;
     EditorHistory::Push(new EditorHistoryInfo());
@@ -166,8 +190,91 @@ class EditorOperations : public ::testing::Test {
       case 3: SelectOnly(Any(true)); PasteClipboard(); break;
       case 4: InspectorEdit(); break;
       case 5: EditorHistory::Undo(); break;
+      case 6: DropPrefab(); break;
       default: SelectSome(); InsertSelectionFirst(Any(true)); break;
     }
+  }
+
+  void DropPrefab() {
+    GameObject* target = Any(true);
+    const size_t before = target->transform.children.size();
+    InstantiatePrefabUnder(target, kPrefab);
+    if (target->transform.children.size() == before + 1) ++prefabsDropped;
+  }
+  // The browser works on its own copy of the shipped resources.
+  void StartBrowser() {
+    resources = folder + "/res";
+    fs::copy("Resource Files", resources, fs::copy_options::recursive);
+    FolderManager::Clear();
+    FolderManager::Load(resources);
+    ChoiceModal = &choice;
+    ErrorModal = &error;
+    filesAtStart = Snapshot();
+    ASSERT_GT(filesAtStart.size(), 20u);
+  }
+  // Every file and folder the browser shows, with each file's text.
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const fs::path& entry : BrowserEntries()) {
+      const std::string relative = fs::relative(entry, resources).generic_string();
+      if (fs::is_directory(entry)) {
+        files[relative] = "(folder)";
+        continue;
+      }
+      std::ifstream file(entry, std::ios::binary);
+      files[relative] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+  }
+  // The entries the browser lists: none of the trash nor any hidden name.
+  std::vector<fs::path> BrowserEntries() const {
+    std::vector<fs::path> entries;
+    for (auto it = fs::recursive_directory_iterator(resources); it != fs::recursive_directory_iterator(); ++it) {
+      if (it->path().filename().string()[0] == '.') {
+        if (it->is_directory()) it.disable_recursion_pending();
+        continue;
+      }
+      entries.push_back(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+  // "Delete file" or "Delete folder" on a random entry, answered yes; or the newest deletion
+  // restored from the trash.
+  void BrowserOperation() {
+    const std::vector<BrowserTrash::Item> trash = BrowserTrash::List();
+    if (!trash.empty() && std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+      EXPECT_TRUE(FolderManager::RestoreFromTrash(trash.front().id)) << trash.front().originPath;
+      return;
+    }
+    const std::vector<fs::path> entries = BrowserEntries();
+    if (entries.empty()) return;
+    const fs::path& entry = entries[std::uniform_int_distribution<size_t>(0, entries.size() - 1)(random)];
+    auto browserPath = [&](const fs::path& at) {
+      std::string relative = fs::relative(at, resources).string();
+      std::replace(relative.begin(), relative.end(), '/', '\\');
+      return relative == "." ? RootFolder.path : RootFolder.path + "\\" + relative;
+    };
+    const bool isFolder = fs::is_directory(entry);
+    FolderNode* folderNode = RootFolder.FindByPath(browserPath(isFolder ? entry : entry.parent_path()));
+    ASSERT_NE(folderNode, nullptr) << entry;
+    SelectFolder(folderNode);
+    if (!isFolder) {
+      FileEntry* file = CurrentFolder()->FindFile(entry.filename().string());
+      ASSERT_NE(file, nullptr) << entry;
+      SelectFile(file);
+    }
+    isFolder ? FolderManager::DoFolderAction(4) : FileManager::DoFileAction(4);
+    ASSERT_TRUE(choice.isOpen_ && choice.onYes_) << "no question before deleting " << entry;
+    choice.isOpen_ = false;
+    choice.onYes_();
+    EXPECT_FALSE(fs::exists(entry)) << entry;
+  }
+  // Every deletion restored, newest first: the folder is as it was.
+  void RestoreTheTrash(const std::string& step) {
+    for (std::vector<BrowserTrash::Item> trash = BrowserTrash::List(); !trash.empty(); trash = BrowserTrash::List())
+      ASSERT_TRUE(FolderManager::RestoreFromTrash(trash.front().id)) << step << ": " << trash.front().originPath;
+    EXPECT_TRUE(Snapshot() == filesAtStart) << step << ": the restored folder differs from the copy";
   }
   void SaveAndReload(const std::string& step) {
     SCOPED_TRACE(step);
@@ -176,13 +283,19 @@ class EditorOperations : public ::testing::Test {
     Scene* reloaded = ImportScene(path);
     ASSERT_NE(reloaded, nullptr) << step;
     EXPECT_EQ(SceneToText(*reloaded), text) << step << ": the file does not give the scene back";
-    Reload(reloaded);
+    Reload(reloaded, true);  // the clipboard goes on into the next scene
   }
 
   std::string folder, path, startText;
   size_t liveBefore = 0;
   std::vector<GameObject*> objects;
   std::mt19937 random;
+  std::string resources;
+  int prefabsDropped = 0;
+  std::map<std::string, std::string> filesAtStart;
+  EditorChoiceModalWindow choice;
+  EditorErrorModalWindow error;
+  static constexpr const char* kPrefab = "Resource Files\\Prefabs\\Scenery\\Leaf.pfb";
 };
 
 TEST_F(EditorOperations, RandomEditsKeepTheTreeWholeAndUndoToTheStartGivesTheSceneTextBack) {
@@ -206,8 +319,10 @@ TEST_F(EditorOperations, RandomEditsKeepTheTreeWholeAndUndoToTheStartGivesTheSce
       // Moves and the clipboard mixed with recorded edits, then a save and a reload.
       for (int i = 0; i < 40 && !HasFatalFailure(); ++i, ++operations) {
         const std::string step = "seed " + std::to_string(seed) + " operation " + std::to_string(operations);
-        std::uniform_int_distribution<int>(0, 1)(random) ? TreeOperation(std::uniform_int_distribution<int>(0, 6)(random))
-                                                          : RecordedOperation(std::uniform_int_distribution<int>(0, 4)(random));
+        const int family = std::uniform_int_distribution<int>(0, 5)(random);
+        if (family < 3) TreeOperation(std::uniform_int_distribution<int>(0, 7)(random));
+        else if (family < 5) RecordedOperation(std::uniform_int_distribution<int>(0, 4)(random));
+        else BrowserOperation();
         ExpectConsistent(step);
       }
       // Every one of them undoes: back to the text the scene had when loaded, and forward again.
@@ -219,10 +334,22 @@ TEST_F(EditorOperations, RandomEditsKeepTheTreeWholeAndUndoToTheStartGivesTheSce
       while (EditorHistory::current < EditorHistory::last) EditorHistory::Redo();
       ExpectConsistent("redone after the tree operations");
       EXPECT_EQ(SceneToText(*currentScene), edited) << "seed " << seed << " round " << round << " (redone)";
+      RestoreTheTrash("seed " + std::to_string(seed) + " round " + std::to_string(round));
       SaveAndReload("seed " + std::to_string(seed) + " round " + std::to_string(round));
       ExpectConsistent("reloaded");
+      // What the last scene left on the clipboard pastes into this one, as one more entry.
+      if (!EditorClipboard.empty()) {
+        SelectOnly(Any(true));
+        PasteClipboard();
+        ExpectConsistent("pasted from the scene before");
+        while (EditorHistory::current > 0) EditorHistory::Undo();
+        EXPECT_EQ(SceneToText(*currentScene), startText) << "seed " << seed << " round " << round << " (pasted across)";
+        while (EditorHistory::current < EditorHistory::last) EditorHistory::Redo();
+        ExpectConsistent("pasted again");
+      }
     }
     EXPECT_GT(operations, 1000);
+    EXPECT_GT(prefabsDropped, 10);
   }
 }
 

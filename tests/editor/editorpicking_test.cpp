@@ -78,6 +78,70 @@ TEST(EditorPicking, DeletedAndCutObjectsCannotBePickedOrDeletedAgain) {
   ClipboardMode = ClipboardIdle;
 }
 
+TEST(EditorPicking, ConvexPolygonsOverlapWhenTheyShareAPoint) {
+  auto shifted = [](const std::vector<vec2>& polygon, vec2 by) {
+    std::vector<vec2> moved = polygon;
+    for (vec2& point : moved) point = point + by;
+    return moved;
+  };
+  const std::vector<vec2> diamond = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  struct Case {
+    std::vector<vec2> other;
+    bool overlap;
+  } cases[] = {{shifted(kSquare, {1.5f, 0}), true},    {shifted(kSquare, {2, 2}), true},  // a corner touches
+               {shifted(kSquare, {2.01f, 0}), false},  {shifted(diamond, {2.4f, 2.4f}), false},
+               {shifted(diamond, {1.9f, 1.0f}), true}, {std::vector<vec2>{}, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConvexPolygonsOverlap(kSquare, c.other), c.overlap) << c.other.size();
+    EXPECT_EQ(ConvexPolygonsOverlap(c.other, kSquare), c.overlap) << c.other.size();
+  }
+}
+
+// Three blocks and a backdrop behind all of them: a box over two blocks takes those two in
+// hierarchy order (not pick order), leaves the backdrop it lies inside and the deleted block out,
+// and makes no history entry; a second box with adding keeps the first selection.
+TEST(EditorPicking, BoxSelectionTakesWhatTheBoxTouches) {
+  auto* root = new GameObject("Root");
+  currentScene = new Scene("Resource Files\\Scenes\\Box.scn", root);
+  auto block = [&](const char* name, vec2 at, float half) {
+    auto* object = new GameObject(name);
+    root->transform.AddChild(object);
+    object->AddEditorComponent<EditorCollider>()->worldVertices = {
+        {at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half}, {at.x - half, at.y + half}};
+    return object;
+  };
+  GameObject* backdrop = block("Backdrop", {0, 0}, 100);
+  GameObject* left = block("Left", {-10, 0}, 1);
+  GameObject* middle = block("Middle", {0, 0}, 1);
+  GameObject* right = block("Right", {10, 0}, 1);
+  GameObject* gone = block("Gone", {-5, 0}, 1);
+  EditorHistory::Push(new EditorHistoryInfo());
+  EditorSelection::Select(gone);
+  DeleteSelection();
+  const size_t entries = EditorHistory::entries.size();
+  const std::vector<vec2> overLeftAndMiddle = {{-12, -2}, {0.5f, -2}, {0.5f, 2}, {-12, 2}};
+  const std::vector<GameObject*> boxed = FindBoxedObjects({right, middle, backdrop, left, gone}, overLeftAndMiddle);
+  EXPECT_EQ(boxed, (std::vector<GameObject*>{left, middle}));
+  SelectBoxed(boxed, false);
+  EXPECT_EQ(EditorSelection::objects, boxed);
+  EXPECT_EQ(EditorSelection::primary, left);
+  EXPECT_TRUE(left->isSelected && middle->isSelected && !backdrop->isSelected);
+  SelectBoxed(FindBoxedObjects({right}, {{9, -1}, {12, -1}, {12, 1}, {9, 1}}), true);
+  EXPECT_EQ(EditorSelection::objects, (std::vector<GameObject*>{left, middle, right}));
+  EXPECT_EQ(EditorSelection::primary, left);
+  SelectBoxed(FindBoxedObjects({right, left, backdrop}, {{50, 50}, {60, 50}, {60, 60}, {50, 60}}), false);
+  EXPECT_TRUE(EditorSelection::objects.empty());  // a box over nothing but the backdrop clears
+  EXPECT_FALSE(left->isSelected);
+  EXPECT_EQ(EditorHistory::entries.size(), entries);
+
+  EditorSelection::Clear();
+  SetInspectorTarget(nullptr);
+  DestroyPendingDeletions();
+  EditorHistory::Clear();
+  delete currentScene;
+  currentScene = nullptr;
+}
+
 TEST(EditorGizmoMath, AxisProjectionFollowsTheObjectsRotation) {
   // An object turned by 90 degrees: its x axis points along world y.
   const float theta = -90.0f * 3.1415927f / 180.0f;

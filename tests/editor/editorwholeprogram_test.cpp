@@ -207,6 +207,68 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_TRUE(sceneAfterRestart);
 }
 
+// A left drag over the title scene's three upper buttons selects the three, not the backdrop
+// the box lies on nor the closed pages' hidden panels, with no history entry. A click on the
+// gizmo that moves nothing, then Delete (the gizmo hides with the selection), leaves a later
+// click free to select.
+TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
+  StartScript(MakeTestSubfolder());
+  size_t historyBefore = 99, historyAfterBox = 0;
+  std::vector<std::string> boxedNames;
+  std::string primaryName, inspectorTitle, afterClickName;
+  size_t afterDelete = 99, afterClickCount = 0;
+  // The drag's pointer: a motion each frame while the button is held.
+  auto drag = [](int frame, int x0, int y0, int x1, int y1) {
+    script[frame] = [=] { PushMouse(x0, y0, 0); };
+    script[frame + 1] = [=] { PushMouse(x0, y0, 1); };
+    for (int i = 1; i <= 8; ++i)
+      script[frame + 1 + i] = [=] { PushMouse(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8, 0); };
+    script[frame + 10] = [=] { PushMouse(x1, y1, 2); };
+  };
+
+  script[2] = [] { PushFocus(); };
+  script[4] = [] {  // the title menu, which the editor then opens on
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  script[10] = [] {
+    ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[20] = [&] { historyBefore = EditorHistory::entries.size(); };
+  drag(22, 330, 280, 810, 640);
+  script[36] = [&] {
+    for (GameObject* object : EditorSelection::objects) boxedNames.push_back(object->name);
+    if (EditorSelection::primary) primaryName = EditorSelection::primary->name;
+    inspectorTitle = InspectorTitle;
+    historyAfterBox = EditorHistory::entries.size();
+    SaveShot("editor-boxed");
+  };
+  script[38] = [] { PushMouse(585, 359, 0); };
+  script[40] = [] { PushQuickClick(585, 359); };  // on the gizmo, over the Play button
+  script[44] = [] { PushQuickKey(SDLK_DELETE); };
+  script[48] = [&] { afterDelete = EditorSelection::objects.size(); };
+  script[60] = [] { PushMouse(585, 720, 0); };
+  script[62] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[66] = [&] {
+    afterClickCount = EditorSelection::objects.size();
+    if (EditorSelection::primary) afterClickName = EditorSelection::primary->name;
+  };
+  script[68] = [] { PushQuitEvent(); };
+
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(boxedNames, (std::vector<std::string>{"Play", "Level Select", "How To Play"}));
+  EXPECT_EQ(primaryName, "Play");
+  EXPECT_EQ(inspectorTitle, "Inspector (GameObject)");
+  EXPECT_EQ(historyAfterBox, historyBefore);  // a selection is no edit
+  EXPECT_EQ(afterDelete, 0u);
+  EXPECT_EQ(afterClickCount, 1u);
+  EXPECT_EQ(afterClickName, "Credits Button");
+}
+
 // Leaving with an unsaved edit asks first: cancel stays in the editor with the edit, save writes
 // it and leaves. Every press here is let go within the same frame and still acts.
 TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {

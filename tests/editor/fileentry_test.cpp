@@ -1,6 +1,7 @@
 #include "editor/fileentry.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "platform/files.h"
+#include "support/headlessimgui.h"
 #include "support/teststate.h"
 
 namespace {
@@ -478,6 +480,55 @@ TEST_F(FileBrowserDisk, TheBrowserFollowsTheDiskAndKeepsWhatTheViewsHold) {
   EXPECT_EQ(SelectedFile()->name, "a.dds");
   ASSERT_NE(ClipboardFile(), nullptr);
   EXPECT_EQ(ClipboardFile()->name, "a.dds");
+}
+
+}  // namespace
+
+namespace {
+
+// A file dragged from the file view and let go over an object target (as a prefab dropped into
+// the hierarchy) leaves the file clipboard as it was: a later "Paste file" moves nothing.
+// Driven by ImGui's own pointer input, frame by frame.
+TEST_F(FileBrowserDisk, AFileDraggedOntoAnObjectTargetIsNotLeftOnTheClipboard) {
+  CreateHeadlessImGuiContext();
+  SelectFolder(RootFolder.FindByPath(root + "\\Textures"));
+  FileClipboard = BrowserClipboard();
+  FileClipboard.mode = BrowserNone;
+  FileViewWindow view;
+  bool delivered = false;
+  auto frame = [&](ImVec2 pointer, bool down) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = pointer;
+    io.MouseDown[0] = down;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(600, 300));
+    ImGui::Begin("Fileview");
+    view.Draw();
+    ImGui::End();
+    ImGui::SetNextWindowPos(ImVec2(0, 400));
+    ImGui::SetNextWindowSize(ImVec2(300, 150));
+    ImGui::Begin("Hierarchy");
+    ImGui::Button("Object", ImVec2(200, 60));
+    if (ImGui::BeginDragDropTarget()) {
+      if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("FILE")) delivered = payload->IsDelivery();
+      ImGui::EndDragDropTarget();
+    }
+    ImGui::End();
+    ImGui::Render();
+  };
+  const ImVec2 icon(58, 90), target(100, 460);
+  frame(icon, false);
+  frame(icon, false);
+  frame(icon, true);
+  for (int i = 1; i <= 6; ++i) frame(ImVec2(icon.x, icon.y + (target.y - icon.y) * i / 6.0f), true);
+  frame(target, true);
+  frame(target, false);
+  frame(target, false);
+  ImGui::DestroyContext();
+  EXPECT_TRUE(delivered);  // the drag really went from the file to the target
+  EXPECT_NE(FileClipboard.mode, BrowserCut);
+  EXPECT_TRUE(fs::exists(root + "/Textures/a.dds"));
 }
 
 }  // namespace
