@@ -60,8 +60,13 @@ def mask(s, cx, cy, r, glowing=True):
            PAL["maskMark"])
 
 
+CLOTH, CLOTH_D, CLOTH_L = PAL["body"], "#C2AE8C", "#FFF6E0"
+SCARF, SCARF_D = "#C23B3B", "#8E2727"
+
+
 def body(s, x, feet, size, masked=False, pose="stand", facing=1):
-    """The player's body: a small cloaked figure with a pale head; its face is the mask or empty."""
+    """The player's body as the game draws it: a cream cloak and hood around a dark face hollow,
+    dark legs, a red scarf and a belt; its face is the mask or the empty hollow."""
     k = size / 100.0
     f = facing
     sw = max(2, 3 * k)
@@ -69,33 +74,46 @@ def body(s, x, feet, size, masked=False, pose="stand", facing=1):
         cloak = "M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" % (
             x - 34 * k, feet, x - 30 * k, feet - 40 * k, x, feet - 52 * k, x + 30 * k, feet - 40 * k, x + 40 * k,
             feet, x, feet + 4 * k, x - 34 * k, feet)
+        neck_y = feet - 50 * k
         head_y = feet - 66 * k
     else:
         stride = 10 * k if pose == "walk" else 0
-        s.path("M%g %g L%g %g M%g %g L%g %g" % (x - 6 * k, feet - 30 * k, x - 8 * k - stride, feet, x + 6 * k,
-                                                feet - 30 * k, x + 8 * k + stride, feet), stroke=OUTLINE, sw=10 * k)
-        s.path("M%g %g L%g %g M%g %g L%g %g" % (x - 6 * k, feet - 30 * k, x - 8 * k - stride, feet, x + 6 * k,
-                                                feet - 30 * k, x + 8 * k + stride, feet), stroke=PAL["bodyDark"], sw=6 * k)
+        legs = "M%g %g L%g %g M%g %g L%g %g" % (x - 6 * k, feet - 30 * k, x - 8 * k - stride, feet, x + 6 * k,
+                                                feet - 30 * k, x + 8 * k + stride, feet)
+        s.path(legs, stroke=OUTLINE, sw=10 * k)
+        s.path(legs, stroke=PAL["bodyDark"], sw=6 * k)
         cloak = "M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" % (
             x - 26 * k, feet - 24 * k, x - 24 * k, feet - 70 * k, x, feet - 76 * k, x + 24 * k, feet - 70 * k, x + 26 * k,
             feet - 24 * k, x, feet - 18 * k, x - 26 * k, feet - 24 * k)
+        neck_y = feet - 70 * k
         head_y = feet - 90 * k
-    s.shape(cloak, PAL["bodyDark"], mix(PAL["bodyDark"], OUTLINE, 0.4), mix(PAL["bodyDark"], PAL["en1"], 0.4),
+    # the scarf's tail blowing out behind
+    tail = "M%g %g Q%g %g %g %g" % (x - f * 10 * k, neck_y + 2 * k, x - f * 30 * k, neck_y + 4 * k, x - f * 40 * k,
+                                    neck_y + 18 * k)
+    s.path(tail, stroke=OUTLINE, sw=10 * k)
+    s.path(tail, stroke=SCARF, sw=6 * k)
+    s.shape(cloak, CLOTH, CLOTH_D, CLOTH_L,
             rect_d(x + f * 4 * k - (0 if f > 0 else 60 * k), feet - 90 * k, 60 * k, 100 * k),
             rect_d(x - f * 18 * k - 3 * k, feet - 68 * k, 6 * k, 40 * k), sw=sw)
-    # scarf of cream cloth
-    s.path("M%g %g Q%g %g %g %g" % (x - 18 * k, feet - 70 * k, x, feet - 62 * k, x + 18 * k, feet - 70 * k),
-           stroke=OUTLINE, sw=9 * k)
-    s.path("M%g %g Q%g %g %g %g" % (x - 18 * k, feet - 70 * k, x, feet - 62 * k, x + 18 * k, feet - 70 * k),
-           stroke=PAL["body"], sw=5 * k)
-    head = ellipse_d(x, head_y, 17 * k, 19 * k)
-    s.shape(head, PAL["body"], mix(PAL["body"], PAL["gnd3"], 0.5), None, rect_d(x + 4 * k, head_y - 30 * k, 30 * k, 60 * k),
+    if pose != "sit":
+        # belt and buckle
+        s.path(rect_d(x - 23 * k, feet - 40 * k, 46 * k, 5 * k), PAL["bodyDark"], OUTLINE, 1.5 * k)
+        s.path(circle_d(x + f * 7 * k, feet - 37.5 * k, 3 * k), SCARF, OUTLINE, 1.2 * k)
+    # the red scarf round the neck
+    wrap = "M%g %g Q%g %g %g %g" % (x - 18 * k, neck_y, x, neck_y + 8 * k, x + 18 * k, neck_y)
+    s.path(wrap, stroke=OUTLINE, sw=10 * k)
+    s.path(wrap, stroke=SCARF, sw=6 * k)
+    # the hood: a round cream cowl around the face hollow, which faces forward
+    hood = ellipse_d(x, head_y, 19 * k, 20 * k)
+    s.shape(hood, CLOTH, CLOTH_D, CLOTH_L, rect_d(x - f * 19 * k - (10 * k if f > 0 else 0), head_y - 30 * k, 10 * k, 60 * k),
             None, sw=sw)
+    face_x = x + f * 5 * k
     if masked:
-        mask(s, x + f * 3 * k, head_y + 1 * k, 15 * k, glowing=False)
+        mask(s, face_x, head_y + 1 * k, 14 * k, glowing=False)
     else:
-        s.path(circle_d(x - 5 * k + f * 3 * k, head_y, 2 * k), PAL["bodyDark"])
-        s.path(circle_d(x + 5 * k + f * 3 * k, head_y, 2 * k), PAL["bodyDark"])
+        s.path(ellipse_d(face_x, head_y + 1 * k, 11 * k, 14 * k), PAL["bodyDark"], OUTLINE, 1.5 * k)
+        s.path(ellipse_d(face_x - 3 * k, head_y - 1 * k, 1.6 * k, 2.4 * k), "#A898CC", opacity=0.85)
+        s.path(ellipse_d(face_x + 4 * k, head_y - 1 * k, 1.4 * k, 2.2 * k), "#A898CC", opacity=0.85)
 
 
 def enemy(s, x, feet, size, seed):
@@ -112,42 +130,70 @@ def enemy(s, x, feet, size, seed):
                        (x - 18 * k + j * 20 * k, feet - 94 * k + j * 4 * k)]), PAL["en0"], OUTLINE, 2)
 
 
+STONE, STONE_D, STONE_L = "#7D6650", "#5A4636", "#A38A6A"
+ROOT, MOSS = "#3B2F2A", "#4C7A5C"
+
+
 def warden(s, x, feet, size, possessed=False):
-    """The Warden of the Grove: a hulking root-and-stone guardian with one long arm."""
+    """The Warden of the Grove as the game draws it: a hulking brown stone block bound with roots,
+    moss on its shoulders, a sunken skull with root horns and slit eyes, a glowing crack down its
+    chest, stumpy legs and one long arm."""
     k = size / 100.0
-    stone = mix(PAL["gnd2"], PAL["en0"], 0.35)
-    stone_d = mix(PAL["gnd1"], PAL["en2"], 0.5)
+    # stumpy legs
+    for lx in (-46, 34):
+        s.path(rrect_d(x + (lx - 16) * k, feet - 56 * k, 40 * k, 58 * k, 10 * k), STONE_D if lx < 0 else STONE, OUTLINE, 3)
+        s.path("M%g %g Q%g %g %g %g" % (x + (lx - 14) * k, feet - 30 * k, x + (lx + 4) * k, feet - 20 * k, x + (lx + 22) * k,
+                                        feet - 34 * k), stroke=ROOT, sw=5 * k)
     # the long arm hanging to the ground on its right
-    arm = "M%g %g C%g %g %g %g %g %g" % (x + 50 * k, feet - 150 * k, x + 110 * k, feet - 130 * k, x + 120 * k,
+    arm = "M%g %g C%g %g %g %g %g %g" % (x + 56 * k, feet - 150 * k, x + 112 * k, feet - 130 * k, x + 122 * k,
                                          feet - 60 * k, x + 130 * k, feet - 10 * k)
     s.path(arm, stroke=OUTLINE, sw=34 * k)
-    s.path(arm, stroke=mix(PAL["gnd1"], PAL["en0"], 0.3), sw=26 * k)
-    s.path(arm, stroke=mix(PAL["gnd2"], PAL["orange"], 0.15), sw=6 * k, extra='transform="translate(-6 0)"')
+    s.path(arm, stroke=STONE_D, sw=26 * k)
+    s.path(arm, stroke=STONE_L, sw=6 * k, extra='transform="translate(-6 0)"')
     for j in range(3):
         s.path(poly_d([(x + 118 * k + j * 10 * k, feet - 16 * k), (x + 126 * k + j * 12 * k, feet + 4 * k),
-                       (x + 132 * k + j * 8 * k, feet - 14 * k)]), stone, OUTLINE, 2.5)
-    # body
-    d = smooth_d([(x - 80 * k, feet), (x - 90 * k, feet - 90 * k), (x - 60 * k, feet - 170 * k), (x, feet - 200 * k),
-                  (x + 60 * k, feet - 170 * k), (x + 80 * k, feet - 90 * k), (x + 70 * k, feet)])
-    s.shape(d, stone, stone_d, mix(PAL["gnd3"], PAL["sky2"], 0.3), rect_d(x + 10 * k, feet - 220 * k, 120 * k, 240 * k),
-            rect_d(x - 70 * k, feet - 150 * k, 12 * k, 100 * k), sw=3.5)
-    # roots wrapped around it
-    for j in range(3):
-        rd = "M%g %g Q%g %g %g %g" % (x - 84 * k, feet - (40 + 50 * j) * k, x, feet - (70 + 50 * j) * k, x + 80 * k,
-                                      feet - (30 + 50 * j) * k)
-        s.path(rd, stroke=OUTLINE, sw=12 * k)
-        s.path(rd, stroke=mix(PAL["gnd1"], PAL["for0"], 0.3), sw=7 * k)
-    # the glowing heart and the head
-    glow(s, x, feet - 110 * k, 40 * k, TEAL, 0.7)
-    s.path(poly_d([(x, feet - 130 * k), (x + 14 * k, feet - 110 * k), (x, feet - 90 * k), (x - 14 * k, feet - 110 * k)]),
-           TEAL_L, OUTLINE, 2.5)
-    head = ellipse_d(x - 6 * k, feet - 205 * k, 34 * k, 26 * k)
-    s.shape(head, stone, stone_d, None, rect_d(x, feet - 240 * k, 60 * k, 80 * k), None, sw=3)
+                       (x + 132 * k + j * 8 * k, feet - 14 * k)]), "#F4F1E8", OUTLINE, 2.5)
+    # the torso: a hulking block of stone
+    d = smooth_d([(x - 80 * k, feet - 40 * k), (x - 92 * k, feet - 110 * k), (x - 64 * k, feet - 176 * k), (x, feet - 196 * k),
+                  (x + 66 * k, feet - 172 * k), (x + 84 * k, feet - 104 * k), (x + 64 * k, feet - 36 * k), (x, feet - 28 * k)])
+    s.shape(d, STONE, STONE_D, STONE_L, rect_d(x + 14 * k, feet - 220 * k, 120 * k, 240 * k),
+            rect_d(x - 72 * k, feet - 160 * k, 12 * k, 90 * k), sw=3.5)
+    # roots binding it
+    for rd in ("M%g %g Q%g %g %g %g" % (x - 84 * k, feet - 70 * k, x - 10 * k, feet - 46 * k, x + 76 * k, feet - 86 * k),
+               "M%g %g Q%g %g %g %g Q%g %g %g %g" % (x - 76 * k, feet - 150 * k, x - 36 * k, feet - 104 * k, x + 6 * k,
+                                                     feet - 130 * k, x + 40 * k, feet - 150 * k, x + 78 * k, feet - 128 * k)):
+        s.path(rd, stroke=OUTLINE, sw=11 * k)
+        s.path(rd, stroke=STONE_D, sw=5 * k)
+    # the crack down the chest, glowing warm
+    crack = "M%g %g L%g %g L%g %g L%g %g" % (x - 8 * k, feet - 180 * k, x + 4 * k, feet - 150 * k, x - 6 * k, feet - 128 * k,
+                                             x + 8 * k, feet - 104 * k)
+    glow(s, x, feet - 142 * k, 34 * k, PAL["orange"], 0.5)
+    s.path(crack, stroke=PAL["red"], sw=4 * k)
+    # moss on the shoulders
+    s.path(smooth_d([(x - 78 * k, feet - 160 * k), (x - 54 * k, feet - 186 * k), (x - 20 * k, feet - 194 * k),
+                     (x - 30 * k, feet - 174 * k), (x - 64 * k, feet - 154 * k)]), MOSS, OUTLINE, 2.5)
+    s.path(smooth_d([(x + 24 * k, feet - 190 * k), (x + 56 * k, feet - 178 * k), (x + 74 * k, feet - 156 * k),
+                     (x + 50 * k, feet - 164 * k), (x + 24 * k, feet - 174 * k)]), MOSS, OUTLINE, 2.5)
+    # the skull: sunken stone with root horns sweeping back from the brow
+    hx, hy = x + 6 * k, feet - 206 * k
+    for horn in ([(hx - 24 * k, hy - 14 * k), (hx - 52 * k, hy - 28 * k), (hx - 84 * k, hy - 26 * k), (hx - 58 * k, hy - 16 * k),
+                  (hx - 30 * k, hy - 4 * k)],
+                 [(hx - 10 * k, hy - 24 * k), (hx - 34 * k, hy - 46 * k), (hx - 70 * k, hy - 52 * k), (hx - 42 * k, hy - 36 * k),
+                  (hx, hy - 20 * k)]):
+        s.path(smooth_d(horn), ROOT, OUTLINE, 2.5)
+    head = smooth_d([(hx - 32 * k, hy + 6 * k), (hx - 36 * k, hy - 18 * k), (hx - 12 * k, hy - 32 * k), (hx + 20 * k, hy - 30 * k),
+                     (hx + 38 * k, hy - 12 * k), (hx + 34 * k, hy + 12 * k), (hx + 10 * k, hy + 26 * k), (hx - 20 * k, hy + 22 * k)])
+    s.shape(head, STONE, STONE_D, STONE_L, rect_d(hx + 8 * k, hy - 40 * k, 50 * k, 80 * k), None, sw=3)
+    s.path(smooth_d([(hx - 30 * k, hy - 16 * k), (hx - 8 * k, hy - 34 * k), (hx + 24 * k, hy - 30 * k), (hx + 14 * k, hy - 22 * k),
+                     (hx - 16 * k, hy - 20 * k)]), ROOT, OUTLINE, 2)  # root brow
     eye = PAL["orange"] if not possessed else TEAL_L
-    glow(s, x - 16 * k, feet - 208 * k, 16 * k, eye, 0.8)
-    glow(s, x + 6 * k, feet - 208 * k, 16 * k, eye, 0.8)
-    s.path(circle_d(x - 16 * k, feet - 208 * k, 4 * k), eye)
-    s.path(circle_d(x + 6 * k, feet - 208 * k, 4 * k), eye)
+    for ex in (hx - 12 * k, hx + 12 * k):
+        glow(s, ex, hy - 8 * k, 14 * k, eye, 0.85)
+        s.path(poly_d([(ex - 9 * k, hy - 8 * k), (ex, hy - 13 * k), (ex + 9 * k, hy - 9 * k), (ex, hy - 4 * k)]),
+               "#FFD08A" if not possessed else TEAL_L, OUTLINE, 1.5)
+    # the jaw
+    s.path(smooth_d([(hx - 18 * k, hy + 12 * k), (hx + 22 * k, hy + 10 * k), (hx + 26 * k, hy + 22 * k), (hx, hy + 32 * k),
+                     (hx - 20 * k, hy + 26 * k)]), STONE_D, OUTLINE, 2.5)
 
 
 def vignette(s):

@@ -270,8 +270,10 @@ void FixedUpdate() {
 
 void Draw() {
   if (!mainWindow) return;
+  // Black under the scene: a frame before the first draw (or under the level fade) shows no
+  // grey flash.
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   Graphics::ClearColourBuffer("graphics\\graphics");
-  glClearColor(0.5f, 0.5f, 0.5f, 0.5f);
 
   RenderManager::Render();
   OptionsPage::Draw();

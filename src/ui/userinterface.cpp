@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kHudLayer = 9;
 constexpr float kIconAlphaCooling = 0.4f;
 constexpr float kFadeInStep = 0.01f;
 
@@ -73,7 +72,9 @@ void UserInterface::Reset() {
 GameObject* UserInterface::AddChildSprite(const char* name, Texture* texture, vec2 localScale, vec2 localPosition) {
   GameObject* child = new GameObject(name, {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f});
   owner->transform.AddChild(child);
-  child->layerID = kHudLayer;
+  // In the HUD's own layer: the fill and icons draw with their frame, above the level and under
+  // whatever the scene layers above the HUD (the cinematic bars, the level fade).
+  child->layerID = owner->layerID;
   if (Renderer* renderer = child->AddComponent<Renderer>(texture)) fadeRenderers_.push_back(renderer);
   child->transform.SetLocalScale(localScale);
   child->transform.SetLocalPosition(localPosition);

@@ -164,9 +164,9 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
 // checkpoint.
 // Share of sampled pixels of the last picture, rows fromRow to toRow counted from the bottom,
 // that are nearly black.
-double ShareNearlyBlack(int fromRow = 0, int toRow = 1080) {
-  return gamerun::ShareOfPicture({8, fromRow + 4, 1920, toRow}, 24, 12, [](const unsigned char* pixel) {
-    return pixel[0] < 24 && pixel[1] < 24 && pixel[2] < 24;
+double ShareNearlyBlack(int fromRow = 0, int toRow = 1080, int below = 24) {
+  return gamerun::ShareOfPicture({8, fromRow + 4, 1920, toRow}, 24, 12, [below](const unsigned char* pixel) {
+    return pixel[0] < below && pixel[1] < below && pixel[2] < below;
   });
 }
 
@@ -186,14 +186,15 @@ TEST_F(GameFlow, TutorialBarsFrameTheViewOnlyWhileTheyAreIn) {
     CinematicBarsHandler* handler = bars ? bars->GetComponent<CinematicBarsHandler>() : nullptr;
     if (handler && darkTop < 0.0 && handler->mode_ == BarsIdle && handler->upperPercent_ > 0.0f) {
       darkTop = ShareNearlyBlack(1020, 1080);
-      darkBottom = ShareNearlyBlack(0, 60);
+      // The friend's dialogue box (a dark panel) draws over the lower bar.
+      darkBottom = ShareNearlyBlack(0, 60, 56);
       darkMiddle = ShareNearlyBlack(400, 680);
     }
     if (gamerun::frame > 400 || darkTop >= 0.0) gamerun::PushQuit();
   };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_LT(darkAfterFade, 0.2);
-  EXPECT_GT(darkTop, 0.8);  // the HUD draws over the upper bar
+  EXPECT_GT(darkTop, 0.95);  // the upper bar hides the HUD
   EXPECT_GT(darkBottom, 0.95);
   EXPECT_LT(darkMiddle, 0.2);
 }

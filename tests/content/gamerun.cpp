@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamefiles/characters/mask.h"
+#include "gamefiles/story/cutscenemanager.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
@@ -168,10 +169,15 @@ programrun::Rgb PictureAt(int x, int y) {
 }
 
 double ShareNotClearColour() {
-  // The level clears to grey 0.5; anything else was drawn.
+  // The level clears to black; anything else was drawn.
   return ShareOfPicture({8, 8, kScreenWidth, kScreenHeight}, 16, 16, [](const unsigned char* pixel) {
-    return std::abs(pixel[0] - 128) > 6 || std::abs(pixel[1] - 128) > 6 || std::abs(pixel[2] - 128) > 6;
+    return pixel[0] > 6 || pixel[1] > 6 || pixel[2] > 6;
   });
+}
+
+double LeastDrawnShareOfScene() {
+  GameObject* cutscene = GameObject::Find("Cutscene");
+  return cutscene != nullptr && cutscene->GetComponent<CutsceneManager>() != nullptr ? 0.15 : 0.5;
 }
 
 }  // namespace gamerun

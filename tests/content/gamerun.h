@@ -59,8 +59,11 @@ double ShareOfPicture(ScreenArea area, int stepX, int stepRow,
 // The colour in the last picture at a screen pixel, rows counting from the top as ScreenOfWorld
 // gives them.
 programrun::Rgb PictureAt(int x, int y);
-// Pixels of the last picture that differ from the level's clear colour, out of a sample grid
-// (every 16th screen pixel).
+// Pixels of the last picture that differ from the level's clear colour (black), out of a sample
+// grid (every 16th screen pixel).
 double ShareNotClearColour();
+// The least of that share a running scene's picture shows: a cutscene's picture in its frame
+// sits on black by design, a level or menu fills the view.
+double LeastDrawnShareOfScene();
 
 }  // namespace gamerun

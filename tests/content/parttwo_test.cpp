@@ -36,11 +36,12 @@ TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   const int sceneIndex = GetParam();
   gamerun::msPerFrame = 100;
   int loadedIndex = -2;
-  double drawn = 0.0;
+  double drawn = 0.0, least = 0.5;
   gamerun::LoadSceneAt(sceneIndex);
   gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
   gamerun::script[14] = [&] {
     drawn = gamerun::ShareNotClearColour();
+    least = gamerun::LeastDrawnShareOfScene();
     gamerun::SaveShot("scene" + std::to_string(sceneIndex));
   };
   std::mt19937 random(4321u + static_cast<unsigned>(sceneIndex));
@@ -58,7 +59,7 @@ TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   gamerun::script[220] = [] { gamerun::PushQuit(); };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_EQ(loadedIndex, sceneIndex);
-  EXPECT_GT(drawn, 0.5) << "scene " << sceneIndex << " shows little but the clear colour";
+  EXPECT_GT(drawn, least) << "scene " << sceneIndex << " shows little but the clear colour";
 }
 
 // A second start-up in one process makes the tilemap's draw buffers anew: names kept from the

@@ -147,11 +147,14 @@ TEST_P(ShippedSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   const int sceneIndex = GetParam();
   gamerun::msPerFrame = 100;
   int loadedIndex = -2;
-  double drawn = 0.0;
+  double drawn = 0.0, least = 0.5;
   std::vector<std::string> consoleAtStart;
   gamerun::LoadSceneAt(sceneIndex);
   gamerun::script[6] = [&] { loadedIndex = currentSceneIndex; };
-  gamerun::script[14] = [&] { drawn = gamerun::ShareNotClearColour(); };
+  gamerun::script[14] = [&] {
+    drawn = gamerun::ShareNotClearColour();
+    least = gamerun::LeastDrawnShareOfScene();
+  };
   std::mt19937 random(1234u + static_cast<unsigned>(sceneIndex));
   const SDL_Keycode keys[] = {SDLK_a, SDLK_d, SDLK_w, SDLK_SPACE, SDLK_LSHIFT, SDLK_q, SDLK_e, SDLK_LEFT, SDLK_RIGHT};
   gamerun::everyFrame = [&] {
@@ -171,7 +174,7 @@ TEST_P(ShippedSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   gamerun::script[212] = [] { gamerun::PushQuit(); };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_EQ(loadedIndex, sceneIndex);
-  EXPECT_GT(drawn, 0.5) << "scene " << sceneIndex << " shows little but the clear colour";
+  EXPECT_GT(drawn, least) << "scene " << sceneIndex << " shows little but the clear colour";
 }
 
 // The title menu, the first level and the editor as the README shows them (scripts/screenshots.sh

@@ -4,14 +4,18 @@
 class Mask;
 class Renderer;
 
-// The aim marker: turned toward where the mask aims, faded by mode.
+class GameObject;
+
+// The aim marker: a bracket on the living head nearest the flying mask within "Distance From
+// Mask", turned toward where the mask aims and faded by mode; hidden with no head in reach.
 class MaskReticle : public Component {
  public:
   static constexpr const char* TypeName = "class MaskReticle";
 
   Mask* mask_ = nullptr;
-  float distanceFromMask_ = 0.0f;  // "Distance From Mask"; stored and shown only
+  float distanceFromMask_ = 0.0f;  // "Distance From Mask": the reach in which a head is marked
   Renderer* image_ = nullptr;      // of the descendant "Image"
+  float modeAlpha_ = 0.0f;         // the alpha the mode asks for, shown only on a head in reach
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -19,4 +23,8 @@ class MaskReticle : public Component {
   void OnInit() override;
   void Update() override;
   void DrawInspector() override;
+
+  // The head (tagged "CharacterHead", its body alive) nearest the flying mask within "Distance
+  // From Mask", or null (also while the mask rides a body or is dead).
+  GameObject* HeadInReach() const;
 };

@@ -44,7 +44,10 @@ void CreditsCutscenePage::OnInit() {
     SetAlphaOf(image, 0.0f);
   }
   logoRenderer_ = nullptr;
+  scroller_ = nullptr;
   if (GameObject* scrolling = FindDescendant(transform, "Scrolling Stuff")) {
+    scroller_ = &scrolling->transform;
+    scrollerStartY_ = scroller_->globalPosition.y;
     if (GameObject* logo = FindDescendant(&scrolling->transform, "TamselLogo")) logoRenderer_ = logo->renderer;
   }
 }
@@ -60,9 +63,11 @@ void CreditsCutscenePage::Finish() { EndPage(); }
 void CreditsCutscenePage::UpdateScrolling(float advance, bool fast) {
   waitTimer_ += advance;
   if (waitTimer_ < waitTime_ || !transform) return;
-  if (transform->globalPosition.y < endPosition_) {
-    transform->SetPosition(transform->globalPosition.x,
-                           transform->globalPosition.y + scrollSpeed_ * (fast ? kFastFactor : 1.0f));
+  // The block rolls up to where the whole page once went; the pictures keep to their frame.
+  const float rise = scroller_ ? scroller_->globalPosition.y - scrollerStartY_ : 0.0f;
+  if (scroller_ && transform->globalPosition.y + rise < endPosition_) {
+    scroller_->SetPosition(scroller_->globalPosition.x,
+                           scroller_->globalPosition.y + scrollSpeed_ * (fast ? kFastFactor : 1.0f));
     endTimer_ = 0.0f;
     return;
   }

@@ -2,9 +2,11 @@
 #include "gamefiles/story/cutscenepage.h"
 
 class Renderer;
+class Transform;
 
 // The last page: text, then a cross-fade from "Image" to "Image2" to "Image3", a scrolling
 // credits block, the logo fading out, and the end of the cutscene or a return to the menu.
+// Only the block ("Scrolling Stuff") rolls: the pictures stay inside their frame.
 // Holding Shift speeds the page up.
 class CreditsCutscenePage : public CutscenePage {
  public:
@@ -18,9 +20,11 @@ class CreditsCutscenePage : public CutscenePage {
   float image3FadeInSpeed_ = 0.0f;
   bool scrolling_ = false;
   float scrollSpeed_ = 0.0f;  // units per step
-  float endPosition_ = 0.0f;  // y
+  float endPosition_ = 0.0f;  // the rise of the block, plus the page's own y
   float endPosTime_ = 0.0f;
   float endTimer_ = 0.0f;
+  Transform* scroller_ = nullptr;  // "Scrolling Stuff"
+  float scrollerStartY_ = 0.0f;
   Renderer* logoRenderer_ = nullptr;
   float logoFadeOutSpeed_ = 0.0f;  // alpha per step
   bool changeToMenu_ = false;

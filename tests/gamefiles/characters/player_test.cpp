@@ -743,13 +743,15 @@ TEST_F(PlayerTest, ReticleFadesInOverTwentyStepsOfHoldingFireInUtility) {
   KeyState keys;
   keys.Step(1, true);
   keys.Step(1, true);  // left button held
+  // The fade the mode asks for; the image shows it only on a head in reach (the looks test).
   for (int i = 0; i < 19; ++i) reticle->Update();
-  EXPECT_LT(imageRenderer->colour_.w, 1.0f);
+  EXPECT_LT(reticle->modeAlpha_, 1.0f);
   reticle->Update();
-  EXPECT_NEAR(imageRenderer->colour_.w, 1.0f, 1e-5f);
+  EXPECT_NEAR(reticle->modeAlpha_, 1.0f, 1e-5f);
   keys.Step(1, false);
   keys.Step(1, false);
   for (int i = 0; i < 20; ++i) reticle->Update();
+  EXPECT_NEAR(reticle->modeAlpha_, 0.0f, 1e-5f);
   EXPECT_NEAR(imageRenderer->colour_.w, 0.0f, 1e-5f);
 
   mask->SwitchToDefence();

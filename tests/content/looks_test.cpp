@@ -1,0 +1,219 @@
+// How pieces look in the running game: the worn mask on the face, the aim bracket only on a head
+// in reach, the credits pictures inside their frame, no grey frame when a level opens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "components/renderer.h"
+#include "content/gamerun.h"
+#include "content/scenelookup.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/maskreticle.h"
+#include "gamefiles/story/creditscutscenepage.h"
+#include "gamefiles/story/dialoguebox.h"
+#include "ui/cinematicbarshandler.h"
+#include "objects/gameobject.h"
+#include "objects/scene.h"
+#include "objects/scenelist.h"
+#include "system/programstate.h"
+
+namespace {
+
+using scenelookup::Part;
+using scenelookup::Where;
+
+constexpr int kTutorial = 4, kForest = 6, kBeforeTheBoss = 12, kCredits = 14;
+// The centre of the body's blank face in its idle frames, in world units from the body's centre
+// (the sheet's 128 px cell drawn 110 units wide), facing right.
+const vec2 kFaceOffset{7.25f, 12.25f};
+
+class Looks : public testing::Test {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+};
+
+// The offset of `object` from the player's body, mirrored when the body faces left.
+vec2 OffsetFromBody(const GameObject* object, const GameObject* body) {
+  const float facing = body->transform.globalScale.x < 0.0f ? -1.0f : 1.0f;
+  return vec2{(object->transform.globalPosition.x - body->transform.globalPosition.x) * facing,
+              object->transform.globalPosition.y - body->transform.globalPosition.y};
+}
+
+float Distance(vec2 a, vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+
+// The mask merged back on the body sits on its face, in the first level through the real loop
+// and by the head every level with a body carries.
+TEST_F(Looks, TheWornMaskSitsOnTheFace) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kForest);
+  bool merged = false;
+  vec2 worn{0.0f, 0.0f};
+  std::vector<std::string> misplacedHeads;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kForest || currentState != Level || gamerun::frame < 10) return;
+    if (!merged) {
+      merged = gamerun::MergeMaskStep();
+      if (gamerun::frame > 160) gamerun::PushQuit();
+      return;
+    }
+    worn = OffsetFromBody(GameObject::Find("Mask"), GameObject::Find("Player"));
+    for (const std::string& path : sceneList) {
+      Scene* scene = ImportScene(path);
+      if (scene == nullptr || scene->root == nullptr) continue;
+      Transform* body = scene->root->transform.FindByName("Player");
+      Transform* head = body ? body->FindByName("Head") : nullptr;
+      if (head != nullptr && Distance(OffsetFromBody(head->owner, body->owner), kFaceOffset) > 1.0f)
+        misplacedHeads.push_back(path);
+      delete scene;
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_TRUE(merged);
+  EXPECT_LT(Distance(worn, kFaceOffset), 4.0f) << "worn at " << worn.x << ", " << worn.y;
+  EXPECT_TRUE(misplacedHeads.empty()) << misplacedHeads.front() << " puts the head off the face";
+}
+
+// The aim bracket shows on a living head the flying mask reaches and is hidden (never left at the
+// spawn) once the body walks away from a mask that stays behind.
+TEST_F(Looks, TheAimBracketShowsOnlyOnAHeadInReach) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kForest);
+  bool shownOnHead = false, shownAway = false, walkedAway = false;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kForest || currentState != Level || gamerun::frame < 10) return;
+    MaskReticle* reticle = Part<MaskReticle>("MaskReticle");
+    Mask* mask = Part<Mask>("Mask");
+    GameObject* head = GameObject::Find("Head");
+    if (!reticle || !reticle->image_ || !mask || !head) return;
+    const bool shown = reticle->image_->enabled && reticle->image_->colour_.w > 0.01f;
+    const vec2 bracket = reticle->image_->transform->globalPosition;
+    const bool nearHead = Distance(mask->transform->globalPosition, head->transform.globalPosition) < 40.0f;
+    if (gamerun::frame < 40) {
+      // The pointer on the head: the mask flies there (no merge: the button is never pressed).
+      const SDL_Point p = scenelookup::ScreenOf(head->transform.globalPosition);
+      if (gamerun::frame % 4 == 0) gamerun::PushMouse(p.x, p.y, false, false);
+      if (shown && nearHead && Distance(bracket, head->transform.globalPosition) < 10.0f) shownOnHead = true;
+      return;
+    }
+    // The pointer to the top-left corner and the body walking right: nothing in reach.
+    if (gamerun::frame == 40) gamerun::PushMouse(4, 4, false, false);
+    if (gamerun::frame == 44) gamerun::PushKey(SDLK_d, true);
+    if (gamerun::frame == 70) gamerun::PushKey(SDLK_d, false);
+    if (gamerun::frame > 76) {
+      walkedAway = Distance(mask->transform->globalPosition, head->transform.globalPosition) > 300.0f;
+      if (shown) shownAway = true;
+    }
+    if (gamerun::frame > 90) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(shownOnHead);
+  ASSERT_TRUE(walkedAway);
+  EXPECT_FALSE(shownAway);
+}
+
+// While the credits roll, the pictures keep their place inside the frame; the credits block rises.
+TEST_F(Looks, TheCreditsPicturesStayInsideTheirFrame) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kCredits);
+  float furthestOut = 0.0f, rise = 0.0f, startY = 0.0f;
+  bool started = false;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kCredits || currentState != Level || gamerun::frame < 8) return;
+    CreditsCutscenePage* page = Part<CreditsCutscenePage>("Credits Page");
+    GameObject* frame = GameObject::Find("Frame");
+    GameObject* scroller = GameObject::Find("Scrolling Stuff");
+    if (!page || !frame || !scroller) return;
+    if (!started) {
+      // Straight to the roll, as after the pictures' cross-fade.
+      started = true;
+      page->running_ = true;
+      page->crossFading_ = false;
+      page->scrolling_ = true;
+      page->waitTimer_ = page->waitTime_;
+      startY = scroller->transform.globalPosition.y;
+    }
+    const vec2 box = frame->transform.globalPosition, size = frame->transform.globalScale;
+    for (const char* name : {"Image", "Image2", "Image3"}) {
+      GameObject* picture = GameObject::Find(name);
+      if (!picture) continue;
+      const vec2 at = picture->transform.globalPosition, half = picture->transform.globalScale * 0.5f;
+      const float outX = std::fabs(at.x - box.x) + half.x - size.x * 0.5f;
+      const float outY = std::fabs(at.y - box.y) + half.y - size.y * 0.5f;
+      furthestOut = std::max({furthestOut, outX, outY});
+    }
+    rise = scroller->transform.globalPosition.y - startY;
+    if (gamerun::frame > 120) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GT(rise, 100.0f);
+  EXPECT_LE(furthestOut, 0.0f) << "a picture leaves its frame by " << furthestOut;
+}
+
+// Mid grey (the old clear colour) in the picture, sampled.
+double GreyShare() {
+  return gamerun::ShareOfPicture({8, 8, 1920, 1080}, 16, 16, [](const unsigned char* pixel) {
+    return std::abs(pixel[0] - 128) <= 8 && std::abs(pixel[1] - 128) <= 8 && std::abs(pixel[2] - 128) <= 8;
+  });
+}
+
+// No grey frame: neither the first pictures of the program nor those of BeforeTheBoss as it
+// opens show the clear colour as grey; they show the scene or black.
+TEST_F(Looks, NoGreyFrameWhenALevelOpens) {
+  gamerun::msPerFrame = 50;
+  double greyest = 0.0;
+  int greyestFrame = 0, loadedAt = 0;
+  gamerun::LoadSceneAt(kCredits);
+  gamerun::script[20] = [] {
+    pendingSceneIndex = kBeforeTheBoss;
+    nextState = Restart;
+  };
+  gamerun::everyFrame = [&] {
+    if (gamerun::frame > 1) {
+      const double grey = GreyShare();
+      if (grey > greyest) {
+        greyest = grey;
+        greyestFrame = gamerun::frame;
+      }
+    }
+    if (loadedAt == 0 && currentSceneIndex == kBeforeTheBoss) loadedAt = gamerun::frame;
+    if (loadedAt != 0 && gamerun::frame > loadedAt + 12) gamerun::PushQuit();
+    if (gamerun::frame > 200) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_NE(loadedAt, 0);
+  EXPECT_LT(greyest, 0.05) << "frame " << greyestFrame << " is grey";
+}
+
+// With the cinematic bars in and the friend talking in the tutorial, the upper bar hides the whole
+// HUD (no frame or icons over it) and the dialogue box draws over the lower bar.
+TEST_F(Looks, TheCinematicBarsCoverTheHudAndNotTheDialogue) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kTutorial);
+  double hudOverUpperBar = 1.0, dialogueOverLowerBar = 0.0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level) return;
+    if (gamerun::frame == 20) {
+      if (auto* bars = Part<CinematicBarsHandler>("Cinematic Bars")) bars->mode_ = BarsMoveIn;
+      if (auto* talk = Part<DialogueBox>("Talk 1")) talk->Trigger();
+    }
+    if (gamerun::frame == 60) {
+      gamerun::SaveShot("bars");
+      const auto notBlack = [](const unsigned char* pixel) { return pixel[0] > 12 || pixel[1] > 12 || pixel[2] > 12; };
+      // Screen rows from the top: the upper bar's band right of the pointer's corner, and the
+      // lower bar's band where the box lies (rows count from the bottom here).
+      hudOverUpperBar = gamerun::ShareOfPicture({120, 1080 - 110, 1800, 1080 - 10}, 4, 4, notBlack);
+      dialogueOverLowerBar = gamerun::ShareOfPicture({100, 60, 1820, 110}, 4, 4, notBlack);
+      gamerun::PushQuit();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_LT(hudOverUpperBar, 0.01);
+  EXPECT_GT(dialogueOverLowerBar, 0.5);
+}
+
+}  // namespace
