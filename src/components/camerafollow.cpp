@@ -117,7 +117,10 @@ void FollowFreely(Character* body) {
     }
   }
   focus = KeepBodyInView(focus, bodyPosition, W, H);
-  Camera::MoveTowards(vec2{-focus.x, -focus.y}, 40.0f);
+  // While the merge button is held the view stays put: the mask flies to the pointer's world point,
+  // which a moving camera would carry off the head the pointer rests on.
+  const bool aiming = followMask->mergeInputHeld_ && !followMask->merged_;
+  if (!aiming) Camera::MoveTowards(vec2{-focus.x, -focus.y}, 40.0f);
   currentCameraArea = nullptr;
 }
 

@@ -373,6 +373,8 @@ std::string EditorDeletionInfo::Describe() const {
 namespace EditorHistory {
 
 void Push(EditorHistoryInfo* entry) {
+  // A position past the list (its entries dropped elsewhere) keeps what is there.
+  if (current < -1 || current >= static_cast<int>(entries.size())) current = static_cast<int>(entries.size()) - 1;
   const size_t keep = static_cast<size_t>(current + 1);
   for (size_t i = keep; i < entries.size(); ++i) delete entries[i];
   entries.resize(keep);

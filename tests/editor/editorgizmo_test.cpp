@@ -16,6 +16,9 @@
 #include "platform/keyboard.h"
 #include "support/gltestcontext.h"
 #include "system/input.h"
+#include "system/window.h"
+#include "objects/inspectorwidgets.h"
+#include "editor/inspectorwindow.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ class GizmoDrag : public ::testing::Test {
     Camera::position = {};  // the pointer's world point depends on where an earlier test left it
     Camera::pixelPosition = {};
     GizmoMode = 1;
+    savedWindow = mainWindow;  // no window: the pointer's point is the world point
+    mainWindow = nullptr;
+    savedItemActive = guiItemActive;
+    savedGizmoKeys = gizmoKeysEnabled;
+    guiItemActive = false;
+    gizmoKeysEnabled = true;
     Camera::zoom = 1.0f;
     Camera::roll = 0.0f;
     gridCellSize = {100.0f, 100.0f};
@@ -65,6 +74,9 @@ class GizmoDrag : public ::testing::Test {
     Camera::position = savedCameraPosition;
     Camera::pixelPosition = savedPixelPosition;
     GizmoMode = savedMode;
+    mainWindow = savedWindow;
+    guiItemActive = savedItemActive;
+    gizmoKeysEnabled = savedGizmoKeys;
   }
   // One editor step with the left button (and Shift) as given, the cursor moving to `to`.
   void Step(IntPoint to, bool left, bool shift) {
@@ -87,6 +99,9 @@ class GizmoDrag : public ::testing::Test {
   vec3 savedCameraPosition{};
   PixelPosition savedPixelPosition{};
   int savedMode = 1;
+  Window* savedWindow = nullptr;
+  bool savedItemActive = false;
+  bool savedGizmoKeys = true;
   uint8_t* savedPrevious = nullptr;
   GameObject* root = nullptr;
   GameObject* target = nullptr;

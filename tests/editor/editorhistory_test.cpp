@@ -20,6 +20,7 @@ namespace {
 class EditorHistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EditorHistory::Clear();  // whatever an earlier test left
     root = new GameObject("Root");
     a = new GameObject("A", {10.0f, 0.0f});
     b = new GameObject("B", {20.0f, 0.0f});

@@ -665,8 +665,10 @@ void Mask::HandleFireInput() {
   }
 }
 
+// Held, not only pressed: the mask flies in while the button is down and the pointer rests on the
+// head, and the camera moves as it comes, so a press alone met the mask still out of reach.
 void Mask::MergeHomeUnderPointer() {
-  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputPressed()) return;
+  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputHeld()) return;
   Transform* headTransform = homeBody_->transform.FindByName("Head");
   GameObject* head = headTransform != nullptr ? headTransform->owner : nullptr;
   if (head == nullptr || !head->isActive) return;
@@ -688,7 +690,9 @@ void Mask::MergeHomeUnderPointer() {
 }
 
 void Mask::HandleInput() {
+  mergeInputHeld_ = false;
   if (frozen_ || OtherAreaActive()) return;
+  mergeInputHeld_ = MergeInputHeld();
   MergeHomeUnderPointer();
   HandleMergeZoom(MergeInputHeld());
   if (merged_ && MergeInputReleased()) {

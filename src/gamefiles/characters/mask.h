@@ -61,6 +61,7 @@ class Mask : public Character, public CanPlaySound {
   ControllableCharacter* currentBodyControl_ = nullptr;
   vec2 aimDirection_{1.0f, 0.0f};
   bool merged_ = false;
+  bool mergeInputHeld_ = false;  // this step's merge button, for the camera to hold still by
   bool justUnmerged_ = false;
   int mode_ = MaskOffence;
   float chargeTime_ = 0.0f;
