@@ -83,6 +83,8 @@ void HideControlPages() {
   ShowPage(controlControllerPage_, false);
 }
 
+constexpr int kLevelSelectSceneIndex = 2;
+
 bool PauseRequested() {
   const bool escapeReleased = Input::IsKeyReleased(Platform::kVkEscape);
   const bool startPressed = !controllers.empty() && controllers[0].pressed[ControllerInput::Start] != 0;
@@ -156,6 +158,11 @@ void UpdatePauseInput() {
       ShowPage(page, false);
       return;
     }
+  }
+  // Level select has no page to close: Escape is its Back button.
+  if (currentSceneIndex == kLevelSelectSceneIndex) {
+    ButtonCallbacks::BackToMenu("");
+    return;
   }
   if (IsUnpausableScene(currentSceneIndex)) return;
   if (isGameRunning_) {

@@ -182,6 +182,17 @@ TEST_F(ButtonCallbacksTest, EscapeTogglesOnReleaseAndClosesControlPagesFirst) {
   EXPECT_FALSE(pausePage_->isActive);
 }
 
+TEST_F(ButtonCallbacksTest, EscapeOnLevelSelectGoesBackToTheTitle) {
+  currentSceneIndex = 2;
+  pendingSceneIndex = -1;
+  EscapeStep(true);
+  EscapeStep(false);
+  EXPECT_EQ(pendingSceneIndex, 1);
+  EXPECT_EQ(nextState, Restart);
+  pendingSceneIndex = -1;
+  nextState = currentState;
+}
+
 TEST_F(ButtonCallbacksTest, UnpausableScenesNeverPauseAndTheWinScreenStays) {
   for (int index : {0, 1, 2, 3, 5, 12}) {
     currentSceneIndex = index;
