@@ -665,10 +665,8 @@ void Mask::HandleFireInput() {
   }
 }
 
-// Held, not only pressed: the mask flies in while the button is down and the pointer rests on the
-// head, and the camera moves as it comes, so a press alone met the mask still out of reach.
 void Mask::MergeHomeUnderPointer() {
-  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputHeld()) return;
+  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputPressed()) return;
   Transform* headTransform = homeBody_->transform.FindByName("Head");
   GameObject* head = headTransform != nullptr ? headTransform->owner : nullptr;
   if (head == nullptr || !head->isActive) return;
