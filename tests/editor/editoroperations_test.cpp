@@ -4,6 +4,8 @@
 // deletes into and restores from the trash of a copy of the resource folder.
 #include <gtest/gtest.h>
 
+#include "objects/prefab.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +43,7 @@ class EditorOperations : public ::testing::Test {
     return all == objectsByTag.end() ? 0 : all->second.size();
   }
   void SetUp() override {
+    prefabsBefore = prefabStorage.size();
     liveBefore = LiveObjects();
     folder = MakeTestSubfolder();
     path = folder + "\\Random.scn";
@@ -60,6 +63,8 @@ class EditorOperations : public ::testing::Test {
   }
   void TearDown() override {
     FreeLikeTheEditor(false);
+    // The dropped prefab was loaded into the storage by its first drop: give it back.
+    if (prefabsBefore == 0) GameObjectUtility::FreePrefabStorage();
     FolderManager::Clear();
     ChoiceModal = nullptr;
     ErrorModal = nullptr;
@@ -295,6 +300,7 @@ class EditorOperations : public ::testing::Test {
   std::map<std::string, std::string> filesAtStart;
   EditorChoiceModalWindow choice;
   EditorErrorModalWindow error;
+  size_t prefabsBefore = 0;
   static constexpr const char* kPrefab = "Resource Files\\Prefabs\\Scenery\\Leaf.pfb";
 };
 

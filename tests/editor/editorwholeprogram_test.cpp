@@ -116,7 +116,7 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
 
   script[2] = [] { PushFocus(); };
   script[4] = [] {
-    ImGui::CreateContext();  // the editor takes it over, settings file and all
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();  // the editor takes it over, settings file and all
     nextState = Editor;
   };
   script[20] = [&] {
@@ -168,7 +168,7 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   };
   // A second visit builds the editor again from scratch.
   script[60] = [] {
-    ImGui::CreateContext();
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
     nextState = Editor;
   };
   script[70] = [&] {
@@ -232,7 +232,7 @@ TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
     nextState = Restart;
   };
   script[10] = [] {
-    ImGui::CreateContext();
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
     nextState = Editor;
   };
   script[20] = [&] { historyBefore = EditorHistory::entries.size(); };
@@ -420,7 +420,7 @@ TEST(EditorWholeProgram, BuildsFromPrefabsSavesPlaysAndComesBackWithEveryEdit) {
   };
   script[10] = [&] {
     playedPath = currentScene ? currentScene->path : std::string();
-    ImGui::CreateContext();
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
     nextState = Editor;
   };
   script[20] = [&] {
@@ -450,7 +450,7 @@ TEST(EditorWholeProgram, BuildsFromPrefabsSavesPlaysAndComesBackWithEveryEdit) {
     PushKey(SDLK_F2, false);
     PushKey(SDLK_LSHIFT, false);
     PushKey(SDLK_LCTRL, false);
-    ImGui::CreateContext();
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
   };
   script[56] = [&] {
     afterReturn = currentState;

@@ -27,6 +27,7 @@ class InspectorTest : public ::testing::Test {
   }
   void TearDown() override {
     SetInspectorTarget(nullptr);
+    EditorHistory::Clear();  // the edits the tests made
     ImGui::DestroyContext();
   }
   void Frame(GameObject* object) {

@@ -177,6 +177,14 @@ bool ReadTileBlock(const std::vector<std::string>& lines, TileBlock& block,
     return false;
   }
 
+  // One axis of 0 leaves no tile but would still walk the other's rows (a billion of them).
+  if ((tilesX == 0) != (tilesY == 0)) {
+    problems.push_back("Tilemap block: " + std::to_string(tilesX) + "x" + std::to_string(tilesY) +
+                       " tiles has an axis of 0; the tilemap is left empty");
+    MakeEmpty(block);
+    return false;
+  }
+
   // Each tile is at least two characters of its row ("0 "): a grid far larger than the text
   // that follows could hold is refused before it is built (a short line could ask for 4 M tiles).
   long long characters = 0;

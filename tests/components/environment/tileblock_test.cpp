@@ -139,6 +139,8 @@ TEST(TileBlock, UnreadableCountsLeaveAnEmptyMap) {
       {"3 by 2 tiles"},
       {"-3x2 tiles"},
       {"100000x100000 tiles"},
+      // One axis of 0 and a billion rows: no tile, but the other axis is not to be walked.
+      {"0x1140030000 tiles", "64.000000 64.000000", "64.000000 64.000000", "1x1 spritesheet", "0"},
       // Within the cell limit, but a few lines cannot hold 4 M tiles: refused before they are built.
       {"2048x2048 tiles", "64.000000 64.000000", "64.000000 64.000000", "1x1 spritesheet", "0", "None",
        "0.000000 0.000000", "0 0 0 0"},
