@@ -23,16 +23,6 @@ bool walking = false;
 SDL_Keycode tapped = SDLK_UNKNOWN;  // a key down, let go on the next acting frame
 bool leftDown = false, rightDown = false;
 
-std::string ShownPrompt() {
-  GameObject* panel = Object("Tutorial Prompt");
-  if (panel == nullptr || !panel->isActive) return std::string();
-  Transform* text = panel->transform.FindByName("Text");
-  Text* caption = text ? text->owner->GetComponent<Text>() : nullptr;
-  return caption ? caption->value_ : std::string();
-}
-
-bool Shows(TutorialMove move) { return ShownPrompt() == TutorialMovePrompt(move); }
-
 SDL_Point Beside() { return scenelookup::ScreenOf(Where("Player") + vec2{260.0f, 160.0f}); }
 
 void Walk(bool on) {
@@ -47,6 +37,16 @@ void Tap(SDL_Keycode key) {
 }
 
 }  // namespace
+
+std::string ShownPrompt() {
+  GameObject* panel = Object("Tutorial Prompt");
+  if (panel == nullptr || !panel->isActive) return std::string();
+  Transform* text = panel->transform.FindByName("Text");
+  Text* caption = text ? text->owner->GetComponent<Text>() : nullptr;
+  return caption ? caption->value_ : std::string();
+}
+
+bool Shows(TutorialMove move) { return ShownPrompt() == TutorialMovePrompt(move); }
 
 void Step() {
   static int lastFrame = 0;

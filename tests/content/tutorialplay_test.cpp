@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/gamerun.h"
+#include "content/tutorialdriver.h"
 #include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
@@ -29,16 +30,8 @@ using scenelookup::Where;
 
 constexpr int kTutorial = 4;
 
-// The prompt's text while it is shown, else empty.
-std::string ShownPrompt() {
-  GameObject* panel = Object("Tutorial Prompt");
-  if (panel == nullptr || !panel->isActive) return std::string();
-  Transform* text = panel->transform.FindByName("Text");
-  Text* caption = text ? text->owner->GetComponent<Text>() : nullptr;
-  return caption ? caption->value_ : std::string();
-}
-
-bool Shows(TutorialMove move) { return ShownPrompt() == TutorialMovePrompt(move); }
+using tutorialdriver::ShownPrompt;
+using tutorialdriver::Shows;
 
 TutorialManager* Manager() { return Part<TutorialManager>("Tutorial Manager"); }
 Mask* TheMask() { return Part<Mask>("Mask"); }

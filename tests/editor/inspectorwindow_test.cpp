@@ -1,6 +1,8 @@
 #include "editor/inspectorwindow.h"
 
 #include <gtest/gtest.h>
+
+#include "support/headlessimgui.h"
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -16,14 +18,7 @@ namespace {
 class InspectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    io.DeltaTime = 1.0f / 60.0f;
-    io.IniFilename = nullptr;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    CreateHeadlessImGuiContext();
   }
   void TearDown() override {
     SetInspectorTarget(nullptr);
