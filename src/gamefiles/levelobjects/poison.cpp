@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "gamefiles/levelobjects/poisoncloud.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
