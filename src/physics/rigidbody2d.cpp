@@ -5,6 +5,7 @@
 
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "objects/traversal.h"
@@ -21,7 +22,7 @@ using namespace VecMath;  // Unit, Dot, Length
 namespace {
 
 constexpr float kClearance = 0.01f;  // bodies come to rest this far from what they hit
-constexpr int kVineSceneIndex = 11;
+constexpr int kVineSceneIndex = kThornGateScene;
 
 RigidBody2D* BodyOf(Collider* collider) {
   if (collider == nullptr || collider->owner == nullptr) return nullptr;

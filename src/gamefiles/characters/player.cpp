@@ -23,6 +23,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "managers/tutorialmanager.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
@@ -39,7 +40,7 @@
 
 namespace {
 
-constexpr int kRespawnStartSceneIndex = 6;
+constexpr int kRespawnStartSceneIndex = kForestScene;
 constexpr float kSmallHitLimit = 15.0f;
 constexpr float kBigHit = 10.0f;
 

@@ -5,6 +5,7 @@
 #include "components/renderer.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
@@ -81,8 +82,8 @@ void CreditsCutscenePage::UpdateScrolling(float advance, bool fast) {
   if (logoRenderer_) logoRenderer_->SetAlpha(0.0f);
   if (!changeToMenu_) {
     Finish();
-  } else if (sceneList.size() >= 2) {
-    pendingSceneIndex = 1;
+  } else if (sceneList.size() > kTitleMenuScene) {
+    pendingSceneIndex = kTitleMenuScene;
     nextState = Restart;
   }
 }
