@@ -18,14 +18,16 @@ mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 
 # One seed: its own home and temporary folder (removed when it passes), its own X server; the
-# server numbers start apart so that servers starting together do not pick the same one.
+# server numbers start apart so that servers starting together do not pick the same one. The
+# server's key file is the seed's own too: xvfb-run's temporary folder for it at times failed to
+# go at the end, and that turned the suite's exit code into 5.
 run_seed() {
   local seed="$1" slot="$2" place="$out/seed-$1"
   mkdir -p "$place/home" "$place/tmp"
   local start end
   start=$(date +%s)
   (cd "$build" && HOME="$place/home" TMPDIR="$place/tmp" \
-    xvfb-run -a -n $((400 + slot * 10)) -s "-screen 0 1920x1080x24" \
+    xvfb-run -a -n $((400 + slot * 10)) -f "$place/Xauthority" -s "-screen 0 1920x1080x24" \
     timeout --kill-after=30 "${SHUFFLE_TIMEOUT:-1500}" \
     tests/tamsel_tests --gtest_shuffle --gtest_random_seed="$seed" > "$out/seed-$seed.log" 2>&1)
   local code=$?
