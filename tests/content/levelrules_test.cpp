@@ -20,7 +20,7 @@
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
 #include "physics/rigidbody2d.h"
-#include "system/levelbounds.h"
+#include "system/shell/levelbounds.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "gamefiles/scenery/displayatheightcomponent.h"
 #include "gamefiles/scenery/platformbloomingcontroller.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
