@@ -2,6 +2,7 @@
 // attacks that reach a body standing still, the second phase at half health.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,10 @@
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/characters/player.h"
+#include "gamefiles/combat/bullet.h"
+#include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/weapon.h"
+#include "system/levelbounds.h"
 #include "gamefiles/levelobjects/vinedoor.h"
 #include "platform/audio.h"
 #include "system/soundplayer.h"
@@ -160,15 +165,45 @@ TEST_F(BossFight, TheBossCannotBeHurtBeforeItsFight) {
   EXPECT_FLOAT_EQ(damage, 0.0f);
 }
 
-// In the fight, a body that does nothing is hit by the swing and by a volley of rocks, and left
-// standing it falls within a minute and a half and comes back at the waiting room's checkpoint.
+// Shots fired across the arena pierce the boss and fly on out of the open exit: past the level's
+// edge they end, so the mask's pool never runs dry.
+TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
+  int busiest = 0;
+  bool outside = false;
+  std::vector<steprun::Step> steps = IntoTheFight();
+  bool firing = false;
+  steps.push_back({"a minute of shots across the arena", [&] { firing = true; }, 900, nullptr, false});
+  Play(steps, [&] {
+         if (firing && gamerun::frame % 6 == 0) {
+           const SDL_Point aim = scenelookup::ScreenOf(Where("Mask") + vec2{400.0f, 0.0f});
+           gamerun::PushMouse(aim.x, aim.y, true, false);
+           gamerun::script[gamerun::frame + 2] = [aim] { gamerun::PushMouse(aim.x, aim.y, false, true); };
+         }
+         if (BulletManager::componentPools.empty()) return;
+         const LevelBox box = LevelBounds::Current();
+         int flying = 0;
+         for (Bullet* shot : BulletManager::componentPools[WeaponMaskOffence]) {
+           if (!shot->owner->isActive) continue;
+           ++flying;
+           const vec2 at = shot->transform->globalPosition;
+           outside |= box.valid && (at.x < box.min.x - 40.0f || at.x > box.max.x + 40.0f);
+         }
+         busiest = std::max(busiest, flying);
+       });
+  EXPECT_GT(busiest, 0);
+  EXPECT_LT(busiest, 24) << "missed shots stayed out";
+  EXPECT_FALSE(outside) << "a shot flew on past the level's edge";
+}
+
+// In the fight, a body that does nothing is hit by the swing and by a volley of rocks (one thrown
+// from across the arena too: the rocks' arcs are aimed through the body), and left standing it
+// falls within a minute and a half and comes back at the waiting room's checkpoint.
 TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
   std::vector<steprun::Step> steps = IntoTheFight();
-  bool struckBySwing = false, struckByRock = false;
+  bool struckBySwing = false, struckByRock = false, struckFromAfar = false;
   float lastDamage = 0.0f;
-  steps.push_back({"within 40 s standing still the body is hit by a volley and by the swing", nullptr, 600, [&] {
-                     return struckBySwing && struckByRock;
-                   }, true});
+  steps.push_back({"within 40 s standing still the body is hit by volleys, one from afar, and by the swing", nullptr,
+                   600, [&] { return struckBySwing && struckByRock && struckFromAfar; }, true});
   steps.push_back({"the body blinks from the hit", [] { gamerun::SaveShot("boss_hit"); }, 2, nullptr, false});
   steps.push_back({"left standing, it falls within 90 s of the fight and comes back in the waiting room", nullptr,
                    1350 - 600, [] { return Where("Player").x < Where("Left Vine").x; }, true});
@@ -179,6 +214,7 @@ TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
     if (body->damageTaken_ > lastDamage) {
       struckBySwing |= boss->currentAction_.type == BossForwardSwing;
       struckByRock |= boss->currentAction_.type == BossThrowRock;
+      struckFromAfar |= boss->currentAction_.type == BossThrowRock && std::fabs(Where("Boss").x - Where("Player").x) > 600.0f;
     }
     lastDamage = body->damageTaken_;
   });
