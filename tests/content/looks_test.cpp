@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/renderer.h"
+#include "graphics/renderlayer.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/mask.h"
@@ -279,6 +281,95 @@ TEST_F(Looks, ThePoisonFogShowsBeforeItHurts) {
     EXPECT_GT(leastWhileHurting - before, 0.15) << "the fog hurt while its clouds were faint";
     gamerun::Cleanup();
   }
+}
+
+
+// Whether `object` is `ancestor` or lies under it.
+bool Under(const GameObject* object, const GameObject* ancestor) {
+  for (const Transform* at = object ? &object->transform : nullptr; at != nullptr; at = at->parent)
+    if (at->owner == ancestor) return true;
+  return false;
+}
+
+// The layers the drawn pieces of `page` lie in, as the render layers hold them.
+std::pair<int, int> LayersOf(const GameObject* page) {
+  int least = 1 << 30, most = -(1 << 30);
+  for (const RenderLayer& layer : RenderLayers)
+    for (const GameObject* object : layer.objects)
+      if (layer.id != kColliderLayer && layer.id != kEditorPickingLayer && Under(object, page)) {
+        least = std::min(least, layer.id);
+        most = std::max(most, layer.id);
+      }
+  return {least, most};
+}
+
+// In every level the pause page, opened with Escape, and the win page draw above every piece of
+// the HUD (its frame, fill, icons, charges and cooldown circles).
+TEST_F(Looks, ThePausePageDrawsAboveTheHud) {
+  for (int level : {kTutorial, 6, 7, 8, 9, 10, 11, 13}) {
+    SCOPED_TRACE("scene " + std::to_string(level));
+    gamerun::Reset();
+    gamerun::msPerFrame = 50;
+    gamerun::LoadSceneAt(level);
+    bool paused = false;
+    std::pair<int, int> hud{0, 0}, pause{0, 0}, win{0, 0};
+    gamerun::everyFrame = [&] {
+      if (currentSceneIndex != level || currentState != Level) return;
+      if (gamerun::frame == 30) gamerun::PushKey(SDLK_ESCAPE, true);
+      if (gamerun::frame == 32) gamerun::PushKey(SDLK_ESCAPE, false);
+      if (gamerun::frame < 40) return;
+      GameObject* page = GameObject::Find("Pause");
+      paused = page && page->isActive;
+      hud = LayersOf(GameObject::Find("HUD"));
+      pause = LayersOf(page);
+      if (GameObject* winPage = GameObject::Find("Win Screen")) win = LayersOf(winPage);
+      gamerun::PushQuit();
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    EXPECT_TRUE(paused);
+    EXPECT_LT(hud.second, pause.first) << "HUD up to layer " << hud.second << ", pause page from " << pause.first;
+    if (level != kTutorial) EXPECT_LT(hud.second, win.first) << "HUD up to layer " << hud.second << ", win page from " << win.first;
+    gamerun::Cleanup();
+  }
+}
+
+
+// On the pause page, grown for its Options button, "Paused" sits in the middle of the panel's
+// header band (panel_small: from 10 to 80 of its 340 px), not above it.
+TEST_F(Looks, PausedSitsInThePanelsHeader) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kForest);
+  int textTop = -1, textBottom = -1;
+  float bandTop = 0.0f, bandLine = 0.0f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kForest || currentState != Level) return;
+    if (gamerun::frame == 30) gamerun::PushKey(SDLK_ESCAPE, true);
+    if (gamerun::frame == 32) gamerun::PushKey(SDLK_ESCAPE, false);
+    if (gamerun::frame < 44) return;
+    GameObject* panel = GameObject::Find("Panel");
+    if (panel == nullptr || !panel->isActive) return gamerun::PushQuit();
+    const vec2 at = panel->transform.globalPosition, size = panel->transform.globalScale;
+    const float top = at.y + size.y * 0.5f;
+    const SDL_Point faceTop = scenelookup::ScreenOf(vec2{at.x, top - size.y * 10.0f / 340.0f});
+    const SDL_Point line = scenelookup::ScreenOf(vec2{at.x, top - size.y * 80.0f / 340.0f});
+    bandTop = static_cast<float>(faceTop.y);
+    bandLine = static_cast<float>(line.y);
+    // Cream text pixels in the middle of the panel, from well above the face to above the buttons.
+    for (int y = faceTop.y - 60; y < line.y + 30; y += 2)
+      for (int x = faceTop.x - 150; x < faceTop.x + 150; x += 3) {
+        const programrun::Rgb pixel = gamerun::PictureAt(x, y);
+        if (pixel.r > 220 && pixel.g > 200 && pixel.b > 170) {
+          if (textTop < 0) textTop = y;
+          textBottom = y;
+        }
+      }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GE(textTop, 0) << "no caption seen";
+  EXPECT_GT(textTop, bandTop) << "the caption reaches above the header";
+  EXPECT_LT(textBottom, bandLine) << "the caption reaches below the header line";
+  EXPECT_NEAR((textTop + textBottom) * 0.5f, (bandTop + bandLine) * 0.5f, 12.0f);
 }
 
 }  // namespace
