@@ -372,4 +372,48 @@ TEST_F(Looks, PausedSitsInThePanelsHeader) {
   EXPECT_NEAR((textTop + textBottom) * 0.5f, (bandTop + bandLine) * 0.5f, 12.0f);
 }
 
+
+// The picture in a band of screen rows, every 4th pixel.
+std::vector<programrun::Rgb> BandOfPicture(int fromRow, int toRow) {
+  std::vector<programrun::Rgb> band;
+  for (int y = fromRow; y < toRow; y += 4)
+    for (int x = 0; x < 1920; x += 4) band.push_back(gamerun::PictureAt(x, y));
+  return band;
+}
+
+// With the tutorial's bars in, no part of the HUD shows under the upper bar either: the band
+// under it looks the same as with the HUD switched off.
+TEST_F(Looks, NoPartOfTheHudShowsUnderTheCinematicBars) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kTutorial);
+  std::vector<programrun::Rgb> withHud, withoutHud;
+  int barBottom = 0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level) return;
+    auto* bars = Part<CinematicBarsHandler>("Cinematic Bars");
+    GameObject* hud = GameObject::Find("HUD");
+    if (!bars || !bars->upperBar_ || !hud) return gamerun::PushQuit();
+    if (gamerun::frame == 20) bars->mode_ = BarsMoveIn;
+    if (gamerun::frame == 60) {
+      const Transform& bar = bars->upperBar_->transform;
+      barBottom = scenelookup::ScreenOf(vec2{0.0f, bar.globalPosition.y - bar.globalScale.y * 0.5f}).y;
+      withHud = BandOfPicture(barBottom + 2, barBottom + 120);
+      hud->SetActive(false, true);
+    }
+    if (gamerun::frame == 63) {
+      withoutHud = BandOfPicture(barBottom + 2, barBottom + 120);
+      gamerun::PushQuit();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GT(barBottom, 40) << "the upper bar did not come in";
+  ASSERT_EQ(withHud.size(), withoutHud.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < withHud.size(); ++i) {
+    const programrun::Rgb a = withHud[i], b = withoutHud[i];
+    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40) ++differing;
+  }
+  EXPECT_LT(static_cast<double>(differing) / withHud.size(), 0.003) << differing << " pixels of the HUD under the bar";
+}
+
 }  // namespace
