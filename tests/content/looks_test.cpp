@@ -416,4 +416,68 @@ TEST_F(Looks, NoPartOfTheHudShowsUnderTheCinematicBars) {
   EXPECT_LT(static_cast<double>(differing) / withHud.size(), 0.003) << differing << " pixels of the HUD under the bar";
 }
 
+
+// The picture over a world box and a margin round it (the highlight's glow), every 3rd pixel.
+std::vector<programrun::Rgb> BoxOfPicture(vec2 centre, vec2 size) {
+  const SDL_Point low = gamerun::ScreenOfWorld(centre.x - size.x * 0.5f - 8.0f, centre.y - size.y * 0.5f - 8.0f);
+  const SDL_Point high = gamerun::ScreenOfWorld(centre.x + size.x * 0.5f + 8.0f, centre.y + size.y * 0.5f + 8.0f);
+  std::vector<programrun::Rgb> box;
+  for (int y = high.y; y < low.y; y += 3)
+    for (int x = low.x; x < high.x; x += 3) box.push_back(gamerun::PictureAt(x, y));
+  return box;
+}
+
+double ShareChanged(const std::vector<programrun::Rgb>& a, const std::vector<programrun::Rgb>& b) {
+  if (a.empty() || a.size() != b.size()) return 0.0;
+  size_t changed = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60) ++changed;
+  return static_cast<double>(changed) / a.size();
+}
+
+// On level select with only the tutorial reached, the arrow keys move the selection onto a
+// locked level's button: it shows where the selection is, as a selected open button does, and
+// Enter there still opens nothing.
+TEST_F(Looks, ASelectedLockedLevelButtonShowsTheSelection) {
+  constexpr int kLevelSelect = 2;
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kLevelSelect);
+  std::vector<programrun::Rgb> tutorialIdle, tutorialSelected, lockedIdle, lockedSelected;
+  vec2 tutorial{0.0f, 0.0f}, locked{0.0f, 0.0f}, size{0.0f, 0.0f};
+  int sceneAfterEnter = -1;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kLevelSelect || currentState != Level) return;
+    const int f = gamerun::frame;
+    if (f == 20) {
+      GameObject* first = GameObject::Find("Level 1");  // the tutorial, reached
+      GameObject* bloom = GameObject::Find("Level 6");  // Bloom, to its right: locked
+      if (!first || !bloom) return gamerun::PushQuit();
+      tutorial = first->transform.globalPosition;
+      locked = bloom->transform.globalPosition;
+      size = bloom->transform.globalScale;
+      tutorialIdle = BoxOfPicture(tutorial, size);
+      lockedIdle = BoxOfPicture(locked, size);
+      gamerun::PushKey(SDLK_RIGHT, true);  // the first arrow selects the default button
+    }
+    if (f == 21) gamerun::PushKey(SDLK_RIGHT, false);
+    if (f == 24) tutorialSelected = BoxOfPicture(tutorial, size);
+    if (f == 25) gamerun::PushKey(SDLK_RIGHT, true);
+    if (f == 26) gamerun::PushKey(SDLK_RIGHT, false);
+    if (f == 29) lockedSelected = BoxOfPicture(locked, size);
+    if (f == 30) gamerun::PushKey(SDLK_RETURN, true);
+    if (f == 31) gamerun::PushKey(SDLK_RETURN, false);
+    if (f == 45) {
+      sceneAfterEnter = currentSceneIndex;
+      gamerun::SaveShot("locked selected");
+      gamerun::PushQuit();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  const double open = ShareChanged(tutorialIdle, tutorialSelected);
+  const double closed = ShareChanged(lockedIdle, lockedSelected);
+  EXPECT_GT(open, 0.1) << "the open button's selection does not show";
+  EXPECT_GT(closed, 0.1) << "the locked button's selection changes " << closed << " of its picture";
+  EXPECT_EQ(sceneAfterEnter, kLevelSelect);
+}
+
 }  // namespace
