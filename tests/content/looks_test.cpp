@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "components/renderer.h"
 #include "graphics/renderlayer.h"
 #include "content/gamerun.h"
@@ -478,6 +479,52 @@ TEST_F(Looks, ASelectedLockedLevelButtonShowsTheSelection) {
   EXPECT_GT(open, 0.1) << "the open button's selection does not show";
   EXPECT_GT(closed, 0.1) << "the locked button's selection changes " << closed << " of its picture";
   EXPECT_EQ(sceneAfterEnter, kLevelSelect);
+}
+
+
+// Through the whole roll, a credits line shows only over the picture: none over the page's own
+// text under the frame, the hint or the Menu button.
+TEST_F(Looks, TheRollingCreditsShowOnlyOverThePicture) {
+  gamerun::msPerFrame = 100;
+  gamerun::LoadSceneAt(kCredits);
+  float furthestShownOut = -1.0f;
+  std::string furthestLine;
+  bool started = false, ended = false;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kCredits || currentState != Level || gamerun::frame < 8) return;
+    CreditsCutscenePage* page = Part<CreditsCutscenePage>("Credits Page");
+    GameObject* picture = GameObject::Find("Image");
+    GameObject* scroller = GameObject::Find("Scrolling Stuff");
+    if (!page || !picture || !scroller) return gamerun::PushQuit();
+    if (!started) {
+      started = true;
+      page->running_ = true;
+      page->crossFading_ = false;
+      page->scrolling_ = true;
+      page->waitTimer_ = page->waitTime_;
+    }
+    const float middle = picture->transform.globalPosition.y, half = picture->transform.globalScale.y * 0.5f;
+    std::vector<Transform*> pending(scroller->transform.children.begin(), scroller->transform.children.end());
+    while (!pending.empty()) {
+      Transform* line = pending.back();
+      pending.pop_back();
+      pending.insert(pending.end(), line->children.begin(), line->children.end());
+      Renderer* renderer = line->owner->renderer;
+      if (!renderer || renderer->GetColour().w < 0.02f) continue;
+      const float reach = line->owner->GetComponent<FontRenderer>() ? 0.0f : line->globalScale.y * 0.5f;
+      const float out = std::fabs(line->globalPosition.y - middle) + reach - half;
+      // Only what is on the screen counts.
+      if (std::fabs(line->globalPosition.y) - reach < 360.0f && out > furthestShownOut) {
+        furthestShownOut = out;
+        furthestLine = line->owner->name;
+      }
+    }
+    if (page->endTimer_ > 0.0f) ended = true;
+    if (ended || gamerun::frame > 900) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(ended) << "the roll did not reach its end";
+  EXPECT_LE(furthestShownOut, 0.0f) << furthestLine << " shows " << furthestShownOut << " units outside the picture";
 }
 
 }  // namespace
