@@ -238,6 +238,7 @@ void FixedUpdate() {
     });
     // After the bodies have moved (their late update): what left the level this step is back.
     LevelBounds::KeepBodiesInside();
+    LevelBounds::EndShotsOutside();
     LevelBounds::KeepCameraInside();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }
