@@ -32,6 +32,7 @@
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
 #include "objects/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scene.h"
@@ -218,6 +219,8 @@ void InstallEditorHooks() {
   addEditorPickingCollider = AddEditorPickingCollider;
   drawTextureField = DrawTextureField;
   inspectPrefabField = InspectPrefabHook;
+  drawMaterialField = InspectMaterialHook;
+  drawPrefabField = InspectPrefabHook;
   showEditorError = ShowErrorHook;
   openAnimationEditorWindows = OpenAnimationEditorWindows;
   openChildKeyFramerWindow = OpenChildKeyFramerWindow;

@@ -2,6 +2,7 @@
 
 #include "components/animator.h"
 #include "objects/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -9,12 +10,14 @@
 #include "system/programstate.h"
 #include "system/soundplayer.h"
 
-std::string VineDoor::Serialize() { return std::string(TypeName) + "\n" + WriteFields(changingTime_); }
+std::string VineDoor::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool VineDoor::Deserialize(std::istream& stream) {
-  ReadFields(stream, changingTime_);
+  ReadFieldsOf(stream, *this);
   return true;
 }
+
+void VineDoor::Fields(FieldVisitor& v) { v.Field("Changing time", changingTime_); }
 
 Component* VineDoor::Clone() { return new VineDoor(*this); }
 
@@ -60,8 +63,4 @@ void VineDoor::Update() {
     if (collider_) collider_->enabled = true;
     state_ = Closed;
   }
-}
-
-void VineDoor::DrawInspector() {
-  if (InspectFloat("Changing time", changingTime_)) OnInspectorChanged();
 }
