@@ -9,7 +9,7 @@
 #include <imgui.h>
 
 #include "editor/editorwindow.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 namespace {
 

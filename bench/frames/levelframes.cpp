@@ -23,8 +23,8 @@
 
 #include "objects/scenelist.h"
 #include "system/config.h"
-#include "system/mainloop.h"
-#include "system/program.h"
+#include "system/shell/mainloop.h"
+#include "system/shell/program.h"
 #include "system/programstate.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "graphics/texture.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
-#include "system/mainloop.h"
-#include "system/program.h"
+#include "system/shell/mainloop.h"
+#include "system/shell/program.h"
 #include "system/programstate.h"
 
 namespace {

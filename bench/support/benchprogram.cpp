@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/window.h"
-#include "system/system.h"
+#include "system/shell/system.h"
 
 std::string GeneratedSceneText(int objects, bool inView) {
   std::string text = "$0(Scene)\n  GameObjects = " + std::to_string(objects) + "\n~0(Scene)\n";

@@ -7,7 +7,7 @@
 
 #include "components/particle/particleemitter.h"
 #include "components/renderer.h"
-#include "editor/editorcollider.h"
+#include "components/editorcollider.h"
 #include "objects/gameobject.h"
 #include "graphics/glstate.h"
 #include "graphics/rendermanager.h"

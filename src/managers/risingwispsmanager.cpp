@@ -6,7 +6,7 @@
 #include "graphics/renderlayer.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"

@@ -1,6 +1,6 @@
 #include "objects/addcomponentbyname.h"
 
-#include "objects/componentregistry.h"
+#include "gamefiles/componentregistry.h"
 #include "objects/gameobject.h"
 
 Component* AddComponentByName(const std::string& typeName, GameObject* object) {

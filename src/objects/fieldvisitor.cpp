@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "objects/component.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"

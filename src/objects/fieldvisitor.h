@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/tag.h"
 
 // A class lists its stored values once, in file order, as calls on a FieldVisitor:

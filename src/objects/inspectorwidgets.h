@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/tag.h"
 
 // One labelled inspector row per value kind: the label, then on the same line the edit item whose

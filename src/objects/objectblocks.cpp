@@ -4,8 +4,8 @@
 
 #include "objects/addcomponentbyname.h"
 #include "objects/blocktext.h"
-#include "objects/componentregistry.h"
-#include "objects/debugconsole.h"
+#include "gamefiles/componentregistry.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/serialization.h"
 

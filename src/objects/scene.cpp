@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "components/environment/tilemapmanager.h"
-#include "graphics/resourcestem.h"
+#include "system/resourcestem.h"
 #include "objects/blocktext.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/objectblocks.h"
 #include "objects/objectregistry.h"

@@ -6,11 +6,11 @@
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "objects/addcomponentbyname.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
-#include "system/levelservices.h"
+#include "system/shell/levelservices.h"
 #include "system/programstate.h"
 
 std::vector<std::string> sceneList;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "platform/window.h"
 
 // Keyboard and mouse, polled once per fixed step. Two 256-byte snapshots by virtual-key code:

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "editor/editorstate.h"
-#include "system/levelstate.h"
-#include "system/menustate.h"
+#include "system/shell/levelstate.h"
+#include "system/shell/menustate.h"
 
 std::vector<ProgramState> programStates;
 

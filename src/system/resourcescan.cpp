@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "components/fontrenderer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 

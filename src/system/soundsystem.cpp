@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 
 Platform::AudioSystem* fmodSystem = nullptr;

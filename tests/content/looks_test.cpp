@@ -2,6 +2,7 @@
 // in reach, the credits pictures inside their frame, no grey frame when a level opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/mask.h"
+#include "gamefiles/levelobjects/poison.h"
 #include "gamefiles/characters/maskreticle.h"
 #include "gamefiles/story/creditscutscenepage.h"
 #include "gamefiles/story/dialoguebox.h"
@@ -214,6 +216,69 @@ TEST_F(Looks, TheCinematicBarsCoverTheHudAndNotTheDialogue) {
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_LT(hudOverUpperBar, 0.01);
   EXPECT_GT(dialogueOverLowerBar, 0.5);
+}
+
+
+// Clouds over the fog's box: a bright green well above the red and blue of what lies behind.
+double PoisonGreenShare(const GameObject* fog) {
+  const vec2 at = fog->transform.globalPosition, half = fog->transform.globalScale * 0.5f;
+  const SDL_Point low = scenelookup::ScreenOf(vec2{at.x - half.x, at.y - half.y});
+  const SDL_Point high = scenelookup::ScreenOf(vec2{at.x + half.x, at.y + half.y});
+  const int left = std::clamp(low.x, 0, 1919), right = std::clamp(high.x, 1, 1920);
+  const int fromRow = std::clamp(1080 - low.y, 0, 1079), toRow = std::clamp(1080 - high.y, 1, 1080);
+  if (right <= left || toRow <= fromRow) return 0.0;
+  return gamerun::ShareOfPicture({left, fromRow, right, toRow}, 6, 6, [](const unsigned char* pixel) {
+    return pixel[1] - std::max(pixel[0], pixel[2]) > 40;
+  });
+}
+
+// The poison fog is seen before it hurts: when it first touches the body standing in it, its box
+// on the screen already shows the clouds, and they stay while it hurts.
+TEST_F(Looks, ThePoisonFogShowsBeforeItHurts) {
+  struct Fog {
+    int scene;
+    const char* name;
+  };
+  for (const Fog& fog : {Fog{8, "Mire Fog 1"}, Fog{8, "Mire Fog 2"}, Fog{11, "Thorn Fog"}}) {
+    SCOPED_TRACE(fog.name);
+    gamerun::Reset();
+    gamerun::msPerFrame = 17;
+    gamerun::LoadSceneAt(fog.scene);
+    double before = 1.0, atFirstHurt = -1.0, leastWhileHurting = 1.0;
+    int triggeredAt = 0;
+    gamerun::everyFrame = [&] {
+      if (currentSceneIndex != fog.scene || currentState != Level) return;
+      GameObject* body = GameObject::Find("Player");
+      GameObject* area = GameObject::Find(fog.name);
+      Poison* poison = area ? area->GetComponent<Poison>() : nullptr;
+      if (!body || !poison) return gamerun::PushQuit();
+      if (gamerun::frame == 20) {
+        const vec2 at = area->transform.globalPosition;
+        body->transform.SetPosition(at.x, at.y - 20.0f);
+        // The camera follows the body and the mask: the worn mask goes along.
+        if (GameObject* mask = GameObject::Find("Mask")) mask->transform.SetPosition(at.x, at.y - 20.0f);
+      }
+      if (gamerun::frame == 150) {
+        before = PoisonGreenShare(area);
+        poison->Trigger();
+        triggeredAt = gamerun::frame;
+      }
+      if (triggeredAt != 0 && gamerun::frame > triggeredAt + 1 && area->isActive) {
+        const bool hurting = !poison->hits_.objects.empty();
+        const double green = PoisonGreenShare(area);
+        if (hurting && atFirstHurt < 0.0) atFirstHurt = green;
+        if (hurting) leastWhileHurting = std::min(leastWhileHurting, green);
+      }
+      if (triggeredAt != 0 && gamerun::frame == triggeredAt + 40) gamerun::SaveShot(std::string("fog ") + fog.name);
+      if (triggeredAt != 0 && !area->isActive) gamerun::PushQuit();
+      if (gamerun::frame > 600) gamerun::PushQuit();
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    ASSERT_GE(atFirstHurt, 0.0) << "the fog never hurt the body standing in it";
+    EXPECT_GT(atFirstHurt - before, 0.15) << "green share " << before << " before, " << atFirstHurt << " at the first hurt";
+    EXPECT_GT(leastWhileHurting - before, 0.15) << "the fog hurt while its clouds were faint";
+    gamerun::Cleanup();
+  }
 }
 
 }  // namespace

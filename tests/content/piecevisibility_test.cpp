@@ -23,7 +23,7 @@
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 

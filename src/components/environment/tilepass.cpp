@@ -18,7 +18,7 @@
 #include "physics/linecollider.h"
 #include "physics/movable.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace TilemapManager {
 namespace {

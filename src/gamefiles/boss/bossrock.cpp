@@ -6,7 +6,7 @@
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "physics/rigidbody2d.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "editor/referencefields.h"
 #include "gamefiles/effects/vfxplayer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

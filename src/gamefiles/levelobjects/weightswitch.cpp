@@ -10,7 +10,7 @@
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 #include "physics/rigidbody2d.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string WeightSwitch::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Switch::Serialize(); }
 
