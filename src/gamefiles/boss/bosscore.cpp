@@ -5,7 +5,6 @@
 #include "graphics/camera.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"

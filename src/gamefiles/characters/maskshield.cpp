@@ -5,7 +5,6 @@
 #include "gamefiles/characters/mask.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "components/soundplayer.h"
 

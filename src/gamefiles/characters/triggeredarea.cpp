@@ -3,7 +3,6 @@
 #include "gamefiles/characters/camerafollow.h"
 #include "graphics/camera.h"
 #include "objects/fieldvisitor.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
 

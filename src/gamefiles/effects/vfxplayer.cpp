@@ -4,7 +4,6 @@
 #include "graphics/camera.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "components/soundplayer.h"
 

@@ -3,7 +3,6 @@
 #include "gamefiles/characters/player.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "components/soundplayer.h"

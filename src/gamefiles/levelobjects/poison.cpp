@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "gamefiles/levelobjects/poisoncloud.h"
 #include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"

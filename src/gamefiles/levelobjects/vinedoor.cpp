@@ -4,7 +4,6 @@
 #include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/programstate.h"
