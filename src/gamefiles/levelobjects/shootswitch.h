@@ -20,5 +20,6 @@ class ShootSwitch : public Switch, public CanPlaySound {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnTargetTriggered() override;
 };
