@@ -39,7 +39,6 @@ class MenuStateTest : public RenderScene {
     mainWindow = &window;
     ASSERT_TRUE(Input::Load());
     ASSERT_TRUE(Input::Initialize(window.GetHWNDPtr()));
-    savedStepCount = stepCount;
     stepCount = 1;
     nextState = Menu;
     MenuState::Load();
@@ -50,7 +49,6 @@ class MenuStateTest : public RenderScene {
     if (!IsSkipped()) {
       MenuState::Free();
       MenuState::Unload();
-      stepCount = savedStepCount;
       Input::Unload();
       Platform::ResetKeyboardState();
       FreeFontAtlases();
@@ -73,7 +71,6 @@ class MenuStateTest : public RenderScene {
   }
 
   Window window;
-  int32_t savedStepCount = 0;
 };
 
 using Requests = std::vector<ProgramStateId>;
