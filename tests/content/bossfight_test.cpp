@@ -12,7 +12,6 @@
 
 #include "content/bossfighter.h"
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/boss/boss.h"
@@ -66,7 +65,6 @@ class BossFight : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 
   void Play(const std::vector<steprun::Step>& steps, std::function<void()> everyFrame = nullptr) {
     gamerun::msPerFrame = 67;  // four fixed steps a frame

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/characters/mask.h"
@@ -66,7 +65,6 @@ class LevelRules : public testing::Test {
     gamerun::LoadSceneAt(sceneIndex);
     steprun::Play(steps, 14, everyFrame);
   }
-  ProcessStateKeeper kept_;
 };
 
 TEST_F(LevelRules, TheForestsLeftEdgeHoldsAndTheViewStaysInside) {

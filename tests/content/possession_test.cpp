@@ -9,7 +9,6 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
-#include "content/parttwo_state.h"
 #include "components/ikhandler.h"
 #include "components/iksegment.h"
 #include "components/particle/particleemitter.h"
@@ -60,7 +59,6 @@ class Possession : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 
   // Loads the scene at frame 3 and plays the steps from frame 12, each until it comes true or its
   // frames run out; `everyFrame` runs before them.
