@@ -19,7 +19,7 @@ class ProcessStateKeeper {
     knownTags = tags_;
     if (!hadLayers_) RenderLayers.clear();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    Platform::ForgetHeldMotion();
+    Platform::ForgetHeldEvents();
   }
   ProcessStateKeeper(const ProcessStateKeeper&) = delete;
   ProcessStateKeeper& operator=(const ProcessStateKeeper&) = delete;
