@@ -10,8 +10,8 @@
 #include "objects/tag.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
-#include "system/mainloop.h"
-#include "system/program.h"
+#include "system/shell/mainloop.h"
+#include "system/shell/program.h"
 #include "system/programstate.h"
 
 namespace programrun {

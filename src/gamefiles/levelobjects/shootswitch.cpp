@@ -8,9 +8,9 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
+#include "components/soundplayer.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
-#include "system/soundplayer.h"
 
 std::string ShootSwitch::Serialize() {
   return std::string(TypeName) + "\n" + WriteFields(activated_) + Switch::Serialize();
