@@ -264,7 +264,7 @@ void TestStateListener::OnTestEnd(const testing::TestInfo& test) {
   SDL_SetEventFilter(nullptr, nullptr);
   // Input a run left queued, or a pointer move held back behind a key, would reach the next one.
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  Platform::ForgetHeldMotion();
+  Platform::ForgetHeldEvents();
   if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
   testFolder.clear();
 }

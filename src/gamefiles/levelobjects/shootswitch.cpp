@@ -1,5 +1,7 @@
 #include "gamefiles/levelobjects/shootswitch.h"
 
+#include <algorithm>
+
 #include "components/animator.h"
 #include "gamefiles/levelobjects/switchtoplatformlinkglower.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
@@ -8,6 +10,8 @@
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "components/soundplayer.h"
+#include "physics/collider.h"
+#include "physics/collisioninfo.h"
 
 std::string ShootSwitch::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Switch::Serialize(); }
 
@@ -19,7 +23,12 @@ bool ShootSwitch::Deserialize(std::istream& stream) {
 
 void ShootSwitch::Fields(FieldVisitor& v) { v.Field("Activated", activated_); }
 
-Component* ShootSwitch::Clone() { return new ShootSwitch(*this); }
+Component* ShootSwitch::Clone() {
+  auto* copy = new ShootSwitch(*this);
+  copy->touching_.clear();
+  copy->touchedLastStep_.clear();
+  return copy;
+}
 
 void ShootSwitch::OnInit() {
   Switch::OnInit();
@@ -30,6 +39,13 @@ void ShootSwitch::OnInit() {
 
 void ShootSwitch::OnCollide(CollisionInfo& info) {
   if (!IsOwnContact(info)) return;
+  const GameObject* hitter = info.other != nullptr ? info.other->owner : nullptr;
+  auto touched = [hitter](const std::vector<const GameObject*>& list) {
+    return std::find(list.begin(), list.end(), hitter) != list.end();
+  };
+  const bool stillPassing = hitter != nullptr && (touched(touching_) || touched(touchedLastStep_));
+  if (hitter != nullptr && !touched(touching_)) touching_.push_back(hitter);
+  if (stillPassing) return;
   bool accepted = false;
   for (TriggerableInterface* target : triggerables_) {
     if (target == nullptr || !target->Trigger()) continue;
@@ -48,6 +64,8 @@ void ShootSwitch::OnTargetTriggered() {
 }
 
 void ShootSwitch::Update() {
+  touchedLastStep_.swap(touching_);
+  touching_.clear();
   if (animator_ == nullptr || animator_->playing) return;
   const int settled = animationState_ == 2 ? 3 : animationState_ == 0 ? 1 : animationState_;
   if (settled != animationState_) {
