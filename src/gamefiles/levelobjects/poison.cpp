@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "gamefiles/levelobjects/poisoncloud.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"

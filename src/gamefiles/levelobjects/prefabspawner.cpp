@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"

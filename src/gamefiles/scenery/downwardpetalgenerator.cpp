@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "components/renderer.h"
-#include "editor/referencefields.h"
 #include "gamefiles/scenery/displayatheightcomponent.h"
 #include "gamefiles/scenery/platformbloomingcontroller.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
