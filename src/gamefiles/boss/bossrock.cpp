@@ -7,8 +7,8 @@
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "physics/rigidbody2d.h"
+#include "components/soundplayer.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "gamefiles/combat/bullet.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class SoundPlayer;
