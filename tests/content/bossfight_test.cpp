@@ -186,7 +186,8 @@ TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
            if (!shot->owner->isActive) continue;
            ++flying;
            const vec2 at = shot->transform->globalPosition;
-           outside |= box.valid && (at.x < box.min.x - 40.0f || at.x > box.max.x + 40.0f);
+           outside |= box.valid && (at.x < box.min.x - LevelBounds::kShotMargin - 40.0f ||
+                                    at.x > box.max.x + LevelBounds::kShotMargin + 40.0f);
          }
          busiest = std::max(busiest, flying);
        });
