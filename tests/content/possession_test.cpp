@@ -262,7 +262,11 @@ TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
               pointAt = "Player";
               pointOffset = {60.0f, 120.0f};
               headToAim = Where("Mask").x;
-            }, [&] { return !mask()->merged_ && Where("Mask").x < headToAim - 200.0f; }, 120},
+            }, [&] {
+              // Back at the pointer by the body, wherever the boss stood.
+              return !mask()->merged_ && Where("Mask").x < headToAim - 100.0f &&
+                     Distance(Where("Mask"), Where("Player") + pointOffset) < 60.0f;
+            }, 120},
        },
        keepPointing);
 }
