@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "gamefiles/levelobjects/poisoncloud.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

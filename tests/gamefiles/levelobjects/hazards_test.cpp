@@ -6,7 +6,7 @@
 
 #include "components/animator.h"
 #include "components/renderer.h"
-#include "components/triggeredarea.h"
+#include "gamefiles/characters/triggeredarea.h"
 #include "gamefiles/characters/character.h"
 #include "gamefiles/levelobjects/flowerturret.h"
 #include "support/levelobjectworld.h"
