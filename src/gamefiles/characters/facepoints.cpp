@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "graphics/texture.h"
-#include "objects/debugconsole.h"
 #include "platform/files.h"
+#include "system/debugconsole.h"
 
 namespace FacePoints {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The centre of the blank face in every frame of the character sheets, as the character art
 // generator drew them ("Resource Files/Textures/Characters/heads.txt"): where a worn mask sits.
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Texture;
 
