@@ -572,4 +572,22 @@ TEST_F(Looks, TheWornMaskSitsOnTheFaceInAJump) {
   EXPECT_LT(furthest, 2.0f) << "in a jump frame the mask sat " << furthest << " units off the face";
 }
 
+
+// The mask the tutorial holds on the head until it asks for the flight sits on the face too.
+TEST_F(Looks, TheTutorialsHeldMaskSitsOnTheFace) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kTutorial);
+  float off = -1.0f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level || gamerun::frame < 30) return;
+    GameObject* mask = GameObject::Find("Mask");
+    GameObject* body = GameObject::Find("Player");
+    if (mask && body) off = Distance(OffsetFromBody(mask, body), kFaceOffset);
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GE(off, 0.0f);
+  EXPECT_LT(off, 3.0f) << "the held mask sits " << off << " units off the face";
+}
+
 }  // namespace

@@ -712,10 +712,12 @@ void Mask::LateUpdate() {
 }
 
 void Mask::SitOnFace() {
-  if (!merged_ || currentBody_ == nullptr || transform->parent != &currentBody_->transform) return;
+  // Worn, or held on the head while the tutorial waits for its flight.
+  GameObject* body = merged_ ? currentBody_ : tutorialHeld_ && transform->parent ? transform->parent->owner : nullptr;
+  if (body == nullptr || transform->parent != &body->transform) return;
   if (headKeyframer_ != nullptr && headKeyframer_->enabled) return;
-  const Animator* animator = currentBody_->GetComponent<Animator>();
-  const Renderer* renderer = currentBody_->renderer;
+  const Animator* animator = body->GetComponent<Animator>();
+  const Renderer* renderer = body->renderer;
   vec2 face{0.0f, 0.0f};
   if (animator == nullptr || renderer == nullptr ||
       !FacePoints::Of(renderer->texture_, animator->framesX, animator->framesY, animator->currentFrame, face))
