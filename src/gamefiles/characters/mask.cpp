@@ -14,6 +14,7 @@
 #include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/characters/controllablecharacter.h"
 #include "gamefiles/characters/maskreticle.h"
+#include "gamefiles/characters/facepoints.h"
 #include "gamefiles/characters/maskshield.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
@@ -696,6 +697,22 @@ void Mask::HandleInput() {
 void Mask::LateUpdate() {
   if (!dead_) HandleInput();
   ResolvePendingHit();
+  SitOnFace();
+}
+
+void Mask::SitOnFace() {
+  // Worn, or held on the head while the tutorial waits for its flight.
+  GameObject* body = merged_ ? currentBody_ : tutorialHeld_ && transform->parent ? transform->parent->owner : nullptr;
+  if (body == nullptr || transform->parent != &body->transform) return;
+  if (headKeyframer_ != nullptr && headKeyframer_->enabled) return;
+  const Animator* animator = body->GetComponent<Animator>();
+  const Renderer* renderer = body->renderer;
+  vec2 face{0.0f, 0.0f};
+  if (animator == nullptr || renderer == nullptr ||
+      !FacePoints::Of(renderer->texture_, animator->framesX, animator->framesY, animator->currentFrame, face))
+    return;
+  transform->SetLocalPosition(face);
+  transform->UpdateWorldMatrix();
 }
 
 void Mask::ResolvePendingHit() {

@@ -131,6 +131,10 @@ class Mask : public Character, public CanPlaySound {
   void TakeDirectDamage(float amount) override;
 
   void Merge(GameObject* head);
+  // A worn mask keeps to the face of its body's current frame (the face moves as the body walks,
+  // jumps and strikes), as does the mask the tutorial holds on the head; a body whose sheet has no
+  // face points keeps the head point it merged at.
+  void SitOnFace();
   void Unmerge();
   // The tutorial lets the mask off the head: it flies as in every other level.
   void LeaveTutorialHold();
