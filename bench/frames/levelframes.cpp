@@ -76,7 +76,7 @@ void WriteShownFrame() {
   const int width = viewport[2], height = viewport[3];
   if (width <= 0 || height <= 0) return;
   std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 3);
-  glReadBuffer(GL_FRONT);
+  glReadBuffer(GL_BACK);  // still the last frame drawn here (after the swap, before the next draw)
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   std::ofstream file(path, std::ios::binary);
