@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/objectregistry.h"
 #include "objects/prefab.h"
 #include "objects/tag.h"

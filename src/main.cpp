@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "system/commandline.h"
-#include "system/program.h"
-#include "system/system.h"
+#include "system/shell/commandline.h"
+#include "system/shell/program.h"
+#include "system/shell/system.h"
 
 int main(int argc, char** argv) {
   const CommandLine commandLine = ParseCommandLine(argc, argv);

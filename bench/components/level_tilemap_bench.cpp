@@ -16,7 +16,7 @@
 #include "objects/scene.h"
 #include "system/controller.h"
 #include "system/input.h"
-#include "system/levelstate.h"
+#include "system/shell/levelstate.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "graphics/renderlayer.h"
 #include "objects/gameobject.h"
 #include "platform/window.h"
-#include "system/system.h"
+#include "system/shell/system.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/controller.h"
 #include "system/input.h"
-#include "system/levelstate.h"
+#include "system/shell/levelstate.h"
 #include "../support/benchprogram.h"
 
 namespace {

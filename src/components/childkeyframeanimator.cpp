@@ -6,7 +6,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "graphics/texture.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

@@ -1,7 +1,7 @@
 #include "components/debuglinehandler.h"
 
 #include "graphics/geometryrenderer/geometryrenderer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "physics/linecollider.h"
 #include "physics/rigidbody2d.h"

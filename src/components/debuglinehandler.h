@@ -1,6 +1,6 @@
 #pragma once
 #include "components/renderer.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class LineCollider;
 

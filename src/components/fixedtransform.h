@@ -3,7 +3,7 @@
 // read, undoing in LateUpdate whatever parenting, animation or game code did to them.
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 class FixedTransform : public Component {

@@ -9,7 +9,7 @@
 #include "graphics/fontatlas.h"
 #include "graphics/renderlog.h"
 #include "graphics/textlayout.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/serialization.h"
 #include "system/errorlog.h"

@@ -6,7 +6,7 @@
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
 #include "components/iksegment.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
@@ -16,7 +16,6 @@
 #include "system/errorlog.h"
 
 IKHandler* EditedIKHandler = nullptr;
-bool (*inspectPrefabField)(const char* label, Prefab*& prefab) = nullptr;
 void (*openIKKeyFramerWindow)(Animator* parentAnimator) = nullptr;
 
 namespace {

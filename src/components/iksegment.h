@@ -1,7 +1,7 @@
 #pragma once
 // One link of an IK chain: a tail and a head point a fixed length apart. The handler places the
 // link's transform at the midpoint after it has slid the chain into place.
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 class IKSegment : public Component {

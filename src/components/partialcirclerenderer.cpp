@@ -9,7 +9,7 @@
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

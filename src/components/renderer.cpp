@@ -18,7 +18,6 @@
 #include "system/programstate.h"
 
 std::vector<GameObject*> PickableObjects;
-bool (*inspectMaterialField)(const char* label, Material*& material) = nullptr;
 void (*addEditorPickingCollider)(GameObject* object) = nullptr;
 
 namespace {

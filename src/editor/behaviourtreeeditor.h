@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "editor/editorwindow.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 struct ImDrawList;
 

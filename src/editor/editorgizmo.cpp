@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "components/renderer.h"
-#include "editor/editorcollider.h"
+#include "components/editorcollider.h"
 #include "editor/editorhistory.h"
 #include "editor/inspectorwindow.h"
 #include "editor/editorpicking.h"

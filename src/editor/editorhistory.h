@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class GameObject;
 class Transform;

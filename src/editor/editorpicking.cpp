@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "components/renderer.h"
-#include "editor/editorcollider.h"
+#include "components/editorcollider.h"
 #include "editor/editorgizmo.h"
 #include "editor/editorhistory.h"
 #include "editor/editorselection.h"

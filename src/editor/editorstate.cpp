@@ -31,7 +31,7 @@
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scene.h"
@@ -45,12 +45,12 @@
 #include "platform/imguibackend.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
-#include "system/graphicsstartup.h"
+#include "graphics/graphicsstartup.h"
 #include "system/input.h"
-#include "system/levelstate.h"
-#include "system/performancevisualizer.h"
+#include "editor/debugdraw/debughotkeys.h"
+#include "components/performancevisualizer.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
@@ -190,8 +190,6 @@ void UpdateEditorObjects() {
 }
 
 // Seams other modules left for the editor.
-bool InspectMaterialHook(const char* label, Material*& material) { return InspectMaterial(label, material); }
-bool InspectPrefabHook(const char* label, Prefab*& prefab) { return InspectPrefab(label, prefab); }
 void ShowErrorHook(const std::string& message, const std::string& button) {
   ShowEditorError("Error", message, button);
 }
@@ -214,10 +212,12 @@ bool AcceptSoundDrop(std::string& path) {
 }  // namespace
 
 void InstallEditorHooks() {
-  inspectMaterialField = InspectMaterialHook;
+  inspectMaterialField = EditorMaterialField;
+  inspectShaderField = EditorShaderField;
+  inspectMeshField = EditorMeshField;
   addEditorPickingCollider = AddEditorPickingCollider;
   drawTextureField = DrawTextureField;
-  inspectPrefabField = InspectPrefabHook;
+  inspectPrefabField = EditorPrefabField;
   showEditorError = ShowErrorHook;
   openAnimationEditorWindows = OpenAnimationEditorWindows;
   openChildKeyFramerWindow = OpenChildKeyFramerWindow;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "editor/editorstate.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 
 std::vector<EditorWindow*> DockedWindowList;

@@ -9,7 +9,7 @@
 #include "editor/filereferences.h"
 #include "editor/inspectorobject.h"
 #include "editor/scenechanges.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"

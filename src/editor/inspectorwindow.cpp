@@ -13,7 +13,7 @@
 #include "graphics/renderlayer.h"
 #include "objects/addcomponentbyname.h"
 #include "objects/component.h"
-#include "objects/componentregistry.h"
+#include "gamefiles/componentregistry.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "platform/keyboard.h"

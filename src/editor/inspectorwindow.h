@@ -1,6 +1,6 @@
 #pragma once
 #include "editor/editorwindow.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Component;
 class GameObject;

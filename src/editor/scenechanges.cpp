@@ -4,7 +4,7 @@
 
 #include "editor/editorwindow.h"
 #include "objects/component.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"

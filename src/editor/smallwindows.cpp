@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "graphics/camera.h"
 #include "graphics/renderlayer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // The one 2D orthographic camera: a 1280 x 720 world-unit view at zoom 1. Its position is the
 // view translation, so the world point at the screen centre is the negated position.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Shader;
 

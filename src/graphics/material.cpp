@@ -8,9 +8,9 @@
 
 #include "graphics/mesh.h"
 #include "graphics/rendermanager.h"
-#include "graphics/resourcestem.h"
+#include "system/resourcestem.h"
 #include "graphics/shader.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 
 char materialNameBuffer[256] = {};

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Mesh;
 class Shader;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "graphics/indexbuffer.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "graphics/meshbuilder.h"
 #include "graphics/vertexarray.h"
 #include "graphics/vertexbuffer.h"

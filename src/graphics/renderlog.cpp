@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 namespace {
 std::set<std::pair<const void*, std::string>> reportedProblems;

@@ -10,7 +10,7 @@
 #include "graphics/glstate.h"
 #include "graphics/renderlog.h"
 #include "graphics/resourcefile.h"
-#include "graphics/resourcestem.h"
+#include "system/resourcestem.h"
 #include "platform/files.h"
 
 namespace {

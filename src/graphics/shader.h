@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 struct ShaderSources {
   std::string vertex;

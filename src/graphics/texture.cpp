@@ -8,7 +8,7 @@
 #include "graphics/dds.h"
 #include "graphics/glcall.h"
 #include "graphics/glstate.h"
-#include "graphics/resourcestem.h"
+#include "system/resourcestem.h"
 
 Texture::Texture(const std::string& path) : m_FilePath(path), m_Name(ResourceStem(path)) {
   m_Loaded = CheckDDS(path, m_Width, m_Height);

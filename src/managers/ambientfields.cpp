@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "editor/referencefields.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "managers/generationtick.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "system/programstate.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class GameObject;
 class Prefab;

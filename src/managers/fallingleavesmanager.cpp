@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "gamefiles/scenery/fallingleafcomponent.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"

@@ -1,12 +1,11 @@
 #include "managers/risingwispsmanager.h"
 
 #include "components/renderer.h"
-#include "editor/referencefields.h"
 #include "gamefiles/scenery/risingwispcomponent.h"
 #include "graphics/renderlayer.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"

@@ -7,7 +7,7 @@
 #include "gamefiles/story/tutorialenemycontroller.h"
 #include "gamefiles/characters/waypointdata.h"
 #include "managers/tutorialsources.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scene.h"

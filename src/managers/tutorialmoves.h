@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Mask;
 class Player;

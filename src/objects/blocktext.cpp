@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/serialization.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // Scene and prefab files are numbered blocks opened by "$n(Name)" and closed by "~n(Name)"; inside,
 // object and transform fields are key lines ("  key = value"), component values bare value lines.

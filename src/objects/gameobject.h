@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 #include "objects/tag.h"
 #include "objects/transform.h"

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "objects/blocktext.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/objectblocks.h"
 #include "objects/scene.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 std::string fieldLineBuffer;
 

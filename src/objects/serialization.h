@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/tag.h"
 
 // Component values are stored one per line, without keys: the position of a line says which field

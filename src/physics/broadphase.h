@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Collider;
 class GameObject;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 #include "objects/tag.h"
 #include "physics/collisioninfo.h"

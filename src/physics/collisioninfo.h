@@ -3,7 +3,7 @@
 // contact and delivered to both objects; the second side sees it flipped.
 #include <cstdint>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Collider;
 

@@ -2,7 +2,7 @@
 // Timed forces of the rigid bodies and the list the force step walks once per level step.
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class RigidBody2D;
 

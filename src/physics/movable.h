@@ -1,7 +1,7 @@
 #pragma once
 // Anything that carries a velocity the engine or game code moves it by. The pending velocity set
 // during the collision pass replaces the velocity right after the next move.
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 class Movable : public Component {

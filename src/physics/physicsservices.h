@@ -1,7 +1,7 @@
 #pragma once
 // What the colliders and bodies need of the renderer: their render-layer entries and the debug
 // outlines. Kept in one place so the physics code stays free of GL.
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 #include <vector>
 

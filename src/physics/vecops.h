@@ -3,7 +3,7 @@
 // vec2 operators of graphics/mathutils.h.
 #include <cmath>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 namespace VecMath {
 

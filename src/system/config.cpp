@@ -7,7 +7,7 @@
 #include <locale>
 #include <sstream>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 
 Config config;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // config.txt: twelve lines, each a fixed prefix and its value, in this order.
 struct Config {

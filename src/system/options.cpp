@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

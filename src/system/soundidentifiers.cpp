@@ -1,6 +1,6 @@
 #include "system/soundidentifiers.h"
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 
 SoundIdentifierList playerSoundIdentifiers = {

@@ -8,7 +8,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 constexpr int kHoverSound = 0;

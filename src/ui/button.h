@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/interactableui.h"
 

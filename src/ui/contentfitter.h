@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 enum FitType : uint8_t { FitNone = 0, FitWidth = 1, FitHeight = 2 };

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 class FontRenderer;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "physics/linecollider.h"
 #include "physics/rigidbody2d.h"

@@ -10,7 +10,7 @@
 #include "graphics/fontatlas.h"
 #include "graphics/renderlayer.h"
 #include "graphics/textlayout.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "support/renderscene.h"
 

@@ -8,7 +8,7 @@
 #include "components/childkeyframeanimator.h"
 #include "components/iksegment.h"
 #include "components/renderer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 

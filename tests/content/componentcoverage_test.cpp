@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "objects/componentregistry.h"
+#include "gamefiles/componentregistry.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "content/steprun.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "graphics/renderlayer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"

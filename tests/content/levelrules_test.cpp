@@ -20,7 +20,7 @@
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
 #include "physics/rigidbody2d.h"
-#include "system/levelbounds.h"
+#include "system/shell/levelbounds.h"
 
 namespace {
 
@@ -137,6 +137,9 @@ TEST_F(LevelRules, ALiftTouchedInPassingComesBackForTheNextRide) {
          auto* lift = Part<TriggeredMovingPlatform>("Root Lift");
          return lift->atStart_ && !lift->moving_ && std::abs(Where("Root Lift").y - liftStart.y) < 2.0f;
        }, true},
+      {"the body steps on its pad again and it rides up", [&] {
+         PutBody(Where("Lift Pad") + vec2{0.0f, 40.0f});
+       }, 100, [&] { return Where("Root Lift").y > liftStart.y + 60.0f && Where("Player").y > liftStart.y + 60.0f; }, true},
   });
 }
 

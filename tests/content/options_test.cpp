@@ -13,7 +13,7 @@
 #include "objects/gameobject.h"
 #include "platform/files.h"
 #include "system/options.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "system/soundsystem.h"
 #include "ui/button.h"
 #include "ui/optionspage.h"

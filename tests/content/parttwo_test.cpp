@@ -10,7 +10,7 @@
 #include "components/environment/tilemapdraw.h"
 #include "content/gamerun.h"
 #include "content/parttwo_state.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <random>
 
-#include "components/camerafollow.h"
+#include "gamefiles/characters/camerafollow.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/mask.h"

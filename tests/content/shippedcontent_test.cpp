@@ -17,7 +17,7 @@
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
@@ -27,7 +27,7 @@
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "system/soundsystem.h"
 
 namespace {

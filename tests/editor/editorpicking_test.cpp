@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/editorcollider.h"
+#include "components/editorcollider.h"
 #include "editor/editorhistory.h"
 #include "editor/editorselection.h"
 #include "editor/inspectorobject.h"

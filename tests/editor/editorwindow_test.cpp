@@ -10,7 +10,7 @@
 
 #include "editor/inspectorwindow.h"
 #include "editor/inspectorobject.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "editor/editorwindow.h"
 #include "editor/fileentry.h"
 #include "editor/fileviews.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/scene.h"
 #include "platform/files.h"
 #include "support/teststate.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/fontrenderer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "graphics/mesh.h"
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 #include "support/renderscene.h"
 #include "support/teststate.h"

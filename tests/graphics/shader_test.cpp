@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/resourcestem.h"
+#include "system/resourcestem.h"
 #include "graphics/shader.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "support/gltestcontext.h"
 #include "support/teststate.h"
 

@@ -9,7 +9,7 @@
 #include "components/environment/tilemaprenderer.h"
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
-#include "objects/componentregistry.h"
+#include "gamefiles/componentregistry.h"
 #include "objects/gameobject.h"
 
 namespace {

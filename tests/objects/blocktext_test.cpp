@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 
 namespace {

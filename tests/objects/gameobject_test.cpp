@@ -15,7 +15,7 @@
 #include "objects/objectregistry.h"
 #include "objects/recordingcomponent.h"
 #include "physics/collider.h"
-#include "editor/editorcollider.h"
+#include "components/editorcollider.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/addcomponentbyname.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/objectregistry.h"
 #include "objects/serialization.h"

@@ -10,7 +10,7 @@
 #include "components/animator.h"
 #include "components/environment/tilemapmanager.h"
 #include "objects/addcomponentbyname.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/objectblocks.h"
 #include "objects/objectregistry.h"

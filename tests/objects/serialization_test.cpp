@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 namespace {
 

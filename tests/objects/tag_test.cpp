@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "objects/component.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "editor/editorcollider.h"
+#include "components/editorcollider.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "objects/traversal.h"
 #include "physics/linecollider.h"

@@ -3,7 +3,7 @@
 
 #include "support/cacheguard.h"
 #include "components/animator.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "physics/collisionpass.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "components/camerafollow.h"
+#include "gamefiles/characters/camerafollow.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/levelobjects/switch.h"
 #include "objects/gameobject.h"

@@ -9,8 +9,8 @@
 #include "graphics/renderlayer.h"
 #include "objects/tag.h"
 #include "platform/keyboard.h"
-#include "system/mainloop.h"
-#include "system/program.h"
+#include "system/shell/mainloop.h"
+#include "system/shell/program.h"
 #include "system/programstate.h"
 
 namespace programrun {

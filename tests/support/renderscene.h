@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "support/gltestcontext.h"
 
 class GameObject;

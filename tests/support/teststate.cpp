@@ -15,7 +15,7 @@
 #include "graphics/camera.h"
 #include "graphics/fontatlas.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
 #include "objects/prefab.h"

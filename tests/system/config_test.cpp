@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 #include "support/teststate.h"
 #include "system/config.h"

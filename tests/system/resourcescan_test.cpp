@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/fontatlas.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "platform/files.h"
 #include "support/teststate.h"
 #include "system/resourcescan.h"

@@ -12,7 +12,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "graphics/material.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"

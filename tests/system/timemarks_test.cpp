@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "system/performancevisualizer.h"
+#include "components/performancevisualizer.h"
 #include "system/programstate.h"
 #include "system/timemarks.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // The tilemap block of a scene file as plain data, and its text form:
 //   $5(Tilemap)

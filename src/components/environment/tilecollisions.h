@@ -1,5 +1,5 @@
 #pragma once
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // Solid tiles against moving boxes, probes and segments, on the tilemap's module state.
 namespace TilemapManager {

@@ -6,7 +6,7 @@
 #include "graphics/glstate.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 #include "objects/traversal.h"

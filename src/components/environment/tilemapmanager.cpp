@@ -9,7 +9,7 @@
 #include "graphics/glcall.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 std::vector<std::vector<Tile>> TileGrid;
 std::vector<TileSprite> TileSprites;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "components/environment/tileblock.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Texture;
 class Shader;

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // One recorded point of a particle's trail. The normals and thickness are written by the trail
 // drawing.

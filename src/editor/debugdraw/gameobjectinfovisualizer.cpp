@@ -4,7 +4,7 @@
 
 #include "components/fontrenderer.h"
 #include "objects/gameobject.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "physics/collider.h"
 
 bool ShowObjectInfo = false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class GameObject;
 

@@ -25,7 +25,7 @@
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/levelobjects/vinedoor.h"
 #include "graphics/camera.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -33,7 +33,7 @@
 #include "physics/collisioninfo.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "system/soundsystem.h"
 #include "ui/bosshpui.h"
 

@@ -7,8 +7,8 @@
 #include "gamefiles/boss/bossactiondata.h"
 #include "gamefiles/characters/platformercharacter.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
-#include "graphics/mathutils.h"
-#include "system/canplaysound.h"
+#include "system/mathutils.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class BackgroundSoundPlayer;

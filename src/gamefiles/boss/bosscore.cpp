@@ -8,7 +8,7 @@
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "system/soundsystem.h"
 #include "ui/levelfadetransitor.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class ParticleEmitter;

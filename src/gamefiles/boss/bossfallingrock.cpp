@@ -3,7 +3,7 @@
 #include "components/animator.h"
 #include "gamefiles/levelobjects/transformanimator.h"
 #include "objects/gameobject.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 constexpr int kBreakSound = 0;

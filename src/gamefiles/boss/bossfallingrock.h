@@ -1,6 +1,6 @@
 #pragma once
 #include "objects/component.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class SoundPlayer;

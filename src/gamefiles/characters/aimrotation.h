@@ -1,6 +1,6 @@
 #pragma once
 // The aim reading and the rotation rule shared by the mask's reticle and shield.
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Mask;
 

@@ -15,7 +15,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 #include "gamefiles/effects/vfxplayermanager.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -26,7 +26,7 @@
 #include "system/controller.h"
 #include "system/input.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::vector<BasicEnemy*> BasicEnemyList;
 

@@ -4,9 +4,9 @@
 
 #include "gamefiles/characters/controllablecharacter.h"
 #include "gamefiles/characters/platformercharacter.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/tag.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class BehaviourBaseState;
 class CharacterAttackRegion;

@@ -4,7 +4,7 @@
 
 #include "gamefiles/characters/controllablecharacter.h"
 #include "gamefiles/characters/platformercharacter.h"
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/tag.h"
 
 class BehaviourBaseState;

@@ -11,7 +11,7 @@
 #include "physics/rigidbody2d.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gamefiles/characters/platformercharacter.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Renderer;
 class SoundPlayer;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "components/animator.h"
-#include "components/camerafollow.h"
+#include "gamefiles/characters/camerafollow.h"
 #include "components/childkeyframeanimator.h"
 #include "components/environment/tilecollisions.h"
 #include "components/particle/particleemitter.h"
 #include "components/renderer.h"
-#include "components/triggeredarea.h"
+#include "gamefiles/characters/triggeredarea.h"
 #include "gamefiles/characters/aimrotation.h"
 #include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/characters/controllablecharacter.h"
@@ -38,7 +38,7 @@
 #include "system/input.h"
 #include "system/window.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 

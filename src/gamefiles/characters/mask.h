@@ -3,8 +3,8 @@
 
 #include "gamefiles/characters/character.h"
 #include "gamefiles/characters/persistentmodedata.h"
-#include "graphics/mathutils.h"
-#include "system/canplaysound.h"
+#include "system/mathutils.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class BossHPUI;

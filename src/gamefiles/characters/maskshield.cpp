@@ -6,7 +6,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string MaskShield::Serialize() {
   return std::string(TypeName) + "\n" + WriteFields(shieldAngle_, shieldCooldown_);

@@ -32,10 +32,10 @@
 #include "system/controller.h"
 #include "system/input.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "system/soundsystem.h"
-#include "components/triggeredarea.h"
-#include "components/camerafollow.h"
+#include "gamefiles/characters/triggeredarea.h"
+#include "gamefiles/characters/camerafollow.h"
 
 namespace {
 

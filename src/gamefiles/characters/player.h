@@ -4,8 +4,8 @@
 #include "gamefiles/characters/controllablecharacter.h"
 #include "gamefiles/characters/persistentmodedata.h"
 #include "gamefiles/characters/platformercharacter.h"
-#include "graphics/mathutils.h"
-#include "system/canplaysound.h"
+#include "system/mathutils.h"
+#include "components/canplaysound.h"
 #include "ui/componentupdater.h"
 
 class Animator;

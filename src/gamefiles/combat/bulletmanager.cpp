@@ -2,7 +2,7 @@
 
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/weapon.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

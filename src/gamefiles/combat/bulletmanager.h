@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "managers/manager.h"
 
 class Bullet;

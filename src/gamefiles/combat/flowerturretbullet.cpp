@@ -14,7 +14,7 @@
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 namespace {
 // Puffs a single shell may own; a larger count in a file is taken as this many.

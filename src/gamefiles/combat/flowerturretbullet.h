@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "gamefiles/combat/bullet.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Prefab;
 class SmokeTrail;

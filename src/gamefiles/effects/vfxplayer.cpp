@@ -5,7 +5,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string VfxPlayer::Serialize() { return std::string(TypeName) + "\n" + WriteFields(followCamScale_); }
 

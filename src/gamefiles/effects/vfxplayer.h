@@ -1,7 +1,7 @@
 #pragma once
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class SoundPlayer;

@@ -2,9 +2,8 @@
 
 #include <imgui.h>
 
-#include "editor/referencefields.h"
 #include "gamefiles/effects/vfxplayer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "components/animator.h"
-#include "components/camerafollow.h"
+#include "gamefiles/characters/camerafollow.h"
 #include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/effects/vfxplayermanager.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

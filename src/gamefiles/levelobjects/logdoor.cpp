@@ -1,7 +1,7 @@
 #include "gamefiles/levelobjects/logdoor.h"
 
 #include "objects/gameobject.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string LogDoor::Serialize() { return std::string(TypeName) + "\n" + PlatformBlock(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class SoundPlayer;
 

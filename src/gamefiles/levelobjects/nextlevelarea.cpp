@@ -5,7 +5,7 @@
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 #include "ui/levelfadetransitor.h"
 
 std::string NextLevelArea::Serialize() { return std::string(TypeName) + "\n" + WriteFields(handOver_, delay_); }

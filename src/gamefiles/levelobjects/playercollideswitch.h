@@ -1,7 +1,7 @@
 #pragma once
 #include "gamefiles/levelobjects/switch.h"
 
-// Fires every target once, on the first touch of the level.
+// Fires every target once, on the first touch of the level; a lift's own pad again on each ride.
 class PlayerCollideSwitch : public Switch {
  public:
   static constexpr const char* TypeName = "class PlayerCollideSwitch";
@@ -10,4 +10,7 @@ class PlayerCollideSwitch : public Switch {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnCollide(CollisionInfo& info) override;
+
+ private:
+  bool RidesALiftBackAtItsStart() const;
 };

@@ -1,10 +1,10 @@
 #include "gamefiles/levelobjects/poison.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "editor/referencefields.h"
 #include "gamefiles/levelobjects/poisoncloud.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
@@ -38,7 +38,20 @@ bool Poison::Trigger() {
   return true;
 }
 
-void Poison::OnInit() { BuildCloudGrid(); }
+void Poison::OnInit() {
+  // Without clouds there is nothing to wait for.
+  hurtsFrom_ = 0.0f;
+  hurtsUntil_ = poisonTime_;
+  BuildCloudGrid();
+}
+
+void Poison::SetHurtWindow(const PoisonCloud& cloud) {
+  const float increment = cloud.alphaIncrement_;
+  if (!(increment > 0.0f) || !(cloud.minAlpha_ >= 0.0f)) return;
+  const float stepsToShow = std::ceil(cloud.minAlpha_ / increment);
+  hurtsFrom_ = std::min(stepsToShow * fixedDeltaTime, poisonTime_);
+  hurtsUntil_ = std::max(hurtsFrom_, poisonTime_ - cloud.fadeOutDuration_ - 0.02f);
+}
 
 void Poison::BuildCloudGrid() {
   GameObject* cloud = cloudPrefab_ ? cloudPrefab_->root : nullptr;
@@ -61,6 +74,7 @@ void Poison::BuildCloudGrid() {
   const int columns = 2 * static_cast<int>(across);
   const int rows = 2 * static_cast<int>(down);
   if (columns <= 0 || rows <= 0) return;
+  if (const auto* sample = cloud->GetComponent<PoisonCloud>()) SetHurtWindow(*sample);
   const float e = 1.0f / columns;
   const float g = 1.0f / rows;
   float x = e / 2.0f - 0.5f;
@@ -97,7 +111,7 @@ void Poison::Update() {
 
 void Poison::OnCollide(CollisionInfo& info) {
   GameObject* other = info.other ? info.other->owner : nullptr;
-  if (other == nullptr || hits_.Contains(other)) return;
+  if (other == nullptr || !Hurts() || hits_.Contains(other)) return;
   hits_.Add(other);
   DamageTouchedObject(other, poisonDamage_);
 }

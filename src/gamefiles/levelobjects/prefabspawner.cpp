@@ -5,8 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "editor/referencefields.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

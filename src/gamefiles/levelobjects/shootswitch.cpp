@@ -6,7 +6,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string ShootSwitch::Serialize() {
   return std::string(TypeName) + "\n" + WriteFields(activated_) + Switch::Serialize();

@@ -1,10 +1,10 @@
 #include "gamefiles/levelobjects/switch.h"
 
 #include "components/animator.h"
-#include "components/triggeredarea.h"
+#include "gamefiles/characters/triggeredarea.h"
 #include "gamefiles/levelobjects/switchtoplatformlinkglower.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"

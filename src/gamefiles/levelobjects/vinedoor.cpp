@@ -1,13 +1,13 @@
 #include "gamefiles/levelobjects/vinedoor.h"
 
 #include "components/animator.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/programstate.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string VineDoor::Serialize() { return std::string(TypeName) + "\n" + WriteFields(changingTime_); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "gamefiles/levelobjects/triggerableinterface.h"
 #include "objects/component.h"
-#include "system/canplaysound.h"
+#include "components/canplaysound.h"
 
 class Animator;
 class Collider;

@@ -9,7 +9,7 @@
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 #include "physics/rigidbody2d.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string WeightSwitch::Serialize() {
   return std::string(TypeName) + "\n" + WriteFields(weightToTrigger_) + Switch::Serialize();

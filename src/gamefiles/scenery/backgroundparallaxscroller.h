@@ -1,5 +1,5 @@
 #pragma once
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 class Renderer;

@@ -1,7 +1,7 @@
 #include "gamefiles/scenery/backgroundsoundplayer.h"
 
 #include "objects/gameobject.h"
-#include "system/soundplayer.h"
+#include "components/soundplayer.h"
 
 std::string BackgroundSoundPlayer::Serialize() { return std::string(TypeName) + "\n"; }
 

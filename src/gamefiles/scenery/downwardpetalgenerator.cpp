@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "components/renderer.h"
-#include "editor/referencefields.h"
 #include "gamefiles/scenery/displayatheightcomponent.h"
 #include "gamefiles/scenery/platformbloomingcontroller.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 #include "objects/component.h"
 
 // One falling leaf: drifts down until it passes its end height.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 class Shader;
 

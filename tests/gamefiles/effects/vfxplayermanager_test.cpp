@@ -9,7 +9,7 @@
 #include "support/prefabcopy.h"
 #include "gamefiles/effects/vfxplayer.h"
 #include "graphics/camera.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 
 namespace {
 

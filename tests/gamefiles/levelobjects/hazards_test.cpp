@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "components/animator.h"
 #include "components/renderer.h"
-#include "components/triggeredarea.h"
+#include "gamefiles/characters/triggeredarea.h"
 #include "gamefiles/characters/character.h"
 #include "gamefiles/levelobjects/flowerturret.h"
 #include "support/levelobjectworld.h"
@@ -141,8 +142,10 @@ TEST_F(PoisonTest, CloudGridHasTwiceTheWholeCloudsPerAxis) {
   EXPECT_LE(cloud->fadeInTarget_, 0.6f);
 }
 
-TEST_F(PoisonTest, RunsForItsTimeAndDamagesOncePerInterval) {
-  Poison* poison = MakePoison({10.0f, 10.0f}, 1.0f, 3.0f, 0.25f);
+// It hurts only while its clouds show: not before they reach their least alpha (0.2 at 0.1 a
+// step: two steps of 0.125 s), nor once they fade (the last 0.52 s of its 2 s).
+TEST_F(PoisonTest, RunsForItsTimeAndDamagesOncePerIntervalWhileItsCloudsShow) {
+  Poison* poison = MakePoison({10.0f, 10.0f}, 2.0f, 3.0f, 0.25f);
   world.InitAll();
   GameObject* victim = world.Make("Victim");
   world.Box(victim);
@@ -152,15 +155,19 @@ TEST_F(PoisonTest, RunsForItsTimeAndDamagesOncePerInterval) {
   EXPECT_TRUE(poison->Trigger());  // timer still 0: accepted again without effect
   EXPECT_TRUE(poison->owner->isActive);
   EXPECT_TRUE(poison->transform->children[0]->owner->isActive);
-  for (int step = 0; step < 8; ++step) {
+  std::vector<int> hitsAfterStep;
+  for (int step = 0; step < 16; ++step) {
     LevelObjectWorld::Touch(poison->owner, victim);
     world.Step(1);
+    hitsAfterStep.push_back(static_cast<int>(hurt->hits.size()));
     if (step == 2) {
       EXPECT_FALSE(poison->Trigger());
       EXPECT_FALSE(poison->IsAtStart());
     }
   }
-  EXPECT_EQ(hurt->hits.size(), 4u);  // at 0, 0.25, 0.5 and 0.75 s
+  EXPECT_EQ(hitsAfterStep[1], 0) << "hurt before its clouds showed";
+  EXPECT_EQ(hitsAfterStep[15], hitsAfterStep[11]) << "hurt while its clouds faded";
+  EXPECT_EQ(hurt->hits.size(), 5u);  // at 0.25, 0.5, 0.75, 1.0 and 1.25 s
   EXPECT_FALSE(poison->owner->isActive);
   EXPECT_FALSE(poison->IsAtStart());  // timer restarted at 0
 }

@@ -10,7 +10,7 @@
 #include "support/levelobjectworld.h"
 #include "gamefiles/levelobjects/switch.h"
 #include "objects/addcomponentbyname.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/scene.h"
 
 namespace {

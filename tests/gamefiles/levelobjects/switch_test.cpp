@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "components/triggeredarea.h"
+#include "gamefiles/characters/triggeredarea.h"
 #include "support/levelobjectworld.h"
 #include "gamefiles/levelobjects/playercollideswitch.h"
 #include "gamefiles/levelobjects/poisonswitch.h"
@@ -15,7 +15,7 @@
 #include "gamefiles/levelobjects/triggerableinterface.h"
 #include "gamefiles/levelobjects/weightswitch.h"
 #include "components/renderer.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "physics/rigidbody2d.h"
 #include "system/errorlog.h"
 

@@ -1,0 +1,201 @@
+#include "gamefiles/characters/camerafollow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gamefiles/characters/cameracontroller.h"
+#include "gamefiles/characters/limitedarea.h"
+#include "gamefiles/characters/triggeredarea.h"
+#include "gamefiles/characters/controllablecharacter.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "graphics/camera.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "physics/aabbcollider.h"
+#include "physics/circlecollider.h"
+#include "physics/collisiondispatch.h"
+#include "physics/rigidbody2d.h"
+#include "system/input.h"
+#include "system/programstate.h"
+
+CameraFollowSettings cameraFollowSettings;
+std::vector<CameraController*> CameraControllerList;
+CameraController* currentCameraArea = nullptr;
+TriggeredArea* triggeredCameraArea = nullptr;
+Mask* followMask = nullptr;
+Player* followPlayer = nullptr;
+CircleCollider* followMaskCollider = nullptr;
+
+namespace {
+
+constexpr int kRespawnAnimation = 23;
+constexpr float kBodyInViewShare = 0.75f;
+
+// The body's box: its own AABBCollider, or while that is switched off the one of its
+// "FacedCollider" child (the box it has while the mask sits on it).
+AABBCollider* BodyBox(Character* body) {
+  GameObject* object = body->owner;
+  if (!object) return nullptr;
+  AABBCollider* box = object->GetComponent<AABBCollider>();
+  if (box && !box->enabled) {
+    if (Transform* faced = object->transform.FindByName("FacedCollider"))
+      if (AABBCollider* facedBox = faced->owner->GetComponent<AABBCollider>()) box = facedBox;
+  }
+  return box;
+}
+
+// Box against box, edges included; both objects hear of the contact.
+bool BodyTouches(AABBCollider* area, AABBCollider* body) {
+  return body && CollideAABBAABB(area, body);
+}
+
+bool MaskTouches(AABBCollider* area) {
+  return followMaskCollider && CollideCircleAABB(followMaskCollider, area);
+}
+
+bool AreaTouched(CameraController* area, AABBCollider* bodyBox) {
+  AABBCollider* areaBox = area->areaCollider_;
+  if (!areaBox) return false;
+  if (area->playerTriggers && area->maskTriggers) {
+    const bool maskAway =
+        !followMask->merged_ && followMask->owner && followMask->owner->isActive;
+    if (!maskAway) return BodyTouches(areaBox, bodyBox);
+    return BodyTouches(areaBox, bodyBox) && MaskTouches(areaBox);
+  }
+  if (area->playerTriggers) return BodyTouches(areaBox, bodyBox);
+  if (area->maskTriggers) return MaskTouches(areaBox);
+  return false;
+}
+
+void ApplyArea(CameraController* area, Character* body) {
+  if (area != currentCameraArea) {
+    area->ResetArea();
+    currentCameraArea = area;
+  }
+  area->target_ = body;
+  area->Apply();
+}
+
+// The focus no further from the body than three quarters of half a view: the body stays in
+// sight. Following the mask alone let the camera and the mask chase each other across the level
+// (the mask flies to the pointer, and the pointer's world point moves with the camera).
+vec2 KeepBodyInView(vec2 focus, vec2 body, float viewWidth, float viewHeight) {
+  const float reachX = viewWidth * 0.5f * kBodyInViewShare, reachY = viewHeight * 0.5f * kBodyInViewShare;
+  return vec2{std::clamp(focus.x, body.x - reachX, body.x + reachX),
+              std::clamp(focus.y, body.y - reachY, body.y + reachY)};
+}
+
+void FollowFreely(Character* body) {
+  CameraFollowSettings& s = cameraFollowSettings;
+  const float zoomStep = fixedDeltaTime * s.zoomRate;
+  if (currentCameraArea && currentCameraArea->owner) {
+    if (LimitedArea* limited = currentCameraArea->owner->GetComponent<LimitedArea>())
+      s.minZoom = limited->minZoomAmount;
+  }
+  const vec2 mask = followMask->transform->globalPosition;
+  const vec2 bodyPosition = body->transform->globalPosition;
+  vec2 focus = followMask->merged_ ? bodyPosition : (mask + bodyPosition) * 0.5f;
+  const float dx = std::fabs(mask.x - bodyPosition.x), dy = std::fabs(mask.y - bodyPosition.y);
+  const float W = Camera::kViewWidth / Camera::zoom, H = Camera::kViewHeight / Camera::zoom;
+  const float near = s.zoomBoundaryThreshold - 0.1f, far = s.zoomBoundaryThreshold + 0.1f;
+
+  if (dx > Camera::kViewWidth / s.minZoom * s.boundaryThreshold ||
+      dy > Camera::kViewHeight / s.minZoom * s.boundaryThreshold) {
+    LockPlayerMovement(followPlayer);
+    if (ZoomTowards(s.maxZoom, zoomStep)) s.minZoom = s.originalMinZoom;
+    focus = mask;
+  } else if (dx > W * s.boundaryThreshold || dy > H * s.boundaryThreshold) {
+    UnlockPlayerMovement(followPlayer);
+    if (ZoomTowards(s.minZoom, zoomStep)) s.minZoom = s.originalMinZoom;
+  } else {
+    UnlockPlayerMovement(followPlayer);
+    if (dx < W * near && dy < H * near) {
+      ZoomTowards(s.maxZoom, zoomStep);
+    } else if (dx > W * far && dy > H * far) {
+      if (ZoomTowards(s.minZoom, zoomStep)) s.minZoom = s.originalMinZoom;
+    }
+  }
+  focus = KeepBodyInView(focus, bodyPosition, W, H);
+  // While the merge button is held the view stays put: the mask flies to the pointer's world point,
+  // which a moving camera would carry off the head the pointer rests on.
+  const bool aiming = followMask->mergeInputHeld_ && !followMask->merged_;
+  if (!aiming) Camera::MoveTowards(vec2{-focus.x, -focus.y}, 40.0f);
+  currentCameraArea = nullptr;
+}
+
+}  // namespace
+
+bool ZoomTowards(float goal, float step) {
+  const float difference = goal - Camera::zoom;
+  if (std::fabs(difference) <= 0.01f) return true;
+  // Zooming out runs at half the rate of zooming in.
+  Camera::Zoom(difference > 0.0f ? step : -0.5f * step);
+  return false;
+}
+
+void LockPlayerMovement(Player* player) {
+  if (!player) return;
+  if (player->rigidBody_) player->rigidBody_->forceRecord.forces[0].Clear();
+  player->movementLocked = true;
+}
+
+void UnlockPlayerMovement(Player* player) {
+  if (player && player->animState_ != kRespawnAnimation) player->movementLocked = false;
+}
+
+void UpdateCameraFollow() {
+  if (!followMask || !followPlayer) {
+    const float zoomStep = fixedDeltaTime * cameraFollowSettings.zoomRate;
+    if (Input::IsKeyHeld('U')) Camera::Zoom(-zoomStep);
+    if (Input::IsKeyHeld('I')) Camera::Zoom(zoomStep);
+    return;
+  }
+  Character* body = followMask->currentBodyControl_;
+  if (!body || !body->transform || !followMask->transform) return;
+  AABBCollider* bodyBox = BodyBox(body);
+
+  if (triggeredCameraArea) {
+    triggeredCameraArea->mask_ = followMask;
+    ApplyArea(triggeredCameraArea, body);
+    return;
+  }
+  for (CameraController* area : CameraControllerList) {
+    if (!AreaTouched(area, bodyBox)) continue;
+    // Only the free follow locks the walk; a lock it left must not outlast it, or a body that
+    // comes back into an area (a respawn, the mask flying back) never walks again.
+    UnlockPlayerMovement(followPlayer);
+    ApplyArea(area, body);
+    return;
+  }
+  FollowFreely(body);
+}
+
+void SetCameraFollowTargets(Mask* mask, Player* player) {
+  followMask = mask;
+  followPlayer = player;
+  followMaskCollider = mask && mask->owner ? mask->owner->GetComponent<CircleCollider>() : nullptr;
+  for (CameraController* area : CameraControllerList) area->mask_ = mask;
+}
+
+void ClearCameraFollow() {
+  CameraControllerList.clear();
+  CameraControllerList.shrink_to_fit();
+  followMask = nullptr;
+  followPlayer = nullptr;
+  followMaskCollider = nullptr;
+  currentCameraArea = nullptr;
+  triggeredCameraArea = nullptr;
+}
+
+bool DrawFollowSettingFields(float& zoomBoundaryThreshold, float& boundaryThreshold,
+                             float& maxZoom, float& originalMinZoom, float& minZoom,
+                             float& zoomRate) {
+  bool changed = InspectFloat("zoomBoundaryThreshold", zoomBoundaryThreshold);
+  changed |= InspectFloat("boundaryThreshold", boundaryThreshold);
+  changed |= InspectFloat("maxZoom", maxZoom);
+  changed |= InspectFloat("originalMinZoom", originalMinZoom);
+  changed |= InspectFloat("minZoom", minZoom);
+  changed |= InspectFloat("zoomRate", zoomRate);
+  return changed;
+}

@@ -1,0 +1,36 @@
+#include "gamefiles/characters/cameraobject.h"
+
+#include "graphics/camera.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "objects/transform.h"
+
+std::string CameraObject::Serialize() {
+  return std::string(TypeName) + "\n" +
+         WriteFields(zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom,
+                     zoomRate);
+}
+
+bool CameraObject::Deserialize(std::istream& stream) {
+  return ReadFields(stream, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom,
+                    minZoom, zoomRate);
+}
+
+Component* CameraObject::Clone() { return new CameraObject(*this); }
+
+CameraFollowSettings CameraObject::Settings() const {
+  return {zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate};
+}
+
+void CameraObject::OnInit() {
+  if (transform)
+    Camera::SetPosition(-transform->globalPosition.x, -transform->globalPosition.y,
+                        Camera::position.z);
+  cameraFollowSettings = Settings();
+}
+
+void CameraObject::DrawInspector() {
+  if (DrawFollowSettingFields(zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom,
+                              minZoom, zoomRate))
+    OnInspectorChanged();
+}

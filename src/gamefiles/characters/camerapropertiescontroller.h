@@ -1,0 +1,30 @@
+#pragma once
+#include "gamefiles/characters/camerafollow.h"
+#include "objects/component.h"
+
+// Replaces the six follow settings whenever its object collides, whatever it meets.
+class CameraPropertiesController : public Component {
+ public:
+  static constexpr const char* TypeName = "class CameraPropertiesController";
+
+  float zoomBoundaryThreshold = 0.53f;
+  float boundaryThreshold = 0.63f;
+  float maxZoom = 0.8f;
+  float originalMinZoom = 0.3f;
+  float minZoom = 0.3f;
+  float zoomRate = 0.3f;
+
+  CameraPropertiesController() = default;
+  ~CameraPropertiesController() override = default;
+
+  std::string Serialize() override;
+  bool Deserialize(std::istream& stream) override;
+  Component* Clone() override;
+  void OnCollide(CollisionInfo& info) override;
+  void DrawInspector() override;
+
+  CameraFollowSettings Settings() const;
+
+ protected:
+  CameraPropertiesController(const CameraPropertiesController&) = default;
+};
