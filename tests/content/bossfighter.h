@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "graphics/mathutils.h"
+#include "system/mathutils.h"
 
 // A player in the arena: the mask fires at the boss as fast as it can, and with `possesses` it also
 // takes the boss in each guard and swings the boss's arm into its own body. With `unhurt` the body
