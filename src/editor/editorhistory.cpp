@@ -12,7 +12,7 @@
 #include "editor/scenechanges.h"
 #include "graphics/renderlayer.h"
 #include "objects/component.h"
-#include "objects/debugconsole.h"
+#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
