@@ -348,6 +348,24 @@ void Session::CheckKeysArrived() {
   }
 }
 
+// The colliders the body's box touches or nearly touches, for a fault's line.
+std::string ThingsBeside(Player* player) {
+  const Box body = BoxOf(player->owner);
+  std::string names;
+  for (auto& [tag, objects] : objectsByTag)
+    for (GameObject* object : objects) {
+      if (!object || !object->isActive || !object->collider || object == player->owner) continue;
+      const Box box = BoxOf(object);
+      if (box.max.x < body.min.x - 8.0f || box.min.x > body.max.x + 8.0f || box.max.y < body.min.y - 8.0f ||
+          box.min.y > body.max.y + 8.0f)
+        continue;
+      char at[96];
+      std::snprintf(at, sizeof at, " at (%.1f, %.1f)", (box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f);
+      names += ", beside " + object->name + at;
+    }
+  return names;
+}
+
 void Session::CheckRespawnProbe(Player* player, Mask* mask) {
   const bool busy = player->dead_ || player->respawning_;
   if (wasBusy_ && !busy && probeFrame_ < 0 && probeStart_ < 0) {
@@ -378,7 +396,7 @@ void Session::CheckRespawnProbe(Player* player, Mask* mask) {
                                         std::to_string(player->frozen_) + ", area " +
                                         std::to_string(activeTriggeredArea != nullptr) + ", mask " +
                                         std::to_string(mask ? mask->transform->globalPosition.x - probeX_ : 0.0f) +
-                                        " from the body)");
+                                        " from the body" + ThingsBeside(player) + ")");
     }
     probeFrame_ = -1;
     probeStart_ = -1;

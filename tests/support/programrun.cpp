@@ -29,15 +29,33 @@ std::vector<Tag> savedTags;  // the editor sorts the known tags; a run gives the
 uint32_t mainWindowId = 0;   // found once a run: the search walks every window id
 
 constexpr Sint32 kScriptTag = 0x7A5E;
+constexpr Uint8 kScriptKeyTag = 0x5E;  // a key event has no spare field wider than a byte
 
+// A scripted run takes its input from the script alone. The X server is shared with whatever else
+// runs on the display: its focus, pointer and key events, and the exposes other programs' windows
+// cause by opening or raising over ours, would reach the pump at times no script fixes (an expose
+// ends a frame's input, so every key queued behind it acts a frame late). Scripts push what they
+// need tagged.
 int DropUntaggedEvents(void*, SDL_Event* event) {
   switch (event->type) {
     case SDL_WINDOWEVENT:
-      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event->window.event == SDL_WINDOWEVENT_ENTER || event->window.event == SDL_WINDOWEVENT_LEAVE) {
-        return event->window.data1 == kScriptTag;
+      switch (event->window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_TAKE_FOCUS:
+        case SDL_WINDOWEVENT_ENTER:
+        case SDL_WINDOWEVENT_LEAVE:
+        case SDL_WINDOWEVENT_EXPOSED:
+          return event->window.data1 == kScriptTag;
+        default:
+          return 1;
       }
-      return 1;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return event->key.padding2 == kScriptKeyTag;
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+      return 0;  // scripts push keys, never text
     case SDL_MOUSEMOTION:
       return event->motion.which == static_cast<Uint32>(kScriptTag);
     case SDL_MOUSEBUTTONDOWN:
@@ -118,6 +136,7 @@ void PushKey(SDL_Keycode key, bool down) {
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);  // as a real keyboard sends
+  event.key.padding2 = kScriptKeyTag;
   SDL_PushEvent(&event);
 }
 

@@ -30,7 +30,8 @@ void EndRun();
 
 // The newest window with the main window's title (earlier runs may have left hidden ones).
 uint32_t MainWindowId();
-// Each push goes to the main window; pointer and focus events carry the script's tag.
+// Each push goes to the main window; keys, pointer and focus events carry the script's tag (a
+// scripted run drops untagged ones: they come from the display's other programs).
 void PushKey(SDL_Keycode key, bool down);
 void PushMouse(int x, int y, bool buttonDown, bool buttonUp, uint8_t button = SDL_BUTTON_LEFT);
 void PushWindowEvent(uint8_t kind);
