@@ -137,6 +137,44 @@ TEST_F(InputLoop, KeyBehindClicksWheelTurnsAndOtherKeysActsWithinAStep) {
   }
 }
 
+// Other programs on the same display reach the pump too: a window of theirs opened or raised over
+// ours exposes it, a key of theirs may land on it. A scripted run takes none of them, so a
+// content test plays the same way whatever else runs on the display.
+TEST_F(InputLoop, TheDisplaysOtherProgramsDoNotShiftAScriptedRun) {
+  gamerun::msPerFrame = 34;
+  gamerun::LoadSceneAt(kForest);
+  int pushedAt = 0, seenAt = -1;
+  bool foreignKeySeen = false;
+  script[40] = [&] {
+    const SDL_Point centre = gamerun::ScreenOfWorld(0.0f, 0.0f);
+    gamerun::PushMouse(centre.x, centre.y, false, false);
+    SDL_Event exposed{};  // untagged, as the X server sends it
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = gamerun::MainWindowId();
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = gamerun::MainWindowId();
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_a;
+    key.key.keysym.scancode = SDL_SCANCODE_A;
+    SDL_PushEvent(&key);
+    gamerun::PushKey(SDLK_d, true);
+    pushedAt = gamerun::frame;
+  };
+  gamerun::everyFrame = [&] {
+    if (pushedAt > 0 && seenAt < 0 && Input::IsDown(currentKeys, 'D')) seenAt = gamerun::frame;
+    if (pushedAt > 0 && Input::IsDown(currentKeys, 'A')) foreignKeySeen = true;
+  };
+  script[46] = [] { gamerun::PushKey(SDLK_d, false); };
+  EndAt(60);
+  gamerun::Run();
+  ASSERT_GT(seenAt, 0);
+  EXPECT_EQ(seenAt - pushedAt, 1) << "the expose held the script's key back";
+  EXPECT_FALSE(foreignKeySeen) << "a key from outside the script acted";
+}
+
 TEST_F(InputLoop, QuitBehindThreeThousandMovesEndsTheLoopWithinAFrame) {
   gamerun::LoadSceneAt(kForest);
   script[40] = [] {
