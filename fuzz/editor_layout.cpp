@@ -10,6 +10,7 @@
 
 #include "editor/editorwindow.h"
 #include "system/debugconsole.h"
+#include "support/headlessimgui.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ void DeleteWindowsAndContext() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = ImVec2(1920, 1080);
-  io.DeltaTime = 1.0f / 60.0f;
-  io.IniFilename = nullptr;
-  unsigned char* pixels = nullptr;
-  int width = 0, height = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  CreateHeadlessImGuiContext(1920.0f, 1080.0f);
   CreateEditorWindows();
   ResizeEditorWindows(1920, 1080);
   std::atexit(DeleteWindowsAndContext);  // before the leak check, which was registered first

@@ -102,6 +102,19 @@ def main():
             a, b = layer_of(src), layer_of(inc)
             if a and b and RANK[b] > RANK[a]:
                 upward.append((a, b, src, inc))
+    if "--links" in sys.argv:
+        # Per layer, the lower layers it includes: from a header (PUBLIC) or only from sources.
+        public, private = defaultdict(set), defaultdict(set)
+        for src, incs in edges.items():
+            for inc in incs:
+                a, b = layer_of(src), layer_of(inc)
+                if a and b and a != b:
+                    (public if src.endswith(".h") else private)[a].add(b)
+        for name, _ in LAYERS:
+            pub = sorted(public[name], key=RANK.get)
+            priv = sorted(private[name] - public[name], key=RANK.get)
+            print(f"{name}: PUBLIC {' '.join(pub)} PRIVATE {' '.join(priv)}")
+        return
     if "--layers" in sys.argv:
         counts = defaultdict(int)
         for src, incs in edges.items():

@@ -3,8 +3,8 @@
 # Xvfb, sound on SDL's dummy driver), then each fuzz target for a bounded time, the whole suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer (leak detection on), and a one-minute
 # soak of the real program (the sanitized one) under random input, then a short soak in each level.
-# Between the tests and the fuzzing, the whole test binary runs as one process in shuffled orders
-# (the seeds in SHUFFLE_SEEDS; two of them once found order-dependent tests).
+# Between the tests and the fuzzing, the whole test binary runs as one process in shuffled orders,
+# a process a seed, several at a time (scripts/shuffle.sh; SHUFFLE_SEEDS, SHUFFLE_JOBS).
 # SKIP_SANITIZE=1, SKIP_FUZZ=1, SKIP_SHUFFLE=1 or SKIP_SOAK=1 leave a stage out for a quick run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,12 +18,8 @@ stage "tests (about a minute)"
   xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
 if [ "${SKIP_SHUFFLE:-0}" != 1 ]; then
-  # 61430 is left out until the editor test that draws no panels in its order is mended.
-  for seed in ${SHUFFLE_SEEDS:-61429 7}; do
-    stage "tests shuffled as one process, seed $seed"
-    (cd "$root/build" && xvfb-run -a -s "-screen 0 1920x1080x24" \
-      tests/tamsel_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
-  done
+  stage "tests shuffled as one process: 22 seeds, several at a time (several minutes)"
+  bash "$root/scripts/shuffle.sh"
 fi
 
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then

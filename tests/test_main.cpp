@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "support/teststate.h"
+#include "system/shell/layerhooks.h"
 
 int main(int argc, char** argv) {
   // Tests never touch a real sound device.
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   setenv("TAMSEL_MESSAGE_BOX", "stderr", 1);
   // The GL driver's shader cache lies in the run's own folder (TestStateListener), never in the
   // user's home.
+  // The layers' hooks, as the program installs them before anything else.
+  InstallLayerHooks();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new TestStateListener);
   return RUN_ALL_TESTS();

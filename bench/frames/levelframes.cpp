@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/processstatus.h"
 #include "objects/scenelist.h"
 #include "system/config.h"
 #include "system/shell/mainloop.h"
@@ -48,15 +49,6 @@ double ProcessCpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
-long StatusKilobytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return -1;
 }
 
 double Percentile(std::vector<double> values, double fraction) {

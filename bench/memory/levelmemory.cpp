@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../support/processstatus.h"
 #include "graphics/dds.h"
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
@@ -29,15 +29,6 @@ MainLoopPlatform real;
 int frame = 0;
 int sceneIndex = -1;
 int framesInScene = 300;
-
-long StatusKilobytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return -1;
-}
 
 void Report(const char* when) {
   std::printf("%s: peak %.1f MB, now %.1f MB (heap and other private %.1f, files %.1f, shared %.1f)\n",

@@ -5,6 +5,7 @@
 
 #include "platform/window.h"
 #include "system/shell/system.h"
+#include "system/shell/layerhooks.h"
 
 std::string GeneratedSceneText(int objects, bool inView) {
   std::string text = "$0(Scene)\n  GameObjects = " + std::to_string(objects) + "\n~0(Scene)\n";
@@ -38,6 +39,7 @@ bool StartProgramOnce() {
     unsetenv("XDG_CONFIG_HOME");
     started = Platform::StartVideo() ? 1 : 0;
     if (started) {
+      InstallLayerHooks();
       System::Load();
       System::Initialize();
     }

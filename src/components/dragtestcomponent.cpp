@@ -1,6 +1,5 @@
 #include "components/dragtestcomponent.h"
 
-#include "editor/referencefields.h"
 #include "objects/inspectorwidgets.h"
 
 std::string DragTestComponent::Serialize() { return std::string(TypeName) + "\n"; }

@@ -16,7 +16,6 @@
 #include "system/errorlog.h"
 
 IKHandler* EditedIKHandler = nullptr;
-bool (*inspectPrefabField)(const char* label, Prefab*& prefab) = nullptr;
 void (*openIKKeyFramerWindow)(Animator* parentAnimator) = nullptr;
 
 namespace {

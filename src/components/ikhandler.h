@@ -66,9 +66,8 @@ class IKHandler : public Component {
 };
 
 extern IKHandler* EditedIKHandler;
-// Seams to the editor: the prefab reference field and the IK keyframer window (opened with the
-// parent animator, frame 0 and no state selected).
-extern bool (*inspectPrefabField)(const char* label, Prefab*& prefab);
+// Seam to the editor: the IK keyframer window (opened with the parent animator, frame 0 and no
+// state selected). The prefab field is objects/inspectorwidgets.h's inspectPrefabField.
 extern void (*openIKKeyFramerWindow)(Animator* parentAnimator);
 
 // Keyframer panel helpers on EditedIKHandler for the window's selected state and frame.

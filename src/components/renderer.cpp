@@ -19,7 +19,6 @@
 #include "system/programstate.h"
 
 std::vector<GameObject*> PickableObjects;
-bool (*inspectMaterialField)(const char* label, Material*& material) = nullptr;
 void (*addEditorPickingCollider)(GameObject* object) = nullptr;
 
 namespace {

@@ -52,7 +52,6 @@ class Renderer : public Component {
 // Objects that got a renderer while the editor ran (editor objects excluded): click selection.
 extern std::vector<GameObject*> PickableObjects;
 
-// Installed by the editor: the inspector's material field and the picking collider that a
-// renderer attached in the editor state gives its object.
-extern bool (*inspectMaterialField)(const char* label, Material*& material);
+// Installed by the editor: the picking collider that a renderer attached in the editor state
+// gives its object (the material field is objects/inspectorwidgets.h's inspectMaterialField).
 extern void (*addEditorPickingCollider)(GameObject* object);

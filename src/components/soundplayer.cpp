@@ -166,6 +166,12 @@ void SoundPlayer::DrawInspector() {
   }
 }
 
+void ServeSoundPlayers(float stepSeconds) {
+  for (SoundPlayer* player : soundPlayers) {
+    for (SoundEntry& entry : player->entries_) SoundSystem::ServeDelayedPlay(entry, stepSeconds);
+  }
+}
+
 void PauseSoundPlayersForFocusLoss() {
   for (SoundPlayer* player : soundPlayers) {
     for (SoundEntry& entry : player->entries_) SoundSystem::PauseForFocusLoss(entry);

@@ -39,6 +39,9 @@ extern std::vector<SoundPlayer*> soundPlayers;
 // item drawn last.
 extern bool (*acceptSoundFileDrop)(std::string& path);
 
+// Counts every player's delayed plays down by one step and plays what is due (the sound
+// system's Update, through serveSoundPlayers).
+void ServeSoundPlayers(float stepSeconds);
 // Window focus: pause the kept channels that play, and later resume exactly those.
 void PauseSoundPlayersForFocusLoss();
 void ResumeSoundPlayersAfterFocusLoss();

@@ -31,7 +31,6 @@
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
-#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -48,7 +47,7 @@
 #include "platform/window.h"
 #include "graphics/graphicsstartup.h"
 #include "system/input.h"
-#include "system/shell/levelstate.h"
+#include "editor/debugdraw/debughotkeys.h"
 #include "components/performancevisualizer.h"
 #include "system/programstate.h"
 #include "components/soundplayer.h"
@@ -191,8 +190,6 @@ void UpdateEditorObjects() {
 }
 
 // Seams other modules left for the editor.
-bool InspectMaterialHook(const char* label, Material*& material) { return InspectMaterial(label, material); }
-bool InspectPrefabHook(const char* label, Prefab*& prefab) { return InspectPrefab(label, prefab); }
 void ShowErrorHook(const std::string& message, const std::string& button) {
   ShowEditorError("Error", message, button);
 }
@@ -215,12 +212,12 @@ bool AcceptSoundDrop(std::string& path) {
 }  // namespace
 
 void InstallEditorHooks() {
-  inspectMaterialField = InspectMaterialHook;
+  inspectMaterialField = EditorMaterialField;
+  inspectShaderField = EditorShaderField;
+  inspectMeshField = EditorMeshField;
   addEditorPickingCollider = AddEditorPickingCollider;
   drawTextureField = DrawTextureField;
-  inspectPrefabField = InspectPrefabHook;
-  drawMaterialField = InspectMaterialHook;
-  drawPrefabField = InspectPrefabHook;
+  inspectPrefabField = EditorPrefabField;
   showEditorError = ShowErrorHook;
   openAnimationEditorWindows = OpenAnimationEditorWindows;
   openChildKeyFramerWindow = OpenChildKeyFramerWindow;

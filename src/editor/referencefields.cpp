@@ -61,7 +61,7 @@ bool DrawPrefabField(const char* label, Prefab*& prefab) {
   return false;
 }
 
-bool InspectPrefab(const char* label, Prefab*& prefab) {
+bool EditorPrefabField(const char* label, Prefab*& prefab) {
   if (inspectorIdSuffix.empty()) return false;
   return DrawPrefabField(label, prefab);
 }
@@ -75,7 +75,7 @@ bool DrawTextureField(const char* label, Texture*& texture) {
   return false;
 }
 
-bool InspectMaterial(const char* label, Material*& material) {
+bool EditorMaterialField(const char* label, Material*& material) {
   if (inspectorIdSuffix.empty()) return false;
   if (DrawButton(label, material ? material->name : "None(Material)") && material)
     SetInspectorTarget(new InspectorObject::Model<Material>(material));
@@ -87,14 +87,14 @@ bool InspectMaterial(const char* label, Material*& material) {
   return false;
 }
 
-bool InspectShader(const char* label, Shader*& shader) {
+bool EditorShaderField(const char* label, Shader*& shader) {
   DrawButton(label, shader ? shader->GetName() : "None(Shader)");
   const FileEntry* file = AcceptFileDropOnLastItem(label);
   if (file && file->type == FileType::Shader) shader = RenderManager::GetShader(file->path);
   return false;
 }
 
-bool InspectMesh(const char* label, Mesh*& mesh) {
+bool EditorMeshField(const char* label, Mesh*& mesh) {
   if (inspectorIdSuffix.empty()) return false;
   DrawButton(label, mesh ? label : "None(Mesh)");
   if (AcceptFileDropOnLastItem(label)) {

@@ -3,21 +3,11 @@
 #include <unordered_map>
 #include <vector>
 
-class Component;
-class GameObject;
-
-// One creatable component class: its type name, the classes it requires (in order) and the
-// typed operations creation by name needs.
-struct ComponentTypeInfo {
-  const char* typeName;
-  std::vector<const char*> requirements;
-  Component* (*add)(GameObject& object);          // AddComponent<T>
-  bool (*isPresent)(const GameObject& object);    // GetComponent<T> finds one
-};
+#include "objects/componenttype.h"
 
 // The 117 creatable classes in registration order; fixed at build time.
 const std::vector<ComponentTypeInfo>& ComponentTypeList();
-// Exact, case-sensitive lookup; none for any other text.
+// Exact, case-sensitive lookup; none for any other text. Installed as componentTypeLookup.
 const ComponentTypeInfo* FindComponentType(const std::string& typeName);
 
 // What the editor offers: type names and short names sorted by byte order, and source-file

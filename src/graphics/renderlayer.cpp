@@ -3,30 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
-#include <typeinfo>
 
-#include "components/particle/particleemitter.h"
-#include "components/renderer.h"
-#include "components/editorcollider.h"
 #include "objects/gameobject.h"
 #include "graphics/glstate.h"
 #include "graphics/rendermanager.h"
 #include "graphics/spritebatch.h"
-#include "physics/collider.h"
 
 std::vector<RenderLayer> RenderLayers;
+LayerDrawHooks layerDrawHooks;
 
 namespace {
 
 bool HasRenderer(const GameObject* object) {
-  return object && object->GetComponent<Renderer>() != nullptr;
+  return object && layerDrawHooks.hasRenderer && layerDrawHooks.hasRenderer(object);
 }
 
-Component* EditorPickingCollider(GameObject* object) {
-  if (Component* found = object->GetComponent<EditorCollider>()) return found;
-  for (Component* component : object->editorComponents)
-    if (EditorCollider* collider = dynamic_cast<EditorCollider*>(component)) return collider;
-  return nullptr;
+void Call(void (*draw)(GameObject*), GameObject* object) {
+  if (draw) draw(object);
 }
 
 RenderLayer& AppendLayer(int32_t id) {
@@ -114,11 +107,11 @@ void AddObject(GameObject* object) {
   if (object) AddObjectToLayer(object, object->layerID);
 }
 
-bool AddParticleEmitter(ParticleEmitter* emitter) {
-  if (!emitter || !emitter->owner) return false;
+bool AddParticleEmitter(ParticleEmitter* emitter, const GameObject* owner) {
+  if (!emitter || !owner) return false;
   ParticleEmitterList.push_back(emitter);
-  RenderLayer* layer = FindLayer(emitter->owner->layerID);
-  if (!layer) layer = &AppendLayer(emitter->owner->layerID);
+  RenderLayer* layer = FindLayer(owner->layerID);
+  if (!layer) layer = &AppendLayer(owner->layerID);
   layer->emitters.push_back(emitter);
   return true;
 }
@@ -207,35 +200,26 @@ void Render() {
       GameObject* object = RenderLayers[l].objects[i];
       if (!object || !object->isActive) continue;
       if (id == kColliderLayer) {
-        Component* collider = object->collider;
         SpriteBatch::Flush();
-        if (collider && collider->enabled) collider->Render();
+        Call(layerDrawHooks.drawCollider, object);
       } else if (id == kEditorPickingLayer) {
         SpriteBatch::Flush();
-        if (Component* collider = EditorPickingCollider(object)) collider->Render();
-      } else {
-        Renderer* renderer = object->renderer;
-        if (!renderer || !renderer->enabled) continue;
-        // Plain sprites join the batch; anything else draws after what was batched before it.
-        if (typeid(*renderer) == typeid(Renderer)) {
-          renderer->RenderBatched();
-        } else {
-          SpriteBatch::Flush();
-          renderer->Render();
-        }
+        Call(layerDrawHooks.drawEditorPickingCollider, object);
+      } else if (object->renderer) {
+        Call(layerDrawHooks.drawRenderer, object);
       }
     }
     SpriteBatch::Flush();
-    if (id == kColliderLayer || id == kEditorPickingLayer) continue;
+    if (id == kColliderLayer || id == kEditorPickingLayer || !layerDrawHooks.drawEmitter) continue;
     std::vector<ParticleEmitter*>& emitters = RenderLayers[l].emitters;
-    for (size_t e = 0; e < emitters.size(); ++e) emitters[e]->Render();
+    for (size_t e = 0; e < emitters.size(); ++e) layerDrawHooks.drawEmitter(emitters[e]);
   }
 }
 
 void RenderObject(GameObject* object) {
   if (!object) return;
-  if (object->renderer && object->renderer->enabled) object->renderer->Render();
-  if (object->collider && object->collider->enabled) object->collider->Render();
+  Call(layerDrawHooks.drawOwnRenderer, object);
+  Call(layerDrawHooks.drawCollider, object);
 }
 
 }  // namespace RenderManager

@@ -26,6 +26,19 @@ constexpr int32_t kKeptLayer = 53;
 
 extern std::vector<RenderLayer> RenderLayers;
 
+// What drawing a layer's entries takes: renderers, particle emitters and colliders are
+// components, which install these at start (the editor's picking collider among them). A missing
+// hook draws nothing, and without hasRenderer no object counts as having a renderer.
+struct LayerDrawHooks {
+  bool (*hasRenderer)(const GameObject* object) = nullptr;  // a Renderer among its components
+  void (*drawRenderer)(GameObject* object) = nullptr;       // its enabled renderer, plain ones batched
+  void (*drawOwnRenderer)(GameObject* object) = nullptr;    // its enabled renderer, unbatched
+  void (*drawCollider)(GameObject* object) = nullptr;       // its enabled collider
+  void (*drawEditorPickingCollider)(GameObject* object) = nullptr;
+  void (*drawEmitter)(ParticleEmitter* emitter) = nullptr;
+};
+extern LayerDrawHooks layerDrawHooks;
+
 // The objects' first transform (itself or a descendant, depth first) that has a renderer and the
 // layer ID; none when there is no such transform.
 Transform* FindDescendantInLayer(Transform* transform, int32_t id);
@@ -38,7 +51,7 @@ namespace RenderManager {
 RenderLayer* FindLayer(int32_t id);
 void AddObject(GameObject* object);
 void AddObjectToLayer(GameObject* object, int32_t id);
-bool AddParticleEmitter(ParticleEmitter* emitter);
+bool AddParticleEmitter(ParticleEmitter* emitter, const GameObject* owner);  // in the owner's layer
 // Takes the object out of the layer with that ID; false when it was not there.
 bool RemoveObjectFromLayer(GameObject* object, int32_t id);
 void RemoveHierarchy(Transform* transform);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "editor/referencefields.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "managers/generationtick.h"
 #include "system/debugconsole.h"

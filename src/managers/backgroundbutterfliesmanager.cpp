@@ -1,6 +1,5 @@
 #include "managers/backgroundbutterfliesmanager.h"
 
-#include "editor/referencefields.h"
 #include "gamefiles/scenery/backgroundbutterflycomponent.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"

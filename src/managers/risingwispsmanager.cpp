@@ -1,7 +1,6 @@
 #include "managers/risingwispsmanager.h"
 
 #include "components/renderer.h"
-#include "editor/referencefields.h"
 #include "gamefiles/scenery/risingwispcomponent.h"
 #include "graphics/renderlayer.h"
 #include "managers/ambientfields.h"

@@ -1,11 +1,17 @@
 #include "objects/addcomponentbyname.h"
 
-#include "gamefiles/componentregistry.h"
+#include "objects/componenttype.h"
 #include "objects/gameobject.h"
+
+const ComponentTypeInfo* (*componentTypeLookup)(const std::string& typeName) = nullptr;
+
+const ComponentTypeInfo* LookUpComponentType(const std::string& typeName) {
+  return componentTypeLookup ? componentTypeLookup(typeName) : nullptr;
+}
 
 Component* AddComponentByName(const std::string& typeName, GameObject* object) {
   if (!object) return nullptr;
-  const ComponentTypeInfo* info = FindComponentType(typeName);
+  const ComponentTypeInfo* info = LookUpComponentType(typeName);
   if (!info) return nullptr;
   for (const char* required : info->requirements) RequireComponent(required, object);
   Component* component = info->add(*object);
@@ -15,7 +21,7 @@ Component* AddComponentByName(const std::string& typeName, GameObject* object) {
 }
 
 void RequireComponent(const std::string& typeName, GameObject* object) {
-  const ComponentTypeInfo* info = FindComponentType(typeName);
+  const ComponentTypeInfo* info = LookUpComponentType(typeName);
   if (!info || !object || info->isPresent(*object)) return;
   AddComponentByName(typeName, object);
 }

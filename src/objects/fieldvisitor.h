@@ -139,10 +139,6 @@ class FieldInspector : public FieldVisitor {
   bool Shows(const char* label, const FieldOptions& options);
 };
 
-// The editor draws the resource buttons; until it installs these, such rows draw nothing.
-extern bool (*drawMaterialField)(const char* label, Material*& material);
-extern bool (*drawPrefabField)(const char* label, Prefab*& prefab);
-
 // One block's list of fields: a class's Fields, or a base's own list function.
 using FieldList = std::function<void(FieldVisitor&)>;
 

@@ -212,6 +212,27 @@ bool InspectTagList(const char* label, std::vector<Tag>& tags) {
   return DrawTagListField(label, tags);
 }
 
+bool (*inspectPrefabField)(const char* label, Prefab*& prefab) = nullptr;
+bool (*inspectMaterialField)(const char* label, Material*& material) = nullptr;
+bool (*inspectShaderField)(const char* label, Shader*& shader) = nullptr;
+bool (*inspectMeshField)(const char* label, Mesh*& mesh) = nullptr;
+
+bool InspectPrefab(const char* label, Prefab*& prefab) {
+  return inspectPrefabField != nullptr && inspectPrefabField(label, prefab);
+}
+
+bool InspectMaterial(const char* label, Material*& material) {
+  return inspectMaterialField != nullptr && inspectMaterialField(label, material);
+}
+
+bool InspectShader(const char* label, Shader*& shader) {
+  return inspectShaderField != nullptr && inspectShaderField(label, shader);
+}
+
+bool InspectMesh(const char* label, Mesh*& mesh) {
+  return inspectMeshField != nullptr && inspectMeshField(label, mesh);
+}
+
 bool InspectTexture(const char* label, Texture*& texture) {
   if (inspectorIdSuffix.empty() || drawTextureField == nullptr) return false;
   drawTextureField(label, texture);

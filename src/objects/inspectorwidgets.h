@@ -11,6 +11,10 @@
 // an id). Each returns true when the user changed the value this frame.
 // Number kinds: 0 drag field, 2 text box. Text kinds: 0 one line, 3 several lines.
 
+class Material;
+class Mesh;
+class Prefab;
+class Shader;
 class Texture;
 class Transform;
 
@@ -40,6 +44,17 @@ bool InspectTransformReference(const char* label, Transform*& transform);
 // the field changing in place.
 bool InspectTexture(const char* label, Texture*& texture);
 extern bool (*drawTextureField)(const char* label, Texture*& texture);
+// The resource reference fields (a button naming the resource, a drop target for a file of the
+// browser) belong to the editor too, which installs them; until then they draw nothing. All
+// return false, the field changing in place.
+bool InspectPrefab(const char* label, Prefab*& prefab);
+bool InspectMaterial(const char* label, Material*& material);
+bool InspectShader(const char* label, Shader*& shader);
+bool InspectMesh(const char* label, Mesh*& mesh);
+extern bool (*inspectPrefabField)(const char* label, Prefab*& prefab);
+extern bool (*inspectMaterialField)(const char* label, Material*& material);
+extern bool (*inspectShaderField)(const char* label, Shader*& shader);
+extern bool (*inspectMeshField)(const char* label, Mesh*& mesh);
 
 // Row bodies without the empty-suffix check (list rows draw through these).
 bool DrawIntField(const char* label, int& value, int kind);

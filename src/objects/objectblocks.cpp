@@ -4,7 +4,7 @@
 
 #include "objects/addcomponentbyname.h"
 #include "objects/blocktext.h"
-#include "gamefiles/componentregistry.h"
+#include "objects/componenttype.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/serialization.h"
@@ -126,7 +126,7 @@ void ReadComponentBlock(std::istream& block, GameObject& object, const std::stri
                         size_t lineNumber) {
   std::string classLine;
   ReadValueLine(block, classLine);
-  if (FindComponentType(classLine) == nullptr) {
+  if (LookUpComponentType(classLine) == nullptr) {
     LogFileProblem(fileName, lineNumber, "unknown component type \"" + classLine.substr(0, 80) + "\" skipped");
     return;
   }

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "components/environment/tilemapmanager.h"
 #include "system/resourcestem.h"
 #include "objects/blocktext.h"
 #include "system/debugconsole.h"
@@ -15,8 +14,8 @@
 #include "objects/serialization.h"
 #include "platform/files.h"
 
-void (*sceneTilemapWriter)(std::string& text) = TilemapManager::Write;
-void (*sceneTilemapReader)(std::istream& block) = TilemapManager::Read;
+void (*sceneTilemapWriter)(std::string& text) = nullptr;
+void (*sceneTilemapReader)(std::istream& block) = nullptr;
 
 // The block of a scene without tiles, as the writer gives it; read for a file that has no tilemap
 // block, so the scene never keeps the tiles of the one loaded before it.

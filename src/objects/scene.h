@@ -42,8 +42,8 @@ int ReportMissingFiles(const std::string& path, const std::string& text);
 // The same over text already in memory; path names the scene and its messages.
 Scene* ImportSceneText(const std::string& path, const std::string& text);
 
-// The scene's tilemap block belongs to the tilemap module (TilemapManager::Write and Read by
-// default): the writer appends the whole block ("$5(Tilemap)" to "~5(Tilemap)"), the reader takes
+// The scene's tilemap block belongs to the tilemap module (TilemapManager::Write and Read, which
+// the engine's components install at start): the writer appends the whole block ("$5(Tilemap)" to "~5(Tilemap)"), the reader takes
 // its lines. Either may be emptied, and the block is then neither written nor read.
 extern void (*sceneTilemapWriter)(std::string& text);
 extern void (*sceneTilemapReader)(std::istream& block);

@@ -2,15 +2,11 @@
 
 #include <sstream>
 
-#include "components/environment/tilemapmanager.h"
-#include "graphics/rendermanager.h"
-#include "graphics/texture.h"
 #include "objects/addcomponentbyname.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
-#include "system/shell/levelservices.h"
 #include "system/programstate.h"
 
 std::vector<std::string> sceneList;
@@ -28,21 +24,14 @@ void RequestNextState(int state) {
   nextState = static_cast<ProgramStateId>(state);
 }
 
-// 0 x 0 tiles, a 1 x 1 sheet of the default texture, offset (0, 0), no rows.
-void ResetTilemapForNewScene() {
-  const Texture* sheet = RenderManager::defaultTexture;
-  std::istringstream noRows;
-  TilemapManager::Load(0, 0, 1, 1, sheet ? sheet->GetFilePath() : "None", vec2{0.0f, 0.0f}, noRows);
-}
-
 }  // namespace
 
 void (*clearSceneRenderLayers)() = nullptr;
 void (*clearEditorSelection)() = nullptr;
 void (*clearInspectorTarget)() = nullptr;
 void (*requestProgramState)(int state) = RequestNextState;
-void (*showWinScreen)() = ShowWinScreen;
-void (*resetTilemap)() = ResetTilemapForNewScene;
+void (*showWinScreen)() = nullptr;
+void (*resetTilemap)() = nullptr;
 
 namespace {
 

@@ -41,8 +41,9 @@ Scene* NewScene(const std::string& name, bool replaceExisting = false);
 Scene* GoToNextScene();
 bool SaveSceneCallback();
 
-// What the switch asks of other modules. The render layers and the editor install theirs at
-// start-up; the others point at the program's own by default. Each may be emptied.
+// What the switch asks of other modules. The render layers, the engine's components, the game
+// and the editor install theirs at start-up (the program request points at nextState by
+// default). Each may be emptied.
 extern void (*clearSceneRenderLayers)();   // empty every render layer but 50 and 53
 extern void (*clearEditorSelection)();     // EditorSelection::Clear
 extern void (*clearInspectorTarget)();     // inspector target and primary selection to none

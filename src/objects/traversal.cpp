@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "objects/gameobject.h"
-#include "physics/collider.h"
 
 bool showColliders = false;
+void (*refreshShownCollider)(GameObject* object) = nullptr;
 
 namespace {
 
@@ -101,8 +101,7 @@ void GameObject::Update() { Walk(this, Stop::AtInactive, Skip::Disabled, &Compon
 
 void GameObject::LateUpdate() {
   Walk(this, Stop::AtInactive, Skip::Disabled, &Component::LateUpdate, [](GameObject* object) {
-    if (showColliders && object->collider)
-      object->collider->Update();
+    if (showColliders && object->collider && refreshShownCollider) refreshShownCollider(object);
   });
 }
 

@@ -1,4 +1,8 @@
 #pragma once
 
-// Collider drawing switch: the late-update pass refreshes cached colliders once more while set.
+class GameObject;
+
+// Collider drawing switch: the late-update pass refreshes cached colliders once more while set,
+// through refreshShownCollider (the colliders are physics', which installs it at start).
 extern bool showColliders;
+extern void (*refreshShownCollider)(GameObject* object);

@@ -15,6 +15,9 @@ bool started = false;
 // The context the back ends keep their data in: one made after it (the old one destroyed without
 // a stop) has none, and drawing it through them would fail.
 ImGuiContext* startedFor = nullptr;
+// The window they draw into, by SDL's id (never reused in a process): their shader, buffers and
+// font texture live in its GL context and die with it.
+uint32_t startedForWindow = 0;
 
 bool StartedForThisContext() { return started && ImGui::GetCurrentContext() == startedFor; }
 
@@ -25,7 +28,7 @@ void ForwardEvent(const SDL_Event& event) {
 }  // namespace
 
 bool StartImGuiBackends(WindowHandle window, const char* glslVersion) {
-  if (StartedForThisContext()) return true;
+  if (StartedForThisContext()) return window && window->sdlId == startedForWindow;
   if (started) {  // their context is gone: its data went with it
     RemoveEventObserver(ForwardEvent);
     started = false;
@@ -39,6 +42,7 @@ bool StartImGuiBackends(WindowHandle window, const char* glslVersion) {
   AddEventObserver(ForwardEvent);
   started = true;
   startedFor = ImGui::GetCurrentContext();
+  startedForWindow = window->sdlId;
   return true;
 }
 
@@ -63,6 +67,7 @@ void StopImGuiBackends() {
   }
   started = false;
   startedFor = nullptr;
+  startedForWindow = 0;
 }
 
 }  // namespace Platform

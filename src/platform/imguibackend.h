@@ -5,11 +5,13 @@
 // through the message pump's observer seam, so nothing above this layer sees SDL.
 namespace Platform {
 
-// Starts both back ends on the window's GL context; false when the window has none.
+// Starts both back ends on the window's GL context; false when the window has none, or when they
+// run on another window for the same ImGui context (stop them there first).
 bool StartImGuiBackends(WindowHandle window, const char* glslVersion);
 void ImGuiBackendsNewFrame();
 // Draws ImGui's draw data when there is any.
 void ImGuiBackendsRender();
+// While the GL context they started on is still current: their objects are deleted in it.
 void StopImGuiBackends();
 
 }  // namespace Platform

@@ -5,7 +5,6 @@
 
 #include "platform/keyboard.h"
 #include "platform/messages.h"
-#include "graphics/camera.h"
 #include "system/window.h"
 
 namespace {
@@ -22,6 +21,8 @@ IntPoint previousCursorPosition;
 std::vector<KeyBinding> keyBindings;
 
 namespace Input {
+
+vec2 (*cameraPosition)() = nullptr;
 
 bool Load() {
   for (uint8_t*& keys : keyArrays) {
@@ -114,7 +115,7 @@ vec2 ScreenToWorld(vec2& point) {
   if (!mainWindow || !Platform::GetClientSize(mainWindow->hwnd, width, height) || width <= 0 || height <= 0) {
     return point;  // no client area to map from
   }
-  point = ClientToWorld(point, width, height, {Camera::position.x, Camera::position.y});
+  point = ClientToWorld(point, width, height, cameraPosition ? cameraPosition() : vec2{0.0f, 0.0f});
   return point;
 }
 

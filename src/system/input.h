@@ -59,6 +59,9 @@ bool TestKey(uint8_t key, KeyBindingKind kind);
 vec2 ScreenToWorld(vec2& point);
 // The same mapping for a given client size and camera position (what ScreenToWorld uses).
 vec2 ClientToWorld(vec2 point, int clientWidth, int clientHeight, vec2 cameraPosition);
+// The camera position ScreenToWorld maps with; graphics installs it at start (the camera lives
+// above this layer). None: the origin.
+extern vec2 (*cameraPosition)();
 
 }  // namespace Input
 

@@ -2,9 +2,6 @@
 
 #include <cstddef>
 
-#include "editor/editorstate.h"
-#include "system/shell/levelstate.h"
-#include "system/shell/menustate.h"
 
 std::vector<ProgramState> programStates;
 
@@ -48,15 +45,4 @@ void FillProgramStates(const ProgramState& menu, const ProgramState& level,
   programStates[Editor] = editor;
   GrowTo(6);
   programStates[Quit] = NoOpState();
-}
-
-void FillGameProgramStates() {
-  // The launcher menu has no init of its own.
-  const ProgramState menu = {MenuState::Load, DoNothing,       MenuState::Update,
-                             MenuState::Draw, MenuState::Free, MenuState::Unload};
-  const ProgramState level = {LevelState::Load, LevelState::Init,   LevelState::Update,
-                              LevelState::Draw, LevelState::Free,   LevelState::Unload};
-  const ProgramState editor = {EditorState::Load, EditorState::Init,   EditorState::Update,
-                               EditorState::Draw, EditorState::Free,   EditorState::Unload};
-  FillProgramStates(menu, level, editor);
 }

@@ -46,5 +46,4 @@ void PrepareStartupStateTable();
 // record 4 keeps its null callbacks (a restart is handled by the loop).
 void FillProgramStates(const ProgramState& menu, const ProgramState& level,
                        const ProgramState& editor);
-// The states this program runs: the launcher menu, the level and the editor.
-void FillGameProgramStates();
+// The game's own states are filled in by the program shell (system/shell/programstates.h).

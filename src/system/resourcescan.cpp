@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "components/fontrenderer.h"
 #include "system/debugconsole.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -14,6 +13,7 @@ std::vector<std::string> shaderFiles;
 std::vector<std::string> sceneFiles;
 std::vector<std::string> prefabFiles;
 std::vector<std::string> soundFiles;
+void (*registerFontFile)(const std::string& path) = nullptr;
 
 namespace {
 
@@ -31,7 +31,7 @@ void FileFound(const std::string& extension, const std::string& path) {
   } else if (extension == ".ogg") {
     soundFiles.push_back(path);
   } else if (extension == ".ttf") {
-    FontRenderer::RegisterFont(path);
+    if (registerFontFile) registerFontFile(path);
   }
 }
 

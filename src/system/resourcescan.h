@@ -10,6 +10,9 @@ extern std::vector<std::string> shaderFiles;    // .sha
 extern std::vector<std::string> sceneFiles;     // .scn
 extern std::vector<std::string> prefabFiles;    // .pfb
 extern std::vector<std::string> soundFiles;     // .ogg
+// Where a found font (.ttf) goes: the text renderer installs it at start (it lives above this
+// layer). None: fonts are passed over.
+extern void (*registerFontFile)(const std::string& path);
 
 // Bounds that no real resource folder comes near; beyond them the folder is not one.
 constexpr int kMaxResourceScanDepth = 32;

@@ -7,7 +7,6 @@
 #include "system/errorlog.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
-#include "components/soundplayer.h"
 
 
 Platform::AudioSystem* fmodSystem = nullptr;
@@ -24,6 +23,8 @@ const LoadedSound* FindLoaded(const std::string& path) {
   return nullptr;
 }
 }  // namespace
+
+void (*serveSoundPlayers)(float stepSeconds) = nullptr;
 
 namespace SoundSystem {
 
@@ -112,9 +113,7 @@ void ResumeAfterFocusLoss(SoundEntry& entry) {
 void Update() {
   if (fmodSystem) fmodSystem->Update();
   const float step = fixedDeltaTime;
-  for (SoundPlayer* player : soundPlayers) {
-    for (SoundEntry& entry : player->entries_) ServeDelayedPlay(entry, step);
-  }
+  if (serveSoundPlayers) serveSoundPlayers(step);
 }
 
 void Unload() {

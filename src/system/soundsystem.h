@@ -34,6 +34,10 @@ constexpr int kSoundChannelCount = 32;
 extern Platform::AudioSystem* fmodSystem;
 extern std::vector<LoadedSound> loadedSounds;
 
+// Each step Update serves the delayed plays of every sound player through this; the sound-player
+// component installs it at start (it lives above this layer).
+extern void (*serveSoundPlayers)(float stepSeconds);
+
 namespace SoundSystem {
 
 // Creates the device unless one exists, then loads every file of soundFiles.

@@ -43,8 +43,11 @@ void ShowWindowed(int width, int height);
 // inside it. An empty or reversed desktop leaves the rectangle as it is.
 Platform::Rect FitToDesktop(Platform::Rect wanted, Platform::Rect desktop);
 
-intptr_t WindowProc(Platform::WindowHandle hwnd, uint32_t message, uintptr_t wParam,
-                    intptr_t lParam);
+// The procedure Window::Load gives both window classes, and what hears of the created window's
+// size: the program shell installs them at start (system/shell/windowproc.h), the editor's
+// windows follow the size. None: the platform's default procedure, nobody told.
+extern Platform::WindowProcedure windowProcedure;
+extern void (*windowSized)(int width, int height);
 
 // WM_SIZING's rule: the rectangle refit to `ratio` (height / width) for the dragged edge or
 // corner. A ratio that is not a positive finite number leaves the rectangle unchanged.

@@ -8,6 +8,7 @@
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
+#include "ui/userinterface.h"
 
 namespace {
 constexpr float kArrivalTolerance = 0.001f;
@@ -42,6 +43,10 @@ void CinematicBarsHandler::OnInit() {
   const auto& children = transform->children;
   if (children.size() >= 2 && children[1]) lowerBar_ = children[1]->owner;
   if (!children.empty() && children[0]) upperBar_ = children[0]->owner;
+  hud_ = nullptr;
+  if (transform->parent)
+    for (Transform* sibling : transform->parent->children)
+      if (sibling && sibling->owner && sibling->owner->GetComponent<UserInterface>()) hud_ = sibling->owner;
 }
 
 void CinematicBarsHandler::Update() {
@@ -77,4 +82,6 @@ void CinematicBarsHandler::Update() {
   const vec2 centre = transform->globalPosition;
   if (upperBar_) upperBar_->transform.SetPosition(centre.x, centre.y + h - h * upperPercent_ / 100.0f);
   if (lowerBar_) lowerBar_->transform.SetPosition(centre.x, centre.y - h + h * lowerPercent_ / 100.0f);
+  const bool barsOut = upperPercent_ <= 0.0f && lowerPercent_ <= 0.0f;
+  if (hud_ && hud_->isActiveSelf != barsOut) hud_->SetActive(barsOut, true);
 }

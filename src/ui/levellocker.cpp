@@ -1,5 +1,6 @@
 #include "ui/levellocker.h"
 
+#include "components/fontrenderer.h"
 #include "components/renderer.h"
 #include "objects/gameobject.h"
 #include "system/config.h"
@@ -11,7 +12,22 @@ bool LevelLocker::Deserialize(std::istream&) { return true; }
 
 Component* LevelLocker::Clone() { return new LevelLocker(*this); }
 
+namespace {
+constexpr float kLockedShade = 0.2f;
+constexpr float kLockedSelectedShade = 0.6f;
+constexpr float kLockedCaptionShade = 0.6f;
+
+FontRenderer* CaptionOf(const Button* button) {
+  if (!button || !button->owner) return nullptr;
+  for (Transform* child : button->owner->transform.children)
+    if (child && child->owner)
+      if (auto* caption = dynamic_cast<FontRenderer*>(child->owner->renderer)) return caption;
+  return nullptr;
+}
+}  // namespace
+
 void LevelLocker::OnInit() {
+  locked_ = false;
   if (!owner) return;
   Button* button = owner->GetComponent<Button>();
   if (!button && transform && transform->parent && transform->parent->owner) {
@@ -21,5 +37,21 @@ void LevelLocker::OnInit() {
   const long long scene = static_cast<long long>(LeadingInteger(button->parameter_)) + 3;
   Renderer* renderer = owner->GetComponent<Renderer>();
   if (!renderer) return;
-  if (config.level < scene && renderer->colour_.x > 0.2f) renderer->colour_ = {0.2f, 0.2f, 0.2f, 1.0f};
+  if (config.level < scene && renderer->colour_.x > kLockedShade) {
+    renderer->colour_ = {kLockedShade, kLockedShade, kLockedShade, 1.0f};
+    locked_ = true;
+    button_ = button;
+    renderer_ = renderer;
+    caption_ = CaptionOf(button);
+    if (caption_) {
+      vec4& colour = caption_->textColor;
+      colour = {colour.x * kLockedCaptionShade, colour.y * kLockedCaptionShade, colour.z * kLockedCaptionShade, colour.w};
+    }
+  }
+}
+
+void LevelLocker::Update() {
+  if (!locked_ || !button_ || !renderer_) return;
+  const float shade = button_->isSelected_ ? kLockedSelectedShade : kLockedShade;
+  renderer_->colour_ = {shade, shade, shade, 1.0f};
 }

@@ -1,14 +1,25 @@
 #pragma once
 #include "objects/component.h"
 
+class Button;
+class FontRenderer;
+class Renderer;
+
 // Greys out a level-select button whose level lies beyond the highest level reached; the button
-// still works, and "Select level" refuses the scene.
+// still works, and "Select level" refuses the scene. Selected (by the keys, the pad or the
+// pointer) a locked button lights up half way: the selection shows, and still reads as locked.
 class LevelLocker : public Component {
  public:
   static constexpr const char* TypeName = "class LevelLocker";
+
+  bool locked_ = false;
+  Button* button_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  FontRenderer* caption_ = nullptr;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnInit() override;
+  void Update() override;
 };

@@ -249,6 +249,16 @@ void AddCopyAsOptions(GameObject* model, vec2 offset) {
   copy->transform.SetPosition(copy->transform.globalPosition + offset);  // the caption follows
 }
 
+// The panel's header band (panel_small: 70 of its 340 px from the face's top, 10 px in): its
+// line moves down as the panel grows. A caption's position is its baseline, so it sits half its
+// capitals' height under the band's middle.
+void PlaceInHeader(Transform* title, const Transform* panel) {
+  constexpr float kBandMiddle = 45.0f / 340.0f;
+  constexpr float kHalfCapitals = 15.0f;
+  const float top = panel->globalPosition.y + panel->globalScale.y * 0.5f;
+  title->SetPosition(title->globalPosition.x, top - panel->globalScale.y * kBandMiddle - kHalfCapitals);
+}
+
 }  // namespace
 
 void AddOptionsButtons(GameObject* sceneRoot) {
@@ -265,6 +275,7 @@ void AddOptionsButtons(GameObject* sceneRoot) {
       const vec2 scale = panel->globalScale;
       panel->SetScale(scale.x, scale.y + 80.0f);
       panel->SetPosition(panel->globalPosition.x, panel->globalPosition.y - 40.0f);
+      if (Transform* title = pause->transform.FindByName("Title")) PlaceInHeader(title, panel);
     }
   }
 }

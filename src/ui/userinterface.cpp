@@ -7,6 +7,7 @@
 #include "components/animator.h"
 #include "components/partialcirclerenderer.h"
 #include "components/renderer.h"
+#include "graphics/renderlayer.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
@@ -69,6 +70,23 @@ void UserInterface::Reset() {
   maskCooldownCircle_ = nullptr;
 }
 
+namespace {
+// A piece made from a prefab draws in the HUD's layer too, whatever layer the prefab was made in:
+// out of the layer it was filed in, then filed again in hierarchy order.
+void TakeLayer(GameObject* object, int32_t layer) {
+  std::vector<GameObject*> pending{object};
+  while (!pending.empty()) {
+    GameObject* top = pending.back();
+    pending.pop_back();
+    if (top->renderer) RenderManager::RemoveObjectFromLayer(top, top->registeredLayerID);
+    top->layerID = top->registeredLayerID = layer;
+    for (Transform* child : top->transform.children)
+      if (child && child->owner) pending.push_back(child->owner);
+  }
+  RenderManager::SyncLayerOrder(object);
+}
+}  // namespace
+
 GameObject* UserInterface::AddChildSprite(const char* name, Texture* texture, vec2 localScale, vec2 localPosition) {
   GameObject* child = new GameObject(name, {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f});
   owner->transform.AddChild(child);
@@ -87,6 +105,7 @@ void UserInterface::BuildChargeRow(std::vector<int>& slots) {
   for (size_t i = 0; i < count; ++i) {
     GameObject* icon = GameObject::Instantiate(chargeUIPrefab_->root);
     owner->transform.AddChild(icon);
+    TakeLayer(icon, owner->layerID);
     ChargeUI* charge = icon->GetComponent<ChargeUI>();
     if (!charge) continue;  // a charge prefab needs a ChargeUI on its root
     charge->slot_ = &slots[i];
@@ -121,6 +140,7 @@ PartialCircleRenderer* UserInterface::AddCooldownCircle(GameObject* icon) {
   if (!cooldownUIPrefab_ || !cooldownUIPrefab_->root) return nullptr;
   GameObject* circle = GameObject::Instantiate(cooldownUIPrefab_->root);
   icon->transform.AddChild(circle);
+  TakeLayer(circle, owner->layerID);
   circle->transform.SetLocalPosition(0.0f, 0.0f);
   return circle->GetComponent<PartialCircleRenderer>();
 }

@@ -2,6 +2,7 @@
 // attacks that reach a body standing still, the second phase at half health.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "content/bossfighter.h"
 #include "content/gamerun.h"
 #include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/boss/boss.h"
+#include "gamefiles/boss/bosscontrols.h"
 #include "gamefiles/boss/bossstateattack.h"
+#include "gamefiles/boss/bossstatecontrolled.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/combat/bullet.h"
+#include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/characters/player.h"
+#include "gamefiles/combat/bullet.h"
+#include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/weapon.h"
+#include "system/shell/levelbounds.h"
+#include "gamefiles/levelobjects/vinedoor.h"
+#include "platform/audio.h"
+#include "components/soundplayer.h"
+#include "system/soundsystem.h"
 #include "gamefiles/levelobjects/vinedoor.h"
 #include "objects/gameobject.h"
 #include "physics/rigidbody2d.h"
@@ -90,6 +105,41 @@ class BossFight : public testing::Test {
          [] { return TheBoss() && TheBoss()->BodyInArena(); }, true},
     };
   }
+
+  struct FightLength {
+    float seconds = 0.0f, phaseTwoAt = 0.0f, bossLoss = 0.0f, maxHp = 0.0f;
+    bool won = false;
+    Fighter fighter;
+  };
+
+  // Plays the fight from the body's entry with `fighter` until the boss falls or `budgetSeconds`
+  // of game time have passed.
+  FightLength Measure(Fighter fighter, float budgetSeconds) {
+    constexpr float kSecondsPerFrame = 4.0f / 60.0f;
+    FightLength length;
+    int entered = -1;
+    std::vector<steprun::Step> steps = IntoTheFight();
+    steps.push_back({"the fight", [&] { entered = gamerun::frame; }, static_cast<int>(budgetSeconds / kSecondsPerFrame) + 10,
+                     [&] {
+                       Boss* boss = TheBoss();
+                       const float seconds = (gamerun::frame - entered) * kSecondsPerFrame;
+                       if (boss && boss->currentPhaseList_ == &boss->phase2Attack_ && length.phaseTwoAt == 0.0f)
+                         length.phaseTwoAt = seconds;
+                       length.seconds = seconds;
+                       length.won = boss && boss->isDead_;
+                       if (boss) length.bossLoss = boss->damageTaken_;
+                       if (boss) length.maxHp = boss->maxHp_;
+                       return length.won || seconds >= budgetSeconds;
+                     }, true});
+    Play(steps, [&] {
+      if (entered >= 0) fighter.Frame();
+    });
+    length.fighter = fighter;
+    std::printf("fight: %s, %s after %.0f s (phase two at %.0f s); %d shots, %d possessions, %d arm hits; the body lost %.0f and fell %d times, the boss lost %.0f\n",
+                fighter.possesses ? "shots and the arm" : "shots alone", length.won ? "won" : "not won", length.seconds,
+                length.phaseTwoAt, fighter.shots, fighter.possessions, fighter.armHits, fighter.bodyLoss, fighter.deaths, length.bossLoss);
+    return length;
+  }
 };
 
 // From the waiting room, before the stone, the mask's shots through the closed vine leave the
@@ -115,29 +165,124 @@ TEST_F(BossFight, TheBossCannotBeHurtBeforeItsFight) {
   EXPECT_FLOAT_EQ(damage, 0.0f);
 }
 
-// In the fight, a body that does nothing is hit by the boss's attacks, and left standing it falls
-// and comes back at the waiting room's checkpoint.
-TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
-  std::vector<steprun::Step> steps = IntoTheFight();
-  steps.push_back({"a minute standing still: the boss's attacks reach the body", nullptr, 900,
-                   [] { return TheBody() && TheBody()->damageTaken_ > 0.0f; }, true});
-  steps.push_back({"the body blinks from the hit", [] { gamerun::SaveShot("boss_hit"); }, 2, nullptr, false});
-  steps.push_back({"left standing, the body falls and comes back in the waiting room", nullptr, 1500,
-                   [] { return Where("Player").x < Where("Left Vine").x; }, true});
-  Play(steps);
-}
-
-// Shots in the arena take the boss to half health; it roars into its second phase.
-TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
+// Shots fired across the arena pierce the boss and fly on out of the open exit: past the level's
+// edge they end, so the mask's pool never runs dry.
+TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
+  int busiest = 0;
+  bool outside = false;
   std::vector<steprun::Step> steps = IntoTheFight();
   bool firing = false;
-  steps.push_back({"shots take the boss to half health and it roars", [&] { firing = true; }, 2400, [] {
+  steps.push_back({"a minute of shots across the arena", [&] { firing = true; }, 900, nullptr, false});
+  Play(steps, [&] {
+         if (firing && gamerun::frame % 6 == 0) {
+           const SDL_Point aim = scenelookup::ScreenOf(Where("Mask") + vec2{400.0f, 0.0f});
+           gamerun::PushMouse(aim.x, aim.y, true, false);
+           gamerun::script[gamerun::frame + 2] = [aim] { gamerun::PushMouse(aim.x, aim.y, false, true); };
+         }
+         if (BulletManager::componentPools.empty()) return;
+         const LevelBox box = LevelBounds::Current();
+         int flying = 0;
+         for (Bullet* shot : BulletManager::componentPools[WeaponMaskOffence]) {
+           if (!shot->owner->isActive) continue;
+           ++flying;
+           const vec2 at = shot->transform->globalPosition;
+           outside |= box.valid && (at.x < box.min.x - 40.0f || at.x > box.max.x + 40.0f);
+         }
+         busiest = std::max(busiest, flying);
+       });
+  EXPECT_GT(busiest, 0);
+  EXPECT_LT(busiest, 24) << "missed shots stayed out";
+  EXPECT_FALSE(outside) << "a shot flew on past the level's edge";
+}
+
+// In the fight, a body that does nothing is hit by the swing and by a volley of rocks (one thrown
+// from across the arena too: the rocks' arcs are aimed through the body), and left standing it
+// falls within a minute and a half and comes back at the waiting room's checkpoint.
+TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  bool struckBySwing = false, struckByRock = false, struckFromAfar = false;
+  float lastDamage = 0.0f;
+  steps.push_back({"within 40 s standing still the body is hit by volleys, one from afar, and by the swing", nullptr,
+                   600, [&] { return struckBySwing && struckByRock && struckFromAfar; }, true});
+  steps.push_back({"the body blinks from the hit", [] { gamerun::SaveShot("boss_hit"); }, 2, nullptr, false});
+  steps.push_back({"left standing, it falls within 90 s of the fight and comes back in the waiting room", nullptr,
+                   1350 - 600, [] { return Where("Player").x < Where("Left Vine").x; }, true});
+  Play(steps, [&] {
+    Boss* boss = TheBoss();
+    Player* body = TheBody();
+    if (boss == nullptr || body == nullptr) return;
+    if (body->damageTaken_ > lastDamage) {
+      struckBySwing |= boss->currentAction_.type == BossForwardSwing;
+      struckByRock |= boss->currentAction_.type == BossThrowRock;
+      struckFromAfar |= boss->currentAction_.type == BossThrowRock && std::fabs(Where("Boss").x - Where("Player").x) > 600.0f;
+    }
+    lastDamage = body->damageTaken_;
+  });
+}
+
+// Shots take the boss to half health and it roars into its second phase: the roar is heard (the
+// roar's sound plays on the device) and seen (the roar's animation), with the second list's moves
+// after it.
+TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  Fighter fighter;
+  fighter.possesses = true;
+  bool fighting = false, roarShown = false;
+  Platform::ChannelHandle* roarChannel = nullptr;
+  steps.push_back({"the boss's roar keeps its channel", [&] {
+                     SoundPlayer* sounds = Object("Boss")->GetComponent<SoundPlayer>();
+                     ASSERT_TRUE(sounds != nullptr && sounds->entries_.size() > BossSound::Roar);
+                     sounds->entries_[BossSound::Roar].type = Background;
+                     sounds->entries_[BossSound::Roar].channel = Platform::ChannelHandle{};
+                     roarChannel = &sounds->entries_[BossSound::Roar].channel;
+                     fighting = true;
+                   }, 1, nullptr, false});
+  steps.push_back({"the shots and the arm take it to half health and it roars", nullptr, 2400, [&] {
                      Boss* boss = TheBoss();
                      return boss && boss->currentPhaseList_ == &boss->phase2Attack_ && boss->HitPoints() > 0.0f;
                    }, true});
+  steps.push_back({"the roar was heard and seen", [] { gamerun::SaveShot("boss_phase_two"); }, 1, [&] {
+                     return roarShown && roarChannel != nullptr && !roarChannel->IsNone();
+                   }, false});
   Play(steps, [&] {
-    if (firing) FireAtTheBoss();
+    Boss* boss = TheBoss();
+    if (!fighting || boss == nullptr) return;
+    if (boss->damageTaken_ < 0.5f * boss->maxHp_ && roarChannel != nullptr) *roarChannel = Platform::ChannelHandle{};
+    roarShown |= boss->currentAction_.type == PhaseChangeRoar.type && boss->bodyAnimation_ == 6;
+    fighter.Frame();
   });
+}
+
+// The arm turned against the boss is the way to win: with it a player that is never felled wins
+// in two to three minutes, while shots alone in two minutes take off less than a third of the
+// boss's health (they would need more than six).
+TEST_F(BossFight, WithTheArmAPlayerNeverFelledWinsInTwoToThreeMinutes) {
+  Fighter withTheArm;
+  withTheArm.possesses = true;
+  const FightLength fight = Measure(withTheArm, 300.0f);
+  EXPECT_TRUE(fight.won);
+  EXPECT_GT(fight.fighter.armHits, 3);
+  EXPECT_GT(fight.seconds, 90.0f);
+  EXPECT_LT(fight.seconds, 180.0f);
+}
+
+TEST_F(BossFight, ShotsAloneTakeOffLessThanAThirdInTwoMinutes) {
+  const FightLength fight = Measure(Fighter{}, 120.0f);
+  EXPECT_FALSE(fight.won);
+  EXPECT_GT(fight.bossLoss, 0.0f);
+  EXPECT_LT(fight.bossLoss, fight.maxHp / 3.0f);
+}
+
+// A player that dodges the rocks and the swing where it can, fires and turns the arm, may fall
+// and come back through the vine: it still wins within five minutes.
+TEST_F(BossFight, AFighterThatCanFallWinsWithinFiveMinutes) {
+  Fighter fighter;
+  fighter.possesses = true;
+  fighter.unhurt = false;
+  fighter.dodges = true;
+  const FightLength fight = Measure(fighter, 300.0f);
+  EXPECT_TRUE(fight.won);
+  EXPECT_GT(fight.fighter.bodyLoss, 50.0f) << "the fight never threatened the body";
 }
 
 }  // namespace

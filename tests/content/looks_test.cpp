@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "graphics/renderlayer.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/mask.h"
@@ -279,6 +282,249 @@ TEST_F(Looks, ThePoisonFogShowsBeforeItHurts) {
     EXPECT_GT(leastWhileHurting - before, 0.15) << "the fog hurt while its clouds were faint";
     gamerun::Cleanup();
   }
+}
+
+
+// Whether `object` is `ancestor` or lies under it.
+bool Under(const GameObject* object, const GameObject* ancestor) {
+  for (const Transform* at = object ? &object->transform : nullptr; at != nullptr; at = at->parent)
+    if (at->owner == ancestor) return true;
+  return false;
+}
+
+// The layers the drawn pieces of `page` lie in, as the render layers hold them.
+std::pair<int, int> LayersOf(const GameObject* page) {
+  int least = 1 << 30, most = -(1 << 30);
+  for (const RenderLayer& layer : RenderLayers)
+    for (const GameObject* object : layer.objects)
+      if (layer.id != kColliderLayer && layer.id != kEditorPickingLayer && Under(object, page)) {
+        least = std::min(least, layer.id);
+        most = std::max(most, layer.id);
+      }
+  return {least, most};
+}
+
+// In every level the pause page, opened with Escape, and the win page draw above every piece of
+// the HUD (its frame, fill, icons, charges and cooldown circles).
+TEST_F(Looks, ThePausePageDrawsAboveTheHud) {
+  for (int level : {kTutorial, 6, 7, 8, 9, 10, 11, 13}) {
+    SCOPED_TRACE("scene " + std::to_string(level));
+    gamerun::Reset();
+    gamerun::msPerFrame = 50;
+    gamerun::LoadSceneAt(level);
+    bool paused = false;
+    std::pair<int, int> hud{0, 0}, pause{0, 0}, win{0, 0};
+    gamerun::everyFrame = [&] {
+      if (currentSceneIndex != level || currentState != Level) return;
+      if (gamerun::frame == 30) gamerun::PushKey(SDLK_ESCAPE, true);
+      if (gamerun::frame == 32) gamerun::PushKey(SDLK_ESCAPE, false);
+      if (gamerun::frame < 40) return;
+      GameObject* page = GameObject::Find("Pause");
+      paused = page && page->isActive;
+      hud = LayersOf(GameObject::Find("HUD"));
+      pause = LayersOf(page);
+      if (GameObject* winPage = GameObject::Find("Win Screen")) win = LayersOf(winPage);
+      gamerun::PushQuit();
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    EXPECT_TRUE(paused);
+    EXPECT_LT(hud.second, pause.first) << "HUD up to layer " << hud.second << ", pause page from " << pause.first;
+    if (level != kTutorial) EXPECT_LT(hud.second, win.first) << "HUD up to layer " << hud.second << ", win page from " << win.first;
+    gamerun::Cleanup();
+  }
+}
+
+
+// On the pause page, grown for its Options button, "Paused" sits in the middle of the panel's
+// header band (panel_small: from 10 to 80 of its 340 px), not above it.
+TEST_F(Looks, PausedSitsInThePanelsHeader) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kForest);
+  int textTop = -1, textBottom = -1;
+  float bandTop = 0.0f, bandLine = 0.0f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kForest || currentState != Level) return;
+    if (gamerun::frame == 30) gamerun::PushKey(SDLK_ESCAPE, true);
+    if (gamerun::frame == 32) gamerun::PushKey(SDLK_ESCAPE, false);
+    if (gamerun::frame < 44) return;
+    GameObject* panel = GameObject::Find("Panel");
+    if (panel == nullptr || !panel->isActive) return gamerun::PushQuit();
+    const vec2 at = panel->transform.globalPosition, size = panel->transform.globalScale;
+    const float top = at.y + size.y * 0.5f;
+    const SDL_Point faceTop = scenelookup::ScreenOf(vec2{at.x, top - size.y * 10.0f / 340.0f});
+    const SDL_Point line = scenelookup::ScreenOf(vec2{at.x, top - size.y * 80.0f / 340.0f});
+    bandTop = static_cast<float>(faceTop.y);
+    bandLine = static_cast<float>(line.y);
+    // Cream text pixels in the middle of the panel, from well above the face to above the buttons.
+    for (int y = faceTop.y - 60; y < line.y + 30; y += 2)
+      for (int x = faceTop.x - 150; x < faceTop.x + 150; x += 3) {
+        const programrun::Rgb pixel = gamerun::PictureAt(x, y);
+        if (pixel.r > 220 && pixel.g > 200 && pixel.b > 170) {
+          if (textTop < 0) textTop = y;
+          textBottom = y;
+        }
+      }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GE(textTop, 0) << "no caption seen";
+  EXPECT_GT(textTop, bandTop) << "the caption reaches above the header";
+  EXPECT_LT(textBottom, bandLine) << "the caption reaches below the header line";
+  EXPECT_NEAR((textTop + textBottom) * 0.5f, (bandTop + bandLine) * 0.5f, 12.0f);
+}
+
+
+// The picture in a band of screen rows, every 4th pixel.
+std::vector<programrun::Rgb> BandOfPicture(int fromRow, int toRow) {
+  std::vector<programrun::Rgb> band;
+  for (int y = fromRow; y < toRow; y += 4)
+    for (int x = 0; x < 1920; x += 4) band.push_back(gamerun::PictureAt(x, y));
+  return band;
+}
+
+// With the tutorial's bars in, no part of the HUD shows under the upper bar either: the band
+// under it looks the same as with the HUD switched off.
+TEST_F(Looks, NoPartOfTheHudShowsUnderTheCinematicBars) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kTutorial);
+  std::vector<programrun::Rgb> withHud, withoutHud;
+  int barBottom = 0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level) return;
+    auto* bars = Part<CinematicBarsHandler>("Cinematic Bars");
+    GameObject* hud = GameObject::Find("HUD");
+    if (!bars || !bars->upperBar_ || !hud) return gamerun::PushQuit();
+    if (gamerun::frame == 20) bars->mode_ = BarsMoveIn;
+    if (gamerun::frame == 60) {
+      const Transform& bar = bars->upperBar_->transform;
+      barBottom = scenelookup::ScreenOf(vec2{0.0f, bar.globalPosition.y - bar.globalScale.y * 0.5f}).y;
+      withHud = BandOfPicture(barBottom + 2, barBottom + 120);
+      hud->SetActive(false, true);
+    }
+    if (gamerun::frame == 63) {
+      withoutHud = BandOfPicture(barBottom + 2, barBottom + 120);
+      gamerun::PushQuit();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GT(barBottom, 40) << "the upper bar did not come in";
+  ASSERT_EQ(withHud.size(), withoutHud.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < withHud.size(); ++i) {
+    const programrun::Rgb a = withHud[i], b = withoutHud[i];
+    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40) ++differing;
+  }
+  EXPECT_LT(static_cast<double>(differing) / withHud.size(), 0.003) << differing << " pixels of the HUD under the bar";
+}
+
+
+// The picture over a world box and a margin round it (the highlight's glow), every 3rd pixel.
+std::vector<programrun::Rgb> BoxOfPicture(vec2 centre, vec2 size) {
+  const SDL_Point low = gamerun::ScreenOfWorld(centre.x - size.x * 0.5f - 8.0f, centre.y - size.y * 0.5f - 8.0f);
+  const SDL_Point high = gamerun::ScreenOfWorld(centre.x + size.x * 0.5f + 8.0f, centre.y + size.y * 0.5f + 8.0f);
+  std::vector<programrun::Rgb> box;
+  for (int y = high.y; y < low.y; y += 3)
+    for (int x = low.x; x < high.x; x += 3) box.push_back(gamerun::PictureAt(x, y));
+  return box;
+}
+
+double ShareChanged(const std::vector<programrun::Rgb>& a, const std::vector<programrun::Rgb>& b) {
+  if (a.empty() || a.size() != b.size()) return 0.0;
+  size_t changed = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60) ++changed;
+  return static_cast<double>(changed) / a.size();
+}
+
+// On level select with only the tutorial reached, the arrow keys move the selection onto a
+// locked level's button: it shows where the selection is, as a selected open button does, and
+// Enter there still opens nothing.
+TEST_F(Looks, ASelectedLockedLevelButtonShowsTheSelection) {
+  constexpr int kLevelSelect = 2;
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kLevelSelect);
+  std::vector<programrun::Rgb> tutorialIdle, tutorialSelected, lockedIdle, lockedSelected;
+  vec2 tutorial{0.0f, 0.0f}, locked{0.0f, 0.0f}, size{0.0f, 0.0f};
+  int sceneAfterEnter = -1;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kLevelSelect || currentState != Level) return;
+    const int f = gamerun::frame;
+    if (f == 20) {
+      GameObject* first = GameObject::Find("Level 1");  // the tutorial, reached
+      GameObject* bloom = GameObject::Find("Level 6");  // Bloom, to its right: locked
+      if (!first || !bloom) return gamerun::PushQuit();
+      tutorial = first->transform.globalPosition;
+      locked = bloom->transform.globalPosition;
+      size = bloom->transform.globalScale;
+      tutorialIdle = BoxOfPicture(tutorial, size);
+      lockedIdle = BoxOfPicture(locked, size);
+      gamerun::PushKey(SDLK_RIGHT, true);  // the first arrow selects the default button
+    }
+    if (f == 21) gamerun::PushKey(SDLK_RIGHT, false);
+    if (f == 24) tutorialSelected = BoxOfPicture(tutorial, size);
+    if (f == 25) gamerun::PushKey(SDLK_RIGHT, true);
+    if (f == 26) gamerun::PushKey(SDLK_RIGHT, false);
+    if (f == 29) lockedSelected = BoxOfPicture(locked, size);
+    if (f == 30) gamerun::PushKey(SDLK_RETURN, true);
+    if (f == 31) gamerun::PushKey(SDLK_RETURN, false);
+    if (f == 45) {
+      sceneAfterEnter = currentSceneIndex;
+      gamerun::SaveShot("locked selected");
+      gamerun::PushQuit();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  const double open = ShareChanged(tutorialIdle, tutorialSelected);
+  const double closed = ShareChanged(lockedIdle, lockedSelected);
+  EXPECT_GT(open, 0.1) << "the open button's selection does not show";
+  EXPECT_GT(closed, 0.1) << "the locked button's selection changes " << closed << " of its picture";
+  EXPECT_EQ(sceneAfterEnter, kLevelSelect);
+}
+
+
+// Through the whole roll, a credits line shows only over the picture: none over the page's own
+// text under the frame, the hint or the Menu button.
+TEST_F(Looks, TheRollingCreditsShowOnlyOverThePicture) {
+  gamerun::msPerFrame = 100;
+  gamerun::LoadSceneAt(kCredits);
+  float furthestShownOut = -1.0f;
+  std::string furthestLine;
+  bool started = false, ended = false;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kCredits || currentState != Level || gamerun::frame < 8) return;
+    CreditsCutscenePage* page = Part<CreditsCutscenePage>("Credits Page");
+    GameObject* picture = GameObject::Find("Image");
+    GameObject* scroller = GameObject::Find("Scrolling Stuff");
+    if (!page || !picture || !scroller) return gamerun::PushQuit();
+    if (!started) {
+      started = true;
+      page->running_ = true;
+      page->crossFading_ = false;
+      page->scrolling_ = true;
+      page->waitTimer_ = page->waitTime_;
+    }
+    const float middle = picture->transform.globalPosition.y, half = picture->transform.globalScale.y * 0.5f;
+    std::vector<Transform*> pending(scroller->transform.children.begin(), scroller->transform.children.end());
+    while (!pending.empty()) {
+      Transform* line = pending.back();
+      pending.pop_back();
+      pending.insert(pending.end(), line->children.begin(), line->children.end());
+      Renderer* renderer = line->owner->renderer;
+      if (!renderer || renderer->GetColour().w < 0.02f) continue;
+      const float reach = line->owner->GetComponent<FontRenderer>() ? 0.0f : line->globalScale.y * 0.5f;
+      const float out = std::fabs(line->globalPosition.y - middle) + reach - half;
+      // Only what is on the screen counts.
+      if (std::fabs(line->globalPosition.y) - reach < 360.0f && out > furthestShownOut) {
+        furthestShownOut = out;
+        furthestLine = line->owner->name;
+      }
+    }
+    if (page->endTimer_ > 0.0f) ended = true;
+    if (ended || gamerun::frame > 900) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(ended) << "the roll did not reach its end";
+  EXPECT_LE(furthestShownOut, 0.0f) << furthestLine << " shows " << furthestShownOut << " units outside the picture";
 }
 
 }  // namespace

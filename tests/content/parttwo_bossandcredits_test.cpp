@@ -7,6 +7,7 @@
 #include <string>
 
 #include "components/animator.h"
+#include "content/bossfighter.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/parttwo_state.h"
@@ -37,9 +38,10 @@ class BossAndCredits : public testing::Test {
 };
 
 // The fight: the challenge stone wakes the boss, body and mask open the vine together and the body
-// walks into the arena, the mask fires at the boss until it falls (the body keeps its distance,
-// jumping when the boss comes near), the body walks on through the opened exit to the core and
-// its touch wins the level, which hands over to the credits.
+// walks into the arena, the mask fires at the boss and turns its arm against it in each guard
+// until it falls (the body steps aside from rocks and swings, and comes back through the vine
+// after a fall), the body walks on through the opened exit to the core and its touch wins the
+// level, which hands over to the credits.
 TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   gamerun::msPerFrame = 67;  // four fixed steps a frame
   gamerun::LoadSceneAt(13);
@@ -47,7 +49,11 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   bool coreWoke = false;
   float barAfterHits = 1.0f;
   int sceneAfterWin = -1;
-  int phase = 0, clickFrame = 0, diedAt = 0;
+  int phase = 0, diedAt = 0;
+  Fighter fighter;
+  fighter.possesses = true;
+  fighter.unhurt = false;
+  fighter.dodges = true;
   gamerun::everyFrame = [&] {
     const int at = gamerun::frame;
     if (at < 12) return;
@@ -104,13 +110,9 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
       return;
     }
     if (phase == 2) {
-      // Aim at the boss and click now and then.
-      if (at - clickFrame >= 6 && boss) {
-        const SDL_Point aim = ScreenOf(Where("Boss"));
-        gamerun::PushMouse(aim.x, aim.y, true, false);
-        gamerun::script[at + 2] = [aim] { gamerun::PushMouse(aim.x, aim.y, false, true); };
-        clickFrame = at;
-      }
+      // Fire at the boss, turn its arm against it in each guard, step out of the rocks' and the
+      // swing's way; after a fall, back through the vine.
+      fighter.Frame();
       if (boss && boss->currentPhaseList_ == &boss->phase2Attack_) phaseTwo = true;
       if (BossHPUI* bar = Part<BossHPUI>("Boss HP Bar")) barAfterHits = std::min(barAfterHits, bar->fullPercentRight_);
       if (boss && boss->isDead_) {
@@ -118,7 +120,7 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
         diedAt = at;
         phase = 3;
       }
-      if (at > 2500) phase = 9;
+      if (at > 6000) phase = 9;
       return;
     }
     if (phase == 3) {

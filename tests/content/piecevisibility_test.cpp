@@ -16,6 +16,7 @@
 #include "gamefiles/characters/character.h"
 #include "gamefiles/scenery/backgroundparallaxscroller.h"
 #include "gamefiles/scenery/backgroundscroller.h"
+#include "gamefiles/story/dialoguebox.h"
 #include "graphics/camera.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
@@ -123,6 +124,45 @@ TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
   };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_GE(scenesWithBackdrops, 8u);  // the tutorial, the seven levels and the arena
+  std::string all;
+  for (const std::string& problem : problems) all += problem + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+}
+
+// A dialogue box across the bottom of the view (a pickup's message, the tutorial's friend) draws
+// with its text over the body, the mask and the enemies, as the pages do: in the Mire and the
+// Hollow the body was drawn over the pickup's message.
+TEST_F(PieceVisibility, AScreenDialogueDrawsOverEveryCharacterInAnyListedScene) {
+  std::vector<std::string> problems;
+  size_t screenDialogues = 0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [&] {
+    for (const std::string& path : sceneList) {
+      Scene* scene = ImportScene(path);
+      if (scene == nullptr) {
+        problems.push_back(path + " does not import");
+        continue;
+      }
+      std::vector<GameObject*> objects;
+      Collect(scene->root, objects);
+      for (GameObject* object : objects) {
+        auto* box = object->GetComponent<DialogueBox>();
+        if (box == nullptr || !box->isScreenSpace_) continue;
+        ++screenDialogues;
+        std::vector<GameObject*> pieces;
+        Collect(object, pieces);
+        for (const GameObject* piece : pieces) {
+          if (piece->layerID < kFirstUiLayer)
+            problems.push_back(path + ": \"" + piece->name + "\" of a screen dialogue draws in layer " +
+                               std::to_string(piece->layerID) + ", under the characters");
+        }
+      }
+      delete scene;
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GE(screenDialogues, 3u);  // the tutorial's, the Mire's and the Hollow's pickups
   std::string all;
   for (const std::string& problem : problems) all += problem + "\n";
   EXPECT_TRUE(problems.empty()) << all;

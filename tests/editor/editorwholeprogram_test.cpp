@@ -27,6 +27,8 @@
 #include "support/programrun.h"
 #include "support/teststate.h"
 #include "system/programstate.h"
+#include "ui/buttoncallbacks.h"
+#include "ui/optionspage.h"
 
 namespace {
 
@@ -205,6 +207,36 @@ TEST(EditorWholeProgram, EntersTheEditorDrawsWindowsAndLeavesWithF1) {
   EXPECT_EQ(parkedAfterRestart, 0u);  // destroyed when the editor state was freed
   EXPECT_EQ(historyAfterRestart, 1u);
   EXPECT_TRUE(sceneAfterRestart);
+}
+
+// The options page starts the ImGui back ends in its run; the next run in the process has a new
+// window and GL context, and the editor there still draws its panels (the back ends of the
+// earlier run are not reused for it).
+TEST(EditorWholeProgram, DrawsItsPanelsAfterARunThatOpenedTheOptionsPage) {
+  StartScript(MakeTestSubfolder());
+  bool optionsOpen = false;
+  script[2] = [] { PushFocus(); };
+  script[4] = [] { ButtonCallbacks::OpenOptions(""); };
+  script[10] = [&] {
+    optionsOpen = OptionsPage::IsOpen();
+    PushQuitEvent();
+  };
+  ASSERT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  ASSERT_TRUE(optionsOpen);
+
+  StartScript(MakeTestSubfolder());
+  int panelPixels = -1;
+  script[2] = [] { PushFocus(); };
+  script[4] = [] {
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[20] = [&] { panelPixels = LightPixelsInRow(1080 - 300, 0, 280); };
+  script[22] = [] { PushQuitEvent(); };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_GT(panelPixels, 20);
 }
 
 // A left drag over the title scene's three upper buttons selects the three, not the backdrop

@@ -13,6 +13,7 @@
 #include "system/privatedisplay.h"
 #include "system/programstate.h"
 #include "system/window.h"
+#include "system/shell/windowproc.h"
 
 namespace {
 

@@ -163,7 +163,7 @@ void ParticleEmitter::OnAttach() {
   CreateBuffers();
   // Prefab templates neither draw nor collide, so they are never filed.
   if (!owner || owner->uID >= kTemplateUID || filed_) return;
-  if (RenderManager::AddParticleEmitter(this)) {
+  if (RenderManager::AddParticleEmitter(this, owner)) {
     filed_ = true;
     filedLayerID_ = owner->layerID;
   }

@@ -30,6 +30,10 @@ class BossRock : public Bullet, public CanPlaySound {
   // Stops the rock and plays its break animation; also called by the tile pass.
   void Break();
 
+  // The point to launch at, from `from` with `speed`, so that the falling arc passes through
+  // `lands`: a rock flies straight at its launch point and drops below that line as it goes.
+  static vec2 AimToPassThrough(vec2 from, vec2 lands, float speed);
+
  private:
   BossRock(const BossRock& other) = default;
 };

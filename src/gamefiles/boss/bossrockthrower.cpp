@@ -1,20 +1,33 @@
 #include "gamefiles/boss/bossrockthrower.h"
 
 #include "components/renderer.h"
+#include "gamefiles/boss/bossrock.h"
+#include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/weapon.h"
 #include "objects/gameobject.h"
 #include "system/input.h"
 
 namespace {
 constexpr int kVolley = 3;
 constexpr float kTargetSpacing = 50.0f;
-constexpr float kBodySpread = 90.0f;  // the volley's rocks land around the body, not in one spot
 
-// Where the volley aims: the body when there is one (it may stand anywhere in the arena), else the
+// Where the volley goes: the body when there is one (it may stand anywhere in the arena), else the
 // thrower's own target point.
-vec2 VolleyCentre(const Transform* targetPoint) {
+vec2 VolleyTarget(const Transform* targetPoint) {
   if (const GameObject* body = GameObject::FindWithTag("Player")) return body->transform.globalPosition;
   return targetPoint->globalPosition;
+}
+
+// Speed of the rock the pool will launch next (0 when none is idle).
+float NextRockSpeed(const Transform* spawnPoint) {
+  const Weapon* weapon = spawnPoint->owner != nullptr ? spawnPoint->owner->GetComponent<Weapon>() : nullptr;
+  if (weapon == nullptr || weapon->weaponType_ < 0 ||
+      weapon->weaponType_ >= static_cast<int>(BulletManager::componentPools.size()))
+    return 0.0f;
+  for (const Bullet* bullet : BulletManager::componentPools[weapon->weaponType_])
+    if (bullet != nullptr && !bullet->owner->isActive) return bullet->speed_;
+  return 0.0f;
 }
 }
 
@@ -38,13 +51,14 @@ void BossRockThrower::Update() {
 
 void BossRockThrower::ThrowRocks() {
   if (spawnPoint_ != nullptr && targetPoint_ != nullptr) {
-    const vec2 centre = VolleyCentre(targetPoint_);
+    const vec2 target = VolleyTarget(targetPoint_);
     for (int i = 0; i < kVolley; ++i) {
-      vec2 target = centre;
-      target.x += kBodySpread * static_cast<float>(i - 1);
-      target.y += kTargetSpacing * static_cast<float>(i);
+      // Each rock's arc passes a little higher than the last: the lowest through the body's middle,
+      // the highest over its head, where a jump meets it.
+      const vec2 through{target.x, target.y + kTargetSpacing * static_cast<float>(i)};
+      const vec2 aim = BossRock::AimToPassThrough(spawnPoint_->globalPosition, through, NextRockSpeed(spawnPoint_));
       // The spawn point's Weapon names the pool and the multiplier; a full pool skips the rock.
-      BulletManager::Fire(spawnPoint_, target);
+      BulletManager::Fire(spawnPoint_, aim);
     }
   }
   if (renderer_ != nullptr) renderer_->visible_ = false;

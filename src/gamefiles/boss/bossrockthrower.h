@@ -4,8 +4,8 @@
 class Renderer;
 class Transform;
 
-// Throws a volley of three rocks from its spawn point around the body (its target point when the
-// scene has no body), each a little higher than the last.
+// Throws a volley of three rocks from its spawn point whose arcs pass through the body (its target
+// point when the scene has no body), each a little higher than the last.
 class BossRockThrower : public Component {
  public:
   static constexpr const char* TypeName = "class BossRockThrower";

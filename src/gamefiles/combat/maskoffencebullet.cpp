@@ -41,6 +41,8 @@ void MaskOffenceBullet::Launch(Transform* shooter, vec2 target, float damageMult
   const bool flipped = angle >= 90.0f && angle <= 270.0f;
   transform->SetScale(std::fabs(scale.x), flipped ? -std::fabs(scale.y) : std::fabs(scale.y));
   transform->SetRotation(angle);
+  // A flight ended early (a tile, the level's edge) may have left the collider off past its range.
+  if (owner->collider != nullptr) owner->collider->enabled = true;
   owner->SetActive(true, true);
   if (animator_ != nullptr) {
     animator_->enabled = true;

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include "editor/referencefields.h"
 #include "gamefiles/effects/vfxplayer.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"

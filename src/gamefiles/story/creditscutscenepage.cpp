@@ -1,7 +1,10 @@
 #include "gamefiles/story/creditscutscenepage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "components/fontrenderer.h"
 #include "components/renderer.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
@@ -13,6 +16,8 @@
 
 namespace {
 constexpr float kFastFactor = 10.0f;
+// How far inside the picture's edge a rolling line fades in (and out at the top).
+constexpr float kRollFade = 40.0f;
 }  // namespace
 
 std::string CreditsCutscenePage::Serialize() {
@@ -74,6 +79,7 @@ void CreditsCutscenePage::UpdateScrolling(float advance, bool fast) {
   if (scroller_ && transform->globalPosition.y + rise < endPosition_) {
     scroller_->SetPosition(scroller_->globalPosition.x,
                            scroller_->globalPosition.y + scrollSpeed_ * (fast ? kFastFactor : 1.0f));
+    ShowRollInsidePicture();
     endTimer_ = 0.0f;
     return;
   }
@@ -90,6 +96,23 @@ void CreditsCutscenePage::UpdateScrolling(float advance, bool fast) {
   } else if (sceneList.size() >= 2) {
     pendingSceneIndex = 1;
     nextState = Restart;
+  }
+}
+
+void CreditsCutscenePage::ShowRollInsidePicture() {
+  if (!scroller_ || !imageObject_) return;
+  const float middle = imageObject_->transform.globalPosition.y;
+  const float half = imageObject_->transform.globalScale.y * 0.5f;
+  std::vector<Transform*> pending(scroller_->children.begin(), scroller_->children.end());
+  while (!pending.empty()) {
+    Transform* line = pending.back();
+    pending.pop_back();
+    if (!line || !line->owner) continue;
+    pending.insert(pending.end(), line->children.begin(), line->children.end());
+    // A tall piece (the logo) counts from its edges, a line of text from its baseline.
+    const float reach = line->owner->GetComponent<FontRenderer>() ? 0.0f : line->globalScale.y * 0.5f;
+    const float inside = half - std::fabs(line->globalPosition.y - middle) - reach;
+    SetAlphaOf(line->owner, std::clamp(inside / kRollFade, 0.0f, 1.0f));
   }
 }
 

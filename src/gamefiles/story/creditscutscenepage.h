@@ -6,7 +6,8 @@ class Transform;
 
 // The last page: text, then a cross-fade from "Image" to "Image2" to "Image3", a scrolling
 // credits block, the logo fading out, and the end of the cutscene or a return to the menu.
-// Only the block ("Scrolling Stuff") rolls: the pictures stay inside their frame.
+// Only the block ("Scrolling Stuff") rolls: the pictures stay inside their frame, and the rolling
+// lines show only over the picture ("Image"), fading in at its lower edge and out at its upper.
 // Holding Shift speeds the page up.
 class CreditsCutscenePage : public CutscenePage {
  public:
@@ -40,6 +41,7 @@ class CreditsCutscenePage : public CutscenePage {
 
  private:
   void UpdateScrolling(float advance, bool fast);
+  void ShowRollInsidePicture();
   void UpdateCrossFade(float advance);
   void UpdateText(float advance, bool fast);
   void Finish();

@@ -6,6 +6,7 @@
 #include "gamefiles/characters/camerafollow.h"
 #include "components/environment/tilemapmanager.h"
 #include "gamefiles/characters/mask.h"
+#include "gamefiles/combat/bullet.h"
 #include "gamefiles/characters/platformercharacter.h"
 #include "gamefiles/characters/player.h"
 #include "graphics/camera.h"
@@ -133,6 +134,18 @@ void KeepBodiesInside() {
     }
   }
   KeepMaskInside(followMask, box);
+}
+
+void EndShotsOutside() {
+  const LevelBox box = Current();
+  if (!box.valid) return;
+  for (Bullet* bullet : BulletList) {
+    GameObject* object = bullet != nullptr ? bullet->owner : nullptr;
+    if (object == nullptr || !object->isActive) continue;
+    const vec2 at = object->transform.globalPosition;
+    if (at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y - kFallDepth && at.y <= box.max.y) continue;
+    object->SetActive(false, true);
+  }
 }
 
 vec2 ClampViewCentre(const LevelBox& box, vec2 centre, float viewWidth, float viewHeight) {

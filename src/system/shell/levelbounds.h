@@ -23,6 +23,10 @@ LevelBox Current();
 // player comes back at its checkpoint at once, any other body dies.
 void KeepBodiesInside();
 
+// Once per fixed step: a shot that has left the box ends (it could meet nothing out there and a
+// flight that never ends would keep its pool from firing again).
+void EndShotsOutside();
+
 // After the camera follow: the view is kept inside the box (a box narrower than the view is
 // centred, a lower one keeps its bottom row at the bottom of the view).
 void KeepCameraInside();

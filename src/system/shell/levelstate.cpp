@@ -4,14 +4,15 @@
 
 #include "gamefiles/characters/camerafollow.h"
 #include "components/environment/tilemapmanager.h"
-#include "components/environment/tilepass.h"
 #include "components/renderer.h"
+#include "editor/debugdraw/debughotkeys.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/switch.h"
 #include "gamefiles/story/cutscenemanager.h"
+#include "gamefiles/tilerules.h"
 #include "graphics/camera.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/renderlayer.h"
@@ -53,10 +54,6 @@ bool stepMode = false;
 namespace {
 
 const char* const kSource = "system\\levelstate";
-
-bool CtrlShiftHeld() {
-  return Input::IsKeyHeld(Platform::kVkControl) && Input::IsKeyHeld(Platform::kVkShift);
-}
 
 // An instance of a stored prefab, or none when the prefab is missing or empty.
 GameObject* InstantiatePrefab(const char* path) {
@@ -161,24 +158,6 @@ void InstallSceneSwitchHooks() {
 
 }  // namespace
 
-void HandleDebugHotKeys() {
-  if (!inputHasFocus || !CtrlShiftHeld()) return;
-  if (Input::IsKeyPressed(Platform::VkFunctionKey(9))) {
-    showPerformance = !showPerformance;
-    if (performanceParent) performanceParent->SetActive(showPerformance, true);
-  }
-  if (Input::IsKeyPressed(Platform::VkFunctionKey(6))) {
-    ShowObjectInfo = !ShowObjectInfo;
-    if (GOInfoParent) GOInfoParent->SetActive(ShowObjectInfo, true);
-  }
-}
-
-void HandleColliderHotKey() {
-  if (inputHasFocus && CtrlShiftHeld() && Input::IsKeyPressed(Platform::VkFunctionKey(8))) {
-    showColliders = !showColliders;
-  }
-}
-
 namespace LevelState {
 
 void Load() {
@@ -258,6 +237,7 @@ void FixedUpdate() {
     });
     // After the bodies have moved (their late update): what left the level this step is back.
     LevelBounds::KeepBodiesInside();
+    LevelBounds::EndShotsOutside();
     LevelBounds::KeepCameraInside();
     TilemapManager::ComputeVisibleRange(Camera::pixelPosition.x, Camera::pixelPosition.y, Camera::zoom);
   }

@@ -30,9 +30,3 @@ void Unload();
 // One fixed step.
 void FixedUpdate();
 }  // namespace LevelState
-
-// Ctrl+Shift+F9 (performance lines) and Ctrl+Shift+F6 (object info); the level and the launcher
-// menu call it every step.
-void HandleDebugHotKeys();
-// Ctrl+Shift+F8 flips collider drawing.
-void HandleColliderHotKey();

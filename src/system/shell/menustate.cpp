@@ -17,6 +17,7 @@
 #include "system/controller.h"
 #include "graphics/graphicsstartup.h"
 #include "system/input.h"
+#include "editor/debugdraw/debughotkeys.h"
 #include "system/shell/levelstate.h"
 #include "components/performancevisualizer.h"
 #include "system/window.h"

@@ -6,6 +6,8 @@
 #include "system/input.h"
 #include "system/shell/mainloop.h"
 #include "system/programstate.h"
+#include "system/shell/layerhooks.h"
+#include "system/shell/programstates.h"
 #include "components/soundplayer.h"
 #include "system/shell/system.h"
 
@@ -13,6 +15,7 @@ int RunProgram() { return RunProgram(GameLoopPlatform()); }
 
 int RunProgram(const MainLoopPlatform& platform) {
   Platform::SeedRandom(Platform::ClockSeed());
+  InstallLayerHooks();
   PrepareStartupStateTable();
 
   LogCriticalError(System::Load(), "System failed to load", "System::Load(hInstance, mainWindow)",

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include <imgui.h>
+
 #include "components/environment/tilemapdraw.h"
 #include "components/fontrenderer.h"
 #include "editor/debugdraw/gameobjectinfovisualizer.h"
@@ -22,6 +24,7 @@
 #include "platform/documents.h"
 #include "platform/datafolder.h"
 #include "platform/files.h"
+#include "platform/imguibackend.h"
 #include "platform/messagebox.h"
 #include "platform/window.h"
 #include "system/config.h"
@@ -227,6 +230,10 @@ void System::Unload() {
   // The text atlases and their shared buffers belong to this GL context: a later start-up in the
   // same process builds them anew instead of drawing through stale names.
   FreeFontAtlases();
+  // So do the ImGui back ends' objects; the options page's ImGui context goes with them, so that
+  // a later start-up in the process starts them again on its own window.
+  Platform::StopImGuiBackends();
+  if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
 
   // Windows: the records go now; the platform windows and the GL context at the end.
   while (!windows.empty()) Window::Destroy(windows.back());

@@ -1,4 +1,5 @@
 #include "components/environment/tilepass.h"
+#include "gamefiles/tilerules.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "system/input.h"
 #include "system/shell/levelservices.h"
 #include "system/shell/levelstate.h"
+#include "editor/debugdraw/debughotkeys.h"
 #include "components/performancevisualizer.h"
 #include "system/programstate.h"
 #include "components/soundplayer.h"

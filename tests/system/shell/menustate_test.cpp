@@ -17,6 +17,7 @@
 #include "system/shell/menustate.h"
 #include "components/performancevisualizer.h"
 #include "system/programstate.h"
+#include "system/shell/programstates.h"
 #include "system/window.h"
 
 namespace {
