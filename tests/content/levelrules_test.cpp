@@ -4,10 +4,12 @@
 // Each runs the real program with pushed input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "components/environment/tilemapmanager.h"
 #include "content/gamerun.h"
 #include "content/parttwo_state.h"
 #include "content/scenelookup.h"
@@ -29,7 +31,7 @@ using scenelookup::Part;
 using scenelookup::Where;
 using Step = steprun::Step;
 
-constexpr int kForest = 6, kRootway = 7, kMire = 8;
+constexpr int kForest = 6, kRootway = 7, kMire = 8, kBossArena = 13;
 
 void PutBody(vec2 at) {
   GameObject* body = Object("Player");
@@ -215,6 +217,39 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
   });
   EXPECT_FALSE(bodyLeftTheView) << "the camera followed the mask and left the body behind";
   EXPECT_FALSE(maskLeftTheLevel);
+}
+
+bool InSolidTile(vec2 point) {
+  using namespace TilemapManager;
+  return IsSolid(static_cast<int>(std::floor((point.x - offset.x) / colliderSize.x)),
+                 static_cast<int>(std::floor((point.y - offset.y) / colliderSize.y)));
+}
+
+// The mask let go of inside the arena's right wall (the body walked into its edge): it comes out
+// to the side, inside the level. Searched only up and down it went below the bottom row, where no
+// tile is solid, and sat under the floor.
+TEST_F(LevelRules, AMaskLetGoOfInsideASideWallComesOutInsideTheLevel) {
+  const vec2 inWall{4430.0f, -156.0f};
+  bool startedInWall = false, outside = false, inTile = false;
+  int watched = 0;
+  Play(kBossArena, {
+      {"the mask let go of inside the right wall", [&] {
+         startedInWall = InSolidTile(inWall);
+         FreeMaskBeside(inWall - vec2{0.0f, 120.0f});
+       }, 40, nullptr},
+  }, [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (!startedInWall || !mask || mask->merged_) return;
+    const LevelBox box = LevelBounds::Current();
+    const vec2 at = Where("Mask");
+    ++watched;
+    outside |= at.x < box.min.x - 1.0f || at.x > box.max.x + 1.0f || at.y < box.min.y - 1.0f || at.y > box.max.y + 1.0f;
+    inTile |= InSolidTile(at);
+  });
+  ASSERT_TRUE(startedInWall) << "the arena's right wall moved: choose a point inside it";
+  EXPECT_GT(watched, 30);
+  EXPECT_FALSE(outside) << "the mask left the level";
+  EXPECT_FALSE(inTile) << "the mask stayed in the wall";
 }
 
 }  // namespace
