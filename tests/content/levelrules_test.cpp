@@ -219,6 +219,40 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
   EXPECT_FALSE(maskLeftTheLevel);
 }
 
+// From afar: one press, held, with the pointer resting on the head; the mask flies in under the
+// held button and goes on as it arrives (no second press).
+TEST_F(LevelRules, AHeldPressOnTheOwnHeadPutsTheMaskOnAsItArrives) {
+  bool pointing = false, mergedWhileHeld = false, releasedBeforeMerge = false;
+  int releaseAt = -1;
+  Play(kRootway, {
+      {"the mask off, far above the body, the pointer resting on the head", [&] {
+         FreeMaskBeside(Where("Player"));
+         Part<Mask>("Mask")->transform->SetPosition(Where("Player") + vec2{0.0f, 330.0f});
+         pointing = true;
+       }, 1, [] { return !Part<Mask>("Mask")->merged_; }},
+      {"the right button pressed out of reach and held", [&] {
+         const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
+         gamerun::PushMouse(p.x, p.y, true, false, SDL_BUTTON_RIGHT);
+         releaseAt = gamerun::frame + 120;
+         gamerun::script[releaseAt] = [] {
+           const SDL_Point at = scenelookup::ScreenOf(Where("Head"));
+           gamerun::PushMouse(at.x, at.y, false, true, SDL_BUTTON_RIGHT);
+         };
+       }, 130, [&] { return mergedWhileHeld && !releasedBeforeMerge; }},
+  }, [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (releaseAt > 0 && mask && mask->merged_ && !mergedWhileHeld) {
+      mergedWhileHeld = gamerun::frame <= releaseAt;
+      releasedBeforeMerge = !mergedWhileHeld;
+    }
+    if (pointing && gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+  });
+  EXPECT_TRUE(mergedWhileHeld);
+}
+
 bool InSolidTile(vec2 point) {
   using namespace TilemapManager;
   return IsSolid(static_cast<int>(std::floor((point.x - offset.x) / colliderSize.x)),
