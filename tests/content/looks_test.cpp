@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "components/animator.h"
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
 #include "graphics/renderlayer.h"
@@ -525,6 +527,67 @@ TEST_F(Looks, TheRollingCreditsShowOnlyOverThePicture) {
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_TRUE(ended) << "the roll did not reach its end";
   EXPECT_LE(furthestShownOut, 0.0f) << furthestLine << " shows " << furthestShownOut << " units outside the picture";
+}
+
+
+// Worn, the mask keeps to the face in the body's jump frames too, where the face lies up to 15
+// units off the idle one: the faces of the rise and fall cells of the player's sheet (10-13 bare,
+// 26-29 in offence form, the form the Forest starts in), as the character generator drew them, in
+// pixels of its 128 px cell (drawn 110 units wide).
+TEST_F(Looks, TheWornMaskSitsOnTheFaceInAJump) {
+  const std::map<int, vec2> kJumpFaces = {{10, {11.79f, 25.7f}}, {11, {11.79f, 29.7f}}, {12, {6.0f, 31.17f}},
+                                          {13, {6.0f, 31.17f}},  {26, {11.79f, 25.7f}}, {27, {11.79f, 29.7f}},
+                                          {28, {6.0f, 31.17f}},  {29, {6.0f, 31.17f}}};
+  constexpr float kUnitsPerPixel = 110.0f / 128.0f;
+  gamerun::msPerFrame = 17;
+  gamerun::LoadSceneAt(kForest);
+  bool merged = false;
+  int mergedAt = 0, jumpFrames = 0;
+  float furthest = 0.0f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kForest || currentState != Level || gamerun::frame < 10) return;
+    if (!merged) {
+      merged = gamerun::MergeMaskStep();
+      mergedAt = gamerun::frame;
+      if (gamerun::frame > 400) gamerun::PushQuit();
+      return;
+    }
+    const int since = gamerun::frame - mergedAt;
+    if (since == 20) gamerun::PushKey(SDLK_SPACE, true);
+    if (since == 40) gamerun::PushKey(SDLK_SPACE, false);
+    GameObject* body = GameObject::Find("Player");
+    const Animator* animator = body ? body->GetComponent<Animator>() : nullptr;
+    if (animator == nullptr) return gamerun::PushQuit();
+    const auto face = kJumpFaces.find(animator->currentFrame);
+    if (face != kJumpFaces.end()) {
+      ++jumpFrames;
+      const vec2 expected = face->second * kUnitsPerPixel;
+      furthest = std::max(furthest, Distance(OffsetFromBody(GameObject::Find("Mask"), body), expected));
+    }
+    if (since > 120) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_TRUE(merged);
+  ASSERT_GT(jumpFrames, 5) << "the body never rose or fell";
+  EXPECT_LT(furthest, 2.0f) << "in a jump frame the mask sat " << furthest << " units off the face";
+}
+
+
+// The mask the tutorial holds on the head until it asks for the flight sits on the face too.
+TEST_F(Looks, TheTutorialsHeldMaskSitsOnTheFace) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kTutorial);
+  float off = -1.0f;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level || gamerun::frame < 30) return;
+    GameObject* mask = GameObject::Find("Mask");
+    GameObject* body = GameObject::Find("Player");
+    if (mask && body) off = Distance(OffsetFromBody(mask, body), kFaceOffset);
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GE(off, 0.0f);
+  EXPECT_LT(off, 3.0f) << "the held mask sits " << off << " units off the face";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/playharness.h"
 
 namespace {
@@ -27,7 +26,6 @@ class PlayHarness : public testing::TestWithParam<LevelSeed> {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 TEST_P(PlayHarness, APlayerMeetsNoBrokenRule) {

@@ -129,6 +129,18 @@ function(tamsel_art_family sheet_list)
       DEPENDS ${generators} ${family_headers}
       COMMENT "Drawing the ${family} svg frames"
       VERBATIM)
+    # The character generator also writes the face centre of every frame (heads.txt): the game
+    # reads it to keep a worn mask on the face in every frame.
+    if(family STREQUAL "characters")
+      set(heads "${RES_OUT}/Textures/Characters/heads.txt")
+      add_custom_command(OUTPUT ${heads}
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${RES_OUT}/Textures/Characters"
+        COMMAND ${CMAKE_COMMAND} -E copy ${ART_GEN}/${family}/heads.txt ${heads}
+        DEPENDS ${generated_svgs}
+        COMMENT "Face points of the character sheets"
+        VERBATIM)
+      list(APPEND outputs ${heads})
+    endif()
   endif()
   set(ART_OUTPUTS ${ART_OUTPUTS} ${outputs} PARENT_SCOPE)
 endfunction()

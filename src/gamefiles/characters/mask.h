@@ -125,11 +125,16 @@ class Mask : public Character, public CanPlaySound {
   void HandleInput() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
   void TakeDirectDamage(float amount) override;
 
   void Merge(GameObject* head);
+  // A worn mask keeps to the face of its body's current frame (the face moves as the body walks,
+  // jumps and strikes), as does the mask the tutorial holds on the head; a body whose sheet has no
+  // face points keeps the head point it merged at.
+  void SitOnFace();
   void Unmerge();
   // The tutorial lets the mask off the head: it flies as in every other level.
   void LeaveTutorialHold();

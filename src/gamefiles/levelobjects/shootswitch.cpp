@@ -5,6 +5,7 @@
 #include "components/animator.h"
 #include "gamefiles/levelobjects/switchtoplatformlinkglower.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -12,15 +13,15 @@
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 
-std::string ShootSwitch::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(activated_) + Switch::Serialize();
-}
+std::string ShootSwitch::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Switch::Serialize(); }
 
 bool ShootSwitch::Deserialize(std::istream& stream) {
-  ReadFields(stream, activated_);
+  ReadFieldsOf(stream, *this);
   ReadSwitchBlock(stream);
   return true;
 }
+
+void ShootSwitch::Fields(FieldVisitor& v) { v.Field("Activated", activated_); }
 
 Component* ShootSwitch::Clone() {
   auto* copy = new ShootSwitch(*this);
@@ -75,5 +76,5 @@ void ShootSwitch::Update() {
 
 void ShootSwitch::DrawInspector() {
   Switch::DrawInspector();
-  if (InspectBool("Activated", activated_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

@@ -25,5 +25,6 @@ class ShootSwitch : public Switch, public CanPlaySound {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnTargetTriggered() override;
 };
