@@ -8,6 +8,7 @@
 // the wall time when the machine is busy), and the peak resident size before the switch (the empty window
 // with the start-up scene) and at the end. Run it from the build folder, under Xvfb, one scene a
 // process; bench/level_frames.sh runs every shipped level at two sizes.
+#include <GL/glew.h>
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -57,7 +58,27 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[size_t(fraction * double(values.size() - 1) + 0.5)];
 }
 
+// The last frame shown, as a binary PPM, when TAMSEL_FRAMES_SHOT names a file: to look at what
+// a change of art or engine does to a level's picture.
+void WriteShownFrame() {
+  const char* path = std::getenv("TAMSEL_FRAMES_SHOT");
+  if (!path || !*path) return;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int width = viewport[2], height = viewport[3];
+  if (width <= 0 || height <= 0) return;
+  std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 3);
+  glReadBuffer(GL_BACK);  // still the last frame drawn here (after the swap, before the next draw)
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  std::ofstream file(path, std::ios::binary);
+  file << "P6\n" << width << " " << height << "\n255\n";
+  for (int row = height - 1; row >= 0; --row)
+    file.write(reinterpret_cast<const char*>(pixels.data() + size_t(row) * size_t(width) * 3), width * 3);
+}
+
 void ReportAndQuit() {
+  WriteShownFrame();
   const std::vector<double> settled(frameMs.begin() + std::min<size_t>(kSettleFrames, frameMs.size()),
                                     frameMs.end());
   const double median = Percentile(settled, 0.5);

@@ -36,7 +36,7 @@ void BM_UpdatePass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
   GameObject::DeleteTree(root);
 }
-BENCHMARK(BM_UpdatePass)->Arg(200)->Arg(2000);
+BENCHMARK(BM_UpdatePass)->Arg(200)->Arg(2000)->Arg(20000);
 
 void BM_UpdateTransforms(benchmark::State& state) {
   GameObject* root = BuildScene(static_cast<int>(state.range(0)), 4);
@@ -44,7 +44,7 @@ void BM_UpdateTransforms(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
   GameObject::DeleteTree(root);
 }
-BENCHMARK(BM_UpdateTransforms)->Arg(2000);
+BENCHMARK(BM_UpdateTransforms)->Arg(2000)->Arg(20000);
 
 void BM_AddComponentByNameChain(benchmark::State& state) {
   for (auto _ : state) {

@@ -20,6 +20,7 @@ class DebugLineHandler : public Renderer {
   // Only the class line is stored; a loaded handler starts from the defaults.
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor&) override {}  // its block is written by hand, not Renderer's list
   Component* Clone() override;
   void OnInit() override;
   void Update() override;

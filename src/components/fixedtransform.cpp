@@ -2,22 +2,28 @@
 
 #include <imgui.h>
 
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 
-std::string FixedTransform::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(fixXPosition, fixYPosition, fixRotation, fixXScale, fixYScale,
-                     fixAspectRatio, fixByWidth);
-}
+std::string FixedTransform::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool FixedTransform::Deserialize(std::istream& stream) {
-  bool ok = ReadFields(stream, fixXPosition, fixYPosition, fixRotation, fixXScale, fixYScale,
-                       fixAspectRatio, fixByWidth);
+  bool ok = ReadFieldsOf(stream, *this);
   Capture();
   ChooseFixers();
   return ok;
+}
+
+void FixedTransform::Fields(FieldVisitor& v) {
+  v.Field("Fix X Position", fixXPosition);
+  v.Field("Fix Y Position", fixYPosition);
+  v.Field("Fix Rotation", fixRotation);
+  v.Field("Fix X Scale", fixXScale);
+  v.Field("Fix Y Scale", fixYScale);
+  v.Field("Fix Aspect Ratio", fixAspectRatio);
+  v.Field("Fix By", fixByWidth, {.inspected = false});  // the Width / Height combo below
 }
 
 Component* FixedTransform::Clone() { return new FixedTransform(*this); }
@@ -72,12 +78,7 @@ void FixedTransform::FixAspectRatio() {
 }
 
 void FixedTransform::DrawInspector() {
-  bool changed = InspectBool("Fix X Position", fixXPosition);
-  changed |= InspectBool("Fix Y Position", fixYPosition);
-  changed |= InspectBool("Fix Rotation", fixRotation);
-  changed |= InspectBool("Fix X Scale", fixXScale);
-  changed |= InspectBool("Fix Y Scale", fixYScale);
-  changed |= InspectBool("Fix Aspect Ratio", fixAspectRatio);
+  bool changed = InspectFieldsOf(*this);
   if (fixAspectRatio && !inspectorIdSuffix.empty()) {
     // The combo shows and sets this component's own choice.
     static const char* const kFixByNames[] = {"Width", "Height"};

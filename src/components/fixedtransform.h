@@ -30,6 +30,7 @@ class FixedTransform : public Component {
   Component* Clone() override;
   void LateUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void FixX();
   void FixY();

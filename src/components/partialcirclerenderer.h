@@ -17,6 +17,7 @@ class PartialCircleRenderer : public Renderer {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor&) override {}  // its block is written by hand, not Renderer's list
   ~PartialCircleRenderer() override;
   Component* Clone() override;
   void Reset() override;

@@ -12,6 +12,7 @@
 #include "graphics/shader.h"
 #include "graphics/spritebatch.h"
 #include "graphics/texture.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -41,14 +42,20 @@ Renderer::Renderer(const Renderer& source)
 
 Component* Renderer::Clone() { return new Renderer(*this); }
 
+// Renderer's own list, also as the base block of the renderers built on it.
 std::string Renderer::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(static_cast<const Material*>(material_),
-                                                    static_cast<const Texture*>(texture_),
-                                                    uvOffset_, colour_);
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { Renderer::Fields(v); });
 }
 
 bool Renderer::Deserialize(std::istream& stream) {
-  return ReadFields(stream, material_, texture_, uvOffset_, colour_);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { Renderer::Fields(v); });
+}
+
+void Renderer::Fields(FieldVisitor& v) {
+  v.Field("Material", material_);
+  v.Field("Texture", texture_);
+  v.Field("UV", uvOffset_);
+  v.Field("Colour", colour_);
 }
 
 bool Renderer::DeserializeBase(std::istream& stream) {
@@ -135,12 +142,7 @@ void Renderer::RenderBatched() {
 }
 
 void Renderer::DrawInspector() {
-  bool changed = false;
-  if (inspectMaterialField) changed |= inspectMaterialField("Material", material_);
-  changed |= InspectTexture("Texture", texture_);
-  changed |= InspectVec2("UV", uvOffset_);
-  changed |= InspectColour("Colour", colour_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldList([this](FieldVisitor& v) { Renderer::Fields(v); })) OnInspectorChanged();
 }
 
 void Renderer::SetAlpha(float alpha) { colour_.w = alpha; }

@@ -31,6 +31,7 @@ class Renderer : public Component {
   // shader can be batched (the walk flushes before anything else draws).
   void RenderBatched();
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   virtual void SetAlpha(float alpha);
   virtual vec4 GetColour();
 

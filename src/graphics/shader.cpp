@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/glcall.h"
+#include "graphics/glprogram.h"
 #include "graphics/glstate.h"
 #include "graphics/renderlog.h"
 #include "graphics/resourcefile.h"
@@ -21,14 +22,6 @@ const char* StageName(uint32_t type) {
   if (type == GL_VERTEX_SHADER) return "vertex shader";
   if (type == GL_FRAGMENT_SHADER) return "fragment shader";
   return "geometry shader";
-}
-
-std::string ProgramLog(unsigned int program) {
-  int length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::vector<char> log(length > 0 ? length : 1, '\0');
-  glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  return log.data();
 }
 
 }  // namespace
@@ -86,29 +79,16 @@ Shader::~Shader() {
 }
 
 uint32_t Shader::CompileStage(uint32_t type, const std::string& source) {
-  unsigned int id = 0;
-  GL_CALL(id = glCreateShader(type));
-  const char* text = source.c_str();
-  GL_CALL(glShaderSource(id, 1, &text, nullptr));
-  GL_CALL(glCompileShader(id));
-  int status = GL_FALSE;
-  GL_CALL(glGetShaderiv(id, GL_COMPILE_STATUS, &status));
-  if (status == GL_TRUE) return id;
-
-  int length = 0;
-  GL_CALL(glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length));
-  std::vector<char> log(length > 0 ? length : 1, '\0');
-  GL_CALL(glGetShaderInfoLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data()));
-  ReportRenderProblem(std::string("Failed to compile ") + StageName(type) + "\n" + log.data() +
-                      "\nIn shader file: " + m_filePath);
-  GL_CALL(glDeleteShader(id));
-  return 0;
+  std::string log;
+  const uint32_t id = GLProgram::CompileStage(type, source, &log);
+  if (id == 0)
+    ReportRenderProblem(std::string("Failed to compile ") + StageName(type) + "\n" + log +
+                        "\nIn shader file: " + m_filePath);
+  return id;
 }
 
 uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragment,
                              const std::string& geometry) {
-  unsigned int program = 0;
-  GL_CALL(program = glCreateProgram());
   const std::string* sources[3] = {&vertex, &fragment, &geometry};
   const uint32_t types[3] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER, GL_GEOMETRY_SHADER};
   uint32_t stages[3] = {0, 0, 0};
@@ -116,18 +96,14 @@ uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragm
     if (sources[i]->empty()) continue;
     stages[i] = CompileStage(types[i], *sources[i]);
     // A stage that failed to compile is not attached: the program could only fail to link.
-    if (stages[i] == 0) {
-      m_usable = false;
-      continue;
-    }
-    GL_CALL(glAttachShader(program, stages[i]));
+    if (stages[i] == 0) m_usable = false;
   }
 
-  GL_CALL(glLinkProgram(program));
-  int linked = GL_FALSE;
-  GL_CALL(glGetProgramiv(program, GL_LINK_STATUS, &linked));
-  if (linked != GL_TRUE) {
-    ReportRenderProblem("Failed to link shader " + m_filePath + "\n" + ProgramLog(program));
+  bool linked = false;
+  std::string log;
+  const uint32_t program = GLProgram::Link(stages, 3, &linked, &log);
+  if (!linked) {
+    ReportRenderProblem("Failed to link shader " + m_filePath + "\n" + log);
     m_usable = false;
   } else {
     GL_CALL(glValidateProgram(program));
@@ -135,11 +111,7 @@ uint32_t Shader::LinkProgram(const std::string& vertex, const std::string& fragm
     GL_CALL(glGetProgramiv(program, GL_VALIDATE_STATUS, &valid));
     // Validation depends on the GL state at load time, so it is reported but not fatal.
     if (valid != GL_TRUE)
-      ReportRenderProblem("Shader " + m_filePath + " did not validate\n" + ProgramLog(program));
-  }
-
-  for (uint32_t stage : stages) {
-    if (stage != 0) GL_CALL(glDeleteShader(stage));
+      ReportRenderProblem("Shader " + m_filePath + " did not validate\n" + GLProgram::ProgramLog(program));
   }
   return program;
 }

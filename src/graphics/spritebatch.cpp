@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/glcall.h"
+#include "graphics/glprogram.h"
 #include "graphics/glstate.h"
 #include "graphics/dxtdecode.h"
 #include "graphics/mesh.h"
@@ -130,18 +131,6 @@ std::string WithoutBlanks(const std::string& text) {
   return out;
 }
 
-uint32_t CompileStage(uint32_t type, const std::string& source) {
-  uint32_t id = glCreateShader(type);
-  const char* text = source.c_str();
-  glShaderSource(id, 1, &text, nullptr);
-  glCompileShader(id);
-  int ok = GL_FALSE;
-  glGetShaderiv(id, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return id;
-  glDeleteShader(id);
-  return 0;
-}
-
 // The batch form of a sprite shader, or 0 when the shader is not one (or does not build).
 uint32_t BuildProgram(const Shader& shader) {
   bool readOk = false;
@@ -154,23 +143,20 @@ uint32_t BuildProgram(const Shader& shader) {
   fragment.replace(at, std::string(kColourUniform).size(), "flat in vec4 u_Color;");
 
   DrainGLErrors();
-  uint32_t vertexStage = CompileStage(GL_VERTEX_SHADER, kBatchVertexStage);
-  uint32_t fragmentStage = CompileStage(GL_FRAGMENT_SHADER, fragment);
+  const uint32_t stages[2] = {GLProgram::CompileStage(GL_VERTEX_SHADER, kBatchVertexStage, nullptr),
+                              GLProgram::CompileStage(GL_FRAGMENT_SHADER, fragment, nullptr)};
   uint32_t program = 0;
-  if (vertexStage != 0 && fragmentStage != 0) {
-    program = glCreateProgram();
-    glAttachShader(program, vertexStage);
-    glAttachShader(program, fragmentStage);
-    glLinkProgram(program);
-    int linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
+  if (stages[0] != 0 && stages[1] != 0) {
+    bool linked = false;
+    program = GLProgram::Link(stages, 2, &linked, nullptr);
+    if (!linked) {
       glDeleteProgram(program);
       program = 0;
     }
+  } else {
+    for (uint32_t stage : stages)
+      if (stage != 0) glDeleteShader(stage);
   }
-  if (vertexStage != 0) glDeleteShader(vertexStage);
-  if (fragmentStage != 0) glDeleteShader(fragmentStage);
   DrainGLErrors();
   return program;
 }

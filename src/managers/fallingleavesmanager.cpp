@@ -5,24 +5,30 @@
 #include "gamefiles/scenery/fallingleafcomponent.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
+#include "objects/fieldvisitor.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
 
-std::string FallingLeavesManager::Serialize() {
-  AmbientGeneration& g = generation_;
-  return std::string(TypeName) + "\n" +
-         WriteFields(g.xLength, yDistance_, static_cast<const Prefab*>(leafPrefab_), g.storageNumber, g.generationTick,
-                     g.generationChance, maxFallSpeed_, minFallSpeed_);
-}
+std::string FallingLeavesManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool FallingLeavesManager::Deserialize(std::istream& stream) {
-  AmbientGeneration& g = generation_;
-  ReadFields(stream, g.xLength, yDistance_, leafPrefab_, g.storageNumber, g.generationTick, g.generationChance,
-             maxFallSpeed_, minFallSpeed_);
-  g.storageNumber = CheckedStorageNumber(g.storageNumber, TypeName);
+  ReadFieldsOf(stream, *this);
+  generation_.storageNumber = CheckedStorageNumber(generation_.storageNumber, TypeName);
   return true;
+}
+
+void FallingLeavesManager::Fields(FieldVisitor& v) {
+  AmbientGeneration& g = generation_;
+  v.Field("X length", g.xLength);
+  v.Field("Y distance", yDistance_);
+  v.Field("Leaf prefab", leafPrefab_);
+  v.Field("Storage number", g.storageNumber);
+  v.Field("Generation tick", g.generationTick);
+  v.Field("Generation chance (0-100)", g.generationChance);
+  v.Field("Max fall speed", maxFallSpeed_);
+  v.Field("Min fall speed", minFallSpeed_);
 }
 
 Component* FallingLeavesManager::Clone() { return new FallingLeavesManager(*this); }
@@ -71,12 +77,8 @@ void FallingLeavesManager::EditorDraw() {
 }
 
 void FallingLeavesManager::DrawInspector() {
-  bool changed = InspectFloat("X length", generation_.xLength);
-  changed |= InspectFloat("Y distance", yDistance_);
-  changed |= InspectPrefab("Leaf prefab", leafPrefab_);
-  changed |= generation_.InspectClock();
-  changed |= InspectInt("Max fall speed", maxFallSpeed_);
-  changed |= InspectInt("Min fall speed", minFallSpeed_);
-  changed |= InspectInt("Storage number", generation_.storageNumber);
-  if (changed) OnInspectorChanged();
+  // The pool size last, as the other ambient managers show it.
+  if (InspectFieldsOf(*this, {"X length", "Y distance", "Leaf prefab", "Generation tick", "Generation chance (0-100)",
+                              "Max fall speed", "Min fall speed"}))
+    OnInspectorChanged();
 }

@@ -25,6 +25,7 @@ class FallingLeavesManager : public Manager<FallingLeafComponent> {
   void Update() override;
   void EditorDraw() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   void Attempt();

@@ -7,6 +7,7 @@
 #include "gamefiles/story/tutorialenemycontroller.h"
 #include "gamefiles/characters/waypointdata.h"
 #include "managers/tutorialsources.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -39,15 +40,10 @@ void FindAll(const std::vector<std::string>& names, std::vector<T*>& found, cons
 
 }  // namespace
 
-std::string TutorialManager::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(endDelayTime_, friendName_, waypointNames_, dialogueNames_, controllerNames_, friendTalkTime_,
-                     friendHeadstartTime_, barsName_);
-}
+std::string TutorialManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool TutorialManager::Deserialize(std::istream& stream) {
-  const bool ok = ReadFields(stream, endDelayTime_, friendName_, waypointNames_, dialogueNames_, controllerNames_,
-                             friendTalkTime_, friendHeadstartTime_, barsName_);
+  const bool ok = ReadFieldsOf(stream, *this);
   waypointIndex_ = 0;
   dialogueIndex_ = 0;
   controllerIndex_ = 0;
@@ -57,6 +53,17 @@ bool TutorialManager::Deserialize(std::istream& stream) {
   move_ = TutorialMoveWalk;
   promptTimer_ = 0.0f;
   return ok;
+}
+
+void TutorialManager::Fields(FieldVisitor& v) {
+  v.Field("End delay time", endDelayTime_);
+  v.Field("Friend AI object", friendName_);
+  v.Field("Waypoint names", waypointNames_);
+  v.Field("Dialogue names", dialogueNames_);
+  v.Field("Controller names", controllerNames_);
+  v.Field("Friend talk time", friendTalkTime_);
+  v.Field("Friend headstart time", friendHeadstartTime_);
+  v.Field("Cinematic object name", barsName_);
 }
 
 Component* TutorialManager::Clone() { return new TutorialManager(*this); }
@@ -220,15 +227,9 @@ void TutorialManager::Update() {
 void TutorialManager::LateUpdate() { stepGate_ = false; }
 
 void TutorialManager::DrawInspector() {
-  bool changed = InspectString("Friend AI object", friendName_);
-  changed |= InspectStringList("Waypoint names", waypointNames_);
-  changed |= InspectStringList("Dialogue names", dialogueNames_);
-  changed |= InspectStringList("Controller names", controllerNames_);
-  changed |= InspectString("Cinematic object name", barsName_);
-  changed |= InspectFloat("Friend talk time", friendTalkTime_);
-  changed |= InspectFloat("Friend headstart time", friendHeadstartTime_);
-  changed |= InspectFloat("End delay time", endDelayTime_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this, {"Friend AI object", "Waypoint names", "Dialogue names", "Controller names",
+                              "Cinematic object name", "Friend talk time", "Friend headstart time"}))
+    OnInspectorChanged();
 }
 
 bool CurrentSceneIsTutorial() {

@@ -69,6 +69,7 @@ class TutorialManager : public Component {
   void Update() override;
   void LateUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   void EnterPhase(int32_t phase);

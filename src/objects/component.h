@@ -4,6 +4,7 @@
 
 #include "objects/iserializable.h"
 
+class FieldVisitor;
 class GameObject;
 class Transform;
 struct CollisionInfo;
@@ -43,8 +44,13 @@ class Component : public ISerializable {
   virtual void Render() {}
   virtual void ReservedHook2() {}
   virtual void OnCollide(CollisionInfo& info) {}
-  virtual void DrawInspector() {}
+  // The rows of Fields in file order (OnInspectorChanged after an edit); classes whose inspector
+  // differs from their file override it.
+  virtual void DrawInspector();
   virtual void OnInspectorChanged() {}
+  // The values of this class's own block, in file order (see objects/fieldvisitor.h). A class
+  // that lists them writes and reads its block through them; the others keep their own code.
+  virtual void Fields(FieldVisitor& visitor) {}
 
   // Sets owner, type name and transform once; a component that already has an owner keeps it.
   void Attach(GameObject* newOwner, std::string newTypeName);

@@ -19,7 +19,7 @@ void DeleteComponentsLastFirst(std::vector<Component*>& list) {
 
 GameObject::GameObject(const std::string& name, vec2 position, float rotation, vec2 scale,
                        bool isEditorObject)
-    : name(name), tag("None"), transform(this), isEditorObject(isEditorObject) {
+    : transform(this), name(name), tag("None"), isEditorObject(isEditorObject) {
   uID = isEditorObject ? NextEditorUID() : NextOrdinaryUID();
   layerID = registeredLayerID = isEditorObject ? 50 : 0;
   transform.SetPosition(position);
@@ -30,7 +30,7 @@ GameObject::GameObject(const std::string& name, vec2 position, float rotation, v
 
 GameObject::GameObject(const std::string& name, const std::string& tagName, vec2 position,
                        float rotation, vec2 scale)
-    : name(name), tag(tagName), transform(this), isEditorObject(true) {
+    : transform(this), name(name), tag(tagName), isEditorObject(true) {
   uID = NextEditorUID();
   layerID = registeredLayerID = 50;
   transform.SetPosition(position);
@@ -42,11 +42,11 @@ GameObject::GameObject(const std::string& name, const std::string& tagName, vec2
 
 GameObject::GameObject(const std::string& name, const std::string& tagName, uint64_t uID,
                        bool isActive, bool isActiveSelf, int32_t layerID)
-    : name(name),
-      tag(tagName),
-      transform(this),
-      isActive(isActive),
+    : isActive(isActive),
       isActiveSelf(isActiveSelf),
+      transform(this),
+      name(name),
+      tag(tagName),
       uID(uID),
       layerID(layerID),
       registeredLayerID(layerID) {
@@ -55,7 +55,7 @@ GameObject::GameObject(const std::string& name, const std::string& tagName, uint
 }
 
 GameObject::GameObject(const GameObject& source, bool templateCopy, bool instanceCopy)
-    : name(source.name), tag(source.tag), transform(source.transform, this) {
+    : transform(source.transform, this), name(source.name), tag(source.tag) {
   // Children first, so a copied tree numbers and registers its deepest objects first.
   for (const Transform* child : source.transform.children) {
     GameObject* copy = new GameObject(*child->owner, templateCopy, false);
@@ -85,7 +85,10 @@ GameObject::GameObject(const GameObject& source, bool templateCopy, bool instanc
   if (!templateCopy && !instanceCopy) Register(this, isEditorObject);
 }
 
-GameObject::~GameObject() { Unregister(); }
+GameObject::~GameObject() {
+  ++Transform::treeChanges;
+  Unregister();
+}
 
 GameObject* GameObject::Instantiate(const GameObject* source) {
   return source ? new GameObject(*source, false, false) : nullptr;
@@ -106,6 +109,7 @@ void GameObject::DeleteTree(GameObject* object) {
     if (!children.empty()) {
       GameObject* child = children.back()->owner;
       children.pop_back();
+      ++Transform::treeChanges;
       if (child) pending.push_back(child);
       continue;
     }

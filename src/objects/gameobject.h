@@ -17,17 +17,19 @@ constexpr uint64_t kTemplateUID = 0x8000000000000000ull;
 constexpr uint64_t kInstanceRootUID = 0x20000000000000ull;
 
 // Node of every scene: name, tag, embedded transform, owned components and children.
-class GameObject final {
+// What every pass reads of an object (its components, whether it is active, the start of its
+// transform with the children list) lies in its first cache line.
+class alignas(64) GameObject final {
  public:
-  std::string name;
-  Tag tag;
-  Transform transform;
-  Renderer* renderer = nullptr;
-  Collider* collider = nullptr;
   std::vector<Component*> components;
-  std::vector<Component*> editorComponents;
   bool isActive = true;
   bool isActiveSelf = true;
+  Transform transform;
+  std::string name;
+  Tag tag;
+  Renderer* renderer = nullptr;
+  Collider* collider = nullptr;
+  std::vector<Component*> editorComponents;
   uint64_t uID = 0;
   int32_t layerID = 0;
   int32_t registeredLayerID = 0;

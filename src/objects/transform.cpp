@@ -18,7 +18,9 @@ Transform::Transform(GameObject* owner)
     : owner(owner), localStamp_(NextStamp()), chainStamp_(localStamp_) {}
 
 Transform::Transform(const Transform& source, GameObject* newOwner)
-    : globalPosition(source.globalPosition),
+    : parent(source.parent),
+      owner(newOwner),
+      globalPosition(source.globalPosition),
       globalRotation(source.globalRotation),
       globalScale(source.globalScale),
       translationMatrix(source.translationMatrix),
@@ -26,8 +28,6 @@ Transform::Transform(const Transform& source, GameObject* newOwner)
       scaleMatrix(source.scaleMatrix),
       localMatrix(source.localMatrix),
       worldMatrix(source.worldMatrix),
-      owner(newOwner),
-      parent(source.parent),
       localStamp_(NextStamp()),
       chainStamp_(localStamp_) {}
 
@@ -215,6 +215,7 @@ bool Transform::Attach(Transform* child, size_t index) {
   if (child->parent) child->parent->RemoveChild(child);
   child->parent = this;
   index = std::min(index, children.size());
+  ++treeChanges;
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), child);
   const vec2 position = child->globalPosition;
   const float rotation = child->globalRotation;
@@ -240,6 +241,7 @@ bool Transform::RemoveChild(Transform* child) {
   if (!child) return false;
   for (auto it = children.begin(); it != children.end(); ++it) {
     if ((*it)->owner == child->owner) {
+      ++treeChanges;
       children.erase(it);
       return true;
     }

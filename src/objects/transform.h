@@ -12,6 +12,10 @@ class GameObject;
 // the world matrix is the full product of the ancestors' local matrices.
 class Transform {
  public:
+  // The tree links first: a pass over many objects reads them with the object's own flags.
+  std::vector<Transform*> children;
+  Transform* parent = nullptr;
+  GameObject* owner = nullptr;
   vec2 globalPosition{0.0f, 0.0f};
   float globalRotation = 0.0f;
   vec2 globalScale{1.0f, 1.0f};
@@ -23,9 +27,6 @@ class Transform {
   mat3 scaleMatrix;
   mat3 localMatrix;
   mat3 worldMatrix;
-  GameObject* owner = nullptr;
-  Transform* parent = nullptr;
-  std::vector<Transform*> children;
 
   explicit Transform(GameObject* owner);
   // The copy for a new object: global values and matrices of the source, neutral local
@@ -63,6 +64,13 @@ class Transform {
   bool AddChild(GameObject* child);
   bool InsertChild(GameObject* child, size_t index);
   bool RemoveChild(Transform* child);
+
+  // Grows at every change of a children list made through these calls (and when an object is
+  // deleted): the passes keep a flat order of a tree while it holds the same value.
+  static inline uint64_t treeChanges = 0;
+
+  // Where the cache stamps lie, for a pass over many objects to ask for them early.
+  const void* StampsAddress() const { return &worldStamp_; }
 
   Transform* FindByUID(uint64_t uID);
   Transform* FindByName(const std::string& name);

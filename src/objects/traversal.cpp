@@ -1,5 +1,7 @@
 #include "objects/traversal.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "objects/gameobject.h"
@@ -69,15 +71,8 @@ struct Visit {
   size_t next;
 };
 
-// Without recursion: a tree may nest deeper than the stack reaches. The pending visits live in
-// one buffer kept between passes (passes do not nest: a hook never starts another).
-void Walk(GameObject* root, Stop stop, Skip skip, Hook hook, ExtraWork extra = nullptr) {
-  static thread_local std::vector<Visit> stack;
-  const size_t base = stack.size();  // a pass started from a hook all the same keeps the outer one's visits
-  // The child counts are taken on arrival, before the hooks: children added by them wait.
-  const size_t rootChildren = root->transform.children.size();
-  if (!Arrive(root, stop, skip, hook, extra)) return;
-  stack.push_back({root, rootChildren, 0});
+// The walk by the tree's links from the visits pending above `base`.
+void Continue(std::vector<Visit>& stack, size_t base, Stop stop, Skip skip, Hook hook, ExtraWork extra) {
   while (stack.size() > base) {
     Visit& visit = stack.back();
     const std::vector<Transform*>& children = visit.object->transform.children;
@@ -93,6 +88,175 @@ void Walk(GameObject* root, Stop stop, Skip skip, Hook hook, ExtraWork extra = n
     const size_t objectChildren = object->transform.children.size();
     if (Arrive(object, stop, skip, hook, extra)) stack.push_back({object, objectChildren, 0});  // `visit` may move
   }
+}
+
+// A tree's objects in the order of the walk, kept while no children list changes: a large
+// level's objects lie apart on the heap, and the walk by links waits on each load in turn,
+// while a flat list lets the loads of the objects ahead overlap. The hints are the addresses
+// seen when the list was made, only ever prefetched.
+struct FlatEntry {
+  Transform* transform;
+  GameObject* object;
+  const void* componentsHint;
+  const void* firstComponentHint;
+  const void* slotHint;      // where the parent's list holds this object
+  uint32_t parent;           // entry of the parent (the root's is its own)
+  uint32_t indexInParent;
+  uint32_t nextBefore;       // the parent's next child to visit when this one comes up
+  uint32_t childCount;
+  uint32_t end;              // one past the entry of the subtree's last object
+};
+
+struct FlatOrder {
+  GameObject* root = nullptr;
+  bool built = false;
+  uint64_t builtAt = 0;      // Transform::treeChanges when it was made
+  uint64_t seenAt = ~0ull;   // when the root was last walked by links
+  uint64_t lastUse = 0;
+  std::vector<FlatEntry> entries;
+};
+
+constexpr size_t kFlatOrders = 8;
+constexpr size_t kFlatAhead = 32;
+constexpr size_t kFlatComponentsAhead = 16;
+thread_local FlatOrder flatOrders[kFlatOrders];
+thread_local uint64_t flatUses = 0;
+thread_local bool flatWalking = false;
+
+FlatEntry EntryFor(Transform* transform, uint32_t parent, uint32_t indexInParent, uint32_t nextBefore,
+                   const void* slot) {
+  GameObject* object = transform->owner;
+  const std::vector<Component*>& components = object->components;
+  return {transform, object, components.data(), components.empty() ? nullptr : components[0], slot,
+          parent, indexInParent, nextBefore, static_cast<uint32_t>(transform->children.size()), 0};
+}
+
+void BuildFlatOrder(FlatOrder& order, GameObject* root) {
+  std::vector<FlatEntry>& entries = order.entries;
+  entries.clear();
+  entries.push_back(EntryFor(&root->transform, 0, 0, 0, nullptr));
+  struct Open {
+    uint32_t entry;
+    size_t next;
+    uint32_t nextBefore;
+  };
+  std::vector<Open> open{{0, 0, 0}};
+  while (!open.empty()) {
+    Open& top = open.back();
+    const std::vector<Transform*>& children = entries[top.entry].transform->children;
+    while (top.next < children.size() && (!children[top.next] || !children[top.next]->owner)) ++top.next;
+    if (top.next >= children.size()) {
+      entries[top.entry].end = static_cast<uint32_t>(entries.size());
+      open.pop_back();
+      continue;
+    }
+    const uint32_t index = static_cast<uint32_t>(top.next++);
+    const uint32_t nextBefore = top.nextBefore;
+    top.nextBefore = index + 1;
+    const uint32_t parent = top.entry;
+    entries.push_back(EntryFor(children[index], parent, index, nextBefore, &children[index]));
+    open.push_back({static_cast<uint32_t>(entries.size() - 1), 0, 0});  // `top` may move
+  }
+}
+
+// The flat order for a walk from `root`, made on the second walk at the same state of the
+// trees (a tree that changes at every pass never pays for one); null to walk by links.
+const std::vector<FlatEntry>* FlatOrderFor(GameObject* root) {
+  if (flatWalking) return nullptr;  // a pass started from a hook
+  const uint64_t now = Transform::treeChanges;
+  FlatOrder* order = nullptr;
+  for (FlatOrder& candidate : flatOrders)
+    if (candidate.root == root) order = &candidate;
+  if (!order) {
+    // The least recently used, an unmade one first.
+    for (FlatOrder& candidate : flatOrders) {
+      if (!order || (!candidate.built && order->built) ||
+          (candidate.built == order->built && candidate.lastUse < order->lastUse))
+        order = &candidate;
+    }
+    order->root = root;
+    order->built = false;
+    order->entries.clear();
+    order->seenAt = ~0ull;
+  }
+  order->lastUse = ++flatUses;
+  if (order->built && order->builtAt == now) return &order->entries;
+  if (order->seenAt != now) {
+    order->built = false;
+    order->seenAt = now;
+    return nullptr;
+  }
+  BuildFlatOrder(*order, root);
+  order->built = true;
+  order->builtAt = now;
+  return &order->entries;
+}
+
+// The visits the walk by links would hold just before entry `at` comes up: its ancestors, each
+// past the child on the way down, and its parent at the child to visit next.
+void ResumeByLinks(const std::vector<FlatEntry>& entries, size_t at, std::vector<Visit>& stack) {
+  const size_t base = stack.size();
+  uint32_t next = entries[at].nextBefore;
+  for (uint32_t index = entries[at].parent;; index = entries[index].parent) {
+    const FlatEntry& ancestor = entries[index];
+    stack.push_back({ancestor.object, ancestor.childCount, next});
+    if (index == 0) break;
+    next = ancestor.indexInParent + 1;
+  }
+  std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
+}
+
+// The walk over a flat order. Each object is checked against the live tree as it comes up (the
+// parent's list still holds it where it did, the counts are the same); at the first difference
+// (a hook changed a list) the walk goes on by links from the same place, so a pass visits what
+// it visited before, in the same order.
+void WalkFlat(const std::vector<FlatEntry>& entries, std::vector<Visit>& stack, Stop stop, Skip skip,
+              Hook hook, ExtraWork extra) {
+  const size_t base = stack.size();
+  flatWalking = true;
+  for (size_t i = 1; i < entries.size();) {
+    // Written out here: GCC finds a helper of prefetches alone free of effects and drops its call.
+    if (i + kFlatAhead < entries.size()) {
+      const FlatEntry& ahead = entries[i + kFlatAhead];
+      __builtin_prefetch(&ahead.transform->children);
+      __builtin_prefetch(&ahead.object->components);
+      __builtin_prefetch(&ahead.object->isActive);
+      __builtin_prefetch(ahead.slotHint);
+      __builtin_prefetch(ahead.componentsHint);
+      if (extra) __builtin_prefetch(ahead.transform->StampsAddress());
+    }
+    if (i + kFlatComponentsAhead < entries.size())
+      __builtin_prefetch(entries[i + kFlatComponentsAhead].firstComponentHint);
+    const FlatEntry& entry = entries[i];
+    const FlatEntry& parent = entries[entry.parent];
+    const std::vector<Transform*>& siblings = parent.transform->children;
+    if (siblings.size() != parent.childCount || siblings[entry.indexInParent] != entry.transform ||
+        entry.transform->children.size() != entry.childCount) {
+      ResumeByLinks(entries, i, stack);
+      break;
+    }
+    i = Arrive(entry.object, stop, skip, hook, extra) ? i + 1 : entry.end;
+  }
+  flatWalking = false;
+  Continue(stack, base, stop, skip, hook, extra);
+}
+
+// Without recursion: a tree may nest deeper than the stack reaches. The pending visits live in
+// one buffer kept between passes.
+void Walk(GameObject* root, Stop stop, Skip skip, Hook hook, ExtraWork extra = nullptr) {
+  static thread_local std::vector<Visit> stack;
+  const size_t base = stack.size();  // a pass started from a hook all the same keeps the outer one's visits
+  // The child counts are taken on arrival, before the hooks: children added by them wait.
+  const size_t rootChildren = root->transform.children.size();
+  const std::vector<FlatEntry>* flat = FlatOrderFor(root);
+  if (flat && flat->front().childCount != rootChildren) flat = nullptr;
+  if (!Arrive(root, stop, skip, hook, extra)) return;
+  if (flat) {
+    WalkFlat(*flat, stack, stop, skip, hook, extra);
+    return;
+  }
+  stack.push_back({root, rootChildren, 0});
+  Continue(stack, base, stop, skip, hook, extra);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -64,18 +65,18 @@ bool AABBCollider::CheckCollision(Collider* other) {
   }
 }
 
-std::string AABBCollider::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(size) + Collider::Serialize();
-}
+std::string AABBCollider::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Collider::Serialize(); }
 
 bool AABBCollider::Deserialize(std::istream& stream) {
-  bool ok = ReadFields(stream, size) && ReadBaseBlock(stream);
+  bool ok = ReadFieldsOf(stream, *this) && ReadBaseBlock(stream);
   UpdateLocalCorners();
   CacheBodyAndTagCount();
   return ok;
 }
 
+void AABBCollider::Fields(FieldVisitor& v) { v.Field("Size", size); }
+
 void AABBCollider::DrawInspector() {
   Collider::DrawInspector();
-  if (InspectVec2("Size", size)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

@@ -21,6 +21,7 @@ class AABBCollider : public Collider {
   void EditorUpdate() override { UpdateBounds(); }
   void Render() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnInspectorChanged() override { UpdateLocalCorners(); }
   bool CheckCollision(Collider* other) override;
 

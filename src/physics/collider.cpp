@@ -1,5 +1,6 @@
 #include "physics/collider.h"
 
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -85,14 +86,21 @@ void Collider::NotifyCollision(CollisionInfo& info) {
   if (other != nullptr) DeliverUpTheTree(other->owner, info);
 }
 
+// Collider's own list, also the base block of every collider.
 std::string Collider::Serialize() {
-  return std::string(TypeName) + "\n" + WriteTagList(tags) + WriteFields(isTrigger, offset);
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { Collider::Fields(v); });
 }
 
 bool Collider::Deserialize(std::istream& in) {
-  bool ok = ReadFields(in, tags, isTrigger, offset);
+  bool ok = ReadFieldList(in, [this](FieldVisitor& v) { Collider::Fields(v); });
   tagCount = static_cast<int64_t>(tags.size());
   return ok;
+}
+
+void Collider::Fields(FieldVisitor& v) {
+  v.Field("tags", tags);
+  v.Field("IsTrigger", isTrigger);
+  v.Field("Offset", offset);
 }
 
 bool Collider::ReadBaseBlock(std::istream& in) {
@@ -104,10 +112,8 @@ bool Collider::ReadBaseBlock(std::istream& in) {
 }
 
 void Collider::DrawInspector() {
-  bool changed = InspectBool("IsTrigger", isTrigger);
-  changed |= InspectVec2("Offset", offset);
-  changed |= InspectTagList("tags", tags);
-  if (changed) {
+  const FieldList fields = [this](FieldVisitor& v) { Collider::Fields(v); };
+  if (InspectFieldList(fields, {"IsTrigger", "Offset"})) {
     tagCount = static_cast<int64_t>(tags.size());
     OnInspectorChanged();
   }

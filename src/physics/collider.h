@@ -49,6 +49,7 @@ class Collider : public Component {
   void OnInit() override;
   void OnAttach() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // The pairwise test against another collider, chosen by the other's type code; a collider
   // without a shape meets nothing.

@@ -13,6 +13,7 @@ class LineCollider : public RayCollider {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor&) override {}  // its block stores no values, not even Collider's
   Component* Clone() override;
   void Render() override;
   bool CheckCollision(Collider* other) override;

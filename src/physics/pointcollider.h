@@ -12,6 +12,7 @@ class PointCollider : public Collider {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor& visitor) override;
   Component* Clone() override;
   bool CheckCollision(Collider* other) override { return false; }
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "objects/traversal.h"
@@ -21,7 +23,7 @@ using namespace VecMath;  // Unit, Dot, Length
 namespace {
 
 constexpr float kClearance = 0.01f;  // bodies come to rest this far from what they hit
-constexpr int kVineSceneIndex = 11;
+constexpr int kVineSceneIndex = kThornGateScene;
 
 RigidBody2D* BodyOf(Collider* collider) {
   if (collider == nullptr || collider->owner == nullptr) return nullptr;
@@ -55,14 +57,10 @@ CollisionEdge TouchedEdge(const AABBCollider& self, const AABBCollider& other, c
 
 RigidBody2D::~RigidBody2D() { ForceManager::Unregister(&forceRecord); }
 
-std::string RigidBody2D::Serialize() {
-  return "class RigidBody2D\n" +
-         WriteFields(gravity, mass, friction, airResistance, elasticity, maxSpeed, movementSpeed);
-}
+std::string RigidBody2D::Serialize() { return "class RigidBody2D\n" + WriteFieldsOf(*this); }
 
 bool RigidBody2D::Deserialize(std::istream& in) {
-  bool ok = ReadFields(in, gravity, mass, friction, airResistance, elasticity, maxSpeed,
-                       movementSpeed);
+  bool ok = ReadFieldsOf(in, *this);
   if (mass <= 0.0f) mass = MinimumMass;
   airResistance = std::clamp(airResistance, 0.0f, 1.0f);
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -74,6 +72,16 @@ bool RigidBody2D::Deserialize(std::istream& in) {
     if (collider != nullptr && collider->movable == nullptr) collider->movable = this;
   }
   return ok;
+}
+
+void RigidBody2D::Fields(FieldVisitor& v) {
+  v.Field("Gravity", gravity);
+  v.Field("Mass", mass);
+  v.Field("Friction", friction);
+  v.Field("Air Resistance", airResistance);
+  v.Field("Elasticity", elasticity);
+  v.Field("Max Speed", maxSpeed);
+  v.Field("Movement Speed", movementSpeed);
 }
 
 Component* RigidBody2D::Clone() {
@@ -345,13 +353,7 @@ void RigidBody2D::RespondCircleRect(RigidBody2D* body, CollisionInfo& info) {
 }
 
 void RigidBody2D::DrawInspector() {
-  bool changed = InspectBool("Gravity", gravity);
-  changed |= InspectFloat("Mass", mass);
-  changed |= InspectFloat("Friction", friction);
-  changed |= InspectFloat("Air Resistance", airResistance);
-  changed |= InspectFloat("Elasticity", elasticity);
-  changed |= InspectVec2("Max Speed", maxSpeed);
-  changed |= InspectVec2("Movement Speed", movementSpeed);
-  changed |= InspectBool("Capped Velocity", cappedVelocity);
+  bool changed = InspectFieldsOf(*this);
+  changed |= InspectBool("Capped Velocity", cappedVelocity);  // not stored: every read sets it
   if (changed) OnInspectorChanged();
 }

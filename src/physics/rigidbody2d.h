@@ -38,6 +38,7 @@ class RigidBody2D : public Movable {
   void LateUpdate() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void SetVelocity(vec2 value) override;
   void SetVelocityXY(float x, float y) { SetVelocity(vec2{x, y}); }

@@ -1,6 +1,5 @@
 #include "platform/messages.h"
 
-#include <optional>
 
 #include <SDL.h>
 
@@ -197,42 +196,163 @@ void MergeFollowingMotion(SDL_MouseMotionEvent& motion) {
   }
 }
 
-bool IsKeyboardEvent(uint32_t type) { return type >= SDL_KEYDOWN && type <= SDL_TEXTINPUT; }
+// Taken from SDL's queue but left for a later frame, oldest first: served before SDL's queue.
+std::deque<SDL_Event> waiting;
 
-bool KeyboardEventIsNext() {
-  SDL_Event next;
-  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && IsKeyboardEvent(next.type);
+// The next event to translate: the oldest waiting one, else the queue's head (a pointer move with
+// the moves queued right behind it).
+bool TakeNextEvent(SDL_Event& event) {
+  if (!waiting.empty()) {
+    event = waiting.front();
+    waiting.pop_front();
+    return true;
+  }
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
+  if (event.type == SDL_MOUSEMOTION) MergeFollowingMotion(event.motion);
+  return true;
 }
 
-// A move held back while the key queued right behind it goes first: a pointer at 125 Hz must not
-// make a press wait a frame (and the frame a move skips) behind it.
-std::optional<SDL_Event> heldMotion;
+// What a frame took of each key and button since its input began. A frame takes each of them
+// once: a second change (a release behind its press, a press behind its release) waits for the
+// next frame with whatever follows of the same key, while other keys go on. So a press and its
+// release never share a frame, none is lost, and no key waits behind another key's taps.
+struct FrameChange {
+  bool button = false;
+  int32_t code = 0;  // scancode (symbol when there is none) or mouse button
+  bool down = false;
+  bool waits = false;  // a later change of it waits for the next frame
+};
+struct FrameInput {
+  std::vector<FrameChange> changes;
+  bool wheelTurned = false;  // the wheel keeps one delta a frame: later turns wait
+  bool keyWaits = false;     // characters follow their keys
+  bool buttonWaits = false;  // pointer moves follow a click, so it lands where it was made
+  bool done = false;         // the frame met what ends its input
+  std::vector<SDL_Event> left;  // events it leaves for the next frame, in order
+};
+FrameInput frameInput;
 
-// The next event to translate: a key that follows a held move, else the held move (with the moves
-// queued behind it), else the queue's head.
-bool TakeNextEvent(SDL_Event& event) {
-  if (heldMotion && !KeyboardEventIsNext()) {
-    event = *heldMotion;
-    heldMotion.reset();
-    MergeFollowingMotion(event.motion);
-    return true;
+bool IsFrameInput(uint32_t type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    default:
+      return false;
   }
-  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
-    if (!heldMotion) return false;
-    event = *heldMotion;
-    heldMotion.reset();
-    return true;
+}
+
+// The key or button an event changes; false for events that change none.
+bool ChangeOf(const SDL_Event& event, FrameChange& change) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      change.button = false;
+      change.code = event.key.keysym.scancode != SDL_SCANCODE_UNKNOWN ? event.key.keysym.scancode : event.key.keysym.sym;
+      change.down = event.type == SDL_KEYDOWN;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      change.button = true;
+      change.code = event.button.button;
+      change.down = event.type == SDL_MOUSEBUTTONDOWN;
+      return true;
+    default:
+      return false;
   }
-  if (event.type != SDL_MOUSEMOTION) return true;
-  MergeFollowingMotion(event.motion);
-  if (heldMotion || !KeyboardEventIsNext()) return true;
-  heldMotion = event;
-  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
+
+FrameChange* FindFrameChange(const FrameChange& change) {
+  for (FrameChange& taken : frameInput.changes)
+    if (taken.button == change.button && taken.code == change.code) return &taken;
+  return nullptr;
+}
+
+bool IsModifier(const FrameChange& change) {
+  return !change.button && change.code >= SDL_SCANCODE_LCTRL && change.code <= SDL_SCANCODE_RGUI;
+}
+
+// Records what an event taken this frame changed.
+void NoteFrameInput(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEWHEEL) frameInput.wheelTurned = true;
+  FrameChange change;
+  if (ChangeOf(event, change) && !FindFrameChange(change)) frameInput.changes.push_back(change);
+}
+
+enum class Admission { Take, Leave, End };
+
+// Whether a queued event joins this frame, waits for the next while later ones may join, or ends
+// the frame's input. A modifier that waits holds everything behind it back: Ctrl, then Ctrl
+// again, then S is Ctrl+S in the next frame, not S now.
+Admission Admit(const SDL_Event& event) {
+  if (!IsFrameInput(event.type)) return Admission::End;
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return frameInput.buttonWaits ? Admission::Leave : Admission::Take;
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+      return frameInput.keyWaits ? Admission::Leave : Admission::Take;
+    case SDL_MOUSEWHEEL:
+      return frameInput.wheelTurned ? Admission::Leave : Admission::Take;
+    default:
+      break;
+  }
+  FrameChange change;
+  if (!ChangeOf(event, change)) return Admission::Take;
+  FrameChange* taken = FindFrameChange(change);
+  if (taken == nullptr || (!taken->waits && taken->down == change.down)) return Admission::Take;
+  taken->waits = true;
+  (change.button ? frameInput.buttonWaits : frameInput.keyWaits) = true;
+  return IsModifier(change) ? Admission::End : Admission::Leave;
+}
+
+// The events left this frame go back ahead of what is still waiting.
+void CloseFrameInput() {
+  frameInput.done = true;
+  waiting.insert(waiting.begin(), frameInput.left.begin(), frameInput.left.end());
+  frameInput.left.clear();
 }
 
 }  // namespace
 
-void ForgetHeldMotion() { heldMotion.reset(); }
+void ForgetHeldEvents() {
+  waiting.clear();
+  frameInput = FrameInput{};
+}
+
+bool PeekFrameInput(Message& message) {
+  if (frameInput.done || !postedMessages.empty() || !SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  // A waiting quit goes first in the next frame.
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) {
+    CloseFrameInput();
+    return false;
+  }
+  SDL_Event event;
+  while (TakeNextEvent(event)) {
+    const Admission admission = Admit(event);
+    if (admission != Admission::Take) {
+      frameInput.left.push_back(event);
+      if (admission == Admission::End) break;
+      continue;
+    }
+    NoteFrameInput(event);
+    NotifyObservers(event);
+    if (Translate(event, message)) return true;
+  }
+  CloseFrameInput();
+  return false;
+}
+
+void EndFrameInput() {
+  if (!frameInput.done) CloseFrameInput();
+  frameInput = FrameInput{};
+}
 
 bool QuitRequested() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
@@ -263,6 +383,7 @@ bool PeekMessage(Message& message) {
     if (Translate(event, message)) return true;
   }
   while (TakeNextEvent(event)) {
+    NoteFrameInput(event);
     NotifyObservers(event);
     if (Translate(event, message)) return true;
   }

@@ -64,11 +64,11 @@ struct Message {
   intptr_t lParam = 0;
 };
 
-// Takes one message: a posted one first, then a waiting SDL_QUIT (ahead of any other input), then
-// the next SDL event that translates into a message, else a synthetic WM_PAINT for the main
-// window. Always returns true.
+// Takes one message, the first of a frame: a posted one first, then a waiting SDL_QUIT (ahead of
+// any other input), then the next event that translates into a message (one a frame left waiting
+// first), else a synthetic WM_PAINT for the main window. Always returns true.
 //  - A run of mouse moves queued one behind the other is one WM_MOUSEMOVE at the newest position,
-//    as a window system keeps one pending mouse move: no key or click waits behind motion.
+//    as a window system keeps one pending mouse move.
 //  - The window manager's close of a window (its close button, Alt+F4) becomes WM_CLOSE: the
 //    user asks to close, and the program may ask back (unsaved editor work).
 //  - SDL_QUIT (SIGTERM, SIGINT) becomes WM_ENDSESSION for the main window: the system ends the
@@ -80,10 +80,19 @@ struct Message {
 //    DragQueryFiles and release with DragFinish.
 //  - Keys and characters become WM_KEYDOWN/WM_KEYUP/WM_CHAR with no parameters: the keyboard is
 //    polled, not read from messages.
-//  - A key queued right behind a pointer move goes first; the move follows it.
 bool PeekMessage(Message& message);
-// Forgets a pointer move held back behind a key, for a fresh start with the queue flushed.
-void ForgetHeldMotion();
+// Takes the next queued input message that joins the frame PeekMessage began: keys, characters,
+// pointer moves, clicks and wheel turns all join, so no key waits behind other input. Each key
+// and button changes once a frame: a second change of one (a release behind its press) waits for
+// the next frame with what follows of it (characters behind a waiting key, pointer moves behind
+// a waiting click, later wheel turns: the wheel keeps one delta a frame), while other keys go
+// on; a modifier that waits holds back everything behind it. Anything else (a window event, a
+// drop, a quit) ends the frame's input. False when nothing more joins this frame.
+bool PeekFrameInput(Message& message);
+// The frame's input is done: the next messages begin a new frame's.
+void EndFrameInput();
+// Forgets the events left waiting for a later frame, for a fresh start with the queue flushed.
+void ForgetHeldEvents();
 // Calls the window procedure of the message's window. Messages for no window are ignored.
 intptr_t DispatchMessage(const Message& message);
 intptr_t SendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);

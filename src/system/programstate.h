@@ -34,7 +34,7 @@ extern float frameTime;               // seconds the last frame took
 extern float timeAccumulator;         // measured time not yet paid out in steps; never reset
 extern int32_t stepCount;             // fixed steps the next frame's update performs
 extern int64_t droppedSteps;          // steps let go past the per-frame cap since start
-extern bool skipNextMessage;          // set by the window procedure: drop the next message
+extern bool skipNextMessage;          // set by the window procedure: drop the next message if a paint
 
 // A record whose six callbacks do nothing.
 ProgramState NoOpState();

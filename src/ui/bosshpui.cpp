@@ -12,6 +12,7 @@
 #include "graphics/rendermanager.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -28,14 +29,14 @@ void StepTrailingFill(float full, float& partial, float rate, float& animating, 
   }
 }
 
-std::string BossHPUI::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(partialPercentRight_) + Renderer::Serialize();
-}
+std::string BossHPUI::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Renderer::Serialize(); }
 
 bool BossHPUI::Deserialize(std::istream& stream) {
-  if (!ReadFields(stream, partialPercentRight_)) return false;
+  if (!ReadFieldsOf(stream, *this)) return false;
   return DeserializeBase(stream);
 }
+
+void BossHPUI::Fields(FieldVisitor& v) { v.Field("right value", partialPercentRight_); }
 
 Component* BossHPUI::Clone() { return new BossHPUI(*this); }
 
@@ -71,5 +72,5 @@ void BossHPUI::Render() {
 
 void BossHPUI::DrawInspector() {
   Renderer::DrawInspector();
-  if (InspectFloat("right value", partialPercentRight_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

@@ -28,6 +28,7 @@ class BossHPUI : public Renderer {
   void Update() override;
   void Render() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };
 
 // One step of a trailing fill towards its target; clears the flag and lands on the clamped

@@ -6,6 +6,7 @@
 
 #include "objects/gameobject.h"
 #include "objects/scene.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/transform.h"
 #include "platform/keyboard.h"
@@ -83,8 +84,6 @@ void HideControlPages() {
   ShowPage(controlControllerPage_, false);
 }
 
-constexpr int kLevelSelectSceneIndex = 2;
-
 bool PauseRequested() {
   const bool escapeReleased = Input::IsKeyReleased(Platform::kVkEscape);
   const bool startPressed = !controllers.empty() && controllers[0].pressed[ControllerInput::Start] != 0;
@@ -125,7 +124,9 @@ int LeadingInteger(const std::string& text) {
 
 bool IsUnpausableScene(int sceneIndex) {
   switch (sceneIndex) {
-    case 0: case 1: case 2: case 3: case 5: case 12: return true;
+    case kOpeningScene: case kTitleMenuScene: case kLevelSelectScene: case kIntroScene:
+    case kForestGateScene: case kBeforeTheBossScene:
+      return true;
     default: return false;
   }
 }
@@ -160,7 +161,7 @@ void UpdatePauseInput() {
     }
   }
   // Level select has no page to close: Escape is its Back button.
-  if (currentSceneIndex == kLevelSelectSceneIndex) {
+  if (currentSceneIndex == kLevelSelectScene) {
     ButtonCallbacks::BackToMenu("");
     return;
   }
@@ -181,7 +182,7 @@ void ShowWinScreen() {
 namespace ButtonCallbacks {
 
 void GoToLevel(const std::string&) {
-  if (sceneList.size() >= 4) RequestScene(3);
+  if (sceneList.size() > kIntroScene) RequestScene(kIntroScene);
 }
 
 void GoToEditor(const std::string&) { nextState = Editor; }
@@ -199,7 +200,7 @@ void ResumeGame(const std::string&) {
 }
 
 void BackToMenu(const std::string&) {
-  if (sceneList.size() >= 2) RequestScene(1);
+  if (sceneList.size() > kTitleMenuScene) RequestScene(kTitleMenuScene);
 }
 
 void HowToPlay(const std::string&) {
@@ -251,7 +252,7 @@ void SelectLevel(const std::string& parameter) {
 }
 
 void GoToLevelSelect(const std::string&) {
-  if (sceneList.size() >= 3) RequestScene(2);
+  if (sceneList.size() > kLevelSelectScene) RequestScene(kLevelSelectScene);
 }
 
 }  // namespace ButtonCallbacks

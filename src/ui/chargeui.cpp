@@ -2,17 +2,21 @@
 
 #include "components/animator.h"
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 
-std::string ChargeUI::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(emptyTexture_, offenceTexture_, utilityTexture_, defenceTexture_, iconDistance_);
-}
+std::string ChargeUI::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool ChargeUI::Deserialize(std::istream& stream) {
-  return ReadFields(stream, emptyTexture_, offenceTexture_, utilityTexture_, defenceTexture_, iconDistance_);
+bool ChargeUI::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void ChargeUI::Fields(FieldVisitor& v) {
+  v.Field("Empty Charge Texture", emptyTexture_);
+  v.Field("Offence Charge Texture", offenceTexture_);
+  v.Field("Utility Charge Texture", utilityTexture_);
+  v.Field("Defence Charge Texture", defenceTexture_);
+  v.Field("Distance Between Icons", iconDistance_);
 }
 
 Component* ChargeUI::Clone() { return new ChargeUI(*this); }
@@ -41,13 +45,4 @@ void ChargeUI::Update() {
   if (!slot_ || *slot_ == shownState_) return;
   shownState_ = *slot_;
   Show(shownState_);
-}
-
-void ChargeUI::DrawInspector() {
-  bool changed = InspectTexture("Empty Charge Texture", emptyTexture_);
-  changed |= InspectTexture("Offence Charge Texture", offenceTexture_);
-  changed |= InspectTexture("Utility Charge Texture", utilityTexture_);
-  changed |= InspectTexture("Defence Charge Texture", defenceTexture_);
-  changed |= InspectFloat("Distance Between Icons", iconDistance_);
-  if (changed) OnInspectorChanged();
 }

@@ -25,7 +25,7 @@ class ChargeUI : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void Show(int state);
 };

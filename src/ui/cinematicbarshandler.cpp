@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -17,17 +18,22 @@ bool Arrived(const GameObject* bar, float percent, float target) {
 }
 }  // namespace
 
-std::string CinematicBarsHandler::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(upperTargetPercent_, lowerTargetPercent_, upperRate_, lowerRate_);
-}
+std::string CinematicBarsHandler::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool CinematicBarsHandler::Deserialize(std::istream& stream) {
-  const bool ok = ReadFields(stream, upperTargetPercent_, lowerTargetPercent_, upperRate_, lowerRate_);
+  const bool ok = ReadFieldsOf(stream, *this);
   upperPercent_ = 0.0f;
   lowerPercent_ = 0.0f;
   upperBar_ = nullptr;
   lowerBar_ = nullptr;
   return ok;
+}
+
+void CinematicBarsHandler::Fields(FieldVisitor& v) {
+  v.Field("Upper bar percentage", upperTargetPercent_);
+  v.Field("Lower bar percentage", lowerTargetPercent_);
+  v.Field("Upper bar rate", upperRate_);
+  v.Field("Lower bar rate", lowerRate_);
 }
 
 Component* CinematicBarsHandler::Clone() { return new CinematicBarsHandler(*this); }
@@ -78,12 +84,4 @@ void CinematicBarsHandler::Update() {
   if (lowerBar_) lowerBar_->transform.SetPosition(centre.x, centre.y - h + h * lowerPercent_ / 100.0f);
   const bool barsOut = upperPercent_ <= 0.0f && lowerPercent_ <= 0.0f;
   if (hud_ && hud_->isActiveSelf != barsOut) hud_->SetActive(barsOut, true);
-}
-
-void CinematicBarsHandler::DrawInspector() {
-  bool changed = InspectFloat("Upper bar percentage", upperTargetPercent_);
-  changed |= InspectFloat("Lower bar percentage", lowerTargetPercent_);
-  changed |= InspectFloat("Upper bar rate", upperRate_);
-  changed |= InspectFloat("Lower bar rate", lowerRate_);
-  if (changed) OnInspectorChanged();
 }

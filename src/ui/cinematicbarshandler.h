@@ -31,5 +31,5 @@ class CinematicBarsHandler : public Component {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

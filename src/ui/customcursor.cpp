@@ -3,6 +3,7 @@
 #include "components/animator.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "physics/pointcollider.h"
 #include "system/controller.h"
@@ -77,7 +78,7 @@ void CustomCursor::Update() {
     return;
   }
   // Index -1 (loaded by path) counts as a level, as the unsigned comparison makes it.
-  const bool inLevel = static_cast<unsigned>(currentSceneIndex) >= 3u && isGameRunning_;
+  const bool inLevel = static_cast<unsigned>(currentSceneIndex) >= static_cast<unsigned>(kIntroScene) && isGameRunning_;
   if (inLevel) {
     Show(menuCursorTrans_, false);
     Show(levelCursorTrans_, true);

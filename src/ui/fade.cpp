@@ -1,14 +1,21 @@
 #include "ui/fade.h"
 
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
 
-std::string Fade::Serialize() { return std::string(TypeName) + "\n" + WriteFields(speed, inAlpha, outAlpha); }
+std::string Fade::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool Fade::Deserialize(std::istream& stream) { return ReadFields(stream, speed, inAlpha, outAlpha); }
+bool Fade::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void Fade::Fields(FieldVisitor& v) {
+  v.Field("speed", speed);
+  v.Field("inAlpha", inAlpha);
+  v.Field("outAlpha", outAlpha);
+}
 
 Component* Fade::Clone() { return new Fade(*this); }
 
@@ -32,11 +39,4 @@ void Fade::Update() {
     isFading_ = false;
   }
   if (renderer_) renderer_->SetAlpha(currentAlpha_);
-}
-
-void Fade::DrawInspector() {
-  bool changed = InspectFloat("speed", speed);
-  changed |= InspectFloat("inAlpha", inAlpha);
-  changed |= InspectFloat("outAlpha", outAlpha);
-  if (changed) OnInspectorChanged();
 }

@@ -21,5 +21,5 @@ class Fade : public Component {
   void OnAttach() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -1,21 +1,25 @@
 #include "ui/fadingbutton.h"
 
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
 
-std::string FadingButton::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(speed, childId) + Button::Serialize();
-}
+std::string FadingButton::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Button::Serialize(); }
 
 bool FadingButton::Deserialize(std::istream& stream) {
-  if (!ReadFields(stream, speed, childId)) return false;
+  if (!ReadFieldsOf(stream, *this)) return false;
   std::string line;
   ReadValueLine(stream, line);
   if (line != Button::TypeName) return true;
   return DeserializeButtonFields(stream);
+}
+
+void FadingButton::Fields(FieldVisitor& v) {
+  v.Field("speed", speed);
+  v.Field("childId", childId);
 }
 
 Component* FadingButton::Clone() { return new FadingButton(*this); }
@@ -43,9 +47,7 @@ void FadingButton::SetFadedColour(float alpha) {
 
 void FadingButton::DrawInspector() {
   DrawButtonInspector();
-  bool changed = InspectFloat("speed", speed);
-  changed |= InspectInt("childId", childId);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }
 
 void FadingButton::OnUIUpdate() {

@@ -25,6 +25,7 @@ class FadingButton : public Button {
   void OnInit() override;
   void OnInspectorChanged() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnUIUpdate() override;
   void ResetHighlight() override;
 

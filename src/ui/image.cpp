@@ -1,19 +1,23 @@
 #include "ui/image.h"
 
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 
-std::string Image::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(texture_, colour_) + InteractableUI::Serialize();
-}
+std::string Image::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + InteractableUI::Serialize(); }
 
 bool Image::Deserialize(std::istream& stream) {
-  const bool ok = ReadFields(stream, texture_, colour_);
+  const bool ok = ReadFieldsOf(stream, *this);
   if (ok) ReadInteractableUILine(stream);
   PushToRenderer();
   return ok;
+}
+
+void Image::Fields(FieldVisitor& v) {
+  v.Field("Texture", texture_);
+  v.Field("Colour", colour_);
 }
 
 Component* Image::Clone() { return new Image(*this); }
@@ -26,9 +30,3 @@ void Image::PushToRenderer() {
 }
 
 void Image::OnInspectorChanged() { PushToRenderer(); }
-
-void Image::DrawInspector() {
-  bool changed = InspectTexture("Texture", texture_);
-  changed |= InspectColour("Colour", colour_);
-  if (changed) OnInspectorChanged();
-}

@@ -17,7 +17,7 @@ class Image : public InteractableUI {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnInspectorChanged() override;
 
  protected:

@@ -5,6 +5,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "gamefiles/characters/player.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
@@ -13,18 +14,24 @@
 #include "ui/buttoncallbacks.h"
 
 
-std::string LevelFadeTransitor::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(startAlpha_, startSpeed_, endSpeed_, resetInSpeed_, resetOutSpeed_, startHoldTime_, endHoldTime_);
-}
+std::string LevelFadeTransitor::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool LevelFadeTransitor::Deserialize(std::istream& stream) {
-  const bool ok =
-      ReadFields(stream, startAlpha_, startSpeed_, endSpeed_, resetInSpeed_, resetOutSpeed_, startHoldTime_, endHoldTime_);
+  const bool ok = ReadFieldsOf(stream, *this);
   alpha_ = startAlpha_;
   timer_ = 0.0f;
   deathHoldTime_ = 1.0f;
   return ok;
+}
+
+void LevelFadeTransitor::Fields(FieldVisitor& v) {
+  v.Field("Start alpha", startAlpha_);
+  v.Field("Alpha start speed", startSpeed_);
+  v.Field("Alpha end speed", endSpeed_);
+  v.Field("Alpha reset in speed", resetInSpeed_);
+  v.Field("Alpha reset out speed", resetOutSpeed_);
+  v.Field("Start hold time", startHoldTime_);
+  v.Field("End hold time", endHoldTime_);
 }
 
 Component* LevelFadeTransitor::Clone() { return new LevelFadeTransitor(*this); }
@@ -123,12 +130,8 @@ void LevelFadeTransitor::Update() {
 }
 
 void LevelFadeTransitor::DrawInspector() {
-  bool changed = InspectFloat("Start hold time", startHoldTime_);
-  changed |= InspectFloat("Start alpha", startAlpha_);
-  changed |= InspectFloat("Alpha start speed", startSpeed_);
-  changed |= InspectFloat("Alpha reset in speed", resetInSpeed_);
-  changed |= InspectFloat("Alpha reset out speed", resetOutSpeed_);
-  changed |= InspectFloat("Alpha end speed", endSpeed_);
-  changed |= InspectFloat("End hold time", endHoldTime_);
-  if (changed) OnInspectorChanged();
+  // In the order the fade runs.
+  if (InspectFieldsOf(*this, {"Start hold time", "Start alpha", "Alpha start speed", "Alpha reset in speed",
+                              "Alpha reset out speed"}))
+    OnInspectorChanged();
 }

@@ -51,6 +51,7 @@ class LevelFadeTransitor : public Component,
   void OnFree() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Every live transitor fades in and then ends the level.
   static void EndLevel(bool showWinScreen);

@@ -2,17 +2,22 @@
 
 #include "components/renderer.h"
 #include "gamefiles/characters/mask.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "ui/hudsources.h"
 #include "ui/playericonui.h"
 
-std::string MaskIconUI::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(textures_[0], textures_[1], textures_[2]);
-}
+std::string MaskIconUI::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool MaskIconUI::Deserialize(std::istream& stream) { return ReadFields(stream, textures_[0], textures_[1], textures_[2]); }
+bool MaskIconUI::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void MaskIconUI::Fields(FieldVisitor& v) {
+  v.Field("Offence Mask Texture", textures_[0]);
+  v.Field("Utility Mask Texture", textures_[1]);
+  v.Field("Defence Mask Texture", textures_[2]);
+}
 
 Component* MaskIconUI::Clone() { return new MaskIconUI(*this); }
 
@@ -26,10 +31,3 @@ void MaskIconUI::OnInit() {
 }
 
 void MaskIconUI::Update() { FollowWatchedValue(watchedMode_, shownMode_, renderer_, textures_, kModeCount); }
-
-void MaskIconUI::DrawInspector() {
-  bool changed = InspectTexture("Offence Mask Texture", textures_[0]);
-  changed |= InspectTexture("Utility Mask Texture", textures_[1]);
-  changed |= InspectTexture("Defence Mask Texture", textures_[2]);
-  if (changed) OnInspectorChanged();
-}

@@ -20,5 +20,5 @@ class MaskIconUI : public Component {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -2,6 +2,7 @@
 
 #include "components/renderer.h"
 #include "gamefiles/characters/player.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -13,12 +14,15 @@ void FollowWatchedValue(const int* watched, int& shown, Renderer* renderer, Text
   if (renderer && shown >= 0 && shown < count) renderer->texture_ = textures[shown];
 }
 
-std::string PlayerIconUI::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(textures_[0], textures_[1], textures_[2], textures_[3]);
-}
+std::string PlayerIconUI::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool PlayerIconUI::Deserialize(std::istream& stream) {
-  return ReadFields(stream, textures_[0], textures_[1], textures_[2], textures_[3]);
+bool PlayerIconUI::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void PlayerIconUI::Fields(FieldVisitor& v) {
+  v.Field("Base Player Texture Path", textures_[0]);
+  v.Field("Offence Player Texture Path", textures_[1]);
+  v.Field("Utility Player Texture Path", textures_[2]);
+  v.Field("Defence Player Texture Path", textures_[3]);
 }
 
 Component* PlayerIconUI::Clone() { return new PlayerIconUI(*this); }
@@ -33,11 +37,3 @@ void PlayerIconUI::OnInit() {
 }
 
 void PlayerIconUI::Update() { FollowWatchedValue(watchedForm_, shownForm_, renderer_, textures_, kFormCount); }
-
-void PlayerIconUI::DrawInspector() {
-  bool changed = InspectTexture("Base Player Texture Path", textures_[0]);
-  changed |= InspectTexture("Offence Player Texture Path", textures_[1]);
-  changed |= InspectTexture("Utility Player Texture Path", textures_[2]);
-  changed |= InspectTexture("Defence Player Texture Path", textures_[3]);
-  if (changed) OnInspectorChanged();
-}

@@ -20,7 +20,7 @@ class PlayerIconUI : public Component {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };
 
 // Shared by the two icons: a new watched value is stored, and shown when it names a texture.

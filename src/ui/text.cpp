@@ -2,6 +2,7 @@
 
 #include "components/fontrenderer.h"
 #include "graphics/renderlayer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -10,16 +11,18 @@ Text::~Text() {
   if (owner) RenderManager::RemoveObjectFromLayer(owner, owner->layerID);
 }
 
-std::string Text::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(value_, colour_, static_cast<unsigned int>(fontSize_));
-}
+std::string Text::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool Text::Deserialize(std::istream& stream) {
-  unsigned int size = fontSize_;
-  const bool ok = ReadFields(stream, value_, colour_, size);
-  fontSize_ = size;
+  const bool ok = ReadFieldsOf(stream, *this);
   Apply();
   return ok;
+}
+
+void Text::Fields(FieldVisitor& v) {
+  v.Field("Value", value_, {.kind = kInspectLines});
+  v.Field("Colour", colour_);
+  v.Field("Font Size", fontSize_);
 }
 
 Component* Text::Clone() { return new Text(*this); }
@@ -49,10 +52,3 @@ void Text::OnAttach() {
 }
 
 void Text::OnInspectorChanged() { Apply(); }
-
-void Text::DrawInspector() {
-  bool changed = InspectString("Value", value_, 3);
-  changed |= InspectColour("Colour", colour_);
-  changed |= InspectUInt("Font Size", fontSize_);
-  if (changed) OnInspectorChanged();
-}

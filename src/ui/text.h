@@ -25,7 +25,7 @@ class Text : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnAttach() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnInspectorChanged() override;
 
   // Value, colour and scale into the font renderer and the object.

@@ -3,6 +3,7 @@
 
 #include "system/mathutils.h"
 #include "objects/component.h"
+#include "objects/sceneindices.h"
 
 class GameObject;
 class Mask;
@@ -18,7 +19,7 @@ class Texture;
 class UserInterface : public Component {
  public:
   static constexpr const char* TypeName = "class UserInterface";
-  static constexpr int kFadeInScene = 6;
+  static constexpr int kFadeInScene = kForestScene;
   static constexpr float kCoverMargin = 0.027f;
 
   vec2 spareVec2_{0.0f, 0.0f};

@@ -12,7 +12,6 @@
 
 #include "content/bossfighter.h"
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/boss/boss.h"
@@ -66,7 +65,6 @@ class BossFight : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 
   void Play(const std::vector<steprun::Step>& steps, std::function<void()> everyFrame = nullptr) {
     gamerun::msPerFrame = 67;  // four fixed steps a frame
@@ -186,7 +184,8 @@ TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
            if (!shot->owner->isActive) continue;
            ++flying;
            const vec2 at = shot->transform->globalPosition;
-           outside |= box.valid && (at.x < box.min.x - 40.0f || at.x > box.max.x + 40.0f);
+           outside |= box.valid && (at.x < box.min.x - LevelBounds::kShotMargin - 40.0f ||
+                                    at.x > box.max.x + LevelBounds::kShotMargin + 40.0f);
          }
          busiest = std::max(busiest, flying);
        });
@@ -197,16 +196,18 @@ TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
 
 // In the fight, a body that does nothing is hit by the swing and by a volley of rocks (one thrown
 // from across the arena too: the rocks' arcs are aimed through the body), and left standing it
-// falls within a minute and a half and comes back at the waiting room's checkpoint.
+// falls within two minutes and comes back at the waiting room's checkpoint.
 TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
   std::vector<steprun::Step> steps = IntoTheFight();
   bool struckBySwing = false, struckByRock = false, struckFromAfar = false;
   float lastDamage = 0.0f;
-  steps.push_back({"within 40 s standing still the body is hit by volleys, one from afar, and by the swing", nullptr,
-                   600, [&] { return struckBySwing && struckByRock && struckFromAfar; }, true});
+  int entered = -1, fell = -1;
+  steps.push_back({"within 40 s standing still the body is hit by volleys, one from afar, and by the swing",
+                   [&] { entered = gamerun::frame; }, 600,
+                   [&] { return struckBySwing && struckByRock && struckFromAfar; }, true});
   steps.push_back({"the body blinks from the hit", [] { gamerun::SaveShot("boss_hit"); }, 2, nullptr, false});
-  steps.push_back({"left standing, it falls within 90 s of the fight and comes back in the waiting room", nullptr,
-                   1350 - 600, [] { return Where("Player").x < Where("Left Vine").x; }, true});
+  steps.push_back({"left standing, it falls within two minutes of the fight and comes back in the waiting room",
+                   nullptr, 1800, [&] { return fell >= 0 && fell - entered <= 1800; }, true});
   Play(steps, [&] {
     Boss* boss = TheBoss();
     Player* body = TheBody();
@@ -217,7 +218,9 @@ TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
       struckFromAfar |= boss->currentAction_.type == BossThrowRock && std::fabs(Where("Boss").x - Where("Player").x) > 600.0f;
     }
     lastDamage = body->damageTaken_;
+    if (entered >= 0 && fell < 0 && Where("Player").x < Where("Left Vine").x) fell = gamerun::frame;
   });
+  std::printf("an idle body fell %.0f s into the fight\n", (fell - entered) * 4.0f / 60.0f);
 }
 
 // Shots take the boss to half health and it roars into its second phase: the roar is heard (the

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/levelobjects/checkpoint.h"
@@ -88,7 +87,6 @@ class LevelKit : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 TEST_F(LevelKit, ALevelMadeOfTheKitPrefabsRunsFromItsStartToItsExit) {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "gamefiles/story/dialoguebox.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
@@ -66,7 +66,6 @@ class LevelRules : public testing::Test {
     gamerun::LoadSceneAt(sceneIndex);
     steprun::Play(steps, 14, everyFrame);
   }
-  ProcessStateKeeper kept_;
 };
 
 TEST_F(LevelRules, TheForestsLeftEdgeHoldsAndTheViewStaysInside) {
@@ -140,6 +139,23 @@ TEST_F(LevelRules, ALiftTouchedInPassingComesBackForTheNextRide) {
       {"the body steps on its pad again and it rides up", [&] {
          PutBody(Where("Lift Pad") + vec2{0.0f, 40.0f});
        }, 100, [&] { return Where("Root Lift").y > liftStart.y + 60.0f && Where("Player").y > liftStart.y + 60.0f; }, true},
+  });
+}
+
+// How To Play says Shift closes a dialogue: an NPC's box must stay closed while the body still
+// stands by the NPC (it opened again the next step), and open again once the body comes back.
+TEST_F(LevelRules, ShiftClosesAnNpcsBoxUntilTheBodyComesBack) {
+  auto open = [] {
+    auto* box = Part<DialogueBox>("Elder Dialogue");
+    return box != nullptr && box->IsOpen();
+  };
+  Play(kRootway, {
+      {"the body by the elder opens her box", [] { PutBody(Where("NPC Elder") + vec2{-70.0f, 10.0f}); }, 40,
+       open, true},
+      {"a Shift tap closes it and it stays closed by her", Hold(SDLK_LSHIFT, 3), 40, [&] { return !open(); }},
+      {"walking off and back opens it again", [] { PutBody(Where("NPC Elder") + vec2{-900.0f, 10.0f}); }, 10,
+       [&] { return !open(); }},
+      {"back by the elder", [] { PutBody(Where("NPC Elder") + vec2{-70.0f, 10.0f}); }, 40, open, true},
   });
 }
 

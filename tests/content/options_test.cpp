@@ -8,7 +8,6 @@
 #include <string>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "objects/gameobject.h"
 #include "platform/files.h"
@@ -35,7 +34,6 @@ class OptionsRun : public testing::Test {
     gamerun::Cleanup();
   }
   std::string OptionsPath() const { return std::string(std::getenv("HOME")) + "/Documents/Tamsel/options.txt"; }
-  ProcessStateKeeper kept_;
 };
 
 // The mixer's volume (0..128) of the title menu's music channel, -1 when it does not play.

@@ -10,7 +10,6 @@
 #include "content/bossfighter.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
-#include "content/parttwo_state.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/characters/character.h"
 #include "gamefiles/boss/bosscore.h"
@@ -34,7 +33,6 @@ class BossAndCredits : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 // The fight: the challenge stone wakes the boss, body and mask open the vine together and the body

@@ -12,7 +12,6 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
-#include "content/parttwo_state.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscore.h"
 #include "gamefiles/effects/vfxplayermanager.h"
@@ -66,7 +65,6 @@ class Route : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 
   // Loads the scene at frame 3, runs the steps from frame 12 and quits after the last one.
   void Play(int sceneIndex, const std::vector<Step>& steps) {

@@ -9,7 +9,6 @@
 
 #include "components/environment/tilemapdraw.h"
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -25,7 +24,6 @@ class PartTwo : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 class PartTwoSceneRun : public PartTwo, public testing::WithParamInterface<int> {};

@@ -18,6 +18,7 @@
 #include "physics/aabbcollider.h"
 #include "physics/rigidbody2d.h"
 #include "platform/keyboard.h"
+#include "system/input.h"
 #include "components/environment/tilemapmanager.h"
 
 namespace playharness {
@@ -139,7 +140,8 @@ class Session {
   Run run_;
   std::mt19937 random_;
   std::vector<HeldKey> held_;
-  std::vector<std::pair<uint8_t, int>> awaitingKeys_;  // (vk, frame pushed) to be seen down
+  std::vector<std::pair<uint8_t, int>> awaitingKeys_;  // (vk, frame it may act in) to be seen down
+  std::map<uint8_t, int> releasedAt_;                  // frame of each key's last release
   std::map<std::string, size_t> faultCounts_;
   vec2 pointer_{960.0f, 540.0f}, pointerGoal_{960.0f, 540.0f};
   bool pointerOnHead_ = false;
@@ -181,7 +183,10 @@ void Session::PressKey(SDL_Keycode key, uint8_t vk, int frames) {
     if (h.key == key) return;
   gamerun::PushKey(key, true);
   held_.push_back({key, vk, gamerun::frame + std::max(frames, 1)});
-  awaitingKeys_.push_back({vk, gamerun::frame});
+  // A press right behind its own release is the next frame's: a key changes once a frame.
+  auto released = releasedAt_.find(vk);
+  const bool behindItsRelease = released != releasedAt_.end() && released->second == gamerun::frame;
+  awaitingKeys_.push_back({vk, gamerun::frame + (behindItsRelease ? 1 : 0)});
   ++report.keyPresses;
 }
 
@@ -189,6 +194,7 @@ void Session::ReleaseDueKeys(bool all) {
   for (auto it = held_.begin(); it != held_.end();) {
     if (all || gamerun::frame >= it->releaseAt) {
       gamerun::PushKey(it->key, false);
+      releasedAt_[it->vk] = gamerun::frame;
       awaitingKeys_.erase(std::remove_if(awaitingKeys_.begin(), awaitingKeys_.end(),
                                          [&](const auto& a) { return a.first == it->vk; }),
                           awaitingKeys_.end());
@@ -285,12 +291,13 @@ void Session::MaybeDie(Player* player) {
   if (forceDeathAt_ >= 0 && gamerun::frame >= forceDeathAt_) {
     // The place did not kill (an enemy turned away, a hazard between hits): the harness does.
     forceDeathAt_ = -1;
-    if (!player->dead_ && !player->respawning_) {
+    if (!player->dead_ && !player->respawning_ && !player->frozen_) {
       harnessHurtUntil_ = gamerun::frame + 30;
       player->TakeDirectDamage(player->HitPointsOfPool());
     }
   }
-  if (gamerun::frame < nextDeathAt_ || player->dead_ || player->respawning_) return;
+  // A body held by a dialogue or a pickup walks onto no hazard.
+  if (gamerun::frame < nextDeathAt_ || player->dead_ || player->respawning_ || player->frozen_) return;
   nextDeathAt_ = gamerun::frame + Uniform(9000, 18000) / static_cast<int>(kMsPerFrame);
   if (std::getenv("TAMSEL_PLAY_TRACE")) std::fprintf(stderr, "%.2f s: death at a hazard, pool %.1f\n", Seconds(), player->HitPointsOfPool());
   harnessHurtUntil_ = gamerun::frame + 1500 / static_cast<int>(kMsPerFrame);
@@ -309,7 +316,7 @@ void Session::MaybeDie(Player* player) {
 }
 
 void Session::MaybeWalkOffAnEdge(Player* player) {
-  if (gamerun::frame < nextEdgeAt_ || player->dead_ || player->respawning_) return;
+  if (gamerun::frame < nextEdgeAt_ || player->dead_ || player->respawning_ || player->frozen_) return;
   nextEdgeAt_ = gamerun::frame + Uniform(12000, 20000) / static_cast<int>(kMsPerFrame);
   Box box;
   if (!LevelArea(box)) return;
@@ -322,15 +329,17 @@ void Session::MaybeWalkOffAnEdge(Player* player) {
   nextKeyAt_ = gamerun::frame + 1500 / static_cast<int>(kMsPerFrame);
 }
 
+// What the game's last step read (a read of the platform's state would take the latched
+// changes from the game).
+bool DownForTheGame(uint8_t vk) { return Input::IsDown(currentKeys, vk); }
+
 void Session::CheckKeysArrived() {
-  uint8_t keys[256] = {};
-  Platform::ReadKeyboardState(keys);
-  if (keys[0x10] & 0x80) lastStrikeAt_ = gamerun::frame;  // Shift down: the body strikes
+  if (DownForTheGame(0x10)) lastStrikeAt_ = gamerun::frame;  // Shift down: the body strikes
   for (auto it = awaitingKeys_.begin(); it != awaitingKeys_.end();) {
-    if (keys[it->first] & 0x80) {
+    if (DownForTheGame(it->first)) {
       it = awaitingKeys_.erase(it);
     } else if (gamerun::frame - it->second >= 1) {
-      // Pushed last frame: its frame's steps should have seen it down.
+      // Its frame's steps should have seen it down.
       Fault("key late", "key " + std::to_string(it->first) + " pushed a frame ago is not down");
       it = awaitingKeys_.erase(it);
     } else {
@@ -341,8 +350,6 @@ void Session::CheckKeysArrived() {
 
 void Session::CheckRespawnProbe(Player* player, Mask* mask) {
   const bool busy = player->dead_ || player->respawning_;
-  uint8_t keys[256] = {};
-  Platform::ReadKeyboardState(keys);
   if (wasBusy_ && !busy && probeFrame_ < 0 && probeStart_ < 0) {
     ++report.respawns;
     // Back: let go of everything, then hold D, as a player does at once.
@@ -350,15 +357,15 @@ void Session::CheckRespawnProbe(Player* player, Mask* mask) {
     probeStart_ = gamerun::frame;
   } else if (probeStart_ >= 0 && probeFrame_ == -1) {
     bool anyDown = false;
-    for (const KeyChoice& k : kKeys) anyDown |= (keys[k.vk] & 0x80) != 0;
-    // The releases reach the game first (each queued event takes a frame of the pump).
+    for (const KeyChoice& k : kKeys) anyDown |= DownForTheGame(k.vk);
+    // The releases reach the game first.
     if (!anyDown || gamerun::frame - probeStart_ > 15) {
       PressKey(SDLK_d, 'D', 12);
       nextKeyAt_ = gamerun::frame + 13;
       probeFrame_ = -2;  // pressed, not seen down yet
       probeX_ = player->transform->globalPosition.x;
     }
-  } else if (probeFrame_ == -2 && (keys['D'] & 0x80)) {
+  } else if (probeFrame_ == -2 && DownForTheGame('D')) {
     probeFrame_ = gamerun::frame;  // D down: the frame's steps walk
     probeX_ = player->transform->globalPosition.x;
   } else if (probeFrame_ >= 0 && gamerun::frame - probeFrame_ == 1) {

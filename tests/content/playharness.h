@@ -21,8 +21,7 @@ struct Report {
   int deaths = 0;
   int respawns = 0;
   int keyPresses = 0;
-  // Key presses not seen down by the step after their push (kept apart from `faults`: the pump
-  // still queues every pointer move ahead of them).
+  // Key presses not seen down by the step after their push.
   std::vector<std::string> lateKeys;
   // Health lost right after the body's own strike (Shift in offence form) with nothing else near.
   std::vector<std::string> ownStrikeHurts;

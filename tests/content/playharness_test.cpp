@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/playharness.h"
 
 namespace {
 
-// Whether a key pushed behind other input must act in the next step. A key right behind a pointer
-// move goes first, but the loop still takes one message a frame, so a key behind a click, a wheel
-// turn or another key waits a frame for each; kept as a report until the loop takes more a frame.
-constexpr bool kKeysMustNotWaitBehindMotion = false;
+// Whether a key pushed behind other input must act in the next step: a frame takes all queued
+// input (up to a second change of one key or button), so none waits behind moves, clicks or keys.
+constexpr bool kKeysMustNotWaitBehindMotion = true;
 // Whether the body's own strike must leave its health alone (it costs a quarter of it today).
 constexpr bool kOwnStrikeSparesTheBody = true;
 constexpr int kBossArena = 13;
@@ -29,7 +27,6 @@ class PlayHarness : public testing::TestWithParam<LevelSeed> {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 TEST_P(PlayHarness, APlayerMeetsNoBrokenRule) {

@@ -9,7 +9,6 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
-#include "content/parttwo_state.h"
 #include "components/ikhandler.h"
 #include "components/iksegment.h"
 #include "components/particle/particleemitter.h"
@@ -60,7 +59,6 @@ class Possession : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 
   // Loads the scene at frame 3 and plays the steps from frame 12, each until it comes true or its
   // frames run out; `everyFrame` runs before them.
@@ -264,7 +262,11 @@ TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
               pointAt = "Player";
               pointOffset = {60.0f, 120.0f};
               headToAim = Where("Mask").x;
-            }, [&] { return !mask()->merged_ && Where("Mask").x < headToAim - 200.0f; }, 120},
+            }, [&] {
+              // Back at the pointer by the body, wherever the boss stood.
+              return !mask()->merged_ && Where("Mask").x < headToAim - 100.0f &&
+                     Distance(Where("Mask"), Where("Player") + pointOffset) < 60.0f;
+            }, 120},
        },
        keepPointing);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/gamerun.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
@@ -30,7 +29,6 @@ class RespawnControl : public testing::TestWithParam<DeathCase> {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 TEST_P(RespawnControl, HeldDWalksTheBodyAfterTheRespawn) {

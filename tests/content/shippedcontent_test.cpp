@@ -310,6 +310,9 @@ TEST_F(ShippedContent, MaskShotsFlyFromTheMask) {
     const vec2 at = mask ? mask->transform.globalPosition : vec2{0.0f, 0.0f};
     return gamerun::ScreenOfWorldNow(at.x + 300.0f, at.y);
   };
+  // The pointer goes right first and the click follows, as a hand aims: the mask leaves the
+  // corner it flew to (a shot fired against a wall ends at once).
+  gamerun::script[28] = [aimRight] { gamerun::PushMouse(aimRight().x, aimRight().y, false, false); };
   gamerun::script[30] = [&, aimRight] {
     for (const std::string& line : debugConsoleLog)
       if (line.rfind("BulletManager", 0) == 0) poolComplaints.push_back(line);

@@ -11,7 +11,6 @@
 
 #include "content/gamerun.h"
 #include "content/tutorialdriver.h"
-#include "content/parttwo_state.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/characters/mask.h"
@@ -60,7 +59,6 @@ class TutorialPlay : public testing::Test {
     gamerun::LoadSceneAt(kTutorial);
   }
   void TearDown() override { gamerun::Cleanup(); }
-  ProcessStateKeeper kept_;
 };
 
 // A key held for a few frames: the step presses, the next lets go.

@@ -28,23 +28,15 @@ class GizmoDrag : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(gl.Ok());
-    savedCurrent = currentKeys;
-    savedPrevious = previousKeys;
     currentKeys = keysNow;
     previousKeys = keysBefore;
     inputHasFocus = true;
     editorClientWidth = 1280;
     editorClientHeight = 720;
-    savedCameraPosition = Camera::position;
-    savedPixelPosition = Camera::pixelPosition;
-    savedMode = GizmoMode;
     Camera::position = {};  // the pointer's world point depends on where an earlier test left it
     Camera::pixelPosition = {};
     GizmoMode = 1;
-    savedWindow = mainWindow;  // no window: the pointer's point is the world point
-    mainWindow = nullptr;
-    savedItemActive = guiItemActive;
-    savedGizmoKeys = gizmoKeysEnabled;
+    mainWindow = nullptr;  // no window: the pointer's point is the world point
     guiItemActive = false;
     gizmoKeysEnabled = true;
     Camera::zoom = 1.0f;
@@ -68,15 +60,6 @@ class GizmoDrag : public ::testing::Test {
     EditorGizmo::posHandle = nullptr;
     GameObject::DeleteTree(root);
     RenderManager::DestroyLayers();
-    currentKeys = savedCurrent;
-    previousKeys = savedPrevious;
-    inputHasFocus = false;
-    Camera::position = savedCameraPosition;
-    Camera::pixelPosition = savedPixelPosition;
-    GizmoMode = savedMode;
-    mainWindow = savedWindow;
-    guiItemActive = savedItemActive;
-    gizmoKeysEnabled = savedGizmoKeys;
   }
   // One editor step with the left button (and Shift) as given, the cursor moving to `to`.
   void Step(IntPoint to, bool left, bool shift) {
@@ -95,14 +78,6 @@ class GizmoDrag : public ::testing::Test {
   CacheGuard caches;  // the handle texture
   uint8_t keysNow[256] = {};
   uint8_t keysBefore[256] = {};
-  uint8_t* savedCurrent = nullptr;
-  vec3 savedCameraPosition{};
-  PixelPosition savedPixelPosition{};
-  int savedMode = 1;
-  Window* savedWindow = nullptr;
-  bool savedItemActive = false;
-  bool savedGizmoKeys = true;
-  uint8_t* savedPrevious = nullptr;
   GameObject* root = nullptr;
   GameObject* target = nullptr;
 };

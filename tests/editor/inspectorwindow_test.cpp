@@ -9,6 +9,7 @@
 #include "components/renderer.h"
 #include "editor/editorhistory.h"
 #include "editor/inspectorobject.h"
+#include "gamefiles/levelobjects/checkpoint.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "physics/rigidbody2d.h"
@@ -93,6 +94,30 @@ TEST_F(InspectorTest, ADragEndedWithoutAKeyArrayChangeIsRecorded) {
   EXPECT_EQ(EditorHistory::entries.size(), before + 1);
   EditorHistory::Undo();
   EXPECT_FLOAT_EQ(object->transform.localPosition.x, 0.0f);
+  EditorHistory::Clear();
+  GameObject::DeleteTree(object);
+}
+
+// A row drawn from a component's field list is an edit like any other: a drag is one history
+// entry, undone in one step.
+TEST_F(InspectorTest, AFieldListRowEditIsOneHistoryEntry) {
+  auto* object = new GameObject("Respawn");
+  Checkpoint* checkpoint = object->AddComponent<Checkpoint>();
+  ASSERT_NE(checkpoint, nullptr);
+  checkpoint->floatDistance_ = 1.0f;
+  EditorHistory::Push(new EditorHistoryInfo());
+  NoteObject(object);
+  const ImVec2 at = FindItem(object, "##class CheckpointFloat distance");
+  ASSERT_GE(at.x, 0.0f);
+  const size_t before = EditorHistory::entries.size();
+  PointerFrame(object, at, true);
+  for (int i = 1; i <= 5; ++i) PointerFrame(object, ImVec2(at.x + 10.0f * i, at.y), true);
+  PointerFrame(object, ImVec2(at.x + 50.0f, at.y), false);
+  Frame(object);
+  EXPECT_GT(checkpoint->floatDistance_, 1.0f);
+  EXPECT_EQ(EditorHistory::entries.size(), before + 1);
+  EditorHistory::Undo();
+  EXPECT_FLOAT_EQ(checkpoint->floatDistance_, 1.0f);
   EditorHistory::Clear();
   GameObject::DeleteTree(object);
 }

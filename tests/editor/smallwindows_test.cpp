@@ -38,13 +38,11 @@ class NewSceneAndUnsavedChanges : public ::testing::Test {
     fs::current_path(folder);
     ChoiceModal = &choice;
     ErrorModal = &error;
-    savedRequest = requestProgramState;
     requested = -1;
     requestProgramState = [](int state) { requested = state; };
     SceneChanges::Baseline();  // changes an earlier test left marked would ask first
   }
   void TearDown() override {
-    requestProgramState = savedRequest;
     ChoiceModal = nullptr;
     ErrorModal = nullptr;
     delete pendingScene;
@@ -67,7 +65,6 @@ class NewSceneAndUnsavedChanges : public ::testing::Test {
   fs::path previousFolder;
   EditorChoiceModalWindow choice;
   EditorErrorModalWindow error;
-  void (*savedRequest)(int) = nullptr;
 };
 int NewSceneAndUnsavedChanges::requested = -1;
 

@@ -13,13 +13,10 @@ int requestedState = 0;
 int winScreens = 0;
 int layerClears = 0;
 
-// Scene-list globals and hooks set up per test and put back afterwards.
+// Scene-list globals and hooks set up per test (the test-state listener puts them back).
 class SceneSwitch : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedRequest_ = requestProgramState;
-    savedWinScreen_ = showWinScreen;
-    savedLayerClear_ = clearSceneRenderLayers;
     requestedState = 0;
     winScreens = 0;
     layerClears = 0;
@@ -36,17 +33,7 @@ class SceneSwitch : public ::testing::Test {
     currentScene = nullptr;
     delete pendingScene;
     pendingScene = nullptr;
-    requestProgramState = savedRequest_;
-    showWinScreen = savedWinScreen_;
-    clearSceneRenderLayers = savedLayerClear_;
-    sceneList.clear();
-    currentSceneIndex = pendingSceneIndex = -1;
-    pendingScenePath.clear();
   }
-
-  void (*savedRequest_)(int) = nullptr;
-  void (*savedWinScreen_)() = nullptr;
-  void (*savedLayerClear_)() = nullptr;
 
   static Scene* MakeScene(const std::string& path) {
     Scene* scene = new Scene(path, new GameObject(GetFileStem(path)));

@@ -221,3 +221,112 @@ TEST(DeepTrees, EveryPassOverAHundredThousandLevelsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pass run again over an unchanged tree walks a flat copy of its order; it must visit what the
+// walk by links visits, in the same order, also when a hook reshapes the tree on the way.
+class ReshapingComponent : public Component {
+ public:
+  static constexpr const char* TypeName = "class ReshapingComponent";
+  static inline bool armed = false;
+  Component* Clone() override { return new ReshapingComponent(*this); }
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    // A new first sibling (the list shifts under the pass) and the next sibling gone.
+    Transform* parent = owner->transform.parent;
+    GameObject* front = new GameObject("Front");
+    front->AddComponent<RecordingComponent>("front");
+    parent->owner->transform.InsertChild(front, 0);
+    for (size_t i = 0; i + 1 < parent->children.size(); ++i) {
+      if (parent->children[i] != &owner->transform) continue;
+      GameObject* next = parent->children[i + 1]->owner;
+      parent->RemoveChild(&next->transform);
+      GameObject::DeleteTree(next);
+      break;
+    }
+  }
+};
+
+// root -> p(p) -> [q(q1, q2 off) -> [s(s)], inactive i(i) -> [j(j)], null slot, k (no components)],
+//      -> m(reshaper, m) -> [n(n) -> [n2(n2)], o(o)], -> t(t) -> [u(u)]
+GameObject* BuildMixedTree() {
+  auto make = [](const char* label, GameObject* parent) {
+    GameObject* object = new GameObject(label);
+    if (label[0] != 'k') object->AddComponent<RecordingComponent>(label);
+    if (parent) parent->transform.AddChild(object);
+    return object;
+  };
+  GameObject* root = new GameObject("Root");
+  GameObject* p = make("p", root);
+  GameObject* q = make("q1", p);
+  q->AddComponent<OtherRecordingComponent>("q2")->enabled = false;
+  make("s", q);
+  GameObject* i = make("i", p);
+  make("j", i);
+  i->SetActive(false, true);
+  p->transform.children.push_back(nullptr);
+  make("k", p);
+  GameObject* m = new GameObject("m");
+  m->AddComponent<ReshapingComponent>();
+  m->AddComponent<RecordingComponent>("m");
+  root->transform.AddChild(m);
+  GameObject* n = make("n", m);
+  make("n2", n);
+  make("o", m);
+  make("u", make("t", root));
+  return root;
+}
+
+void DeleteMixedTree(GameObject* root) {
+  for (Transform* child : root->transform.children) std::erase(child->children, nullptr);
+  GameObject::DeleteTree(root);
+}
+
+Journal Passes(GameObject* root) {
+  RecordingComponent::journal.clear();
+  root->Update();
+  root->LateUpdate();
+  root->UpdateTransforms();
+  root->Init();
+  return RecordingComponent::journal;
+}
+
+TEST(TraversalOrder, AFlatOrderVisitsAsTheLinksDo) {
+  GameObject* root = BuildMixedTree();
+  RecordingComponent::journal.clear();
+  root->Update();  // the first pass over this tree goes by links
+  const Journal byLinks = RecordingComponent::journal;
+  EXPECT_EQ(byLinks, (Journal{"p:Update", "q1:Update", "s:Update", "m:Update", "n:Update", "n2:Update",
+                              "o:Update", "t:Update", "u:Update"}));
+  const Journal first = Passes(root);
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(Passes(root), first) << "round " << round;
+  DeleteMixedTree(root);
+}
+
+TEST(TraversalOrder, AFlatOrderReshapedByAHookGoesOnAsTheLinksWould) {
+  // By links: the first pass over a new tree.
+  GameObject* byLinks = BuildMixedTree();
+  ReshapingComponent::armed = true;
+  RecordingComponent::journal.clear();
+  byLinks->Update();
+  const Journal expected = RecordingComponent::journal;
+  DeleteMixedTree(byLinks);
+  // The list shifted by one under the pass: m comes up again, t is gone.
+  EXPECT_EQ(expected, (Journal{"p:Update", "q1:Update", "s:Update", "front:OnAttach", "u:deleted", "t:deleted",
+                               "m:Update", "n:Update", "n2:Update", "o:Update", "m:Update", "n:Update",
+                               "n2:Update", "o:Update"}));
+
+  GameObject* flat = BuildMixedTree();
+  flat->Update();
+  flat->Update();  // the second pass at the same state made the flat order
+  ReshapingComponent::armed = true;
+  RecordingComponent::journal.clear();
+  flat->Update();
+  EXPECT_EQ(RecordingComponent::journal, expected);
+  ReshapingComponent::armed = false;
+  DeleteMixedTree(flat);
+}
+
+}  // namespace

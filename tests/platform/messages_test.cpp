@@ -196,41 +196,119 @@ TEST_F(MessagePump, WheelFocusAndMouseArriveTranslated) {
   EXPECT_GE(observedEvents, 3);
 }
 
-// A key right behind a run of pointer moves is taken first, then the run as one move: a 125 Hz
-// pointer must not hold a press back by the frame its move takes (and the one it skips).
-TEST_F(MessagePump, AKeyBehindPointerMovesGoesFirstAndTheMovesFollowAsOne) {
+// Frames as the loop takes them: the first message, then what joins it, until an idle paint.
+std::vector<std::vector<Platform::Message>> TakeFrames() {
+  std::vector<std::vector<Platform::Message>> frames;
+  for (int i = 0; i < 100; ++i) {
+    Platform::Message message;
+    Platform::PeekMessage(message);
+    if (message.message == Platform::WM_PAINT) break;
+    frames.push_back({message});
+    while (Platform::PeekFrameInput(message)) frames.back().push_back(message);
+    Platform::EndFrameInput();
+  }
+  return frames;
+}
+
+SDL_Event KeyEvent(uint32_t windowId, SDL_Scancode code, bool down) {
+  SDL_Event key{};
+  key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  key.key.windowID = windowId;
+  key.key.keysym.scancode = code;
+  key.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  return key;
+}
+
+SDL_Event ButtonEvent(uint32_t windowId, bool down, int x, int y) {
+  SDL_Event button{};
+  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  button.button.windowID = windowId;
+  button.button.button = SDL_BUTTON_LEFT;
+  button.button.x = x;
+  button.button.y = y;
+  return button;
+}
+
+SDL_Event MotionEvent(uint32_t windowId, int x, int y) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = windowId;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  return motion;
+}
+
+SDL_Event WheelEvent(uint32_t windowId) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = windowId;
+  wheel.wheel.y = 1;
+  return wheel;
+}
+
+// A run of pointer moves is one move, and a key behind it joins its frame.
+TEST_F(MessagePump, MovesAreOneMoveAndAKeyBehindThemJoinsTheirFrame) {
   const uint32_t id = window->sdlId;
   for (int i = 0; i < 3; ++i) {
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.windowID = id;
-    motion.motion.x = 10 + i;
-    motion.motion.y = 20;
+    SDL_Event motion = MotionEvent(id, 10 + i, 20);
     SDL_PushEvent(&motion);
   }
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.windowID = id;
-  key.key.keysym.scancode = SDL_SCANCODE_D;
-  key.key.keysym.sym = SDLK_d;
+  SDL_Event key = KeyEvent(id, SDL_SCANCODE_D, true);
   SDL_PushEvent(&key);
-  SDL_Event later{};
-  later.type = SDL_MOUSEMOTION;
-  later.motion.windowID = id;
-  later.motion.x = 40;
-  later.motion.y = 50;
+  SDL_Event later = MotionEvent(id, 40, 50);
   SDL_PushEvent(&later);
 
-  const std::vector<Platform::Message> messages = Drain();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].message, Platform::WM_KEYDOWN);
-  EXPECT_EQ(messages[1].message, Platform::WM_MOUSEMOVE);
-  EXPECT_EQ(Platform::LowWord(messages[1].lParam), 40);  // the newest position
-  EXPECT_EQ(Platform::HighWord(messages[1].lParam), 50);
-  SDL_Event keyUp = key;
-  keyUp.type = SDL_KEYUP;
+  const auto frames = TakeFrames();
+  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_EQ(frames[0].size(), 3u);
+  EXPECT_EQ(frames[0][0].message, Platform::WM_MOUSEMOVE);
+  EXPECT_EQ(Platform::LowWord(frames[0][0].lParam), 12);  // the newest of the run
+  EXPECT_EQ(frames[0][1].message, Platform::WM_KEYDOWN);
+  EXPECT_EQ(frames[0][2].message, Platform::WM_MOUSEMOVE);
+  EXPECT_EQ(Platform::LowWord(frames[0][2].lParam), 40);
+  SDL_Event keyUp = KeyEvent(id, SDL_SCANCODE_D, false);
   SDL_PushEvent(&keyUp);
-  Drain();
+  TakeFrames();
+}
+
+// A frame takes every queued input but a second change of one key or button (and a second wheel
+// turn), which waits with what follows of it; other keys go on, a waiting modifier holds all.
+TEST_F(MessagePump, AFrameTakesEachKeyOnceAndTheRestGoesOn) {
+  const uint32_t id = window->sdlId;
+  const uint32_t kDown = Platform::WM_KEYDOWN, kUp = Platform::WM_KEYUP, kMove = Platform::WM_MOUSEMOVE;
+  const uint32_t kPress = Platform::WM_LBUTTONDOWN, kLift = Platform::WM_LBUTTONUP, kWheel = Platform::WM_MOUSEWHEEL;
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> queued;
+    std::vector<std::vector<uint32_t>> frames;
+  };
+  const Case cases[] = {
+      {"a key behind taps of another",
+       {KeyEvent(id, SDL_SCANCODE_SPACE, true), KeyEvent(id, SDL_SCANCODE_SPACE, false),
+        KeyEvent(id, SDL_SCANCODE_SPACE, true), KeyEvent(id, SDL_SCANCODE_SPACE, false), KeyEvent(id, SDL_SCANCODE_D, true)},
+       {{kDown, kDown}, {kUp}, {kDown}, {kUp}}},
+      {"a key behind clicks, the moves behind a waiting click wait with it",
+       {ButtonEvent(id, true, 5, 5), ButtonEvent(id, false, 5, 5), MotionEvent(id, 9, 9), KeyEvent(id, SDL_SCANCODE_D, true)},
+       {{kPress, kDown}, {kLift, kMove}}},
+      {"a key behind wheel turns",
+       {WheelEvent(id), WheelEvent(id), WheelEvent(id), KeyEvent(id, SDL_SCANCODE_D, true)},
+       {{kWheel, kDown}, {kWheel}, {kWheel}}},
+      {"a waiting modifier holds the key behind it",
+       {KeyEvent(id, SDL_SCANCODE_LCTRL, true), KeyEvent(id, SDL_SCANCODE_LCTRL, false), KeyEvent(id, SDL_SCANCODE_S, true)},
+       {{kDown}, {kUp, kDown}}},
+  };
+  for (const Case& c : cases) {
+    for (SDL_Event event : c.queued) SDL_PushEvent(&event);
+    std::vector<std::vector<uint32_t>> taken;
+    for (const auto& frame : TakeFrames()) {
+      taken.emplace_back();
+      for (const Platform::Message& message : frame) taken.back().push_back(message.message);
+    }
+    EXPECT_EQ(taken, c.frames) << c.what;
+    // Every key and button up again for the next case.
+    for (SDL_Event event : {KeyEvent(id, SDL_SCANCODE_D, false), KeyEvent(id, SDL_SCANCODE_S, false)}) SDL_PushEvent(&event);
+    TakeFrames();
+  }
 }
 
 TEST_F(MessagePump, GLContextIsCompatibility33OrLaterAndDraws) {

@@ -9,6 +9,7 @@
 #include "graphics/renderlayer.h"
 #include "objects/tag.h"
 #include "platform/keyboard.h"
+#include "platform/messages.h"
 #include "system/shell/mainloop.h"
 #include "system/shell/program.h"
 #include "system/programstate.h"
@@ -55,8 +56,12 @@ bool ScriptedPeek(Platform::Message& message) {
   return real.peekMessage(message);
 }
 
+int tickedFrame = -1;
+
+// A frame takes msPerFrame however many messages it dispatches.
 void ScriptedDispatch(const Platform::Message& message) {
-  fakeTicks += msPerFrame;
+  if (tickedFrame != frame) fakeTicks += msPerFrame;
+  tickedFrame = frame;
   real.dispatchMessage(message);
 }
 
@@ -67,6 +72,7 @@ uint32_t FakeTicks() { return fakeTicks; }
 void Reset() {
   // A key an earlier run pressed and never released stays down in the platform's key state.
   Platform::ResetKeyboardState();
+  Platform::ForgetHeldEvents();
   // Steps an earlier test let go would show as an extra performance line.
   droppedSteps = 0;
   frame = 0;
@@ -78,6 +84,7 @@ void Reset() {
 
 int Run() {
   mainWindowId = 0;
+  tickedFrame = -1;
   real = GameLoopPlatform();
   MainLoopPlatform scripted = real;
   scripted.peekMessage = ScriptedPeek;

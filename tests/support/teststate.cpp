@@ -12,22 +12,30 @@
 #include <vector>
 
 #include "components/environment/tilemapmanager.h"
+#include "editor/editorgizmo.h"
+#include "editor/editorhistory.h"
+#include "editor/editorstate.h"
+#include "editor/editorwindow.h"
+#include "editor/inspectorwindow.h"
 #include "graphics/camera.h"
 #include "graphics/fontatlas.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "system/mathutils.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
+#include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/scenelist.h"
 #include "objects/tag.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "support/displayhold.h"
 #include "system/config.h"
 #include "system/window.h"
 #include "system/errorlog.h"
 #include "system/input.h"
+#include "system/options.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
 #include "ui/buttoncallbacks.h"
@@ -97,6 +105,28 @@ void KeepCamera() {
   Keep(ViewMatrix);
   Keep(ProjectionMatrix);
   Keep(WindowProjectionMatrix);
+}
+
+// The input arrays, the main window, the scene lists and the editor's own settings, which tests
+// point at their own or set for their case.
+void KeepInputAndEditor() {
+  Keep(currentKeys);
+  Keep(previousKeys);
+  Keep(mainWindow);
+  Keep(options);
+  Keep(sceneList);
+  Keep(editorSceneList);
+  Keep(requestProgramState);
+  Keep(showWinScreen);
+  Keep(clearSceneRenderLayers);
+  Keep(programStates);
+  Keep(guiItemActive);
+  Keep(gizmoKeysEnabled);
+  Keep(GizmoMode);
+  Keep(gridCellSize);
+  Keep(EditorLayout);
+  Keep(editorClientWidth);
+  Keep(editorClientHeight);
 }
 
 // Resources a test left loaded belong to its GL context, which is gone: they are dropped, not
@@ -200,6 +230,7 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   Keep(skipNextMessage);
   KeepCamera();
   KeepGameFlow();
+  KeepInputAndEditor();
   KeepTilemap();
   KeepRenderCaches();
 }
@@ -216,7 +247,13 @@ void TestStateListener::OnTestStart(const testing::TestInfo&) {
   documentsFolder = TestFolderWindowsPath();
 }
 
-void TestStateListener::OnTestEnd(const testing::TestInfo&) {
+void TestStateListener::OnTestEnd(const testing::TestInfo& test) {
+  // A history position outside the list is a test that dropped entries behind the history's back.
+  const int entryCount = static_cast<int>(EditorHistory::entries.size());
+  if (EditorHistory::current < -1 || EditorHistory::current >= entryCount || EditorHistory::last >= entryCount)
+    std::fprintf(stderr, "%s.%s left the editor history at %d of %d entries\n", test.test_suite_name(), test.name(),
+                 EditorHistory::current, entryCount);
+  EditorHistory::Clear();
   std::error_code ignored;
   std::filesystem::current_path(startFolder, ignored);
   for (const auto& entry : Environment())
@@ -225,6 +262,9 @@ void TestStateListener::OnTestEnd(const testing::TestInfo&) {
   for (const auto& restore : restorers) restore();
   if (!RenderLayers.empty()) RenderManager::DestroyLayers();
   SDL_SetEventFilter(nullptr, nullptr);
+  // Input a run left queued, or a pointer move held back behind a key, would reach the next one.
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Platform::ForgetHeldEvents();
   if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
   testFolder.clear();
 }

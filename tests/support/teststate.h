@@ -6,10 +6,11 @@
 #include <vector>
 
 // Puts process-wide state back after every test (working folder, environment variables, the
-// configuration, tags, stored prefabs, layers, resource and font lists, render caches, the step
-// timing, the camera, the tilemap, the SDL event filter) so the whole binary runs as one process in
-// any order, and removes each test's own temporary folder, which also holds its per-user files.
-// The X server is held open for the whole run.
+// configuration and options, the input arrays, the main window, the scene lists, the editor's
+// settings and history, tags, stored prefabs, layers, resource and font lists, render caches, the
+// step timing, the camera, the tilemap, the SDL event filter and queued input) so the whole binary
+// runs as one process in any order, and removes each test's own temporary folder, which also
+// holds its per-user files. The X server is held open for the whole run.
 class TestStateListener : public testing::EmptyTestEventListener {
  public:
   void OnTestProgramStart(const testing::UnitTest&) override;

@@ -77,6 +77,66 @@ TEST_F(InputLoop, KeyBehindThreeThousandMovesActsWithinAStep) {
   EXPECT_GT(after, before + 2.0f);
 }
 
+// A frame takes all queued input, each key and button once: a key behind taps of other keys,
+// clicks or wheel turns is read by the next step, whatever their number.
+TEST_F(InputLoop, KeyBehindClicksWheelTurnsAndOtherKeysActsWithinAStep) {
+  constexpr int kAhead = 12;
+  const SDL_Point centre = gamerun::ScreenOfWorld(0.0f, 0.0f);
+  struct Case {
+    const char* what;
+    std::function<void()> pushAhead;
+  };
+  const Case cases[] = {
+      {"clicks", [centre] {
+         for (int i = 0; i < kAhead; ++i) {
+           gamerun::PushMouse(centre.x, centre.y, true, false);
+           gamerun::PushMouse(centre.x, centre.y, false, true);
+         }
+       }},
+      {"wheel turns", [] {
+         for (int i = 0; i < kAhead; ++i) {
+           SDL_Event wheel{};
+           wheel.type = SDL_MOUSEWHEEL;
+           wheel.wheel.windowID = gamerun::MainWindowId();
+           wheel.wheel.y = i % 2 ? 1 : -1;
+           SDL_PushEvent(&wheel);
+         }
+       }},
+      {"taps of other keys", [] {
+         for (int i = 0; i < kAhead; ++i) {
+           const SDL_Keycode key = i % 2 ? SDLK_SPACE : SDLK_e;
+           gamerun::PushKey(key, true);
+           gamerun::PushKey(key, false);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    gamerun::Reset();
+    gamerun::msPerFrame = 34;  // two steps a frame
+    gamerun::LoadSceneAt(kForest);
+    float before = NAN, after = NAN;
+    int pushedAt = 0, seenAt = -1;
+    script[40] = [&] {
+      before = PlayerX();
+      c.pushAhead();
+      gamerun::PushKey(SDLK_d, true);
+      pushedAt = gamerun::frame;
+    };
+    gamerun::everyFrame = [&] {
+      if (pushedAt > 0 && seenAt < 0 && Input::IsDown(currentKeys, 'D')) seenAt = gamerun::frame;
+    };
+    script[44] = [&] { after = PlayerX(); };
+    script[46] = [] { gamerun::PushKey(SDLK_d, false); };
+    EndAt(70);
+    gamerun::Run();
+    gamerun::Cleanup();
+    // The frame D was pushed in ran its steps with D down.
+    ASSERT_GT(seenAt, 0) << c.what;
+    EXPECT_EQ(seenAt - pushedAt, 1) << c.what;
+    EXPECT_GT(after, before + 2.0f) << c.what;
+  }
+}
+
 TEST_F(InputLoop, QuitBehindThreeThousandMovesEndsTheLoopWithinAFrame) {
   gamerun::LoadSceneAt(kForest);
   script[40] = [] {

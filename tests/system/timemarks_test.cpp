@@ -13,10 +13,7 @@ class TimeMarkTest : public testing::Test {
     stepCount = 1;
     frameStartTicks = 1000;
   }
-  void TearDown() override {
-    timeMarks.clear();
-    stepCount = 0;
-  }
+  void TearDown() override { timeMarks.clear(); }
 };
 
 TEST_F(TimeMarkTest, MarksMeasureFromThePreviousMarkAndKeepTheFirstOfAName) {

@@ -131,7 +131,6 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* shared = std::getenv("DISPLAY")) savedDisplay = shared;
     ASSERT_TRUE(display.Ok());
     setenv("DISPLAY", display.Name().c_str(), 1);
     ASSERT_TRUE(Window::Load());
@@ -141,11 +140,8 @@ class MainWindowTest : public ::testing::Test {
     mainWindow = nullptr;
     windowAspectRatio = 0.5625f;
     Platform::ShutDownVideo();
-    // Later tests open their windows on the shared display again.
-    if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
   }
   PrivateDisplay display;
-  std::string savedDisplay;
 };
 
 TEST_F(MainWindowTest, CreateRecordsTheWindowAndItsRequestedRatio) {

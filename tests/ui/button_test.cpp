@@ -87,7 +87,6 @@ TEST(FadingButton, SecondClassLineOtherThanButtonLoadsOnlySpeedAndChild) {
 class FadingButtonFade : public testing::Test {
  protected:
   void SetUp() override {
-    savedStep = fixedDeltaTime;
     fixedDeltaTime = 0.25f;
     button = scene.AddElement<FadingButton>("Fading", 0, 0);
     button->owner->AddComponent<Renderer>();
@@ -96,12 +95,10 @@ class FadingButtonFade : public testing::Test {
     childRenderer = child->AddComponent<Renderer>();
     child->SetActive(false, true);
   }
-  void TearDown() override { fixedDeltaTime = savedStep; }
   UITestScene scene;
   FadingButton* button = nullptr;
   GameObject* child = nullptr;
   Renderer* childRenderer = nullptr;
-  float savedStep = 0.0f;
 };
 
 TEST_F(FadingButtonFade, FadesTheChildInAndOutAndFinishesARunningFadeFirst) {

@@ -19,8 +19,6 @@ namespace {
 class ButtonCallbacksTest : public testing::Test {
  protected:
   void SetUp() override {
-    savedList = sceneList;
-    savedLevel = config.level;
     sceneList = {"0", "1", "2", "3", "4", "5", "6"};
     nextState = Level;
     pendingSceneIndex = -1;
@@ -35,8 +33,6 @@ class ButtonCallbacksTest : public testing::Test {
     FindMenuPages();
   }
   void TearDown() override {
-    sceneList = savedList;
-    config.level = savedLevel;
     nextState = Level;
     pendingSceneIndex = -1;
     pendingScenePath.clear();
@@ -63,8 +59,6 @@ class ButtonCallbacksTest : public testing::Test {
   }
 
   UITestScene scene;
-  std::vector<std::string> savedList;
-  int32_t savedLevel = 0;
 };
 
 TEST_F(ButtonCallbacksTest, TableHoldsTheEighteenEntriesInOrder) {

@@ -26,14 +26,12 @@ namespace {
 class FadeStepTest : public testing::Test {
  protected:
   void SetUp() override {
-    savedStep = fixedDeltaTime;
     fixedDeltaTime = 0.25f;
     object = new GameObject("Fade Sprite");
     renderer = object->AddComponent<Renderer>();
   }
   void TearDown() override {
     GameObject::DeleteTree(object);
-    fixedDeltaTime = savedStep;
     LevelFadeTransitorList.clear();
   }
   LevelFadeTransitor* MakeTransitor(const char* values) {
@@ -45,7 +43,6 @@ class FadeStepTest : public testing::Test {
   }
   GameObject* object = nullptr;
   Renderer* renderer = nullptr;
-  float savedStep = 0.0f;
 };
 
 // Start alpha, start speed, end speed, reset in, reset out, start hold, end hold.

@@ -9,6 +9,7 @@ class TilemapRenderer : public Renderer {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor&) override {}  // its block is written by hand, not Renderer's list
   Component* Clone() override;
   void Render() override;
 };

@@ -12,6 +12,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -36,13 +37,15 @@ int StickSteps(int value) { return std::abs(value) <= kStickDead ? 0 : value / 2
 
 }  // namespace
 
-std::string BossControls::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(lerpSpeed_, fadeSpeed_, timeBeforeKnockback_, controllerLerpSpeed_);
-}
+std::string BossControls::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool BossControls::Deserialize(std::istream& stream) {
-  return ReadFields(stream, lerpSpeed_, fadeSpeed_, timeBeforeKnockback_, controllerLerpSpeed_);
+bool BossControls::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void BossControls::Fields(FieldVisitor& v) {
+  v.Field("Lerp Speed", lerpSpeed_);
+  v.Field("Fade Speed", fadeSpeed_);
+  v.Field("Time Before Knockback", timeBeforeKnockback_);
+  v.Field("Controller Lerp Speed", controllerLerpSpeed_);
 }
 
 Component* BossControls::Clone() { return new BossControls(*this); }
@@ -220,9 +223,5 @@ void BossControls::Release(bool requestMove) {
 }
 
 void BossControls::DrawInspector() {
-  bool changed = InspectFloat("Lerp Speed", lerpSpeed_);
-  changed |= InspectFloat("Controller Lerp Speed", controllerLerpSpeed_);
-  changed |= InspectFloat("Fade Speed", fadeSpeed_);
-  changed |= InspectFloat("Time Before Knockback", timeBeforeKnockback_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this, {"Lerp Speed", "Controller Lerp Speed"})) OnInspectorChanged();
 }

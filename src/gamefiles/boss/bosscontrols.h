@@ -44,6 +44,7 @@ class BossControls : public Component {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Ends the possession; with requestMove the boss goes back to its Move state.
   void Release(bool requestMove);

@@ -3,8 +3,8 @@
 #include "components/animator.h"
 #include "components/particle/particleemitter.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
@@ -37,12 +37,14 @@ void PauseIfInterruptible(SoundPlayer* player, int index) {
 
 }  // namespace
 
-std::string BossCore::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(timeBeforeWin_, maxSoundDist_, minSoundDist_);
-}
+std::string BossCore::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool BossCore::Deserialize(std::istream& stream) {
-  return ReadFields(stream, timeBeforeWin_, maxSoundDist_, minSoundDist_);
+bool BossCore::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void BossCore::Fields(FieldVisitor& v) {
+  v.Field("Time Before Win", timeBeforeWin_);
+  v.Field("Max Sound Dist", maxSoundDist_);
+  v.Field("Min Sound Dist", minSoundDist_);
 }
 
 Component* BossCore::Clone() { return new BossCore(*this); }
@@ -101,11 +103,4 @@ void BossCore::OnCollide(CollisionInfo& info) {
     fade->state_ = FadeFinalFadeIn;
     if (fade->owner != nullptr) fade->owner->SetActive(true, true);
   }
-}
-
-void BossCore::DrawInspector() {
-  bool changed = InspectFloat("Time Before Win", timeBeforeWin_);
-  changed |= InspectFloat("Max Sound Dist", maxSoundDist_);
-  changed |= InspectFloat("Min Sound Dist", minSoundDist_);
-  if (changed) OnInspectorChanged();
 }

@@ -37,7 +37,7 @@ class BossCore : public Component, public CanPlaySound {
   void OnInit() override;
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // The hum's volume for the player's horizontal offset from the core's start.
   float HumVolume(float distance) const;

@@ -1,17 +1,18 @@
 #include "gamefiles/boss/bossdoortrigger.h"
 
 #include "gamefiles/levelobjects/vinedoor.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 
-std::string BossDoorTrigger::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(openDoor_);
-}
+std::string BossDoorTrigger::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool BossDoorTrigger::Deserialize(std::istream& stream) { return ReadFields(stream, openDoor_); }
+bool BossDoorTrigger::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void BossDoorTrigger::Fields(FieldVisitor& v) { v.Field("Open Door", openDoor_); }
 
 Component* BossDoorTrigger::Clone() { return new BossDoorTrigger(*this); }
 
@@ -52,8 +53,4 @@ void BossDoorTrigger::OnCollide(CollisionInfo& info) {
   } else if (maskClose_ && playerClose_) {
     if (!vine_->IsAtStart()) vine_->Trigger();
   }
-}
-
-void BossDoorTrigger::DrawInspector() {
-  if (InspectBool("Open Door", openDoor_)) OnInspectorChanged();
 }

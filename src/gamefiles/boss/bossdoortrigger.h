@@ -23,5 +23,5 @@ class BossDoorTrigger : public Component {
   void OnInit() override;
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/animator.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
@@ -42,14 +43,20 @@ float ArcHeightAt(vec2 from, vec2 aim, vec2 lands, float speed) {
 
 }  // namespace
 
-std::string BossRock::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(speed_, damage_, attachToSource_, collideWithTiles_);
-}
+std::string BossRock::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool BossRock::Deserialize(std::istream& stream) {
-  const bool ok = ReadFields(stream, speed_, damage_, attachToSource_, collideWithTiles_);
+  const bool ok = ReadFieldsOf(stream, *this);
   Register();
   return ok;
+}
+
+// A rock stores no range; the inspector is the bullet's.
+void BossRock::Fields(FieldVisitor& v) {
+  v.Field("Speed", speed_);
+  v.Field("Damage", damage_);
+  v.Field("Attach To Source", attachToSource_);
+  v.Field("Collide With Tiles", collideWithTiles_);
 }
 
 Component* BossRock::Clone() {

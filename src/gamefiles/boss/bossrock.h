@@ -20,6 +20,7 @@ class BossRock : public Bullet, public CanPlaySound {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor& visitor) override;
   Component* Clone() override;
   void OnInit() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "gamefiles/boss/bossrockthrower.h"
 
 #include "components/renderer.h"
+#include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bossrock.h"
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/bulletmanager.h"
@@ -12,10 +13,12 @@ namespace {
 constexpr int kVolley = 3;
 constexpr float kTargetSpacing = 50.0f;
 
-// Where the volley goes: the body when there is one (it may stand anywhere in the arena), else the
-// thrower's own target point.
+// Where the volley goes: the body while it is in the arena (it may stand anywhere there), else the
+// thrower's own target point (a body back in the waiting room is out of the fight).
 vec2 VolleyTarget(const Transform* targetPoint) {
-  if (const GameObject* body = GameObject::FindWithTag("Player")) return body->transform.globalPosition;
+  const bool bodyInFight = BossList.empty() || BossList.front() == nullptr || BossList.front()->BodyInArena();
+  const GameObject* body = GameObject::FindWithTag("Player");
+  if (body != nullptr && bodyInFight) return body->transform.globalPosition;
   return targetPoint->globalPosition;
 }
 

@@ -4,6 +4,7 @@
 
 #include "gamefiles/characters/camerafollow.h"
 #include "gamefiles/characters/triggeredarea.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -17,21 +18,27 @@ CameraController::~CameraController() {
   if (triggeredCameraArea == this) triggeredCameraArea = nullptr;
 }
 
-std::string CameraController::WriteBaseBlock() const {
-  return std::string(TypeName) + "\n" + WriteFields(playerTriggers, maskTriggers);
+// The base block lists CameraController's own fields, never a subclass's.
+std::string CameraController::WriteBaseBlock() {
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { CameraController::Fields(v); });
 }
 
 bool CameraController::ReadBaseBlock(std::istream& stream) {
   std::string line;
   ReadValueLine(stream, line);
   if (line != TypeName) return false;
-  return ReadFields(stream, playerTriggers, maskTriggers);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { CameraController::Fields(v); });
 }
 
 std::string CameraController::Serialize() { return WriteBaseBlock(); }
 
 bool CameraController::Deserialize(std::istream& stream) {
-  return ReadFields(stream, playerTriggers, maskTriggers);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { CameraController::Fields(v); });
+}
+
+void CameraController::Fields(FieldVisitor& v) {
+  v.Field("Player Triggers", playerTriggers);
+  v.Field("Mask Triggers", maskTriggers);
 }
 
 Component* CameraController::Clone() { return new CameraController(*this); }
@@ -53,9 +60,7 @@ void CameraController::ResetArea() { target_ = nullptr; }
 void CameraController::Apply() {}
 
 bool CameraController::DrawTriggerFlags() {
-  bool changed = InspectBool("Player Triggers", playerTriggers);
-  changed |= InspectBool("Mask Triggers", maskTriggers);
-  return changed;
+  return InspectFieldList([this](FieldVisitor& v) { CameraController::Fields(v); });
 }
 
 void CameraController::DrawInspector() {

@@ -28,6 +28,7 @@ class CameraController : public Component {
   Component* Clone() override;
   void OnInit() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // When the area becomes the current one.
   virtual void ResetArea();
@@ -35,7 +36,7 @@ class CameraController : public Component {
   virtual void Apply();
 
   // The base block: the class line and the two trigger flags.
-  std::string WriteBaseBlock() const;
+  std::string WriteBaseBlock();
   // Reads a line and, only when it is the base class line, the two flags.
   bool ReadBaseBlock(std::istream& stream);
 

@@ -10,8 +10,8 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "physics/aabbcollider.h"
 #include "physics/circlecollider.h"
 #include "physics/collisiondispatch.h"
@@ -188,14 +188,12 @@ void ClearCameraFollow() {
   triggeredCameraArea = nullptr;
 }
 
-bool DrawFollowSettingFields(float& zoomBoundaryThreshold, float& boundaryThreshold,
-                             float& maxZoom, float& originalMinZoom, float& minZoom,
-                             float& zoomRate) {
-  bool changed = InspectFloat("zoomBoundaryThreshold", zoomBoundaryThreshold);
-  changed |= InspectFloat("boundaryThreshold", boundaryThreshold);
-  changed |= InspectFloat("maxZoom", maxZoom);
-  changed |= InspectFloat("originalMinZoom", originalMinZoom);
-  changed |= InspectFloat("minZoom", minZoom);
-  changed |= InspectFloat("zoomRate", zoomRate);
-  return changed;
+void FollowSettingFields(FieldVisitor& v, float& zoomBoundaryThreshold, float& boundaryThreshold,
+                         float& maxZoom, float& originalMinZoom, float& minZoom, float& zoomRate) {
+  v.Field("zoomBoundaryThreshold", zoomBoundaryThreshold);
+  v.Field("boundaryThreshold", boundaryThreshold);
+  v.Field("maxZoom", maxZoom);
+  v.Field("originalMinZoom", originalMinZoom);
+  v.Field("minZoom", minZoom);
+  v.Field("zoomRate", zoomRate);
 }

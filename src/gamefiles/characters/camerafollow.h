@@ -2,10 +2,11 @@
 #include <vector>
 
 class CameraController;
-class TriggeredArea;
+class CircleCollider;
+class FieldVisitor;
 class Mask;
 class Player;
-class CircleCollider;
+class TriggeredArea;
 
 // The six follow settings: copied from a CameraObject at level init or from a
 // CameraPropertiesController on contact; zero at program start.
@@ -41,10 +42,10 @@ void ClearCameraFollow();
 void LockPlayerMovement(Player* player);
 void UnlockPlayerMovement(Player* player);
 
-// The six settings' inspector rows, labelled with their names; true when one changed.
-bool DrawFollowSettingFields(float& zoomBoundaryThreshold, float& boundaryThreshold,
-                             float& maxZoom, float& originalMinZoom, float& minZoom,
-                             float& zoomRate);
+// The six settings' lines and inspector rows, labelled with their names, for the two classes
+// that store them.
+void FollowSettingFields(FieldVisitor& v, float& zoomBoundaryThreshold, float& boundaryThreshold,
+                         float& maxZoom, float& originalMinZoom, float& minZoom, float& zoomRate);
 
 // Moves the zoom one step toward a goal: in at `step`, out at half of it, only while the goal is
 // more than 0.01 away. True when the goal counts as reached.

@@ -1,19 +1,16 @@
 #include "gamefiles/characters/cameraobject.h"
 
 #include "graphics/camera.h"
-#include "objects/inspectorwidgets.h"
+#include "objects/fieldvisitor.h"
 #include "objects/serialization.h"
 #include "objects/transform.h"
 
-std::string CameraObject::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom,
-                     zoomRate);
-}
+std::string CameraObject::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool CameraObject::Deserialize(std::istream& stream) {
-  return ReadFields(stream, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom,
-                    minZoom, zoomRate);
+bool CameraObject::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void CameraObject::Fields(FieldVisitor& v) {
+  FollowSettingFields(v, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate);
 }
 
 Component* CameraObject::Clone() { return new CameraObject(*this); }
@@ -27,10 +24,4 @@ void CameraObject::OnInit() {
     Camera::SetPosition(-transform->globalPosition.x, -transform->globalPosition.y,
                         Camera::position.z);
   cameraFollowSettings = Settings();
-}
-
-void CameraObject::DrawInspector() {
-  if (DrawFollowSettingFields(zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom,
-                              minZoom, zoomRate))
-    OnInspectorChanged();
 }

@@ -21,7 +21,7 @@ class CameraObject : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnInit() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   CameraFollowSettings Settings() const;
 

@@ -1,16 +1,14 @@
 #include "gamefiles/characters/camerapropertiescontroller.h"
 
+#include "objects/fieldvisitor.h"
 #include "objects/serialization.h"
 
-std::string CameraPropertiesController::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom,
-                     zoomRate);
-}
+std::string CameraPropertiesController::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool CameraPropertiesController::Deserialize(std::istream& stream) {
-  return ReadFields(stream, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom,
-                    minZoom, zoomRate);
+bool CameraPropertiesController::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void CameraPropertiesController::Fields(FieldVisitor& v) {
+  FollowSettingFields(v, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate);
 }
 
 Component* CameraPropertiesController::Clone() { return new CameraPropertiesController(*this); }
@@ -21,10 +19,4 @@ CameraFollowSettings CameraPropertiesController::Settings() const {
 
 void CameraPropertiesController::OnCollide(CollisionInfo& info) {
   cameraFollowSettings = Settings();
-}
-
-void CameraPropertiesController::DrawInspector() {
-  if (DrawFollowSettingFields(zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom,
-                              minZoom, zoomRate))
-    OnInspectorChanged();
 }

@@ -21,7 +21,7 @@ class CameraPropertiesController : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   CameraFollowSettings Settings() const;
 

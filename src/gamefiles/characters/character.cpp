@@ -1,6 +1,7 @@
 #include "gamefiles/characters/character.h"
 
 #include "components/animator.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -9,18 +10,23 @@
 
 std::string Character::Serialize() { return CharacterBlock(); }
 
-std::string Character::CharacterBlock() const {
-  return std::string(TypeName) + "\n" + WriteFields(maxHp_);
+// Character's own list, also the base block of the characters built on it.
+std::string Character::CharacterBlock() {
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { Character::Fields(v); });
 }
 
-bool Character::Deserialize(std::istream& stream) { return ReadFields(stream, maxHp_); }
+bool Character::Deserialize(std::istream& stream) {
+  return ReadFieldList(stream, [this](FieldVisitor& v) { Character::Fields(v); });
+}
+
+void Character::Fields(FieldVisitor& v) { v.Field("Max Hp", maxHp_); }
 
 bool Character::ReadCharacterBlock(std::istream& stream) {
   std::string line;
   ReadValueLine(stream, line);
   if (line.size() > 256) line.resize(256);
   if (line != TypeName) return true;
-  return ReadFields(stream, maxHp_);
+  return Character::Deserialize(stream);
 }
 
 Component* Character::Clone() { return new Character(*this); }
@@ -41,5 +47,5 @@ void Character::OnInit() {
 }
 
 void Character::DrawInspector() {
-  if (InspectFloat("Max Hp", maxHp_)) OnInspectorChanged();
+  if (InspectFieldList([this](FieldVisitor& v) { Character::Fields(v); })) OnInspectorChanged();
 }

@@ -26,6 +26,7 @@ class Character : public Component {
   void Reset() override;
   void OnInit() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // A hit; source is the object that caused it (none for hazards). Bodies that can carry the mask
   // pass the hit on when forwardToMask is set and the mask sits on them.
@@ -38,7 +39,7 @@ class Character : public Component {
 
  protected:
   // The Character block ("class Character" and "Max Hp") that derived blocks append.
-  std::string CharacterBlock() const;
+  std::string CharacterBlock();
   // After a derived block: reads one line and, when it is the Character class line, "Max Hp".
   bool ReadCharacterBlock(std::istream& stream);
   // Owner's animator and body, facing right, undamaged.

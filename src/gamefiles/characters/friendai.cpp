@@ -3,6 +3,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "gamefiles/characters/waypointdata.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -21,13 +22,10 @@ const char* const kSourceFile = "gamefiles\\friendai";
 
 }  // namespace
 
-std::string FriendAI::Serialize() {
-  return std::string(TypeName) + "\n" + WriteStringList(waypointNames_) +
-         PlatformerCharacter::Serialize();
-}
+std::string FriendAI::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + PlatformerCharacter::Serialize(); }
 
 bool FriendAI::Deserialize(std::istream& stream) {
-  bool ok = ReadFields(stream, waypointNames_);
+  bool ok = ReadFieldsOf(stream, *this);
   if (ok) {
     std::string line;
     ReadValueLine(stream, line);
@@ -39,6 +37,8 @@ bool FriendAI::Deserialize(std::istream& stream) {
   fadeSpeed_ = 1.0f;
   return ok;
 }
+
+void FriendAI::Fields(FieldVisitor& v) { v.Field("Waypoint names", waypointNames_); }
 
 Component* FriendAI::Clone() { return new FriendAI(*this); }
 
@@ -144,5 +144,5 @@ void FriendAI::Update() {
 void FriendAI::DrawInspector() {
   Character::DrawInspector();
   DrawPlatformerFields();
-  if (InspectStringList("Waypoint names", waypointNames_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

@@ -37,6 +37,7 @@ class FriendAI : public PlatformerCharacter, public CanPlaySound {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
 
   // Command toward the current waypoint (walk right when it lies right of the walker).

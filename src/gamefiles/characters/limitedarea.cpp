@@ -6,40 +6,42 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/aabbcollider.h"
 #include "system/programstate.h"
 
-std::string LimitedArea::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(limitLeft, limitRight, limitTop, limitBottom, leftThreshold, rightThreshold,
-                     topThreshold, bottomThreshold, minZoomAmount, maxZoomAmount) +
-         WriteBaseBlock();
-}
+std::string LimitedArea::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + WriteBaseBlock(); }
 
 bool LimitedArea::Deserialize(std::istream& stream) {
-  ReadFields(stream, limitLeft, limitRight, limitTop, limitBottom, leftThreshold, rightThreshold,
-             topThreshold, bottomThreshold, minZoomAmount, maxZoomAmount);
+  ReadFieldsOf(stream, *this);
   ReadBaseBlock(stream);
   return true;
+}
+
+void LimitedArea::Fields(FieldVisitor& v) {
+  v.Field("Limit Left Boundary", limitLeft);
+  v.Field("Limit Right Boundary", limitRight);
+  v.Field("Limit Top Boundary", limitTop);
+  v.Field("Limit Bottom Boundary", limitBottom);
+  v.Field("Left Boundary Threshold %", leftThreshold, {.shownWhen = &limitLeft});
+  v.Field("Right Boundary Threshold %", rightThreshold, {.shownWhen = &limitRight});
+  v.Field("Top Boundary Threshold %", topThreshold, {.shownWhen = &limitTop});
+  v.Field("Bottom Boundary Threshold %", bottomThreshold, {.shownWhen = &limitBottom});
+  v.Field("Min Zoom Amount", minZoomAmount);
+  v.Field("Max Zoom Amount", maxZoomAmount);
 }
 
 Component* LimitedArea::Clone() { return new LimitedArea(*this); }
 
 void LimitedArea::DrawInspector() {
+  // Each side's threshold under its flag.
   bool changed = DrawTriggerFlags();
-  changed |= InspectBool("Limit Left Boundary", limitLeft);
-  if (limitLeft) changed |= InspectFloat("Left Boundary Threshold %", leftThreshold);
-  changed |= InspectBool("Limit Right Boundary", limitRight);
-  if (limitRight) changed |= InspectFloat("Right Boundary Threshold %", rightThreshold);
-  changed |= InspectBool("Limit Top Boundary", limitTop);
-  if (limitTop) changed |= InspectFloat("Top Boundary Threshold %", topThreshold);
-  changed |= InspectBool("Limit Bottom Boundary", limitBottom);
-  if (limitBottom) changed |= InspectFloat("Bottom Boundary Threshold %", bottomThreshold);
-  changed |= InspectFloat("Min Zoom Amount", minZoomAmount);
-  changed |= InspectFloat("Max Zoom Amount", maxZoomAmount);
+  changed |= InspectFieldsOf(*this, {"Limit Left Boundary", "Left Boundary Threshold %", "Limit Right Boundary",
+                                     "Right Boundary Threshold %", "Limit Top Boundary", "Top Boundary Threshold %",
+                                     "Limit Bottom Boundary", "Bottom Boundary Threshold %"});
   if (changed) OnInspectorChanged();
 }
 

@@ -27,6 +27,7 @@ class LimitedArea : public CameraController {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void Apply() override;
 
   // A point kept inside the area's limits for a view of the current zoom.

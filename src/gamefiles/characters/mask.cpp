@@ -19,6 +19,7 @@
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/combat/weapon.h"
+#include "objects/fieldvisitor.h"
 #include "ui/bosshpui.h"
 #include "ui/userinterface.h"
 #include "graphics/camera.h"
@@ -82,48 +83,36 @@ Mask::~Mask() {
 
 // ---- Text and inspector ----
 
-std::string Mask::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(timeNeededToCharge_, chargeAnimatorPrefab_, invulnerableTime_, timeNeededToMerge_,
-                     offenceCooldown_, utilityCooldown_, godModeDamageMultiplier_, approachRadius_,
-                     disableOffence_, disableUtility_, disableDefence_, hpLerpSpeed_,
-                     offenceTrailColour_, utilityTrailColour_, defenceTrailColour_);
-}
+std::string Mask::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool Mask::Deserialize(std::istream& stream) {
-  const bool ok =
-      ReadFields(stream, timeNeededToCharge_, chargeAnimatorPrefab_, invulnerableTime_,
-                 timeNeededToMerge_, offenceCooldown_, utilityCooldown_, godModeDamageMultiplier_,
-                 approachRadius_, disableOffence_, disableUtility_, disableDefence_, hpLerpSpeed_,
-                 offenceTrailColour_, utilityTrailColour_, defenceTrailColour_);
+  const bool ok = ReadFieldsOf(stream, *this);
   shieldCooldownMax_ = 1.0f;
   ResetRuntime();
   return ok;
 }
 
+void Mask::Fields(FieldVisitor& v) {
+  v.Field("Time Needed To Charge", timeNeededToCharge_);
+  v.Field("Charge Animator Prefab", chargeAnimatorPrefab_, {.kind = kInspectTextBox});
+  v.Field("Invulnerable Time", invulnerableTime_);
+  v.Field("Time Needed To Merge", timeNeededToMerge_);
+  v.Field("Offence Cooldown", offenceCooldown_);
+  v.Field("Utility Cooldown", utilityCooldown_);
+  v.Field("God Mode Damage Multiplier", godModeDamageMultiplier_);
+  v.Field("Approach Radius", approachRadius_, {.inspected = false});
+  v.Field("Disable Offence", disableOffence_);
+  v.Field("Disable Utility", disableUtility_);
+  v.Field("Disable Defence", disableDefence_);
+  v.Field("HP Lerp Speed", hpLerpSpeed_);
+  v.Field("Offence Trail Clr", offenceTrailColour_);
+  v.Field("Utility Trail Clr", utilityTrailColour_);
+  v.Field("Defence Trail Clr", defenceTrailColour_);
+}
+
 Component* Mask::Clone() { return new Mask(*this); }
 
-void Mask::DrawInspector() {
-  bool changed = InspectFloat("Time Needed To Charge", timeNeededToCharge_);
-  std::string prefabPath = chargeAnimatorPrefab_ != nullptr ? chargeAnimatorPrefab_->path : "None";
-  if (InspectString("Charge Animator Prefab", prefabPath)) {
-    chargeAnimatorPrefab_ = GameObjectUtility::GetPrefab(prefabPath);
-    changed = true;
-  }
-  changed |= InspectFloat("Invulnerable Time", invulnerableTime_);
-  changed |= InspectFloat("Time Needed To Merge", timeNeededToMerge_);
-  changed |= InspectFloat("Offence Cooldown", offenceCooldown_);
-  changed |= InspectFloat("Utility Cooldown", utilityCooldown_);
-  changed |= InspectFloat("God Mode Damage Multiplier", godModeDamageMultiplier_);
-  changed |= InspectBool("Disable Offence", disableOffence_);
-  changed |= InspectBool("Disable Utility", disableUtility_);
-  changed |= InspectBool("Disable Defence", disableDefence_);
-  changed |= InspectFloat("HP Lerp Speed", hpLerpSpeed_);
-  changed |= InspectColour("Offence Trail Clr", offenceTrailColour_);
-  changed |= InspectColour("Utility Trail Clr", utilityTrailColour_);
-  changed |= InspectColour("Defence Trail Clr", defenceTrailColour_);
-  if (changed) OnInspectorChanged();
-}
+void Mask::DrawInspector() { Component::DrawInspector(); }  // not Character's "Max Hp"
 
 // ---- Lifecycle ----
 

@@ -7,6 +7,7 @@
 #include "gamefiles/characters/aimrotation.h"
 #include "gamefiles/characters/character.h"
 #include "gamefiles/characters/mask.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scene.h"
@@ -20,15 +21,13 @@ namespace {
 constexpr float kFadeStep = 0.05f;
 }  // namespace
 
-std::string MaskReticle::Serialize() { return std::string(TypeName) + "\n" + WriteFields(distanceFromMask_); }
+std::string MaskReticle::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool MaskReticle::Deserialize(std::istream& stream) { return ReadFields(stream, distanceFromMask_); }
+bool MaskReticle::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void MaskReticle::Fields(FieldVisitor& v) { v.Field("Distance From Mask", distanceFromMask_); }
 
 Component* MaskReticle::Clone() { return new MaskReticle(*this); }
-
-void MaskReticle::DrawInspector() {
-  if (InspectFloat("Distance From Mask", distanceFromMask_)) OnInspectorChanged();
-}
 
 void MaskReticle::OnInit() {
   if (GameObject* maskObject = GameObject::Find("Mask")) mask_ = maskObject->GetComponent<Mask>();

@@ -22,7 +22,7 @@ class MaskReticle : public Component {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // The head (tagged "CharacterHead", its body alive) nearest the flying mask within "Distance
   // From Mask", or null (also while the mask rides a body or is dead).

@@ -3,26 +3,21 @@
 #include "components/animator.h"
 #include "gamefiles/characters/aimrotation.h"
 #include "gamefiles/characters/mask.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "components/soundplayer.h"
 
-std::string MaskShield::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(shieldAngle_, shieldCooldown_);
-}
+std::string MaskShield::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool MaskShield::Deserialize(std::istream& stream) {
-  return ReadFields(stream, shieldAngle_, shieldCooldown_);
+bool MaskShield::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void MaskShield::Fields(FieldVisitor& v) {
+  v.Field("Shield Angle", shieldAngle_);
+  v.Field("Shield Cooldown", shieldCooldown_);
 }
 
 Component* MaskShield::Clone() { return new MaskShield(*this); }
-
-void MaskShield::DrawInspector() {
-  bool changed = InspectFloat("Shield Angle", shieldAngle_);
-  changed |= InspectFloat("Shield Cooldown", shieldCooldown_);
-  if (changed) OnInspectorChanged();
-}
 
 void MaskShield::PlaySound(int index) {
   if (soundPlayer_ != nullptr && index < static_cast<int>(soundPlayer_->entries_.size())) {

@@ -28,7 +28,7 @@ class MaskShield : public Component, public CanPlaySound {
   void OnInit() override;
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void Raise();
   void Lower();

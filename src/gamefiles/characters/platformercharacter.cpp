@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -32,13 +33,20 @@ bool InAir(int state) { return state == PlatformerJump || state == PlatformerFal
 
 }  // namespace
 
+// PlatformerCharacter's own list, also the base block of the characters built on it.
 std::string PlatformerCharacter::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(moveForce_, jumpForce_) + CharacterBlock();
+  return std::string(TypeName) + "\n" +
+         WriteFieldList([this](FieldVisitor& v) { PlatformerCharacter::Fields(v); }) + CharacterBlock();
 }
 
 bool PlatformerCharacter::Deserialize(std::istream& stream) {
-  if (!ReadFields(stream, moveForce_, jumpForce_)) return false;
+  if (!ReadFieldList(stream, [this](FieldVisitor& v) { PlatformerCharacter::Fields(v); })) return false;
   return ReadCharacterBlock(stream);
+}
+
+void PlatformerCharacter::Fields(FieldVisitor& v) {
+  v.Field("Horizontal Move Force", moveForce_);
+  v.Field("Jump Force", jumpForce_);
 }
 
 Component* PlatformerCharacter::Clone() { return new PlatformerCharacter(*this); }
@@ -55,9 +63,7 @@ void PlatformerCharacter::OnInit() { JoinPlatformerList(); }
 void PlatformerCharacter::OnFree() { LeavePlatformerList(); }
 
 void PlatformerCharacter::DrawPlatformerFields() {
-  bool changed = InspectFloat("Horizontal Move Force", moveForce_);
-  changed |= InspectFloat("Jump Force", jumpForce_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldList([this](FieldVisitor& v) { PlatformerCharacter::Fields(v); })) OnInspectorChanged();
 }
 
 void PlatformerCharacter::DrawInspector() { DrawPlatformerFields(); }

@@ -39,6 +39,7 @@ class PlatformerCharacter : public virtual Character {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void Jump();
   bool MoveLeft();

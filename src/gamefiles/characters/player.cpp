@@ -17,12 +17,14 @@
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/combat/weapon.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "ui/bosshpui.h"
 #include "ui/userinterface.h"
 #include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "managers/tutorialmanager.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
@@ -39,7 +41,7 @@
 
 namespace {
 
-constexpr int kRespawnStartSceneIndex = 6;
+constexpr int kRespawnStartSceneIndex = kForestScene;
 constexpr float kSmallHitLimit = 15.0f;
 constexpr float kBigHit = 10.0f;
 
@@ -82,21 +84,10 @@ bool EffectShowing(const Animator* animator) {
 
 // ---- Text and inspector ----
 
-std::string Player::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(maxHp_, moveForce_, jumpForce_, defence_, defenceTime_, dashVelocityValue_,
-                     dashPeriod_, numberOfCharges_, chargeUIScale_, invulnerableTime_,
-                     attackCooldown_, dashCooldown_, defenseCooldown_, cooldownMultiplier_,
-                     godModeDamageMultiplier_, disableOffence_, disableUtility_, disableDefence_,
-                     hpLerpSpeed_);
-}
+std::string Player::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool Player::Deserialize(std::istream& stream) {
-  const bool ok =
-      ReadFields(stream, maxHp_, moveForce_, jumpForce_, defence_, defenceTime_, dashVelocityValue_,
-                 dashPeriod_, numberOfCharges_, chargeUIScale_, invulnerableTime_, attackCooldown_,
-                 dashCooldown_, defenseCooldown_, cooldownMultiplier_, godModeDamageMultiplier_,
-                 disableOffence_, disableUtility_, disableDefence_, hpLerpSpeed_);
+  const bool ok = ReadFieldsOf(stream, *this);
   attackCooldownMax_ = attackCooldown_;
   dashCooldownMax_ = dashCooldown_;
   defenceCooldownMax_ = defenseCooldown_;
@@ -108,29 +99,36 @@ bool Player::Deserialize(std::istream& stream) {
   return ok;
 }
 
+void Player::Fields(FieldVisitor& v) {
+  v.Field("Max Hp", maxHp_);
+  v.Field("Horizontal Move Force", moveForce_);
+  v.Field("Jump Force", jumpForce_);
+  v.Field("Defence", defence_);
+  v.Field("Defence Time", defenceTime_);
+  v.Field("Dash Velocity", dashVelocityValue_);
+  v.Field("Dash Period", dashPeriod_);
+  v.Field("Number of Charges", numberOfCharges_);
+  v.Field("Charge UI Scale", chargeUIScale_);
+  v.Field("Invulnerable Time", invulnerableTime_);
+  v.Field("Attack Cooldown", attackCooldown_);
+  v.Field("Dash Cooldown", dashCooldown_);
+  v.Field("Defense Cooldown", defenseCooldown_);
+  v.Field("Cooldown Multiplier", cooldownMultiplier_);
+  v.Field("God Mode Damage Multiplier", godModeDamageMultiplier_);
+  v.Field("Disable Offence", disableOffence_);
+  v.Field("Disable Utility", disableUtility_);
+  v.Field("Disable Defence", disableDefence_);
+  v.Field("HP Lerp Speed", hpLerpSpeed_);
+}
+
 Component* Player::Clone() { return new Player(*this); }
 
 void Player::DrawInspector() {
-  bool changed = InspectFloat("Max Hp", maxHp_);
-  changed |= InspectFloat("Horizontal Move Force", moveForce_);
-  changed |= InspectFloat("Jump Force", jumpForce_);
-  changed |= InspectFloat("Defence", defence_);
-  changed |= InspectFloat("Defence Time", defenceTime_);
-  changed |= InspectFloat("Defense Cooldown", defenseCooldown_);
-  changed |= InspectFloat("Dash Velocity", dashVelocityValue_);
-  changed |= InspectFloat("Dash Period", dashPeriod_);
-  changed |= InspectFloat("Dash Cooldown", dashCooldown_);
-  changed |= InspectFloat("Attack Cooldown", attackCooldown_);
-  changed |= InspectFloat("Cooldown Multiplier", cooldownMultiplier_);
-  changed |= InspectFloat("Invulnerable Time", invulnerableTime_);
-  changed |= InspectUInt("Number of Charges", numberOfCharges_);
-  changed |= InspectFloat("Charge UI Scale", chargeUIScale_);
-  changed |= InspectFloat("God Mode Damage Multiplier", godModeDamageMultiplier_);
-  changed |= InspectBool("Disable Offence", disableOffence_);
-  changed |= InspectBool("Disable Utility", disableUtility_);
-  changed |= InspectBool("Disable Defence", disableDefence_);
-  changed |= InspectFloat("HP Lerp Speed", hpLerpSpeed_);
-  if (changed) OnInspectorChanged();
+  // The inspector keeps each cooldown beside the move it belongs to.
+  if (InspectFieldsOf(*this, {"Max Hp", "Horizontal Move Force", "Jump Force", "Defence", "Defence Time",
+                              "Defense Cooldown", "Dash Velocity", "Dash Period", "Dash Cooldown", "Attack Cooldown",
+                              "Cooldown Multiplier", "Invulnerable Time"}))
+    OnInspectorChanged();
 }
 
 // ---- Lifecycle ----

@@ -102,6 +102,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   void LateUpdate() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void HandleControlInput() override;
 
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;

@@ -2,26 +2,24 @@
 
 #include "gamefiles/characters/camerafollow.h"
 #include "graphics/camera.h"
-#include "objects/inspectorwidgets.h"
+#include "objects/fieldvisitor.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
 
-std::string TriggeredArea::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(duration) + WriteBaseBlock();
-}
+std::string TriggeredArea::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + WriteBaseBlock(); }
 
 bool TriggeredArea::Deserialize(std::istream& stream) {
-  ReadFields(stream, duration);
+  ReadFieldsOf(stream, *this);
   ReadBaseBlock(stream);
   TakeLockFromTransform();
   return true;
 }
 
+void TriggeredArea::Fields(FieldVisitor& v) { v.Field("Duration", duration); }
+
 Component* TriggeredArea::Clone() { return new TriggeredArea(*this); }
 
-void TriggeredArea::DrawInspector() {
-  if (InspectFloat("Duration", duration)) OnInspectorChanged();
-}
+void TriggeredArea::DrawInspector() { Component::DrawInspector(); }  // switches show it: no trigger flags
 
 void TriggeredArea::Activate() {
   timeLeft_ = duration;

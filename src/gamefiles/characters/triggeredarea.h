@@ -15,6 +15,7 @@ class TriggeredArea : public LockedArea {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void Apply() override;
 
   // What a switch does to show the area: the time starts anew and the area takes over.

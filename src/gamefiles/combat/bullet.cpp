@@ -9,6 +9,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -24,12 +25,19 @@ Bullet::Bullet(const Bullet& other) = default;
 // Leaves the list whatever the flag says now, so no destroyed bullet can stay listed.
 Bullet::~Bullet() { Unregister(); }
 
-std::string Bullet::BulletFields() const {
-  return WriteFields(speed_, range_, damage_, attachToSource_, collideWithTiles_);
-}
+// Bullet's own list, also the first lines of the bullets built on it.
+std::string Bullet::BulletFields() { return WriteFieldList([this](FieldVisitor& v) { Bullet::Fields(v); }); }
 
 bool Bullet::ReadBulletFields(std::istream& stream) {
-  return ReadFields(stream, speed_, range_, damage_, attachToSource_, collideWithTiles_);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { Bullet::Fields(v); });
+}
+
+void Bullet::Fields(FieldVisitor& v) {
+  v.Field("Speed", speed_);
+  v.Field("Range", range_);
+  v.Field("Damage", damage_);
+  v.Field("Attach To Source", attachToSource_);
+  v.Field("Collide With Tiles", collideWithTiles_);
 }
 
 std::string Bullet::Serialize() { return std::string(TypeName) + "\n" + BulletFields(); }
@@ -161,14 +169,7 @@ void Bullet::OnCollide(CollisionInfo& info) {
   }
 }
 
-bool Bullet::DrawBulletFields() {
-  bool changed = InspectFloat("Speed", speed_);
-  changed |= InspectFloat("Range", range_);
-  changed |= InspectFloat("Damage", damage_);
-  changed |= InspectBool("Attach To Source", attachToSource_);
-  changed |= InspectBool("Collide With Tiles", collideWithTiles_);
-  return changed;
-}
+bool Bullet::DrawBulletFields() { return InspectFieldList([this](FieldVisitor& v) { Bullet::Fields(v); }); }
 
 void Bullet::DrawInspector() {
   const bool wasListed = collideWithTiles_;

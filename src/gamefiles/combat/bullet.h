@@ -40,6 +40,7 @@ class Bullet : public Component {
   void LateUpdate() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   virtual void Register();
   virtual void Launch(Transform* shooter, vec2 target, float damageMultiplier);
@@ -53,7 +54,7 @@ class Bullet : public Component {
 
  protected:
   Bullet(const Bullet& other);
-  std::string BulletFields() const;
+  std::string BulletFields();
   bool ReadBulletFields(std::istream& stream);
   bool DrawBulletFields();
   // Launch steps shared by every kind up to the source body; returns the unit direction.

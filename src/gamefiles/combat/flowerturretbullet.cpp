@@ -5,6 +5,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/combat/smoketrail.h"
 #include "gamefiles/effects/vfxplayermanager.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
@@ -21,17 +22,20 @@ namespace {
 constexpr unsigned int kMaxSmokes = 256;
 }
 
-std::string FlowerTurretBullet::Serialize() {
-  return std::string(TypeName) + "\n" + BulletFields() +
-         WriteFields(smokeTrailPrefab_, maxNumOfSmokes_, distBetweenSmoke_);
-}
+std::string FlowerTurretBullet::Serialize() { return std::string(TypeName) + "\n" + BulletFields() + WriteFieldsOf(*this); }
 
 bool FlowerTurretBullet::Deserialize(std::istream& stream) {
-  const bool ok = ReadBulletFields(stream) &&
-                  ReadFields(stream, smokeTrailPrefab_, maxNumOfSmokes_, distBetweenSmoke_);
+  const bool ok = ReadBulletFields(stream) && ReadFieldsOf(stream, *this);
   if (maxNumOfSmokes_ > kMaxSmokes) maxNumOfSmokes_ = kMaxSmokes;
   Register();
   return ok;
+}
+
+// The lines after the bullet's own.
+void FlowerTurretBullet::Fields(FieldVisitor& v) {
+  v.Field("Smoke Trail Prefab", smokeTrailPrefab_, {.kind = kInspectTextBox});
+  v.Field("Max Num of Smokes", maxNumOfSmokes_);
+  v.Field("Dist Between Smoke", distBetweenSmoke_);
 }
 
 Component* FlowerTurretBullet::Clone() {
@@ -117,13 +121,5 @@ void FlowerTurretBullet::OnCollide(CollisionInfo& info) {
 
 void FlowerTurretBullet::DrawInspector() {
   Bullet::DrawInspector();
-  bool changed = false;
-  std::string path = smokeTrailPrefab_ != nullptr ? smokeTrailPrefab_->path : std::string("None");
-  if (InspectString("Smoke Trail Prefab", path)) {
-    smokeTrailPrefab_ = GameObjectUtility::GetPrefab(path);
-    changed = true;
-  }
-  changed |= InspectUInt("Max Num of Smokes", maxNumOfSmokes_);
-  changed |= InspectFloat("Dist Between Smoke", distBetweenSmoke_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

@@ -28,6 +28,7 @@ class FlowerTurretBullet : public Bullet, public CanPlaySound {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void Launch(Transform* shooter, vec2 target, float damageMultiplier) override;
 
   void PlaySound(int index);

@@ -2,17 +2,19 @@
 
 #include "components/animator.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "components/soundplayer.h"
 
-std::string VfxPlayer::Serialize() { return std::string(TypeName) + "\n" + WriteFields(followCamScale_); }
+std::string VfxPlayer::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool VfxPlayer::Deserialize(std::istream& stream) {
-  ReadFields(stream, followCamScale_);
+  ReadFieldsOf(stream, *this);
   return true;
 }
+
+void VfxPlayer::Fields(FieldVisitor& v) { v.Field("Follow Cam Scale", followCamScale_); }
 
 Component* VfxPlayer::Clone() { return new VfxPlayer(*this); }
 
@@ -49,8 +51,4 @@ void VfxPlayer::Update() {
   if (followed_) transform->SetPosition(followed_->globalPosition);
   if (followCamScale_ && Camera::zoom != 0.0f)
     transform->SetScale(restScale_.x / Camera::zoom, restScale_.y / Camera::zoom);
-}
-
-void VfxPlayer::DrawInspector() {
-  if (InspectBool("Follow Cam Scale", followCamScale_)) OnInspectorChanged();
 }

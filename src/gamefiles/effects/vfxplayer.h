@@ -25,7 +25,7 @@ class VfxPlayer : public Component, public CanPlaySound {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void Play(int animatorState, Transform* follow);
 };

@@ -5,20 +5,28 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/errorlog.h"
 
-std::string Checkpoint::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(activated_, respawnOffset_, floatSpeed_, floatDistance_, fixedRespawnPos_, playerPos_, maskPos_);
-}
+std::string Checkpoint::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool Checkpoint::Deserialize(std::istream& stream) {
-  ReadFields(stream, activated_, respawnOffset_, floatSpeed_, floatDistance_, fixedRespawnPos_, playerPos_, maskPos_);
+  ReadFieldsOf(stream, *this);
   return true;
+}
+
+void Checkpoint::Fields(FieldVisitor& v) {
+  v.Field("Start Activated", activated_);
+  v.Field("Respawn Offset", respawnOffset_);
+  v.Field("Float speed", floatSpeed_);
+  v.Field("Float distance", floatDistance_);
+  v.Field("Fixed Respawn Pos", fixedRespawnPos_);
+  v.Field("Player Pos", playerPos_, {.shownWhen = &fixedRespawnPos_});
+  v.Field("Mask Pos", maskPos_, {.shownWhen = &fixedRespawnPos_});
 }
 
 Component* Checkpoint::Clone() { return new Checkpoint(*this); }
@@ -81,19 +89,6 @@ void Checkpoint::OnCollide(CollisionInfo& info) {
   }
   player->RestoreHealth();
   handled_ = true;
-}
-
-void Checkpoint::DrawInspector() {
-  bool changed = InspectBool("Start Activated", activated_);
-  changed |= InspectVec2("Respawn Offset", respawnOffset_);
-  changed |= InspectInt("Float speed", floatSpeed_);
-  changed |= InspectFloat("Float distance", floatDistance_);
-  changed |= InspectBool("Fixed Respawn Pos", fixedRespawnPos_);
-  if (fixedRespawnPos_) {
-    changed |= InspectVec2("Player Pos", playerPos_);
-    changed |= InspectVec2("Mask Pos", maskPos_);
-  }
-  if (changed) OnInspectorChanged();
 }
 
 void Checkpoint::ClearStatics() {

@@ -37,7 +37,7 @@ class Checkpoint : public Component {
   void OnInit() override;
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   static void ClearStatics();
 

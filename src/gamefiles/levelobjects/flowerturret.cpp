@@ -7,6 +7,7 @@
 #include "gamefiles/characters/camerafollow.h"
 #include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/effects/vfxplayermanager.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -22,14 +23,17 @@ constexpr float kAimFraction = 0.1f;  // of the angular gap closed per step
 constexpr float kTwoPi = 2.0f * kPi;
 }  // namespace
 
-std::string FlowerTurret::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(timeBetweenShots_, chargeTime_) + ObstacleBlock();
-}
+std::string FlowerTurret::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + ObstacleBlock(); }
 
 bool FlowerTurret::Deserialize(std::istream& stream) {
-  ReadFields(stream, timeBetweenShots_, chargeTime_);
+  ReadFieldsOf(stream, *this);
   ReadObstacleBlock(stream);
   return true;
+}
+
+void FlowerTurret::Fields(FieldVisitor& v) {
+  v.Field("Time between shots", timeBetweenShots_);
+  v.Field("Charge time", chargeTime_);
 }
 
 Component* FlowerTurret::Clone() { return new FlowerTurret(*this); }
@@ -136,9 +140,7 @@ void FlowerTurret::Update() {
 }
 
 void FlowerTurret::DrawInspector() {
-  bool changed = InspectFloat("Damage", damage_);
-  changed |= InspectFloat("Time Between Damages", timeBetweenDamages_);
-  changed |= InspectFloat("Time between shots", timeBetweenShots_);
-  changed |= InspectFloat("Charge time", chargeTime_);
+  bool changed = InspectFieldList([this](FieldVisitor& v) { Obstacle::Fields(v); });
+  changed |= InspectFieldsOf(*this);
   if (changed) OnInspectorChanged();
 }

@@ -37,6 +37,7 @@ class FlowerTurret : public Obstacle {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   void PlayBarrelOpening(bool reverse);

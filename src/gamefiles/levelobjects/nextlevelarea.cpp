@@ -1,18 +1,23 @@
 #include "gamefiles/levelobjects/nextlevelarea.h"
 
 #include "gamefiles/characters/player.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "components/soundplayer.h"
 #include "ui/levelfadetransitor.h"
 
-std::string NextLevelArea::Serialize() { return std::string(TypeName) + "\n" + WriteFields(handOver_, delay_); }
+std::string NextLevelArea::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool NextLevelArea::Deserialize(std::istream& stream) {
-  ReadFields(stream, handOver_, delay_);
+  ReadFieldsOf(stream, *this);
   return true;
+}
+
+void NextLevelArea::Fields(FieldVisitor& v) {
+  v.Field("Hand over", handOver_);
+  v.Field("Delay", delay_, {.hiddenWhen = &handOver_});
 }
 
 Component* NextLevelArea::Clone() { return new NextLevelArea(*this); }
@@ -47,10 +52,4 @@ void NextLevelArea::OnCollide(CollisionInfo& info) {
   if (soundPlayer_) soundPlayer_->Play(0);
   LevelFadeTransitor::EndLevel(handOver_);
   fired_ = true;
-}
-
-void NextLevelArea::DrawInspector() {
-  bool changed = InspectBool("Hand over", handOver_);
-  if (!handOver_) changed |= InspectFloat("Delay", delay_);
-  if (changed) OnInspectorChanged();
 }

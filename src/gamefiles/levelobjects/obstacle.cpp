@@ -4,6 +4,7 @@
 
 #include "gamefiles/characters/character.h"
 #include "gamefiles/characters/mask.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -44,22 +45,28 @@ void DamageTouchedObject(GameObject* object, float damage) {
   if (target) target->TakeDamage(damage, nullptr, true);
 }
 
+// Obstacle's own list, also the base block of the obstacles built on it.
 std::string Obstacle::ObstacleBlock() {
-  return std::string(Obstacle::TypeName) + "\n" + WriteFields(damage_, timeBetweenDamages_);
+  return std::string(Obstacle::TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { Obstacle::Fields(v); });
 }
 
 bool Obstacle::ReadObstacleBlock(std::istream& stream) {
   std::string line;
   ReadValueLine(stream, line);
   if (line != Obstacle::TypeName) return false;
-  return ReadFields(stream, damage_, timeBetweenDamages_);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { Obstacle::Fields(v); });
 }
 
 std::string Obstacle::Serialize() { return ObstacleBlock(); }
 
 bool Obstacle::Deserialize(std::istream& stream) {
-  ReadFields(stream, damage_, timeBetweenDamages_);
+  ReadFieldList(stream, [this](FieldVisitor& v) { Obstacle::Fields(v); });
   return true;
+}
+
+void Obstacle::Fields(FieldVisitor& v) {
+  v.Field("Damage", damage_);
+  v.Field("Time Between Damages", timeBetweenDamages_);
 }
 
 Component* Obstacle::Clone() { return new Obstacle(*this); }
@@ -67,7 +74,5 @@ Component* Obstacle::Clone() { return new Obstacle(*this); }
 void Obstacle::OnFree() { hits_.Clear(); }
 
 void Obstacle::DrawInspector() {
-  bool changed = InspectFloat("Damage", damage_);
-  changed |= InspectFloat("Time Between Damages", timeBetweenDamages_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldList([this](FieldVisitor& v) { Obstacle::Fields(v); })) OnInspectorChanged();
 }

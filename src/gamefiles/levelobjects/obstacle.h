@@ -35,6 +35,7 @@ class Obstacle : public Component {
   Component* Clone() override;
   void OnFree() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  protected:
   std::string ObstacleBlock();

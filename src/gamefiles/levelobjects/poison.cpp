@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "gamefiles/levelobjects/poisoncloud.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
@@ -18,16 +18,20 @@ namespace {
 constexpr int kMaxCloudsPerAxis = 64;
 }  // namespace
 
-std::string Poison::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(poisonTime_, poisonDamage_, timeBetweenDamages_, static_cast<const Prefab*>(cloudPrefab_));
-}
+std::string Poison::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool Poison::Deserialize(std::istream& stream) {
-  ReadFields(stream, poisonTime_, poisonDamage_, timeBetweenDamages_, cloudPrefab_);
+  ReadFieldsOf(stream, *this);
   // A poison area starts off until its switch fires.
   if (owner) owner->SetActive(false, true);
   return true;
+}
+
+void Poison::Fields(FieldVisitor& v) {
+  v.Field("Poison Time", poisonTime_);
+  v.Field("Poison Damage", poisonDamage_);
+  v.Field("Time Between Damages", timeBetweenDamages_);
+  v.Field("Poison Cloud Prefab", cloudPrefab_);
 }
 
 Component* Poison::Clone() { return new Poison(*this); }
@@ -114,12 +118,4 @@ void Poison::OnCollide(CollisionInfo& info) {
   if (other == nullptr || !Hurts() || hits_.Contains(other)) return;
   hits_.Add(other);
   DamageTouchedObject(other, poisonDamage_);
-}
-
-void Poison::DrawInspector() {
-  bool changed = InspectFloat("Poison Time", poisonTime_);
-  changed |= InspectFloat("Poison Damage", poisonDamage_);
-  changed |= InspectFloat("Time Between Damages", timeBetweenDamages_);
-  changed |= InspectPrefab("Poison Cloud Prefab", cloudPrefab_);
-  if (changed) OnInspectorChanged();
 }

@@ -30,7 +30,7 @@ class Poison : public Component, public TriggerableInterface {
   void OnFree() override;
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   bool Trigger() override;
   bool IsAtStart() override { return poisonTimer_ >= poisonTime_; }

@@ -3,20 +3,28 @@
 #include <algorithm>
 
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "platform/random.h"
 #include "system/programstate.h"
 
-std::string PoisonCloud::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(minAlpha_, maxAlpha_, alphaIncrement_, fadeOutDuration_, minScale_, maxScale_, scaleStep_);
-}
+std::string PoisonCloud::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool PoisonCloud::Deserialize(std::istream& stream) {
-  ReadFields(stream, minAlpha_, maxAlpha_, alphaIncrement_, fadeOutDuration_, minScale_, maxScale_, scaleStep_);
+  ReadFieldsOf(stream, *this);
   return true;
+}
+
+void PoisonCloud::Fields(FieldVisitor& v) {
+  v.Field("Min Alpha", minAlpha_);
+  v.Field("Max Alpha", maxAlpha_);
+  v.Field("Alpha Increment", alphaIncrement_);
+  v.Field("Fade Out Duration", fadeOutDuration_);
+  v.Field("Min Scale", minScale_);
+  v.Field("Max Scale", maxScale_);
+  v.Field("Scale Step", scaleStep_, {.inspected = false});
 }
 
 Component* PoisonCloud::Clone() { return new PoisonCloud(*this); }
@@ -104,11 +112,5 @@ void PoisonCloud::Update() {
 }
 
 void PoisonCloud::DrawInspector() {
-  bool changed = InspectFloat("Min Alpha", minAlpha_);
-  changed |= InspectFloat("Max Alpha", maxAlpha_);
-  changed |= InspectVec2("Min Scale", minScale_);
-  changed |= InspectVec2("Max Scale", maxScale_);
-  changed |= InspectFloat("Alpha Increment", alphaIncrement_);
-  changed |= InspectFloat("Fade Out Duration", fadeOutDuration_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this, {"Min Alpha", "Max Alpha", "Min Scale", "Max Scale"})) OnInspectorChanged();
 }

@@ -33,6 +33,7 @@ class PoisonCloud : public Component {
   void OnInit() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   float Alpha() const;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -22,20 +23,29 @@ namespace {
 constexpr int kMaxSpawnCount = 1000;
 }  // namespace
 
-std::string PrefabSpawner::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(defaultOn_, boxMin_, boxMax_, radius_, spawnFrequency_, spawnCount_, mode_,
-                     static_cast<const Prefab*>(prefab_), lifetime_);
-}
+std::string PrefabSpawner::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool PrefabSpawner::Deserialize(std::istream& stream) {
-  ReadFields(stream, defaultOn_, boxMin_, boxMax_, radius_, spawnFrequency_, spawnCount_, mode_, prefab_, lifetime_);
+  ReadFieldsOf(stream, *this);
   if (spawnCount_ > kMaxSpawnCount) {
     LogDebugConsole("PrefabSpawner: \"Spawn Count\" " + std::to_string(spawnCount_) + " cut to " +
                     std::to_string(kMaxSpawnCount));
     spawnCount_ = kMaxSpawnCount;
   }
   return true;
+}
+
+// The spawn area (box or circle) and its mode are stored; the inspector does not show them.
+void PrefabSpawner::Fields(FieldVisitor& v) {
+  v.Field("Default On?", defaultOn_);
+  v.Field("Box Min", boxMin_, {.inspected = false});
+  v.Field("Box Max", boxMax_, {.inspected = false});
+  v.Field("Radius", radius_, {.inspected = false});
+  v.Field("Spawn Frequency (seconds)", spawnFrequency_);
+  v.Field("Spawn Count", spawnCount_);
+  v.Field("Mode", mode_, {.inspected = false});
+  v.Field("Prefab to spawn", prefab_);
+  v.Field("Lifetime", lifetime_);
 }
 
 Component* PrefabSpawner::Clone() { return new PrefabSpawner(*this); }
@@ -169,10 +179,6 @@ void PrefabSpawner::DrawInspector() {
     ImGui::Text("Spawning Settings");
     ImGui::Separator();
   }
-  changed |= InspectPrefab("Prefab to spawn", prefab_);
-  changed |= InspectBool("Default On?", defaultOn_);
-  changed |= InspectFloat("Spawn Frequency (seconds)", spawnFrequency_);
-  changed |= InspectInt("Spawn Count", spawnCount_);
-  changed |= InspectFloat("Lifetime", lifetime_);
+  changed |= InspectFieldsOf(*this, {"Prefab to spawn"});
   if (changed) OnInspectorChanged();
 }

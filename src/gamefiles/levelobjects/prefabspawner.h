@@ -47,6 +47,7 @@ class PrefabSpawner : public Manager<GameObject> {
   void LateUpdate() override;
   void EditorUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   void SpawnBoxWave();

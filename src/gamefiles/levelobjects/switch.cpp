@@ -4,6 +4,7 @@
 #include "gamefiles/characters/triggeredarea.h"
 #include "gamefiles/levelobjects/switchtoplatformlinkglower.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -11,14 +12,21 @@
 #include "physics/collider.h"
 #include "system/errorlog.h"
 
+// Switch's own list, also the base block of the switches built on it.
 std::string Switch::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(targetNames_, triggersCamera_, cameraName_);
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { Switch::Fields(v); });
 }
 
 bool Switch::ReadSwitchFields(std::istream& stream) {
   stepFlag_ = false;
   previousStepFlag_ = false;
-  return ReadFields(stream, targetNames_, triggersCamera_, cameraName_);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { Switch::Fields(v); });
+}
+
+void Switch::Fields(FieldVisitor& v) {
+  v.Field("Names of Triggleable", targetNames_);
+  v.Field("Triggers Camera", triggersCamera_);
+  v.Field("Name of Camera", cameraName_, {.shownWhen = &triggersCamera_});
 }
 
 bool Switch::Deserialize(std::istream& stream) {
@@ -89,10 +97,7 @@ void Switch::OnInit() {
 }
 
 void Switch::DrawInspector() {
-  bool changed = InspectStringList("Names of Triggleable", targetNames_);
-  changed |= InspectBool("Triggers Camera", triggersCamera_);
-  if (triggersCamera_) changed |= InspectString("Name of Camera", cameraName_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldList([this](FieldVisitor& v) { Switch::Fields(v); })) OnInspectorChanged();
 }
 
 void Switch::ActivateCamera() {

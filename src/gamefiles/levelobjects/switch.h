@@ -45,6 +45,7 @@ class Switch : public Component {
   Component* Clone() override;
   void OnInit() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Called on every switch of a group after one of them fired the shared target.
   virtual void OnTargetTriggered() {}

@@ -4,21 +4,22 @@
 
 #include "components/renderer.h"
 #include "gamefiles/levelobjects/switch.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
 
-std::string SwitchToPlatformLinkGlower::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(fadeSpeed_);
-}
+std::string SwitchToPlatformLinkGlower::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool SwitchToPlatformLinkGlower::Deserialize(std::istream& stream) {
-  ReadFields(stream, fadeSpeed_);
+  ReadFieldsOf(stream, *this);
   mode_ = FadeOut;
   glowTimer_ = 0.0f;
   return true;
 }
+
+void SwitchToPlatformLinkGlower::Fields(FieldVisitor& v) { v.Field("Fade speed", fadeSpeed_); }
 
 Component* SwitchToPlatformLinkGlower::Clone() { return new SwitchToPlatformLinkGlower(*this); }
 
@@ -66,10 +67,6 @@ void SwitchToPlatformLinkGlower::Update() {
     if (glowTimer_ >= glowDuration_) mode_ = FadeOut;
   }
   if (renderer_) renderer_->SetAlpha(alpha_);
-}
-
-void SwitchToPlatformLinkGlower::DrawInspector() {
-  if (InspectFloat("Fade speed", fadeSpeed_)) OnInspectorChanged();
 }
 
 void SwitchToPlatformLinkGlower::StartTimedFade(float duration) {

@@ -28,7 +28,7 @@ class SwitchToPlatformLinkGlower : public Component {
   void OnInit() override;
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Timed fade of duration + 0.5 s here and on every linked glower; touches are ignored meanwhile.
   void StartTimedFade(float duration);

@@ -5,6 +5,7 @@
 #include "components/animator.h"
 #include "gamefiles/levelobjects/switchtoplatformlinkglower.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -16,15 +17,15 @@ constexpr int kClosingState = 6;
 constexpr int kIdleState = 7;
 }  // namespace
 
-std::string TimedSwitch::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(durationOpen_) + Switch::Serialize();
-}
+std::string TimedSwitch::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Switch::Serialize(); }
 
 bool TimedSwitch::Deserialize(std::istream& stream) {
-  ReadFields(stream, durationOpen_);
+  ReadFieldsOf(stream, *this);
   ReadSwitchBlock(stream);
   return true;
 }
+
+void TimedSwitch::Fields(FieldVisitor& v) { v.Field("Duration To Be Opened", durationOpen_); }
 
 Component* TimedSwitch::Clone() { return new TimedSwitch(*this); }
 
@@ -102,5 +103,5 @@ void TimedSwitch::Update() {
 
 void TimedSwitch::DrawInspector() {
   Switch::DrawInspector();
-  if (InspectFloat("Duration To Be Opened", durationOpen_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

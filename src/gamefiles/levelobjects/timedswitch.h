@@ -18,6 +18,7 @@ class TimedSwitch : public Switch {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnTargetTriggered() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 
 #include "gamefiles/levelobjects/playercollideswitch.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -13,14 +14,16 @@ constexpr float kRiderTimeout = 0.02f;
 constexpr float kMinimumArrivalSpeedSquared = 0.1f;
 }  // namespace
 
+// The platform's own list, also the base block of the platforms built on it.
 std::string TriggeredMovingPlatform::PlatformBlock() {
-  return std::string(TriggeredMovingPlatform::TypeName) + "\n" + WriteFields(atStart_, timeToMove_, nextPos_);
+  return std::string(TriggeredMovingPlatform::TypeName) + "\n" +
+         WriteFieldList([this](FieldVisitor& v) { TriggeredMovingPlatform::Fields(v); });
 }
 
 std::string TriggeredMovingPlatform::Serialize() { return PlatformBlock(); }
 
 bool TriggeredMovingPlatform::ReadPlatformValues(std::istream& stream) {
-  const bool ok = ReadFields(stream, atStart_, timeToMove_, nextPos_);
+  const bool ok = ReadFieldList(stream, [this](FieldVisitor& v) { TriggeredMovingPlatform::Fields(v); });
   moving_ = false;
   tripTimer_ = 0.0f;
   rider_ = nullptr;
@@ -45,6 +48,12 @@ bool TriggeredMovingPlatform::ReadPlatformBlock(std::istream& stream) {
   ReadValueLine(stream, line);
   if (line != TriggeredMovingPlatform::TypeName) return false;
   return ReadPlatformValues(stream);
+}
+
+void TriggeredMovingPlatform::Fields(FieldVisitor& v) {
+  v.Field("atStart", atStart_);
+  v.Field("timeToMove", timeToMove_);
+  v.Field("nextPos", nextPos_);
 }
 
 bool TriggeredMovingPlatform::Deserialize(std::istream& stream) {
@@ -101,8 +110,6 @@ void TriggeredMovingPlatform::LateUpdate() {
 }
 
 void TriggeredMovingPlatform::DrawInspector() {
-  bool changed = InspectVec2("nextPos", nextPos_);
-  changed |= InspectFloat("timeToMove", timeToMove_);
-  changed |= InspectBool("atStart", atStart_);
-  if (changed) OnInspectorChanged();
+  const FieldList fields = [this](FieldVisitor& v) { TriggeredMovingPlatform::Fields(v); };
+  if (InspectFieldList(fields, {"nextPos", "timeToMove"})) OnInspectorChanged();
 }

@@ -27,6 +27,7 @@ class TriggeredMovingPlatform : public Movable, public TriggerableInterface {
   void Update() override;
   void LateUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   bool Trigger() override;
   bool IsAtStart() override { return atStart_; }

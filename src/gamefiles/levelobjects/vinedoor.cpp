@@ -1,20 +1,22 @@
 #include "gamefiles/levelobjects/vinedoor.h"
 
 #include "components/animator.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/programstate.h"
 #include "components/soundplayer.h"
 
-std::string VineDoor::Serialize() { return std::string(TypeName) + "\n" + WriteFields(changingTime_); }
+std::string VineDoor::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool VineDoor::Deserialize(std::istream& stream) {
-  ReadFields(stream, changingTime_);
+  ReadFieldsOf(stream, *this);
   return true;
 }
+
+void VineDoor::Fields(FieldVisitor& v) { v.Field("Changing time", changingTime_); }
 
 Component* VineDoor::Clone() { return new VineDoor(*this); }
 
@@ -60,8 +62,4 @@ void VineDoor::Update() {
     if (collider_) collider_->enabled = true;
     state_ = Closed;
   }
-}
-
-void VineDoor::DrawInspector() {
-  if (InspectFloat("Changing time", changingTime_)) OnInspectorChanged();
 }

@@ -27,7 +27,7 @@ class VineDoor : public Component, public TriggerableInterface, public CanPlaySo
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   bool Trigger() override;
   bool IsAtStart() override { return state_ == Closed; }

@@ -3,6 +3,7 @@
 #include "components/animator.h"
 #include "gamefiles/levelobjects/switchtoplatformlinkglower.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -11,15 +12,15 @@
 #include "physics/rigidbody2d.h"
 #include "components/soundplayer.h"
 
-std::string WeightSwitch::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(weightToTrigger_) + Switch::Serialize();
-}
+std::string WeightSwitch::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Switch::Serialize(); }
 
 bool WeightSwitch::Deserialize(std::istream& stream) {
-  ReadFields(stream, weightToTrigger_);
+  ReadFieldsOf(stream, *this);
   ReadSwitchBlock(stream);
   return true;
 }
+
+void WeightSwitch::Fields(FieldVisitor& v) { v.Field("Weight To Trigger", weightToTrigger_); }
 
 Component* WeightSwitch::Clone() { return new WeightSwitch(*this); }
 
@@ -62,5 +63,5 @@ void WeightSwitch::Update() {
 
 void WeightSwitch::DrawInspector() {
   Switch::DrawInspector();
-  if (InspectFloat("Weight To Trigger", weightToTrigger_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

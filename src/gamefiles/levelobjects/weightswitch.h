@@ -20,4 +20,5 @@ class WeightSwitch : public Switch, public CanPlaySound {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -6,6 +6,7 @@
 #include "gamefiles/scenery/displayatheightcomponent.h"
 #include "gamefiles/scenery/platformbloomingcontroller.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -17,15 +18,18 @@ namespace {
 constexpr float kMaxPieces = 1000.0f;
 }  // namespace
 
-std::string DownwardPetalGenerator::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(static_cast<const Prefab*>(bloomingPrefab_), static_cast<const Prefab*>(stalkPrefab_), offset_,
-                     ySpacing_);
-}
+std::string DownwardPetalGenerator::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool DownwardPetalGenerator::Deserialize(std::istream& stream) {
-  ReadFields(stream, bloomingPrefab_, stalkPrefab_, offset_, ySpacing_);
+  ReadFieldsOf(stream, *this);
   return true;
+}
+
+void DownwardPetalGenerator::Fields(FieldVisitor& v) {
+  v.Field("Blooming prefab", bloomingPrefab_);
+  v.Field("Stalk prefab", stalkPrefab_);
+  v.Field("Offset", offset_);
+  v.Field("Y spacing", ySpacing_);
 }
 
 Component* DownwardPetalGenerator::Clone() { return new DownwardPetalGenerator(*this); }
@@ -77,9 +81,5 @@ void DownwardPetalGenerator::OnInit() {
 }
 
 void DownwardPetalGenerator::DrawInspector() {
-  bool changed = InspectVec2("Offset", offset_);
-  changed |= InspectFloat("Y spacing", ySpacing_);
-  changed |= InspectPrefab("Blooming prefab", bloomingPrefab_);
-  changed |= InspectPrefab("Stalk prefab", stalkPrefab_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this, {"Offset", "Y spacing"})) OnInspectorChanged();
 }

@@ -23,4 +23,5 @@ class DownwardPetalGenerator : public Component {
   void Reset() override;
   void OnInit() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

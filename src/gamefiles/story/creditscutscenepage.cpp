@@ -6,8 +6,10 @@
 
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
@@ -20,22 +22,27 @@ constexpr float kRollFade = 40.0f;
 }  // namespace
 
 std::string CreditsCutscenePage::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(image2FadeInSpeed_, image2FadeOutSpeed_, image3FadeInSpeed_, scrollSpeed_, endPosition_, endPosTime_,
-                     logoFadeOutSpeed_, changeToMenu_) +
-         CutscenePage::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + CutscenePage::Serialize();
 }
 
 bool CreditsCutscenePage::Deserialize(std::istream& stream) {
-  if (!ReadFields(stream, image2FadeInSpeed_, image2FadeOutSpeed_, image3FadeInSpeed_, scrollSpeed_, endPosition_,
-                  endPosTime_, logoFadeOutSpeed_, changeToMenu_)) {
-    return false;
-  }
+  if (!ReadFieldsOf(stream, *this)) return false;
   std::string line;
   ReadValueLine(stream, line);
   if (line.size() > 256) line.resize(256);
   if (line != CutscenePage::TypeName) return true;
   return CutscenePage::Deserialize(stream);
+}
+
+void CreditsCutscenePage::Fields(FieldVisitor& v) {
+  v.Field("Image 2 Fade In Speed", image2FadeInSpeed_);
+  v.Field("Image 2 Fade Out Speed", image2FadeOutSpeed_);
+  v.Field("Image 3 Fade In Speed", image3FadeInSpeed_);
+  v.Field("Credits Scroll Speed", scrollSpeed_);
+  v.Field("Credits End Position", endPosition_);
+  v.Field("End Pos Time", endPosTime_);
+  v.Field("Logo Fade Out Speed", logoFadeOutSpeed_);
+  v.Field("Change To Menu", changeToMenu_);
 }
 
 Component* CreditsCutscenePage::Clone() { return new CreditsCutscenePage(*this); }
@@ -87,8 +94,8 @@ void CreditsCutscenePage::UpdateScrolling(float advance, bool fast) {
   if (logoRenderer_) logoRenderer_->SetAlpha(0.0f);
   if (!changeToMenu_) {
     Finish();
-  } else if (sceneList.size() >= 2) {
-    pendingSceneIndex = 1;
+  } else if (sceneList.size() > kTitleMenuScene) {
+    pendingSceneIndex = kTitleMenuScene;
     nextState = Restart;
   }
 }
@@ -184,13 +191,6 @@ void CreditsCutscenePage::Update() {
 
 void CreditsCutscenePage::DrawInspector() {
   bool changed = DrawPageInspector();
-  changed |= InspectFloat("Image 2 Fade In Speed", image2FadeInSpeed_);
-  changed |= InspectFloat("Image 2 Fade Out Speed", image2FadeOutSpeed_);
-  changed |= InspectFloat("Image 3 Fade In Speed", image3FadeInSpeed_);
-  changed |= InspectFloat("Credits Scroll Speed", scrollSpeed_);
-  changed |= InspectFloat("Credits End Position", endPosition_);
-  changed |= InspectFloat("End Pos Time", endPosTime_);
-  changed |= InspectFloat("Logo Fade Out Speed", logoFadeOutSpeed_);
-  changed |= InspectBool("Change To Menu", changeToMenu_);
+  changed |= InspectFieldsOf(*this);
   if (changed) OnInspectorChanged();
 }

@@ -36,6 +36,7 @@ class CreditsCutscenePage : public CutscenePage {
   void OnInit() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void StartPage() override;
 
  private:

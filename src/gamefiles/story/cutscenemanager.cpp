@@ -3,6 +3,7 @@
 #include "components/partialcirclerenderer.h"
 #include "gamefiles/story/creditscutscenepage.h"
 #include "gamefiles/story/cutscenepage.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
@@ -10,9 +11,11 @@
 #include "system/programstate.h"
 #include "ui/advanceinput.h"
 
-std::string CutsceneManager::Serialize() { return std::string(TypeName) + "\n" + WriteFields(skipTime_); }
+std::string CutsceneManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool CutsceneManager::Deserialize(std::istream& stream) { return ReadFields(stream, skipTime_); }
+bool CutsceneManager::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+void CutsceneManager::Fields(FieldVisitor& v) { v.Field("Skip Time", skipTime_); }
 
 Component* CutsceneManager::Clone() { return new CutsceneManager(*this); }
 
@@ -93,8 +96,4 @@ void CutsceneManager::Update() {
     skipTimer_ = 0.0f;
     SetSkipFill(0.0f);
   }
-}
-
-void CutsceneManager::DrawInspector() {
-  if (InspectFloat("Skip Time", skipTime_)) OnInspectorChanged();
 }

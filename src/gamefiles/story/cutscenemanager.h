@@ -32,7 +32,7 @@ class CutsceneManager : public Component {
   void OnInit() override;
   void OnFree() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   GameObject* FindAmongChildren(const char* name) const;

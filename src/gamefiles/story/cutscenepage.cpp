@@ -4,6 +4,7 @@
 
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -30,14 +31,23 @@ GameObject* FindDescendant(Transform* transform, const char* name) {
   return found && found != transform ? found->owner : nullptr;
 }
 
+// CutscenePage's own list, also the base block of the pages built on it.
 std::string CutscenePage::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(textSpeed_, fadeInSpeed_, dontFadeOut_, fadeOutSpeed_, usePrevTexture_, autoChangePage_, waitTime_);
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { CutscenePage::Fields(v); });
 }
 
 bool CutscenePage::Deserialize(std::istream& stream) {
-  return ReadFields(stream, textSpeed_, fadeInSpeed_, dontFadeOut_, fadeOutSpeed_, usePrevTexture_, autoChangePage_,
-                    waitTime_);
+  return ReadFieldList(stream, [this](FieldVisitor& v) { CutscenePage::Fields(v); });
+}
+
+void CutscenePage::Fields(FieldVisitor& v) {
+  v.Field("Text Speed", textSpeed_);
+  v.Field("Fade In Speed", fadeInSpeed_, {.hiddenWhen = &usePrevTexture_});
+  v.Field("Don't Fade Out", dontFadeOut_);
+  v.Field("Fade Out Speed", fadeOutSpeed_, {.hiddenWhen = &dontFadeOut_});
+  v.Field("Use Prev Texture", usePrevTexture_);
+  v.Field("Auto Change Page", autoChangePage_);
+  v.Field("Wait Time", waitTime_, {.shownWhen = &autoChangePage_});
 }
 
 Component* CutscenePage::Clone() { return new CutscenePage(*this); }
@@ -138,14 +148,8 @@ void CutscenePage::ShowAndAdvance(float fadeIn, float waitStep) {
 }
 
 bool CutscenePage::DrawPageInspector() {
-  bool changed = InspectFloat("Text Speed", textSpeed_);
-  changed |= InspectBool("Use Prev Texture", usePrevTexture_);
-  if (!usePrevTexture_) changed |= InspectFloat("Fade In Speed", fadeInSpeed_);
-  changed |= InspectBool("Don't Fade Out", dontFadeOut_);
-  if (!dontFadeOut_) changed |= InspectFloat("Fade Out Speed", fadeOutSpeed_);
-  changed |= InspectBool("Auto Change Page", autoChangePage_);
-  if (autoChangePage_) changed |= InspectFloat("Wait Time", waitTime_);
-  return changed;
+  // "Use Prev Texture" above the fade-in it turns off.
+  return InspectFieldList([this](FieldVisitor& v) { CutscenePage::Fields(v); }, {"Text Speed", "Use Prev Texture"});
 }
 
 void CutscenePage::DrawInspector() {

@@ -35,6 +35,7 @@ class CutscenePage : public Component {
   void OnInit() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   virtual void StartPage();
 

@@ -43,6 +43,7 @@ std::string DialogueBox::Serialize() {
 bool DialogueBox::Deserialize(std::istream& stream) {
   const bool ok = ReadFields(stream, message_, isScreenSpace_, displayTime_, hasNextPage_, nextPageName_);
   openedThisStep_ = false;
+  dismissed_ = false;
   return ok;
 }
 
@@ -120,11 +121,17 @@ void DialogueBox::ReleaseCharacters() {
 void DialogueBox::OnCollide(CollisionInfo&) {
   if (isScreenSpace_) return;
   touched_ = true;
-  ShowPieces(true);
+  if (!dismissed_) ShowPieces(true);
 }
 
 void DialogueBox::Update() {
-  if (!IsOpen()) return;
+  const bool touchBox = !isScreenSpace_ && collider_ != nullptr;
+  // A touch box closed with Shift stays closed until the body has stepped out of it.
+  if (touchBox && !touched_) dismissed_ = false;
+  if (!IsOpen()) {
+    if (touchBox) touched_ = false;
+    return;
+  }
   if (isScreenSpace_) {
     PlaceOnScreen();
   } else if (collider_) {
@@ -136,6 +143,7 @@ void DialogueBox::Update() {
   }
   if (AdvancePressed() && !openedThisStep_) {
     Trigger();
+    if (touchBox) dismissed_ = true;
     if (!openedThisStep_ && nextPage_) nextPage_->Trigger();
   }
   openedThisStep_ = false;

@@ -11,9 +11,10 @@ class Mask;
 class Player;
 class Renderer;
 
-// A text panel. In world space it shows while something touches it (or for "Display Time"
-// after a trigger); in screen space it covers the bottom third of the view, freezes the player
-// while open and closes on Shift or the pad's left trigger, opening its next page when it has one.
+// A text panel. In world space it shows while something touches it (Shift closes it until the
+// body has left it) or for "Display Time" after a trigger; in screen space it covers the bottom
+// third of the view, freezes the player while open and closes on Shift or the pad's left
+// trigger, opening its next page when it has one.
 class DialogueBox : public Component, public TriggerableInterface {
  public:
   static constexpr const char* TypeName = "class DialogueBox";
@@ -27,6 +28,7 @@ class DialogueBox : public Component, public TriggerableInterface {
   float displayTimer_ = 0.0f;
   bool openedThisStep_ = false;
   bool touched_ = false;
+  bool dismissed_ = false;  // a touch box closed with Shift, until the body leaves it
   Collider* collider_ = nullptr;
   Renderer* renderer_ = nullptr;
   std::vector<GameObject*> childObjects_;

@@ -20,5 +20,5 @@ class NPC : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void OnInit() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -2,6 +2,7 @@
 
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/waypointdata.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -12,16 +13,19 @@ namespace {
 constexpr const char* kSource = "gamefiles\\tutorialenemycontroller";
 }  // namespace
 
-std::string TutorialEnemyController::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(waypointNames_, enemyName_);
-}
+std::string TutorialEnemyController::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool TutorialEnemyController::Deserialize(std::istream& stream) {
-  ReadFields(stream, waypointNames_, enemyName_);
+  ReadFieldsOf(stream, *this);
   waypointIndex_ = 0;
   state_ = Idle;
   walkLeft_ = false;
   return true;
+}
+
+void TutorialEnemyController::Fields(FieldVisitor& v) {
+  v.Field("Waypoint names", waypointNames_);
+  v.Field("Enemy name", enemyName_);
 }
 
 Component* TutorialEnemyController::Clone() { return new TutorialEnemyController(*this); }
@@ -80,10 +84,4 @@ void TutorialEnemyController::Update() {
     enemy_->StartAttack(1);
     state_ = Done;
   }
-}
-
-void TutorialEnemyController::DrawInspector() {
-  bool changed = InspectStringList("Waypoint names", waypointNames_);
-  changed |= InspectString("Enemy name", enemyName_);
-  if (changed) OnInspectorChanged();
 }

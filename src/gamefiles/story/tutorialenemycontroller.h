@@ -28,7 +28,7 @@ class TutorialEnemyController : public Component {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
-  void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void Activate();
 };

@@ -143,7 +143,10 @@ void EndShotsOutside() {
     GameObject* object = bullet != nullptr ? bullet->owner : nullptr;
     if (object == nullptr || !object->isActive) continue;
     const vec2 at = object->transform.globalPosition;
-    if (at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y - kFallDepth && at.y <= box.max.y) continue;
+    // Half a view beyond the box: a shot fired along its edge (the mask may fly there) flies on.
+    if (at.x >= box.min.x - kShotMargin && at.x <= box.max.x + kShotMargin && at.y >= box.min.y - kShotMargin &&
+        at.y <= box.max.y + kShotMargin)
+      continue;
     object->SetActive(false, true);
   }
 }

@@ -14,6 +14,7 @@ namespace LevelBounds {
 
 constexpr float kHeadroom = 360.0f;    // above the top row: half a view at zoom 1
 constexpr float kFallDepth = 64.0f;    // one row below the bottom row is out of the level
+constexpr float kShotMargin = 640.0f;  // a shot this far outside the box has left the level
 
 // The live tilemap's box with its headroom.
 LevelBox Current();

@@ -20,6 +20,7 @@
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
+#include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/traversal.h"
 #include "physics/collider.h"
@@ -132,7 +133,7 @@ void HandleLevelKeys() {
   if (!inputHasFocus) return;
   if (CtrlShiftHeld()) {
     if (Input::IsKeyPressed('F')) ToggleFullscreenAndKeep();
-    if (Input::IsKeyPressed(Platform::VkFunctionKey(1)) && sceneList.size() >= 2) RequestRestartInto(1);
+    if (Input::IsKeyPressed(Platform::VkFunctionKey(1)) && sceneList.size() > kTitleMenuScene) RequestRestartInto(kTitleMenuScene);
     if (Input::IsKeyPressed(Platform::VkFunctionKey(2))) nextState = Editor;
     const int previous = currentSceneIndex - 1;
     if (Input::IsKeyPressed(Platform::kVkOemMinus)) {

@@ -41,14 +41,22 @@ void RunFrame(const MainLoopPlatform& platform) {
   }
   if (skipNextMessage) {
     skipNextMessage = false;
-    return;
+    // The pointer's throttle drops a frame with nothing in it, never a wheel turn, a click or a
+    // close that came behind the move.
+    if (message.message == Platform::WM_PAINT) return;
   }
   frameStartTicks = static_cast<int32_t>(platform.ticks());
   platform.dispatchMessage(message);
+  // Every key, click and wheel turn queued behind it acts in this frame too (each key or button
+  // changes once a frame): a press never waits a frame per message ahead of it.
+  if (platform.peekFrameInput) {
+    while (platform.peekFrameInput(message)) platform.dispatchMessage(message);
+  }
   const ProgramState& state = StateRecord(currentState);
   Call(state.update);
   Call(state.draw);
   if (platform.frameDone) platform.frameDone();
+  if (platform.endFrameInput) platform.endFrameInput();
   if (!platform.mainWindowExists()) nextState = Quit;
   frameTime = static_cast<float>((static_cast<int32_t>(platform.ticks()) - frameStartTicks) * 0.001);
   if (AccumulateFrameTime(frameTime)) {
@@ -75,6 +83,8 @@ MainLoopPlatform GameLoopPlatform() {
   MainLoopPlatform platform;
   platform.peekMessage = PeekGameMessage;
   platform.dispatchMessage = DispatchGameMessage;
+  platform.peekFrameInput = Platform::PeekFrameInput;
+  platform.endFrameInput = Platform::EndFrameInput;
   platform.mainWindowExists = MainWindowExists;
   platform.ticks = Platform::Ticks;
   platform.frameDone = HoldFrameRate;

@@ -7,6 +7,10 @@
 struct MainLoopPlatform {
   bool (*peekMessage)(Platform::Message& message) = nullptr;
   void (*dispatchMessage)(const Platform::Message& message) = nullptr;
+  // More queued input for the frame begun by peekMessage, and the end of the frame's input; tests
+  // that count one message a frame leave them null.
+  bool (*peekFrameInput)(Platform::Message& message) = nullptr;
+  void (*endFrameInput)() = nullptr;
   bool (*mainWindowExists)() = nullptr;
   uint32_t (*ticks)() = nullptr;
   // After each drawn frame: the real program holds the frame rate there; tests leave it null.

@@ -23,9 +23,6 @@ class BossControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixedDeltaTime = 0.25f;
-    savedCurrent = currentKeys;
-    savedPrevious = previousKeys;
-    savedFocus = inputHasFocus;
     std::memset(keysNow, 0, sizeof keysNow);
     std::memset(keysBefore, 0, sizeof keysBefore);
     currentKeys = keysNow;
@@ -48,9 +45,6 @@ class BossControlsTest : public ::testing::Test {
   }
   void TearDown() override {
     for (GameObject* object : {maskObject, bossObject, area}) GameObject::DeleteTree(object);
-    currentKeys = savedCurrent;
-    previousKeys = savedPrevious;
-    inputHasFocus = savedFocus;
     Camera::StopShake();
   }
   // One step with the right button held (or not) while the mask touches the area.
@@ -65,9 +59,6 @@ class BossControlsTest : public ::testing::Test {
 
   uint8_t keysNow[256];
   uint8_t keysBefore[256];
-  uint8_t* savedCurrent = nullptr;
-  uint8_t* savedPrevious = nullptr;
-  bool savedFocus = false;
   GameObject* maskObject = nullptr;
   GameObject* bossObject = nullptr;
   GameObject* area = nullptr;

@@ -49,7 +49,6 @@ class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixedDeltaTime = kStep;
-    savedSceneIndex = currentSceneIndex;
     currentSceneIndex = -1;  // no scene of the list: no config write, no tutorial rules
     PersistentModeData::maskValues.clear();
     PersistentModeData::maskSwitches.clear();
@@ -58,7 +57,6 @@ class PlayerTest : public ::testing::Test {
     PersistentModeData::weaponTypes.clear();
   }
   void TearDown() override {
-    currentSceneIndex = savedSceneIndex;
     PlatformerCharacterList.clear();
     PlayerList.clear();
   }
@@ -87,7 +85,6 @@ class PlayerTest : public ::testing::Test {
     player->OnInit();
   }
 
-  int savedSceneIndex = -1;
   PhysicsWorld world;
   GameObject* playerObject = nullptr;
   GameObject* maskObject = nullptr;

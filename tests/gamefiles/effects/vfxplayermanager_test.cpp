@@ -36,7 +36,6 @@ class VfxPlayerManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     manager->OnFree();
-    Camera::zoom = 1.0f;
     delete hit;
     delete spark;
   }

@@ -84,6 +84,33 @@ TEST(SwitchGroups, SwitchesNamingOneTargetShareAGroupAndTheFirstTargetPicksTheNo
   EXPECT_TRUE(b->activated_);
 }
 
+// The mask's pulse flies on through what it hits: touching the switch for several steps it is one
+// hit (a log door, which reverses on every trigger, would open or not by the count of steps).
+TEST(ShootSwitch, AShotPassingThroughForSeveralStepsFiresOnce) {
+  LevelObjectWorld world;
+  CountingTarget* door = world.Make("Door")->AddComponent<CountingTarget>();
+  GameObject* pulse = world.Make("Pulse");
+  world.Box(pulse);
+  GameObject* other = world.Make("Other Pulse");
+  world.Box(other);
+  auto* shootSwitch = AddSwitch<ShootSwitch>(world, world.Make("Switch"), {"Door"});
+  world.InitAll();
+  for (int step = 0; step < 3; ++step) {
+    shootSwitch->Update();
+    LevelObjectWorld::Touch(shootSwitch->owner, pulse);
+    LevelObjectWorld::Touch(shootSwitch->owner, pulse);
+  }
+  EXPECT_EQ(door->triggers, 1);
+  // Another shot in the same step is a hit of its own.
+  LevelObjectWorld::Touch(shootSwitch->owner, other);
+  EXPECT_EQ(door->triggers, 2);
+  // Once the pulse has left (a step without touching), its next touch hits again.
+  shootSwitch->Update();
+  shootSwitch->Update();
+  LevelObjectWorld::Touch(shootSwitch->owner, pulse);
+  EXPECT_EQ(door->triggers, 3);
+}
+
 TEST(SwitchGroups, MissingTargetsAreReportedAndShareNoGroup) {
   LevelObjectWorld world;
   debugConsoleLog.clear();

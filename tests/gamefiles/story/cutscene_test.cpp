@@ -20,19 +20,13 @@ namespace {
 class CutsceneTest : public testing::Test {
  protected:
   void SetUp() override {
-    saved = {previousKeys, currentKeys};
     previousKeys = keys[0];
     currentKeys = keys[1];
-    savedFocus = inputHasFocus;
     inputHasFocus = true;
-    savedStep = fixedDeltaTime;
     fixedDeltaTime = 0.1f;
-    savedList = sceneList;
     sceneList = {"a", "b", "c"};
-    savedIndex = currentSceneIndex;
     currentSceneIndex = 0;
     pendingSceneIndex = -1;
-    savedRequest = requestProgramState;
     requestProgramState = [](int) {};
 
     root = new GameObject("Cutscene");
@@ -47,14 +41,6 @@ class CutsceneTest : public testing::Test {
   }
   void TearDown() override {
     GameObject::DeleteTree(root);
-    previousKeys = saved.first;
-    currentKeys = saved.second;
-    inputHasFocus = savedFocus;
-    fixedDeltaTime = savedStep;
-    sceneList = savedList;
-    currentSceneIndex = savedIndex;
-    pendingSceneIndex = -1;
-    requestProgramState = savedRequest;
   }
   CutscenePage* AddPage(GameObject* pages, const char* text) {
     GameObject* object = new GameObject("Page");
@@ -80,12 +66,6 @@ class CutsceneTest : public testing::Test {
   }
 
   uint8_t keys[2][256] = {};
-  std::pair<uint8_t*, uint8_t*> saved;
-  bool savedFocus = false;
-  float savedStep = 0.0f;
-  std::vector<std::string> savedList;
-  int savedIndex = 0;
-  void (*savedRequest)(int) = nullptr;
   GameObject* root = nullptr;
   CutsceneManager* manager = nullptr;
   PartialCircleRenderer* skipFill = nullptr;

@@ -17,21 +17,14 @@ namespace {
 class DialogueBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    saved = {previousKeys, currentKeys};
     previousKeys = keys[0];
     currentKeys = keys[1];
-    savedFocus = inputHasFocus;
     inputHasFocus = true;
-    savedStep = fixedDeltaTime;
     fixedDeltaTime = 0.5f;
     root = new GameObject("Level");
   }
   void TearDown() override {
     GameObject::DeleteTree(root);
-    previousKeys = saved.first;
-    currentKeys = saved.second;
-    inputHasFocus = savedFocus;
-    fixedDeltaTime = savedStep;
   }
   DialogueBox* AddBox(const char* name, const char* values) {
     GameObject* object = new GameObject(name);
@@ -50,9 +43,6 @@ class DialogueBoxTest : public testing::Test {
   }
 
   uint8_t keys[2][256] = {};
-  std::pair<uint8_t*, uint8_t*> saved;
-  bool savedFocus = false;
-  float savedStep = 0.0f;
   GameObject* root = nullptr;
 };
 

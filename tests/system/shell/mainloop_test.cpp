@@ -100,6 +100,7 @@ struct Frame {
   bool closeWindow = false;           // the main window is gone after this frame
   bool messageSetsSkip = false;       // the frame's message makes the next one be dropped
   bool queueEmpty = false;            // the pump reports no message
+  uint32_t message = Platform::WM_PAINT;  // what the pump gives
 };
 
 std::vector<Frame> script;
@@ -114,13 +115,17 @@ const Frame& CurrentFrame() {
   return frameIndex < script.size() ? script[frameIndex] : idle;
 }
 
+std::vector<uint32_t> peeked, dispatched;
+
 bool FakePeek(Platform::Message& message) {
   message = {};
-  message.message = Platform::WM_PAINT;
+  message.message = CurrentFrame().message;
+  peeked.push_back(message.message);
   return !CurrentFrame().queueEmpty;
 }
 
-void FakeDispatch(const Platform::Message&) {
+void FakeDispatch(const Platform::Message& message) {
+  dispatched.push_back(message.message);
   const Frame& frame = CurrentFrame();
   now += frame.milliseconds;
   if (frame.messageSetsSkip) skipNextMessage = true;
@@ -173,6 +178,8 @@ class MainLoop : public ::testing::Test {
     now = 1000;
     windowGone = false;
     calls.clear();
+    peeked.clear();
+    dispatched.clear();
     stepsSeenByUpdate.clear();
     programStates.clear();
     PrepareStartupStateTable();
@@ -261,6 +268,17 @@ TEST_F(MainLoop, SkippedMessageRunsNoFrame) {
   script = {{10, None, false, true}, {10, None, true}};
   Run();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "level.update"), 2);
+  EXPECT_FALSE(skipNextMessage);
+}
+
+// The pointer's throttle drops only an empty frame: a wheel turn right behind a move is kept.
+TEST_F(MainLoop, SkipNeverDropsAMessageThatCarriesInput) {
+  script = {{10, None, false, true}, {10, None, true, false, false, Platform::WM_MOUSEWHEEL}};
+  Run();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "level.update"), 2);
+  // Every wheel message taken was handled.
+  EXPECT_EQ(peeked, std::vector<uint32_t>({Platform::WM_PAINT, Platform::WM_MOUSEWHEEL}));
+  EXPECT_EQ(dispatched, peeked);
   EXPECT_FALSE(skipNextMessage);
 }
 

@@ -40,7 +40,6 @@ class MenuStateTest : public RenderScene {
     mainWindow = &window;
     ASSERT_TRUE(Input::Load());
     ASSERT_TRUE(Input::Initialize(window.GetHWNDPtr()));
-    savedStepCount = stepCount;
     stepCount = 1;
     nextState = Menu;
     MenuState::Load();
@@ -51,7 +50,6 @@ class MenuStateTest : public RenderScene {
     if (!IsSkipped()) {
       MenuState::Free();
       MenuState::Unload();
-      stepCount = savedStepCount;
       Input::Unload();
       Platform::ResetKeyboardState();
       FreeFontAtlases();
@@ -74,7 +72,6 @@ class MenuStateTest : public RenderScene {
   }
 
   Window window;
-  int32_t savedStepCount = 0;
 };
 
 using Requests = std::vector<ProgramStateId>;

@@ -1,0 +1,178 @@
+#include "objects/fieldvisitor.h"
+
+#include <cstring>
+
+#include "objects/component.h"
+#include "system/debugconsole.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/prefab.h"
+#include "objects/serialization.h"
+
+
+// --- writer ---
+
+void FieldWriter::Field(const char*, bool& value, FieldOptions) { text += WriteBoolField(value); }
+void FieldWriter::Field(const char*, int& value, FieldOptions) { text += WriteIntField(value); }
+void FieldWriter::Field(const char*, unsigned int& value, FieldOptions) { text += WriteUIntField(value); }
+void FieldWriter::Field(const char*, uint64_t& value, FieldOptions) { text += WriteUInt64Field(value); }
+void FieldWriter::Field(const char*, float& value, FieldOptions) { text += WriteFloatField(value); }
+void FieldWriter::Field(const char*, vec2& value, FieldOptions) { text += WriteVec2Field(value); }
+void FieldWriter::Field(const char*, vec4& colour, FieldOptions) { text += WriteVec4Field(colour); }
+void FieldWriter::Field(const char*, std::string& value, FieldOptions) { text += WriteStringField(value); }
+void FieldWriter::Field(const char*, std::vector<std::string>& texts, FieldOptions) { text += WriteStringList(texts); }
+void FieldWriter::Field(const char*, std::vector<Tag>& tags, FieldOptions) { text += WriteTagList(tags); }
+void FieldWriter::Field(const char*, Texture*& texture, FieldOptions) { text += WriteTextureReference(texture); }
+void FieldWriter::Field(const char*, Material*& material, FieldOptions) { text += WriteMaterialReference(material); }
+void FieldWriter::Field(const char*, Prefab*& prefab, FieldOptions) { text += WritePrefabReference(prefab); }
+
+void FieldWriter::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions) {
+  text += WriteUInt64Field(prefabs.size());
+  for (const Prefab* prefab : prefabs) text += WritePrefabReference(prefab);
+}
+
+// --- reader ---
+
+bool FieldReader::Open() {
+  if (ok && in_.eof()) Take(false);  // the end of the stream fails the value, as a bad line does
+  return ok;
+}
+
+void FieldReader::Take(bool converted) {
+  if (converted) return;
+  LogDeserializeError();
+  ok = false;
+}
+
+void FieldReader::Field(const char*, bool& value, FieldOptions) { if (Open()) Take(ReadBoolField(in_, value)); }
+void FieldReader::Field(const char*, int& value, FieldOptions) { if (Open()) Take(ReadIntField(in_, value)); }
+void FieldReader::Field(const char*, unsigned int& value, FieldOptions) { if (Open()) Take(ReadIntField(in_, value)); }
+void FieldReader::Field(const char*, uint64_t& value, FieldOptions) { if (Open()) Take(ReadUInt64Field(in_, value)); }
+void FieldReader::Field(const char*, float& value, FieldOptions) { if (Open()) Take(ReadFloatField(in_, value)); }
+void FieldReader::Field(const char*, vec2& value, FieldOptions) { if (Open()) Take(ReadVec2Field(in_, value)); }
+void FieldReader::Field(const char*, vec4& colour, FieldOptions) { if (Open()) Take(ReadVec4Field(in_, colour)); }
+void FieldReader::Field(const char*, std::string& text, FieldOptions) { if (Open()) Take(ReadStringField(in_, text)); }
+void FieldReader::Field(const char*, std::vector<std::string>& texts, FieldOptions) {
+  if (Open()) Take(ReadStringList(in_, texts));
+}
+void FieldReader::Field(const char*, std::vector<Tag>& tags, FieldOptions) { if (Open()) Take(ReadTagList(in_, tags)); }
+void FieldReader::Field(const char*, Texture*& texture, FieldOptions) { if (Open()) Take(ReadTextureField(in_, texture)); }
+void FieldReader::Field(const char*, Material*& material, FieldOptions) {
+  if (Open()) Take(ReadMaterialReference(in_, material));
+}
+void FieldReader::Field(const char*, Prefab*& prefab, FieldOptions) { if (Open()) Take(ReadPrefabReference(in_, prefab)); }
+void FieldReader::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions) {
+  if (Open()) Take(ReadField(in_, prefabs));
+}
+
+// --- inspector ---
+
+bool FieldInspector::Shows(const char* label, const FieldOptions& options) {
+  if (!options.inspected) return false;
+  if (only != nullptr && std::strcmp(label, only) != 0) return false;
+  for (const char* drawn : skipped) {
+    if (std::strcmp(label, drawn) == 0) return false;
+  }
+  ++matched;
+  if (options.shownWhen != nullptr && !*options.shownWhen) return false;
+  if (options.hiddenWhen != nullptr && *options.hiddenWhen) return false;
+  return true;
+}
+
+void FieldInspector::Field(const char* label, bool& value, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectBool(label, value);
+}
+void FieldInspector::Field(const char* label, int& value, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectInt(label, value, options.kind);
+}
+void FieldInspector::Field(const char* label, unsigned int& value, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectUInt(label, value);
+}
+void FieldInspector::Field(const char* label, uint64_t& value, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectUInt64(label, value);
+}
+void FieldInspector::Field(const char* label, float& value, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectFloat(label, value, options.kind);
+}
+void FieldInspector::Field(const char* label, vec2& value, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectVec2(label, value);
+}
+void FieldInspector::Field(const char* label, vec4& colour, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectColour(label, colour);
+}
+void FieldInspector::Field(const char* label, std::string& text, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectString(label, text, options.kind);
+}
+void FieldInspector::Field(const char* label, std::vector<std::string>& texts, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectStringList(label, texts);
+}
+void FieldInspector::Field(const char* label, std::vector<Tag>& tags, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectTagList(label, tags);
+}
+void FieldInspector::Field(const char* label, Texture*& texture, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectTexture(label, texture);
+}
+void FieldInspector::Field(const char* label, Material*& material, FieldOptions options) {
+  if (!Shows(label, options) || inspectorIdSuffix.empty() || inspectMaterialField == nullptr) return;
+  changed |= inspectMaterialField(label, material);
+}
+
+void FieldInspector::Field(const char* label, Prefab*& prefab, FieldOptions options) {
+  if (!Shows(label, options)) return;
+  if (options.kind == kInspectTextBox) {
+    std::string path = prefab != nullptr ? prefab->path : std::string("None");
+    if (InspectString(label, path)) {
+      prefab = GameObjectUtility::GetPrefab(path);
+      changed = true;
+    }
+    return;
+  }
+  if (inspectorIdSuffix.empty() || inspectPrefabField == nullptr) return;
+  changed |= inspectPrefabField(label, prefab);
+}
+
+void FieldInspector::Field(const char* label, std::vector<Prefab*>&, FieldOptions options) {
+  Shows(label, options);  // counted, so an order may name it; drawn by its class
+}
+
+// --- lists ---
+
+std::string WriteFieldList(const FieldList& fields) {
+  FieldWriter writer;
+  fields(writer);
+  return writer.text;
+}
+
+bool ReadFieldList(std::istream& in, const FieldList& fields) {
+  FieldReader reader(in);
+  fields(reader);
+  return reader.ok;
+}
+
+bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*> order) {
+  bool changed = false;
+  FieldInspector rest;
+  for (const char* label : order) {
+    FieldInspector row;
+    row.only = label;
+    fields(row);
+    if (row.matched == 0) {
+      LogDebugConsole("Inspector" + inspectorIdSuffix + ": \"" + label + "\" names no field");
+    }
+    changed |= row.changed;
+    rest.skipped.push_back(label);
+  }
+  fields(rest);
+  return changed || rest.changed;
+}
+
+std::string WriteFieldsOf(Component& component) {
+  return WriteFieldList([&component](FieldVisitor& v) { component.Fields(v); });
+}
+
+bool ReadFieldsOf(std::istream& in, Component& component) {
+  return ReadFieldList(in, [&component](FieldVisitor& v) { component.Fields(v); });
+}
+
+bool InspectFieldsOf(Component& component, std::initializer_list<const char*> order) {
+  return InspectFieldList([&component](FieldVisitor& v) { component.Fields(v); }, order);
+}

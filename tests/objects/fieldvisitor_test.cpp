@@ -1,0 +1,295 @@
+// A component's one field list drives its file block and its inspector: what it writes reads back
+// the same, through the real Serialize and Deserialize, and its inspector draws a row for each
+// field it shows, under the field's label.
+#include "objects/fieldvisitor.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>  // the window's id stack, SetFocusID, NavIdIsAlive
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gamefiles/componentregistry.h"
+#include "objects/addcomponentbyname.h"
+#include "objects/component.h"
+#include "objects/gameobject.h"
+#include "objects/inspectorwidgets.h"
+#include "objects/serialization.h"
+#include "support/headlessimgui.h"
+#include "system/debugconsole.h"
+
+namespace {
+
+size_t CountLogged(const std::string& text) {
+  return static_cast<size_t>(std::count(debugConsoleLog.begin(), debugConsoleLog.end(), text));
+}
+
+// The console as the tests found it comes back after them, so counts are never cut by its limit.
+class KeptConsole {
+ public:
+  KeptConsole() : kept_(std::move(debugConsoleLog)) { debugConsoleLog.clear(); }
+  ~KeptConsole() { debugConsoleLog = std::move(kept_); }
+
+ private:
+  std::vector<std::string> kept_;
+};
+
+// The reader keeps ReadFields' rules: the first missing or bad value stops the rest, is logged
+// once, and leaves that field and those after it as they were.
+TEST(FieldReader, StopsWhereReadFieldsStops) {
+  KeptConsole console;
+  struct Values {
+    bool flag = false;
+    float speed = 7.0f;
+    std::vector<std::string> names{"kept"};
+    unsigned int count = 9;
+  };
+  const std::vector<std::string> texts = {
+      "1\n2.500000\n2\na\nb\n4\n",  // whole
+      "1\nfast\n1\na\n4\n",         // a bad number
+      "1\n2.500000\n",              // an older file without the last fields
+      "",                           // nothing
+      "1\n2.5\n-1\n4\n",            // a negative list count
+  };
+  for (const std::string& text : texts) {
+    Values expected, got;
+    const size_t before = CountLogged("Error when deserializing!");
+    std::istringstream a(text);
+    const bool expectedOk = ReadFields(a, expected.flag, expected.speed, expected.names, expected.count);
+    const size_t loggedByOld = CountLogged("Error when deserializing!") - before;
+    std::istringstream b(text);
+    const bool ok = ReadFieldList(b, [&got](FieldVisitor& v) {
+      v.Field("Flag", got.flag);
+      v.Field("Speed", got.speed);
+      v.Field("Names", got.names);
+      v.Field("Count", got.count);
+    });
+    EXPECT_EQ(ok, expectedOk) << text;
+    EXPECT_EQ(CountLogged("Error when deserializing!") - before - loggedByOld, loggedByOld) << text;
+    EXPECT_EQ(got.flag, expected.flag) << text;
+    EXPECT_EQ(got.speed, expected.speed) << text;
+    EXPECT_EQ(got.names, expected.names) << text;
+    EXPECT_EQ(got.count, expected.count) << text;
+    EXPECT_EQ(b.tellg(), a.tellg()) << text;  // the same lines taken
+  }
+}
+
+// One listed field as the tests see it: its label, value text and its inspector options.
+struct ListedField {
+  std::string label;
+  std::string value;
+  FieldOptions options;
+  bool drawable;  // a row the headless inspector can draw (resource buttons need the editor)
+
+  bool Shown() const {
+    return options.inspected && (!options.shownWhen || *options.shownWhen) &&
+           (!options.hiddenWhen || !*options.hiddenWhen);
+  }
+};
+
+// Lists the fields; with `change` set it first gives each a new value of its kind, one that
+// no reader's check alters (small positive numbers, flipped flags, new texts).
+class FieldLister : public FieldVisitor {
+ public:
+  bool change = false;
+  std::vector<ListedField> fields;
+
+  void Field(const char* label, bool& value, FieldOptions options) override {
+    if (change) value = !value;
+    Note(label, WriteBoolField(value), options, true);
+  }
+  void Field(const char* label, int& value, FieldOptions options) override {
+    if (change) value = Next() + 1;
+    Note(label, WriteIntField(value), options, true);
+  }
+  void Field(const char* label, unsigned int& value, FieldOptions options) override {
+    if (change) value = static_cast<unsigned int>(Next()) + 1;
+    Note(label, WriteUIntField(value), options, true);
+  }
+  void Field(const char* label, uint64_t& value, FieldOptions options) override {
+    if (change) value = static_cast<uint64_t>(Next()) + 1;
+    Note(label, WriteUInt64Field(value), options, true);
+  }
+  void Field(const char* label, float& value, FieldOptions options) override {
+    if (change) value = 0.125f * static_cast<float>(Next() + 1);
+    Note(label, WriteFloatField(value), options, true);
+  }
+  void Field(const char* label, vec2& value, FieldOptions options) override {
+    if (change) value = vec2{0.25f * static_cast<float>(Next() + 1), 0.5f};
+    Note(label, WriteVec2Field(value), options, true);
+  }
+  void Field(const char* label, vec4& colour, FieldOptions options) override {
+    if (change) colour = vec4{0.25f, 0.125f * static_cast<float>(Next() + 1), 0.75f, 1.0f};
+    Note(label, WriteVec4Field(colour), options, true);
+  }
+  void Field(const char* label, std::string& text, FieldOptions options) override {
+    if (change) text = "Text " + std::to_string(Next());
+    Note(label, WriteStringField(text), options, true);
+  }
+  void Field(const char* label, std::vector<std::string>& texts, FieldOptions options) override {
+    if (change) texts = {"One " + std::to_string(Next()), "Two"};
+    Note(label, WriteStringList(texts), options, true);
+  }
+  void Field(const char* label, std::vector<Tag>& tags, FieldOptions options) override {
+    Note(label, WriteTagList(tags), options, true);
+  }
+  void Field(const char* label, Texture*& texture, FieldOptions options) override {
+    Note(label, WriteTextureReference(texture), options, false);
+  }
+  void Field(const char* label, Material*& material, FieldOptions options) override {
+    Note(label, WriteMaterialReference(material), options, false);
+  }
+  void Field(const char* label, Prefab*& prefab, FieldOptions options) override {
+    Note(label, WritePrefabReference(prefab), options, options.kind == kInspectTextBox);
+  }
+  void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override {
+    Note(label, WriteUInt64Field(prefabs.size()), options, false);
+  }
+
+ private:
+  int Next() { return static_cast<int>(fields.size() % 3); }
+  void Note(const char* label, const std::string& value, const FieldOptions& options, bool drawable) {
+    fields.push_back({label, value, options, drawable});
+  }
+};
+
+std::vector<ListedField> ListOf(Component& component, bool change = false) {
+  FieldLister lister;
+  lister.change = change;
+  component.Fields(lister);
+  return lister.fields;
+}
+
+// Headless inspector frames. Texture, material and prefab buttons come with the editor, so those
+// rows are left out of the drawn checks.
+class FieldLists : public ::testing::Test {
+ protected:
+  void SetUp() override { CreateHeadlessImGuiContext(); }
+  void TearDown() override {
+    inspectorIdSuffix.clear();
+    ImGui::DestroyContext();
+  }
+  KeptConsole console_;
+
+  // Whether the inspector draws the row of that label: the row's item takes the keyboard focus
+  // before the frame, and ImGui marks the focused item alive when it is drawn. A pair's first
+  // box and a colour's button sit under the label's id.
+  bool RowDrawn(Component& component, const std::string& label) {
+    return ItemDrawn(component, label, 0) || ItemDrawn(component, label, 1) || ItemDrawn(component, label, 2);
+  }
+  bool ItemDrawn(Component& component, const std::string& label, int part) {
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(800, 4000));
+    ImGui::Begin("Inspector");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGuiID id = window->GetID((inspectorIdSuffix + label).c_str());
+    const int first = 0;
+    if (part == 1) id = ImHashData(&first, sizeof first, id);
+    if (part == 2) id = ImHashStr("##ColorButton", 0, id);
+    ImGui::SetFocusID(id, window);
+    component.DrawInspector();
+    const bool drawn = ImGui::GetCurrentContext()->NavIdIsAlive;
+    ImGui::End();
+    ImGui::Render();
+    return drawn;
+  }
+};
+
+std::string ValuesText(const std::vector<ListedField>& fields) {
+  std::string text;
+  for (const ListedField& field : fields) text += field.label + " = " + field.value;
+  return text;
+}
+
+// Every registered class that lists fields: new values written by its Serialize come back the same
+// through a fresh object's Deserialize, the written block holds the list's lines, and the
+// inspector draws exactly the shown rows under their labels.
+TEST_F(FieldLists, EveryListWritesReadsBackAndDrawsItsRows) {
+  int listing = 0;
+  for (const ComponentTypeInfo& type : ComponentTypeList()) {
+    SCOPED_TRACE(type.typeName);
+    auto* source = new GameObject("Source");
+    auto* copy = new GameObject("Copy");
+    Component* written = AddComponentByName(type.typeName, source);
+    Component* read = AddComponentByName(type.typeName, copy);
+    ASSERT_NE(written, nullptr);
+    ASSERT_NE(read, nullptr);
+    const std::vector<ListedField> fields = ListOf(*written, true);
+    if (!fields.empty()) {
+      ++listing;
+      const std::string text = written->Serialize();
+      EXPECT_NE(text.find(WriteFieldsOf(*written)), std::string::npos) << text;
+      std::istringstream in(text);
+      std::string classLine;
+      std::getline(in, classLine);
+      EXPECT_EQ(classLine, type.typeName);
+      read->Deserialize(in);
+      EXPECT_EQ(ValuesText(ListOf(*read)), ValuesText(fields));
+      EXPECT_EQ(read->Serialize(), text);
+
+      const size_t logged = debugConsoleLog.size();
+      SetInspectorIdSuffix(type.typeName);
+      for (const ListedField& field : fields) {
+        if (field.drawable) EXPECT_EQ(RowDrawn(*written, field.label), field.Shown()) << field.label;
+      }
+      EXPECT_FALSE(RowDrawn(*written, "No Such Field"));
+      for (size_t i = logged; i < debugConsoleLog.size(); ++i)
+        EXPECT_EQ(debugConsoleLog[i].find("names no field"), std::string::npos) << debugConsoleLog[i];
+      inspectorIdSuffix.clear();
+    }
+    GameObject::DeleteTree(source);
+    GameObject::DeleteTree(copy);
+  }
+  EXPECT_GE(listing, 40);
+}
+
+// Rows named by an order come first, in its order, then the rest in file order; a shown-when
+// condition hides its row while the flag is clear.
+TEST_F(FieldLists, AnOrderPutsItsRowsFirstAndConditionsHideRows) {
+  bool limit = false;
+  float threshold = 0.5f;
+  float zoom = 1.0f;
+  const FieldList fields = [&](FieldVisitor& v) {
+    v.Field("Limit", limit);
+    v.Field("Zoom", zoom);
+    v.Field("Threshold", threshold, {.shownWhen = &limit});
+  };
+  SetInspectorIdSuffix("class Test");
+  auto frame = [&](std::initializer_list<const char*> order) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    InspectFieldList(fields, order);
+    ImGui::End();
+    ImGui::Render();
+  };
+  // The y of each row, found the way RowDrawn finds a row.
+  auto rowY = [&](const char* label, std::initializer_list<const char*> order) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGui::SetFocusID(window->GetID((inspectorIdSuffix + label).c_str()), window);
+    InspectFieldList(fields, order);
+    const bool alive = ImGui::GetCurrentContext()->NavIdIsAlive;
+    const float y = window->NavRectRel[0].Min.y;
+    ImGui::End();
+    ImGui::Render();
+    return alive ? y : -1.0f;
+  };
+  frame({});
+  EXPECT_LT(rowY("Limit", {}), rowY("Zoom", {}));
+  EXPECT_EQ(rowY("Threshold", {}), -1.0f);
+  limit = true;
+  EXPECT_LT(rowY("Zoom", {}), rowY("Threshold", {}));
+  EXPECT_LT(rowY("Threshold", {"Limit", "Threshold"}), rowY("Zoom", {"Limit", "Threshold"}));
+  EXPECT_LT(rowY("Limit", {"Limit", "Threshold"}), rowY("Threshold", {"Limit", "Threshold"}));
+  const size_t before = CountLogged("Inspector##class Test: \"Limits\" names no field");
+  frame({"Limits"});
+  EXPECT_EQ(CountLogged("Inspector##class Test: \"Limits\" names no field"), before + 1);
+  inspectorIdSuffix.clear();
+}
+
+}  // namespace
