@@ -12,11 +12,11 @@
 #include "editor/scenechanges.h"
 #include "graphics/renderlayer.h"
 #include "objects/component.h"
-#include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "objects/transform.h"
+#include "system/debugconsole.h"
 
 std::deque<std::vector<GameObject*>> PendingDeletionQueue;
 

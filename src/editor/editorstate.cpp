@@ -31,7 +31,6 @@
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
-#include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"

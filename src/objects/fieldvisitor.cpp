@@ -8,7 +8,6 @@
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 
-
 // --- writer ---
 
 void FieldWriter::Field(const char*, bool& value, FieldOptions) { text += WriteBoolField(value); }
@@ -112,8 +111,7 @@ void FieldInspector::Field(const char* label, Texture*& texture, FieldOptions op
   if (Shows(label, options)) changed |= InspectTexture(label, texture);
 }
 void FieldInspector::Field(const char* label, Material*& material, FieldOptions options) {
-  if (!Shows(label, options) || inspectorIdSuffix.empty() || inspectMaterialField == nullptr) return;
-  changed |= inspectMaterialField(label, material);
+  if (Shows(label, options)) changed |= InspectMaterial(label, material);
 }
 
 void FieldInspector::Field(const char* label, Prefab*& prefab, FieldOptions options) {
@@ -126,8 +124,7 @@ void FieldInspector::Field(const char* label, Prefab*& prefab, FieldOptions opti
     }
     return;
   }
-  if (inspectorIdSuffix.empty() || inspectPrefabField == nullptr) return;
-  changed |= inspectPrefabField(label, prefab);
+  changed |= InspectPrefab(label, prefab);
 }
 
 void FieldInspector::Field(const char* label, std::vector<Prefab*>&, FieldOptions options) {

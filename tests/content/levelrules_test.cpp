@@ -4,10 +4,12 @@
 // Each runs the real program with pushed input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "components/environment/tilemapmanager.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
@@ -29,7 +31,7 @@ using scenelookup::Part;
 using scenelookup::Where;
 using Step = steprun::Step;
 
-constexpr int kForest = 6, kRootway = 7, kMire = 8;
+constexpr int kForest = 6, kRootway = 7, kMire = 8, kBossArena = 13;
 
 void PutBody(vec2 at) {
   GameObject* body = Object("Player");
@@ -231,6 +233,73 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
   });
   EXPECT_FALSE(bodyLeftTheView) << "the camera followed the mask and left the body behind";
   EXPECT_FALSE(maskLeftTheLevel);
+}
+
+// From afar: one press, held, with the pointer resting on the head; the mask flies in under the
+// held button and goes on as it arrives (no second press).
+TEST_F(LevelRules, AHeldPressOnTheOwnHeadPutsTheMaskOnAsItArrives) {
+  bool pointing = false, mergedWhileHeld = false, releasedBeforeMerge = false;
+  int releaseAt = -1;
+  Play(kRootway, {
+      {"the mask off, far above the body, the pointer resting on the head", [&] {
+         FreeMaskBeside(Where("Player"));
+         Part<Mask>("Mask")->transform->SetPosition(Where("Player") + vec2{0.0f, 330.0f});
+         pointing = true;
+       }, 1, [] { return !Part<Mask>("Mask")->merged_; }},
+      {"the right button pressed out of reach and held", [&] {
+         const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
+         gamerun::PushMouse(p.x, p.y, true, false, SDL_BUTTON_RIGHT);
+         releaseAt = gamerun::frame + 120;
+         gamerun::script[releaseAt] = [] {
+           const SDL_Point at = scenelookup::ScreenOf(Where("Head"));
+           gamerun::PushMouse(at.x, at.y, false, true, SDL_BUTTON_RIGHT);
+         };
+       }, 130, [&] { return mergedWhileHeld && !releasedBeforeMerge; }},
+  }, [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (releaseAt > 0 && mask && mask->merged_ && !mergedWhileHeld) {
+      mergedWhileHeld = gamerun::frame <= releaseAt;
+      releasedBeforeMerge = !mergedWhileHeld;
+    }
+    if (pointing && gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(Where("Head"));
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+  });
+  EXPECT_TRUE(mergedWhileHeld);
+}
+
+bool InSolidTile(vec2 point) {
+  using namespace TilemapManager;
+  return IsSolid(static_cast<int>(std::floor((point.x - offset.x) / colliderSize.x)),
+                 static_cast<int>(std::floor((point.y - offset.y) / colliderSize.y)));
+}
+
+// The mask let go of inside the arena's right wall (the body walked into its edge): it comes out
+// to the side, inside the level. Searched only up and down it went below the bottom row, where no
+// tile is solid, and sat under the floor.
+TEST_F(LevelRules, AMaskLetGoOfInsideASideWallComesOutInsideTheLevel) {
+  const vec2 inWall{4430.0f, -156.0f};
+  bool startedInWall = false, outside = false, inTile = false;
+  int watched = 0;
+  Play(kBossArena, {
+      {"the mask let go of inside the right wall", [&] {
+         startedInWall = InSolidTile(inWall);
+         FreeMaskBeside(inWall - vec2{0.0f, 120.0f});
+       }, 40, nullptr},
+  }, [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (!startedInWall || !mask || mask->merged_) return;
+    const LevelBox box = LevelBounds::Current();
+    const vec2 at = Where("Mask");
+    ++watched;
+    outside |= at.x < box.min.x - 1.0f || at.x > box.max.x + 1.0f || at.y < box.min.y - 1.0f || at.y > box.max.y + 1.0f;
+    inTile |= InSolidTile(at);
+  });
+  ASSERT_TRUE(startedInWall) << "the arena's right wall moved: choose a point inside it";
+  EXPECT_GT(watched, 30);
+  EXPECT_FALSE(outside) << "the mask left the level";
+  EXPECT_FALSE(inTile) << "the mask stayed in the wall";
 }
 
 }  // namespace

@@ -72,6 +72,13 @@ bool LevelArea(Box& area) {
   return true;
 }
 
+bool InSolidTile(vec2 point) {
+  using namespace TilemapManager;
+  if (colliderSize.x <= 0.0f || colliderSize.y <= 0.0f) return false;
+  return IsSolid(static_cast<int>(std::floor((point.x - offset.x) / colliderSize.x)),
+                 static_cast<int>(std::floor((point.y - offset.y) / colliderSize.y)));
+}
+
 Box BoxOf(GameObject* object) {
   if (auto* box = dynamic_cast<AABBCollider*>(object->collider)) return {box->worldMin, box->worldMax};
   const vec2 p = object->transform.globalPosition, s = object->transform.globalScale;
@@ -432,10 +439,11 @@ void Session::Check(Player* player, Mask* mask) {
     // A mask carried by something (the boss holds it in its fight) goes where its carrier goes.
     const Transform* carrier = mask ? mask->transform->parent : nullptr;
     const bool flying = carrier == nullptr || carrier->parent == nullptr;
-    if (mask && !mask->merged_ && flying && maskOutside) {
-      Fault("mask out of the level", "mask at (" + std::to_string(maskAt.x) + ", " + std::to_string(maskAt.y) +
-                                         "), box top " + std::to_string(box.max.y) + (mask->frozen_ ? ", frozen" : "") +
-                                         (mask->dead_ ? ", dead" : ""));
+    if (mask && !mask->merged_ && flying && (maskOutside || InSolidTile(maskAt))) {
+      Fault(maskOutside ? "mask out of the level" : "mask in a wall",
+            "mask at (" + std::to_string(maskAt.x) + ", " + std::to_string(maskAt.y) + "), box (" +
+                std::to_string(box.min.x) + ", " + std::to_string(box.min.y) + ") to (" + std::to_string(box.max.x) +
+                ", " + std::to_string(box.max.y) + ")" + (mask->frozen_ ? ", frozen" : "") + (mask->dead_ ? ", dead" : ""));
     }
   }
   const float pool = player->HitPointsOfPool();

@@ -16,7 +16,6 @@ namespace {
 constexpr bool kKeysMustNotWaitBehindMotion = true;
 // Whether the body's own strike must leave its health alone (it costs a quarter of it today).
 constexpr bool kOwnStrikeSparesTheBody = true;
-constexpr int kBossArena = 13;
 
 struct LevelSeed {
   int sceneIndex;
@@ -38,12 +37,6 @@ TEST_P(PlayHarness, APlayerMeetsNoBrokenRule) {
   std::string all;
   std::vector<std::string> faults;
   for (const std::string& fault : report.faults) {
-    // Open: in the boss arena the mask once stayed below the floor after the boss fight's reset
-    // (seed 7932, 35 s); left to the boss's own work, shown here but not failed on.
-    if (run.sceneIndex == kBossArena && fault.find("mask out of the level") != std::string::npos) {
-      std::printf("open in the boss arena: %s\n", fault.c_str());
-      continue;
-    }
     faults.push_back(fault);
     all += "  " + fault + "\n";
   }

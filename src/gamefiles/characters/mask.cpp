@@ -655,8 +655,10 @@ void Mask::HandleFireInput() {
   }
 }
 
+// Held, not only pressed: the mask flies in while the button is down and the pointer rests on the
+// head, so a press made with the mask still out of reach merges once it arrives.
 void Mask::MergeHomeUnderPointer() {
-  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputPressed()) return;
+  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputHeld()) return;
   Transform* headTransform = homeBody_->transform.FindByName("Head");
   GameObject* head = headTransform != nullptr ? headTransform->owner : nullptr;
   if (head == nullptr || !head->isActive) return;

@@ -36,21 +36,28 @@ bool InSolidTile(vec2 point) {
   return IsSolid(TruncateToInt(column), TruncateToInt(row));
 }
 
+bool Inside(const LevelBox& box, vec2 point) {
+  return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y;
+}
+
 // Where a mask that ended a step inside a solid tile goes: back where it last stood clear when
-// that is near (it flew in), else (it was put there: a respawn beside the body) up or down to the
-// nearest clear cell of its column; where it is when there is none near.
-vec2 OutOfTheTile(vec2 point, const vec2* lastClear) {
+// that is near (it flew in), else (it was put there: let go of inside a wall, a respawn beside
+// the body) the nearest clear cell up, down or to either side, inside the level: below the bottom
+// row no tile is solid, and a mask sent there sat under the floor. Where it is when none is near.
+vec2 OutOfTheTile(vec2 point, const vec2* lastClear, const LevelBox& box) {
   using namespace TilemapManager;
   const float cell = std::max(colliderSize.x, colliderSize.y);
   if (lastClear) {
     const float dx = lastClear->x - point.x, dy = lastClear->y - point.y;
     if (dx * dx + dy * dy <= 4.0f * cell * cell) return *lastClear;
   }
-  for (int cells = 1; cells <= 6; ++cells) {
-    for (const float sign : {1.0f, -1.0f}) {
-      const vec2 tried{point.x, point.y + sign * cells * colliderSize.y};
-      if (!InSolidTile(tried)) return tried;
-    }
+  for (int cells = 1; cells <= 8; ++cells) {
+    const vec2 tries[] = {{point.x, point.y + cells * colliderSize.y},
+                          {point.x, point.y - cells * colliderSize.y},
+                          {point.x - cells * colliderSize.x, point.y},
+                          {point.x + cells * colliderSize.x, point.y}};
+    for (const vec2& tried : tries)
+      if (Inside(box, tried) && !InSolidTile(tried)) return tried;
   }
   return point;
 }
@@ -97,7 +104,7 @@ void KeepMaskInside(Mask* mask, const LevelBox& box) {
   const bool moved = clamped.x != p.x || clamped.y != p.y;
   p = clamped;
   if (InSolidTile(p)) {
-    p = OutOfTheTile(p, maskOfLastClear == mask ? &maskLastClear : nullptr);
+    p = OutOfTheTile(p, maskOfLastClear == mask ? &maskLastClear : nullptr, box);
   } else {
     maskLastClear = p;
     maskOfLastClear = mask;
