@@ -168,6 +168,7 @@ class Session {
   int probeStart_ = -1;   // frame the respawn probe let go of the keys
   int probeFrame_ = -1;   // frame the probe's D was seen down; -2 pushed, not yet seen
   float probeX_ = 0.0f;
+  bool probeLeft_ = false;  // an enemy stands against the body's right: the probe walks left
   int startScene_ = -1;
   bool ended_ = false;
 };
@@ -355,19 +356,37 @@ void Session::CheckKeysArrived() {
   }
 }
 
+// Whether an enemy's body stands against the body's right side: the body cannot walk through it,
+// as a player sees (a brute that followed the body to a checkpoint waits there after its respawn).
+bool EnemyAgainstTheRight(Player* player) {
+  constexpr float kAgainst = 24.0f;  // the walker's faced collider reaches past its box
+  const Box body = BoxOf(player->owner);
+  auto found = objectsByTag.find(Tag("Enemy"));
+  if (found == objectsByTag.end()) return false;
+  for (GameObject* object : found->second) {
+    if (!object || !object->isActive || !object->collider) continue;
+    const Box box = BoxOf(object);
+    const bool level = box.max.y > body.min.y && box.min.y < body.max.y;
+    if (level && box.min.x >= body.min.x && box.min.x <= body.max.x + kAgainst) return true;
+  }
+  return false;
+}
+
 // The colliders the body's box touches or nearly touches, for a fault's line.
 std::string ThingsBeside(Player* player) {
   const Box body = BoxOf(player->owner);
-  std::string names;
+  char own[64];
+  std::snprintf(own, sizeof own, ", body x %.1f to %.1f", body.min.x, body.max.x);
+  std::string names = own;
   for (auto& [tag, objects] : objectsByTag)
     for (GameObject* object : objects) {
       if (!object || !object->isActive || !object->collider || object == player->owner) continue;
       const Box box = BoxOf(object);
-      if (box.max.x < body.min.x - 8.0f || box.min.x > body.max.x + 8.0f || box.max.y < body.min.y - 8.0f ||
+      if (box.max.x < body.min.x - 40.0f || box.min.x > body.max.x + 40.0f || box.max.y < body.min.y - 8.0f ||
           box.min.y > body.max.y + 8.0f)
         continue;
       char at[96];
-      std::snprintf(at, sizeof at, " at (%.1f, %.1f)", (box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f);
+      std::snprintf(at, sizeof at, " x %.1f to %.1f", box.min.x, box.max.x);
       names += ", beside " + object->name + at;
     }
   return names;
@@ -385,19 +404,23 @@ void Session::CheckRespawnProbe(Player* player, Mask* mask) {
     for (const KeyChoice& k : kKeys) anyDown |= DownForTheGame(k.vk);
     // The releases reach the game first.
     if (!anyDown || gamerun::frame - probeStart_ > 15) {
-      PressKey(SDLK_d, 'D', 12);
+      probeLeft_ = EnemyAgainstTheRight(player);
+      PressKey(probeLeft_ ? SDLK_a : SDLK_d, probeLeft_ ? 'A' : 'D', 12);
       nextKeyAt_ = gamerun::frame + 13;
       probeFrame_ = -2;  // pressed, not seen down yet
       probeX_ = player->transform->globalPosition.x;
     }
-  } else if (probeFrame_ == -2 && DownForTheGame('D')) {
+  } else if (probeFrame_ == -2 && DownForTheGame(probeLeft_ ? 'A' : 'D')) {
     probeFrame_ = gamerun::frame;  // D down: the frame's steps walk
     probeX_ = player->transform->globalPosition.x;
   } else if (probeFrame_ >= 0 && gamerun::frame - probeFrame_ == 1) {
     // D was down for this frame's two steps.
-    const float moved = player->transform->globalPosition.x - probeX_;
-    if (moved <= 0.0f && !player->dead_ && !player->respawning_) {
-      Fault("frozen after respawn", "held D for two steps, body moved " + std::to_string(moved) +
+    const float moved = (player->transform->globalPosition.x - probeX_) * (probeLeft_ ? -1.0f : 1.0f);
+    // A body that glided on into an enemy after the push is held by it, not frozen.
+    const bool heldByAnEnemy = !probeLeft_ && EnemyAgainstTheRight(player);
+    if (moved <= 0.0f && !player->dead_ && !player->respawning_ && !heldByAnEnemy) {
+      Fault("frozen after respawn", std::string(probeLeft_ ? "held A" : "held D") +
+                                        " for two steps, body moved " + std::to_string(moved) +
                                         " (locked " + std::to_string(player->movementLocked) + ", controlled " +
                                         std::to_string(player->controlled_) + ", frozen " +
                                         std::to_string(player->frozen_) + ", area " +

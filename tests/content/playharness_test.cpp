@@ -64,6 +64,9 @@ std::vector<LevelSeed> LevelsAndSeeds() {
   std::vector<LevelSeed> all;
   for (int level : levels)
     for (int seed = 1; seed <= seeds; ++seed) all.push_back({level, static_cast<uint32_t>(seed * 7919 + level)});
+  // ThornGate's brute once stood against the body at Checkpoint 2 as it came back: D cannot walk
+  // through it, which the respawn probe took for a frozen body.
+  all.push_back({11, 47525});
   return all;
 }
 
