@@ -374,12 +374,6 @@ std::string EditorDeletionInfo::Describe() const {
 namespace EditorHistory {
 
 void Push(EditorHistoryInfo* entry) {
-  // A position outside the list would cut or index past it: the list is kept whole and said.
-  if (current < -1 || current >= static_cast<int>(entries.size())) {
-    LogDebugConsole("The editor history's position " + std::to_string(current) + " lies outside its " +
-                    std::to_string(entries.size()) + " entries; the new entry follows the last one");
-    current = static_cast<int>(entries.size()) - 1;
-  }
   const size_t keep = static_cast<size_t>(current + 1);
   for (size_t i = keep; i < entries.size(); ++i) delete entries[i];
   entries.resize(keep);

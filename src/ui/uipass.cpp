@@ -23,6 +23,9 @@ ContentFitter* uiContentFitter_ = nullptr;
 std::vector<InteractableUI*> InteractableUIList;
 PointCollider* cursorCollider_ = nullptr;
 
+// The keyboard has the menu from a key press until the pointer moves or clicks.
+bool keyboardHasMenu = false;
+
 namespace {
 
 constexpr uint8_t kLeftMouseButton = 1;
@@ -184,9 +187,6 @@ MenuPresses KeyboardPresses() {
   presses.direction[NavigateLeft] = Input::IsKeyPressed(Platform::kVkLeft);
   return presses;
 }
-
-// The keyboard has the menu from a key press until the pointer moves or clicks.
-bool keyboardHasMenu = false;
 
 bool PointerActed() {
   const bool moved = cursorPosition.x != previousCursorPosition.x || cursorPosition.y != previousCursorPosition.y;

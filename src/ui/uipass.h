@@ -19,6 +19,7 @@ extern vec2 uiRootScale_;                  // the root's scale at level init
 extern ContentFitter* uiContentFitter_;    // the UI root's fitter, the only one applied
 extern std::vector<InteractableUI*> InteractableUIList;  // depth-first; later entries lie on top
 extern PointCollider* cursorCollider_;     // the cursor's hit point, none without a cursor
+extern bool keyboardHasMenu;  // a key press took the menu; the pointer takes it back by acting
 
 // Appends the first InteractableUI of every descendant (not the transform itself), pre-order.
 void CollectInteractableUI(Transform* transform);

@@ -39,6 +39,7 @@
 #include "system/programstate.h"
 #include "system/resourcescan.h"
 #include "ui/buttoncallbacks.h"
+#include "ui/uipass.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void KeepInputAndEditor() {
   Keep(requestProgramState);
   Keep(showWinScreen);
   Keep(clearSceneRenderLayers);
+  Keep(keyboardHasMenu);  // a menu key an earlier test pressed kept the pointer out of the UI pass
   Keep(programStates);
   Keep(guiItemActive);
   Keep(gizmoKeysEnabled);
@@ -247,12 +249,13 @@ void TestStateListener::OnTestStart(const testing::TestInfo&) {
   documentsFolder = TestFolderWindowsPath();
 }
 
-void TestStateListener::OnTestEnd(const testing::TestInfo& test) {
-  // A history position outside the list is a test that dropped entries behind the history's back.
+void TestStateListener::OnTestEnd(const testing::TestInfo&) {
+  // Only Push and Clear change the list, and they keep the position inside it: a position
+  // outside is a test that changed the list behind the history's back (it fails).
   const int entryCount = static_cast<int>(EditorHistory::entries.size());
   if (EditorHistory::current < -1 || EditorHistory::current >= entryCount || EditorHistory::last >= entryCount)
-    std::fprintf(stderr, "%s.%s left the editor history at %d of %d entries\n", test.test_suite_name(), test.name(),
-                 EditorHistory::current, entryCount);
+    ADD_FAILURE() << "the test left the editor history at " << EditorHistory::current << " of " << entryCount
+                  << " entries";
   EditorHistory::Clear();
   std::error_code ignored;
   std::filesystem::current_path(startFolder, ignored);
