@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "gamefiles/characters/persistentmodedata.h"
 #include "graphics/renderlayer.h"
 #include "objects/tag.h"
 #include "platform/keyboard.h"
@@ -93,6 +94,13 @@ void Reset() {
   Platform::ForgetHeldEvents();
   // Steps an earlier test let go would show as an extra performance line.
   droppedSteps = 0;
+  // A run starts as a fresh program does: no mask mode or form carried from an earlier run's level
+  // (a mode an earlier test switched to made the next one's shots utility shots).
+  PersistentModeData::maskValues.clear();
+  PersistentModeData::maskSwitches.clear();
+  PersistentModeData::playerValues.clear();
+  PersistentModeData::playerActions.clear();
+  PersistentModeData::weaponTypes.clear();
   frame = 0;
   msPerFrame = 17;
   script.clear();
