@@ -106,7 +106,7 @@ class FieldLister : public FieldVisitor {
     Note(label, WriteIntField(value), options, true);
   }
   void Field(const char* label, unsigned int& value, FieldOptions options) override {
-    if (change) value = static_cast<unsigned int>(Next()) + 1;
+    if (change) value = static_cast<unsigned int>(Next() % 2) + 1;  // 1 or 2: a valid mode or action
     Note(label, WriteUIntField(value), options, true);
   }
   void Field(const char* label, uint64_t& value, FieldOptions options) override {
@@ -199,9 +199,12 @@ class FieldLists : public ::testing::Test {
   }
 };
 
+// The stored fields' values; inspector-only rows never reach the file.
 std::string ValuesText(const std::vector<ListedField>& fields) {
   std::string text;
-  for (const ListedField& field : fields) text += field.label + " = " + field.value;
+  for (const ListedField& field : fields) {
+    if (field.options.stored) text += field.label + " = " + field.value;
+  }
   return text;
 }
 
@@ -218,6 +221,7 @@ TEST_F(FieldLists, EveryListWritesReadsBackAndDrawsItsRows) {
     Component* read = AddComponentByName(type.typeName, copy);
     ASSERT_NE(written, nullptr);
     ASSERT_NE(read, nullptr);
+    const std::string original = WriteFieldsOf(*written);
     const std::vector<ListedField> fields = ListOf(*written, true);
     if (!fields.empty()) {
       ++listing;
@@ -241,6 +245,8 @@ TEST_F(FieldLists, EveryListWritesReadsBackAndDrawsItsRows) {
         EXPECT_EQ(debugConsoleLog[i].find("names no field"), std::string::npos) << debugConsoleLog[i];
       inspectorIdSuffix.clear();
     }
+    std::istringstream back(original);  // values shared by every object of a class return
+    ReadFieldsOf(back, *written);
     GameObject::DeleteTree(source);
     GameObject::DeleteTree(copy);
   }
