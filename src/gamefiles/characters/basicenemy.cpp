@@ -107,6 +107,7 @@ void BasicEnemy::OnInit() {
   frozen_ = false;
   renderer_ = owner->GetComponent<Renderer>();
   if (externallyDriven_) currentState_ = nullptr;
+  post_ = transform->globalPosition;
   BasicEnemyList.push_back(this);
 }
 
@@ -143,6 +144,20 @@ void BasicEnemy::StartAttack(int kind) {
 void BasicEnemy::SetAnimationState(int index) { EnemyBody::SetAnimationState(*this, index); }
 
 void BasicEnemy::Provoke(GameObject* source) { EnemyBody::Provoke(*this, source); }
+
+void BasicEnemy::ReturnToPost() {
+  if (dead_ || controlled_ || faced_ || externallyDriven_) return;
+  transform->SetPosition(post_);
+  if (rigidBody_ != nullptr) {
+    rigidBody_->ignoreFriction = false;
+    rigidBody_->SetVelocity(vec2{0.0f, 0.0f});
+  }
+  aggro_ = false;
+  targetGO_ = nullptr;
+  aggroTimer_ = 0.0f;
+  if (state_ != 2 && state_ != 3) state_ = 0;
+  if (patrolState_ != nullptr) SwitchState(patrolState_);
+}
 
 void BasicEnemy::OnTargetSighted(GameObject* object, std::string tagName) {
   if (currentState_ != patrolState_ || object == nullptr) return;

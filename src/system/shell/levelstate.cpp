@@ -1,3 +1,4 @@
+#include "system/crashlog.h"
 #include "system/shell/levelstate.h"
 
 #include <GL/glew.h>
@@ -187,6 +188,7 @@ void Load() {
 void Init() {
   LoadPendingScene();
   levelScene = currentScene;
+  CrashLog::SetContext(std::string("playing ") + (currentScene ? currentScene->path : std::string("no scene")));
   Camera::Reset();
   if (GameObject* root = SceneRoot()) {
     AddOptionsButtons(root);
