@@ -253,6 +253,43 @@ TEST_F(FieldLists, EveryListWritesReadsBackAndDrawsItsRows) {
   EXPECT_GE(listing, 40);
 }
 
+// A value a class's list reads but the class cannot use is logged and replaced by a sound one,
+// which is what the block writes back.
+TEST(FieldChecks, AnUnusableValueReadIsLoggedAndWrittenBackSound) {
+  KeptConsole console;
+  struct Case {
+    const char* typeName;
+    const char* block;
+    const char* logged;
+    const char* writtenBack;
+  };
+  const Case cases[] = {
+      {"class UnlockModeSwitch", "7\nBox\n", "UnlockModeSwitch: unknown \"Mode To Unlock\" 7, using Offence",
+       "class UnlockModeSwitch\n0\nBox\n"},
+      {"class UnlockModeSwitch", "-1\nBox\n", "UnlockModeSwitch: unknown \"Mode To Unlock\" -1, using Offence",
+       "class UnlockModeSwitch\n0\nBox\n"},
+      {"class Weapon", "-3\n1.5\n", "Weapon: unknown \"Weapon Type\" -3, firing nothing",
+       "class Weapon\n5\n1.500000\n"},
+      {"class Weapon", "77\n1.5\n", "Weapon: unknown \"Weapon Type\" 77, firing nothing",
+       "class Weapon\n5\n1.500000\n"},
+      {"class ContentFitter", "300\n", "ContentFitter: unknown fit type 300, using None", "class ContentFitter\n0\n"},
+      {"class FontRenderer", "None\n9\n", "FontRenderer: unknown alignment 9, using Left", "class FontRenderer\nNone\n0\n"},
+      {"class WaypointData", "12\n", "WaypointData: unknown action 12, using Walk", "class WaypointData\n0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typeName) + " reading " + c.block);
+    auto* object = new GameObject("Checked");
+    Component* component = AddComponentByName(c.typeName, object);
+    ASSERT_NE(component, nullptr);
+    const size_t before = CountLogged(c.logged);
+    std::istringstream in(c.block);
+    component->Deserialize(in);
+    EXPECT_EQ(CountLogged(c.logged), before + 1);
+    EXPECT_EQ(component->Serialize().rfind(c.writtenBack, 0), 0u) << component->Serialize();
+    GameObject::DeleteTree(object);
+  }
+}
+
 // Rows named by an order come first, in its order, then the rest in file order; a shown-when
 // condition hides its row while the flag is clear.
 TEST_F(FieldLists, AnOrderPutsItsRowsFirstAndConditionsHideRows) {

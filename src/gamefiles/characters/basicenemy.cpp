@@ -287,35 +287,27 @@ void BasicEnemy::OnCollide(CollisionInfo& info) {
     static_cast<EnemyPatrolState*>(patrolState_)->TurnAround();
 }
 
+void BasicEnemy::Fields(FieldVisitor& v) { EnemyBody::Fields(*this, v, true); }
+
 void BasicEnemy::DrawInspector() {
   Character::DrawInspector();
   DrawPlatformerFields();
-  bool changed = false;
   ImGui::Text("Aggro Settings");
   ImGui::Separator();
-  changed |= InspectFloat("Damage", damage_);
-  changed |= InspectFloat("Attack Range (px)", attackRange_);
-  changed |= InspectFloat("Attack Interval (sec)", attackInterval_);
-  changed |= InspectFloat("Attack Delay (sec)", attackDelay_);
-  changed |= InspectFloat("Aggro Cooldown (sec)", aggroCooldown_);
+  bool changed = InspectFieldRowsOf(*this, {"Damage", "Attack Range (px)", "Attack Interval (sec)",
+                                            "Attack Delay (sec)", "Aggro Cooldown (sec)"});
   ImGui::NewLine();
   ImGui::Text("Targets");
   ImGui::Separator();
-  changed |= InspectTagList("Targets", targets_);
-  if (HasTarget("Player")) {
-    changed |= InspectBool("Player faced?", playerFaced_);
-    changed |= InspectBool("Player faceless?", playerFaceless_);
-  }
+  changed |= InspectFieldRowsOf(*this, {"Targets", "Player faced?", "Player faceless?"});
   ImGui::NewLine();
   ImGui::Text("Movement Settings");
   ImGui::Separator();
-  changed |= InspectFloat("Walk Speed", walkSpeed_);
-  changed |= InspectFloat("Chase Speed", chaseSpeed_);
+  changed |= InspectFieldRowsOf(*this, {"Walk Speed", "Chase Speed"});
   ImGui::NewLine();
   ImGui::Text("Patrol limits (0 = no limit)");
   ImGui::Separator();
-  changed |= InspectFloat("Left limit", leftLimit_);
-  changed |= InspectFloat("Right limit", rightLimit_);
+  changed |= InspectFieldRowsOf(*this, {"Left limit", "Right limit"});
   ImGui::NewLine();
   ImGui::Text("Patrol Random Time");
   ImGui::Text("Min");

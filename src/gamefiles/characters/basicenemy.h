@@ -71,6 +71,7 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   std::vector<Tag> targets_;
   bool playerFaceless_ = false;
   bool playerFaced_ = false;
+  bool targetsPlayer_ = false;  // the targets name the Player: the inspector shows the faced pair
   bool externallyDriven_ = false;  // the tutorial drives it; no AI state
   vec2 post_{0.0f, 0.0f};          // where it stood when the level began
 
@@ -87,6 +88,7 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   void LateUpdate() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
   void TakeDirectDamage(float amount) override;

@@ -193,25 +193,21 @@ void DivingEnemy::AddStateDebugLines() {
   }
 }
 
+void DivingEnemy::Fields(FieldVisitor& v) { EnemyBody::Fields(*this, v, false); }
+
 void DivingEnemy::DrawInspector() {
   Character::DrawInspector();
   DrawPlatformerFields();
   ImGui::Text("Aggro Settings");
   ImGui::Separator();
-  bool changed = InspectFloat("Damage", damage_);
+  bool changed = InspectFieldRowsOf(*this, {"Damage"});
   ImGui::NewLine();
   ImGui::Text("Targets");
   ImGui::Separator();
-  changed |= InspectTagList("Targets", targets_);
-  for (const Tag& tag : targets_) {
-    if (tag.name != "Player") continue;
-    changed |= InspectBool("Player faced?", playerFaced_);
-    changed |= InspectBool("Player faceless?", playerFaceless_);
-    break;
-  }
+  changed |= InspectFieldRowsOf(*this, {"Targets", "Player faced?", "Player faceless?"});
   ImGui::NewLine();
   ImGui::Text("Movement Settings");
   ImGui::Separator();
-  changed |= InspectFloat("Walk Speed", walkSpeed_);
+  changed |= InspectFieldRowsOf(*this, {"Walk Speed"});
   if (changed) OnInspectorChanged();
 }
