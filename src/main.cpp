@@ -22,5 +22,7 @@ int main(int argc, char** argv) {
   // First: a crash anywhere after this leaves a line in ErrorLog.txt.
   CrashLog::Install();
   System::EnterDataFolder(TAMSEL_INSTALL_DATA_DIR);
-  return RunProgram();
+  const int exitCode = RunProgram();
+  CrashLog::EndNormally();
+  return exitCode;
 }

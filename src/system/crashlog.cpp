@@ -28,6 +28,7 @@ volatile sig_atomic_t reporting = 0;
 // default action).
 struct sigaction previousActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
 bool installed = false;
+bool endedNormally = false;
 
 // Copies text into a fixed buffer, cut to fit.
 void CopyInto(char* buffer, size_t size, const std::string& text) {
@@ -157,7 +158,25 @@ void OnTerminate() {
   std::abort();
 }
 
+// Runs on exit(): an end the program did not reach by itself leaves a line too.
+void OnExit(int status, void*) {
+  if (endedNormally || reporting) return;
+  Line line;
+  line.Add("Fatal error: the program was ended from inside (exit with code ");
+  line.AddNumber(status);
+  line.Add(") before its main loop finished, as a lost display connection does.\r\nWhile: ");
+  line.Add(context);
+  line.Add("\r\n");
+  WriteAll(STDERR_FILENO, line.text, line.length);
+  const int fd = OpenReport();
+  if (fd < 0) return;
+  WriteAll(fd, line.text, line.length);
+  close(fd);
+}
+
 }  // namespace
+
+void EndNormally() { endedNormally = true; }
 
 void Install() {
   stack_t stack{};
@@ -173,6 +192,7 @@ void Install() {
   action.sa_flags = SA_ONSTACK;
   for (size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i)
     sigaction(kFatalSignals[i], &action, installed ? nullptr : &previousActions[i]);
+  if (!installed) on_exit(OnExit, nullptr);
   installed = true;
   std::set_terminate(OnTerminate);
 }

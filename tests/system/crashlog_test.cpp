@@ -56,4 +56,28 @@ TEST(CrashLogDeathTest, AFatalSignalOrAnUncaughtExceptionLeavesAReport) {
   }
 }
 
+// A library's exit() before the program's own end is reported with its code; after EndNormally
+// the same exit writes nothing.
+TEST(CrashLogDeathTest, AnExitFromInsideIsReportedButANormalEndIsNot) {
+  const std::string dir = MakeTestSubfolder();
+  const std::string inside = dir + "/inside.txt", normal = dir + "/normal.txt";
+  EXPECT_EXIT(
+      {
+        CrashLog::SetReportPath(inside);
+        CrashLog::Install();
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "exit with code 1");
+  EXPECT_NE(ReadReport(inside).find("exit with code 1"), std::string::npos) << ReadReport(inside);
+  EXPECT_EXIT(
+      {
+        CrashLog::SetReportPath(normal);
+        CrashLog::Install();
+        CrashLog::EndNormally();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(ReadReport(normal).empty());
+}
+
 }  // namespace
