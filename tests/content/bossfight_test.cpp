@@ -194,29 +194,36 @@ TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
   EXPECT_FALSE(outside) << "a shot flew on past the level's edge";
 }
 
-// The vine shuts behind the body with the mask flying through it: the mask comes out on the body's
-// side, and the shut vine then holds it there (caught inside the vine's box it used to pass it,
-// out into the waiting room or on into the boss).
+// The vine shuts behind the body on the mask flying through it: the mask comes out on the body's
+// side, and the shut vine holds it there. Nothing stops a box that already overlaps the vine: the
+// mask flew on through it to the pointer, out into the waiting room.
 TEST_F(BossFight, AMaskCaughtInTheClosingVineStaysOnItsBodysSide) {
   const float vineRight = 160.0f + 48.0f;
-  vec2 aimAt{0.0f, 0.0f};
-  bool aiming = false;
+  bool watching = false, caught = false;
   float leastX = 1e9f;
   std::vector<steprun::Step> steps = IntoTheFight();
-  steps.push_back({"as the vine starts to shut the mask flies into it", [&] {
-                     aimAt = Where("Left Vine") + vec2{0.0f, 20.0f};
-                     aiming = true;
-                   }, 60, [] { return Part<VineDoor>("Left Vine")->state_ == VineDoor::Closed; }, true});
-  steps.push_back({"shut, the vine keeps the mask in the arena while the pointer waits beyond it",
-                   [&] { aimAt = Where("Left Vine") + vec2{-320.0f, 20.0f}; }, 60, nullptr, false});
+  steps.push_back({"the vine shuts with the mask inside it", [&] { watching = true; }, 60,
+                   [] { return Part<VineDoor>("Left Vine")->state_ == VineDoor::Closed; }, true});
+  steps.push_back({"shut, the vine keeps the mask in the arena while the pointer waits beyond it", nullptr, 40, nullptr,
+                   false});
   Play(steps, [&] {
-    if (!aiming) return;
+    if (!watching) return;
+    VineDoor* vine = Part<VineDoor>("Left Vine");
+    // A frame before the vine shuts, the mask is in its middle.
+    if (!caught && vine->state_ == VineDoor::Changing && vine->previousState_ == VineDoor::Open &&
+        vine->changeTimer_ > vine->changingTime_ - 0.12f) {
+      Place("Mask", Where("Left Vine") + vec2{0.0f, 20.0f});
+      caught = true;
+    }
+    // The pointer in the vine until it has shut, then beyond it.
+    const bool shut = vine->state_ == VineDoor::Closed;
     if (gamerun::frame % 3 == 0) {
-      const SDL_Point aim = scenelookup::ScreenOf(aimAt);
+      const SDL_Point aim = scenelookup::ScreenOf(Where("Left Vine") + vec2{shut ? -320.0f : 0.0f, 20.0f});
       gamerun::PushMouse(aim.x, aim.y, false, false);
     }
-    if (Part<VineDoor>("Left Vine")->state_ == VineDoor::Closed) leastX = std::min(leastX, Where("Mask").x);
+    if (shut) leastX = std::min(leastX, Where("Mask").x);
   });
+  EXPECT_TRUE(caught);
   EXPECT_GT(leastX, vineRight) << "the mask passed the shut vine";
 }
 

@@ -90,6 +90,21 @@ void PutOut(GameObject* object, float shift) {
   if (RigidBody2D* body = object->GetComponent<RigidBody2D>()) body->velocity.x = 0.0f;
 }
 
+// The centre and half width of a box or circle collider; false for any other shape.
+bool SpanOf(const Collider* collider, float& centre, float& half) {
+  if (const auto* box = dynamic_cast<const AABBCollider*>(collider)) {
+    centre = (box->worldMin.x + box->worldMax.x) * 0.5f;
+    half = (box->worldMax.x - box->worldMin.x) * 0.5f;
+    return true;
+  }
+  if (const auto* circle = dynamic_cast<const CircleCollider*>(collider)) {
+    centre = circle->centre.x;
+    half = circle->radius;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Contacts stop what runs into the shut vine, but nothing stops what already overlaps it: the
@@ -102,18 +117,14 @@ void VineDoor::OnCollide(CollisionInfo& info) {
   if (box == nullptr || info.other == nullptr || info.other->owner == nullptr) return;
   GameObject* other = info.other->owner;
   const float middle = (box->worldMin.x + box->worldMax.x) * 0.5f;
+  float centre = 0.0f, half = 0.0f;
+  if (!SpanOf(info.other, centre, half)) return;
+  float side = centre < middle ? -1.0f : 1.0f;
   if (Mask* mask = other->GetComponent<Mask>()) {
-    const auto* circle = dynamic_cast<const CircleCollider*>(info.other);
-    if (mask->merged_ || circle == nullptr) return;
-    const float bodyX = mask->currentBody_ != nullptr ? mask->currentBody_->transform.globalPosition.x : circle->centre.x;
-    const float side = bodyX < middle ? -1.0f : 1.0f;
-    PutOut(other, ShiftOut(circle->centre.x, circle->radius, box->worldMin.x, box->worldMax.x, side));
+    if (mask->merged_) return;
+    if (mask->currentBody_ != nullptr) side = mask->currentBody_->transform.globalPosition.x < middle ? -1.0f : 1.0f;
+  } else if (other->GetComponent<Player>() == nullptr) {
     return;
   }
-  if (other->GetComponent<Player>() == nullptr) return;
-  const auto* bodyBox = dynamic_cast<const AABBCollider*>(info.other);
-  if (bodyBox == nullptr) return;
-  const float centre = (bodyBox->worldMin.x + bodyBox->worldMax.x) * 0.5f;
-  const float half = (bodyBox->worldMax.x - bodyBox->worldMin.x) * 0.5f;
-  PutOut(other, ShiftOut(centre, half, box->worldMin.x, box->worldMax.x, centre < middle ? -1.0f : 1.0f));
+  PutOut(other, ShiftOut(centre, half, box->worldMin.x, box->worldMax.x, side));
 }
