@@ -16,5 +16,7 @@ void InstallGameHooks() {
   characterHooks.sceneIsTutorial = CurrentSceneIsTutorial;
   characterHooks.fireBullet = BulletManager::Fire;
   characterHooks.moveToCheckpoint = Checkpoint::MoveToRespawn;
+  characterHooks.checkpointPlayer = [] { return Checkpoint::player; };
+  characterHooks.checkpointMask = [] { return Checkpoint::mask; };
   characterHooks.coverScreenForRespawn = LevelFadeTransitor::CoverScreenForRespawn;
 }

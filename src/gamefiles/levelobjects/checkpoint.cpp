@@ -2,6 +2,7 @@
 
 #include "components/animator.h"
 #include "gamefiles/boss/boss.h"
+#include "gamefiles/characters/enemyreturn.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
@@ -102,6 +103,7 @@ bool Checkpoint::MoveToRespawn() {
   Camera::SetPosition(-playerRespawnPos.x, -playerRespawnPos.y, Camera::position.z);
   player->movementLocked = false;
   player->RestoreHealth();
+  EnemyReturn::AtBodyRespawn();
   if (boss != nullptr) boss->ResetFight();
   return true;
 }
