@@ -13,7 +13,7 @@
 #include "gamefiles/characters/characterattackregion.h"
 #include "gamefiles/characters/enemybody.h"
 #include "gamefiles/characters/mask.h"
-#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "gamefiles/characters/rideable.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
@@ -279,7 +279,7 @@ void BasicEnemy::OnCollide(CollisionInfo& info) {
   PlatformerCharacter::OnCollide(info);
   if (controlled_ || info.other == nullptr || info.other->owner == nullptr) return;
   GameObject* other = info.other->owner;
-  if (other->GetComponent<TriggeredMovingPlatform>() == nullptr ||
+  if (other->GetComponent<Rideable>() == nullptr ||
       other->GetComponent<AABBCollider>() == nullptr)
     return;
   if (info.contact.y < transform->globalPosition.y && currentState_ == patrolState_ &&

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "gamefiles/characters/basicenemy.h"
+#include "gamefiles/characters/characterhooks.h"
 #include "gamefiles/characters/divingenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
-#include "gamefiles/levelobjects/checkpoint.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -88,13 +88,13 @@ bool EnemyReturn::PostIsClear() const {
   AABBCollider* box = enemy_->ownCollider_;
   box->UpdateBounds();
   const vec2 postMin = box->worldMin, postMax = box->worldMax;
-  if (Player* player = Checkpoint::player) {
+  if (Player* player = CheckpointPlayer()) {
     if (auto* body = dynamic_cast<AABBCollider*>(player->collider_)) {
       body->UpdateBounds();
       if (Overlap(postMin, postMax, body->worldMin, body->worldMax)) return false;
     }
   }
-  if (Mask* mask = Checkpoint::mask) {
+  if (Mask* mask = CheckpointMask()) {
     const vec2 m = mask->transform->globalPosition;
     if (Overlap(postMin, postMax, m, m)) return false;
   }

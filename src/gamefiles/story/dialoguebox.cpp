@@ -4,6 +4,7 @@
 
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "graphics/camera.h"
@@ -17,9 +18,6 @@
 #include "system/programstate.h"
 #include "ui/advanceinput.h"
 #include "ui/text.h"
-
-void (*dialogueFreezeCharacters)(Player* player) = nullptr;
-void (*dialogueReleaseCharacters)(Player* player, Mask* mask) = nullptr;
 
 namespace {
 
@@ -102,7 +100,7 @@ bool DialogueBox::Trigger() {
   if (!renderer_->enabled) {
     if (isScreenSpace_) {
       PlaceOnScreen();
-      if (dialogueFreezeCharacters) dialogueFreezeCharacters(player_);
+      if (player_ != nullptr) player_->Freeze(true);
     } else {
       displayTimer_ = 0.0f;
     }
@@ -116,7 +114,11 @@ bool DialogueBox::Trigger() {
 }
 
 void DialogueBox::ReleaseCharacters() {
-  if (dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
+  if (mask_ != nullptr && !mask_->tutorialHeld_) mask_->frozen_ = false;
+  if (player_ == nullptr) return;
+  player_->frozen_ = false;
+  player_->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
+  for (BasicEnemy* enemy : BasicEnemyList) enemy->frozen_ = false;
 }
 
 void DialogueBox::OnCollide(CollisionInfo&) {
