@@ -203,6 +203,7 @@ void Init() {
   levelHasFocus = false;
   levelHadFocus = false;
   FindCameraFollowTargets();
+  LevelBounds::FindBackdrops(SceneRoot() ? &SceneRoot()->transform : nullptr);
   CreateCursor();
   cursorHidden_ = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform) && InteractableUIList.empty();
   Input::Clear();
@@ -280,6 +281,7 @@ void Free() {
   if (GameObject* root = SceneRoot()) root->Free();
   ForceManager::Clear();
   ClearCameraFollow();
+  LevelBounds::ForgetBackdrops();
   Switch::ReleaseTargetGroups();
   Checkpoint::ClearStatics();
   if (cursorRoot) {
