@@ -52,6 +52,7 @@ class UserInterface : public Component {
   void OnFree() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // fill: the remaining part of the running cooldown, 1 at its start, 0 when ready.
   void SetPlayerCooldown(float fill);

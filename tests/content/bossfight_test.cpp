@@ -194,6 +194,32 @@ TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
   EXPECT_FALSE(outside) << "a shot flew on past the level's edge";
 }
 
+// The vine shuts behind the body with the mask flying through it: the mask comes out on the body's
+// side, and the shut vine then holds it there (caught inside the vine's box it used to pass it,
+// out into the waiting room or on into the boss).
+TEST_F(BossFight, AMaskCaughtInTheClosingVineStaysOnItsBodysSide) {
+  const float vineRight = 160.0f + 48.0f;
+  vec2 aimAt{0.0f, 0.0f};
+  bool aiming = false;
+  float leastX = 1e9f;
+  std::vector<steprun::Step> steps = IntoTheFight();
+  steps.push_back({"as the vine starts to shut the mask flies into it", [&] {
+                     aimAt = Where("Left Vine") + vec2{0.0f, 20.0f};
+                     aiming = true;
+                   }, 60, [] { return Part<VineDoor>("Left Vine")->state_ == VineDoor::Closed; }, true});
+  steps.push_back({"shut, the vine keeps the mask in the arena while the pointer waits beyond it",
+                   [&] { aimAt = Where("Left Vine") + vec2{-320.0f, 20.0f}; }, 60, nullptr, false});
+  Play(steps, [&] {
+    if (!aiming) return;
+    if (gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(aimAt);
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+    if (Part<VineDoor>("Left Vine")->state_ == VineDoor::Closed) leastX = std::min(leastX, Where("Mask").x);
+  });
+  EXPECT_GT(leastX, vineRight) << "the mask passed the shut vine";
+}
+
 // In the fight, a body that does nothing is hit by the swing and by a volley of rocks (one thrown
 // from across the arena too: the rocks' arcs are aimed through the body), and left standing it
 // falls within two minutes and comes back at the waiting room's checkpoint.

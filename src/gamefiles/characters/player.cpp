@@ -9,6 +9,7 @@
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/combat/bulletmanager.h"
 #include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/characters/enemyreturn.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/maskshield.h"
 #include "gamefiles/story/dialoguebox.h"
@@ -758,6 +759,7 @@ void Player::MoveToCheckpoint() {
   Camera::SetPosition(-Checkpoint::playerRespawnPos.x, -Checkpoint::playerRespawnPos.y, Camera::position.z);
   Checkpoint::player->movementLocked = false;
   Checkpoint::player->RestoreHealth();
+  EnemyReturn::AtBodyRespawn();
   if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
 }
 

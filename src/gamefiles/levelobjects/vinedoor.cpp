@@ -1,6 +1,14 @@
 #include "gamefiles/levelobjects/vinedoor.h"
 
+#include <cmath>
+
 #include "components/animator.h"
+#include "gamefiles/characters/mask.h"
+#include "gamefiles/characters/player.h"
+#include "physics/aabbcollider.h"
+#include "physics/circlecollider.h"
+#include "physics/collisioninfo.h"
+#include "physics/rigidbody2d.h"
 #include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
@@ -62,4 +70,50 @@ void VineDoor::Update() {
     if (collider_) collider_->enabled = true;
     state_ = Closed;
   }
+}
+
+namespace {
+
+constexpr float kClearance = 0.5f;  // a body put out of the vine stands this far from its face
+
+// How far one of `half` half width, centred at `x`, sits inside [left, right] on the side `side`
+// (-1 the left face, +1 the right one): the shift that puts it just outside that face.
+float ShiftOut(float x, float half, float left, float right, float side) {
+  return side < 0.0f ? (left - half - kClearance) - x : (right + half + kClearance) - x;
+}
+
+// A box resting on the face counts as touching it: only a real overlap is put out.
+void PutOut(GameObject* object, float shift) {
+  if (std::fabs(shift) <= kClearance + 0.1f) return;
+  const vec2 p = object->transform.globalPosition;
+  object->transform.SetPosition(vec2{p.x + shift, p.y});
+  if (RigidBody2D* body = object->GetComponent<RigidBody2D>()) body->velocity.x = 0.0f;
+}
+
+}  // namespace
+
+// Contacts stop what runs into the shut vine, but nothing stops what already overlaps it: the
+// vine shut on it (the mask flying through as it closes), or it was let go of inside (a mask
+// leaving a body pressed against it). Such a free mask goes out on its body's side, so the two are
+// never parted by the vine; the player's body on the side of its own centre.
+void VineDoor::OnCollide(CollisionInfo& info) {
+  if (state_ != Closed || !info.overlap || info.trigger) return;
+  const auto* box = dynamic_cast<const AABBCollider*>(info.self);
+  if (box == nullptr || info.other == nullptr || info.other->owner == nullptr) return;
+  GameObject* other = info.other->owner;
+  const float middle = (box->worldMin.x + box->worldMax.x) * 0.5f;
+  if (Mask* mask = other->GetComponent<Mask>()) {
+    const auto* circle = dynamic_cast<const CircleCollider*>(info.other);
+    if (mask->merged_ || circle == nullptr) return;
+    const float bodyX = mask->currentBody_ != nullptr ? mask->currentBody_->transform.globalPosition.x : circle->centre.x;
+    const float side = bodyX < middle ? -1.0f : 1.0f;
+    PutOut(other, ShiftOut(circle->centre.x, circle->radius, box->worldMin.x, box->worldMax.x, side));
+    return;
+  }
+  if (other->GetComponent<Player>() == nullptr) return;
+  const auto* bodyBox = dynamic_cast<const AABBCollider*>(info.other);
+  if (bodyBox == nullptr) return;
+  const float centre = (bodyBox->worldMin.x + bodyBox->worldMax.x) * 0.5f;
+  const float half = (bodyBox->worldMax.x - bodyBox->worldMin.x) * 0.5f;
+  PutOut(other, ShiftOut(centre, half, box->worldMin.x, box->worldMax.x, centre < middle ? -1.0f : 1.0f));
 }

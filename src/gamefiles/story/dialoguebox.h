@@ -43,6 +43,7 @@ class DialogueBox : public Component, public TriggerableInterface {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Opens a closed box (true) or closes an open one (false).
   bool Trigger() override;

@@ -1,3 +1,4 @@
+#include "system/crashlog.h"
 #include "system/shell/levelstate.h"
 
 #include <GL/glew.h>
@@ -188,6 +189,7 @@ void Load() {
 void Init() {
   LoadPendingScene();
   levelScene = currentScene;
+  CrashLog::SetContext(std::string("playing ") + (currentScene ? currentScene->path : std::string("no scene")));
   Camera::Reset();
   if (GameObject* root = SceneRoot()) {
     AddOptionsButtons(root);
@@ -202,6 +204,7 @@ void Init() {
   levelHasFocus = false;
   levelHadFocus = false;
   FindCameraFollowTargets();
+  LevelBounds::FindBackdrops(SceneRoot() ? &SceneRoot()->transform : nullptr);
   CreateCursor();
   cursorHidden_ = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform) && InteractableUIList.empty();
   Input::Clear();
@@ -272,6 +275,7 @@ void Free() {
   if (GameObject* root = SceneRoot()) root->Free();
   ForceManager::Clear();
   ClearCameraFollow();
+  LevelBounds::ForgetBackdrops();
   Switch::ReleaseTargetGroups();
   Checkpoint::ClearStatics();
   if (cursorRoot) {

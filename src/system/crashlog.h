@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+// A crash leaves a trace. A fatal signal (invalid memory access, bus error, illegal instruction,
+// arithmetic fault, abort) or an exception nobody caught writes a short report to ErrorLog.txt
+// and to the standard error, then the program ends as it would have without the handler (the
+// signal's own default action, so a core is kept where the system keeps one). The signal side
+// writes only from buffers filled beforehand, with async-signal-safe calls.
+namespace CrashLog {
+
+// Installs the handlers (on their own stack, so a stack overflow is reported too) and the
+// terminate handler. Safe to call again.
+void Install();
+// The file the report goes to, a native path; "ErrorLog.txt" in the working folder until set.
+void SetReportPath(const std::string& nativePath);
+// One short line naming what the program was doing ("level Resource Files\Scenes\Hollow.scn").
+void SetContext(const std::string& what);
+
+}  // namespace CrashLog
