@@ -35,6 +35,7 @@
 #include "system/input.h"
 #include "system/controller.h"
 #include "system/shell/levelbounds.h"
+#include "system/shell/gamesteps.h"
 #include "system/shell/levelservices.h"
 #include "system/shell/levelwarnings.h"
 #include "components/performancevisualizer.h"
@@ -212,14 +213,7 @@ void Init() {
 }
 
 void Update() {
-  for (int32_t step = 0; step < stepCount; ++step) {
-    Input::Update();
-    Input::UpdateControllers();
-    FixedUpdate();
-    HandleColliderHotKey();
-    HandleDebugHotKeys();
-    mouseWheelDelta = 0;
-  }
+  RunGameSteps(FixedUpdate);
   SoundSystem::Update();
   PerformanceVisualizer::FollowCamera();
 }
