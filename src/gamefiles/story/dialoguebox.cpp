@@ -92,7 +92,8 @@ void DialogueBox::PlaceOnScreen() {
   if (!transform) return;
   const float zoom = Camera::zoom;
   const float third = Camera::kViewHeight / zoom / 3.0f;
-  transform->SetPosition(-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y) - third);
+  // The top third: the speakers stand on the ground, in the lower part of the view.
+  transform->SetPosition(-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y) + third);
   transform->SetScale(Camera::kViewWidth / zoom, third);
 }
 
