@@ -657,7 +657,7 @@ TEST_F(Looks, NpcWordsAreLargeAndInsideTheirBox) {
       AllObjectsOf(scene->root, objects);
       float zoom = 1.0f;
       for (GameObject* object : objects) {
-        if (auto* camera = object->GetComponent<CameraObject>()) zoom = camera->minZoom;
+        if (auto* camera = object->GetComponent<CameraObject>()) zoom = camera->settings.minZoom;
       }
       for (GameObject* object : objects) {
         auto* npc = object->GetComponent<NPC>();
