@@ -200,13 +200,15 @@ TEST_F(Looks, NoGreyFrameWhenALevelOpens) {
 }
 
 // With the cinematic bars in, the upper bar hides the whole HUD (no frame or icons over it); once
-// the friend talks, the dialogue box draws over that bar, not cut by it.
+// the friend talks, the dialogue box draws whole just below that bar, neither cutting the other.
 TEST_F(Looks, TheCinematicBarsCoverTheHudAndNotTheDialogue) {
   gamerun::msPerFrame = 50;
   gamerun::LoadSceneAt(kTutorial);
-  double hudOverUpperBar = 1.0, dialogueOverUpperBar = 0.0;
-  // Screen rows from the bottom: the upper bar's band right of the pointer's corner.
+  double hudOverUpperBar = 1.0, talkOverUpperBar = 1.0, dialogueUnderUpperBar = 0.0;
+  // Screen rows from the bottom: the upper bar's band right of the pointer's corner, and a band
+  // of the box below it.
   const gamerun::ScreenArea upperBar{120, 1080 - 110, 1800, 1080 - 10};
+  const gamerun::ScreenArea belowTheBar{100, 1080 - 400, 1820, 1080 - 160};
   const auto notBlack = [](const unsigned char* pixel) { return pixel[0] > 12 || pixel[1] > 12 || pixel[2] > 12; };
   gamerun::everyFrame = [&] {
     if (currentSceneIndex != kTutorial || currentState != Level) return;
@@ -219,13 +221,15 @@ TEST_F(Looks, TheCinematicBarsCoverTheHudAndNotTheDialogue) {
     }
     if (gamerun::frame == 70) {
       gamerun::SaveShot("bars");
-      dialogueOverUpperBar = gamerun::ShareOfPicture(upperBar, 4, 4, notBlack);
+      talkOverUpperBar = gamerun::ShareOfPicture(upperBar, 4, 4, notBlack);
+      dialogueUnderUpperBar = gamerun::ShareOfPicture(belowTheBar, 4, 4, notBlack);
       gamerun::PushQuit();
     }
   };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_LT(hudOverUpperBar, 0.01);
-  EXPECT_GT(dialogueOverUpperBar, 0.5);
+  EXPECT_LT(talkOverUpperBar, 0.01);
+  EXPECT_GT(dialogueUnderUpperBar, 0.9);
 }
 
 
