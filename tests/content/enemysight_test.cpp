@@ -2,7 +2,9 @@
 // flown off, is chased and struck in the real loop (walkers with no sight stood by forever).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
@@ -10,6 +12,7 @@
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
+#include "objects/objectregistry.h"
 #include "physics/rigidbody2d.h"
 
 namespace {
@@ -70,5 +73,48 @@ INSTANTIATE_TEST_SUITE_P(Levels, EnemySight,
                                          SightCase{"Mire", 8, "Walker 1", -160.0f},
                                          SightCase{"ThornGate", 11, "Walker 1", 160.0f}),
                          [](const testing::TestParamInfo<SightCase>& info) { return std::string(info.param.name); });
+
+// A walker that sees must not patrol where the body comes back: from anywhere between its patrol
+// limits its sight (560 wide round it) stays clear of every checkpoint and of the level start, or
+// a body respawned bare would be struck again before the player has moved.
+class EnemyPatrolClear : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { gamerun::Reset(); }
+  void TearDown() override { gamerun::Cleanup(); }
+};
+
+TEST_P(EnemyPatrolClear, NoSeeingWalkerPatrolsWithinSightOfARespawnSpot) {
+  constexpr float kSightHalfWidth = 280.0f;
+  gamerun::LoadSceneAt(GetParam());
+  std::vector<std::string> problems;
+  int seeing = 0;
+  gamerun::script[20] = [&] {
+    std::vector<std::pair<std::string, float>> spots{{"the level start", Where("Player").x}};
+    for (const char* name : {"Checkpoint 1", "Checkpoint 2", "Checkpoint 3"})
+      if (Object(name)) spots.emplace_back(name, Where(name).x);
+    for (auto& [tag, objects] : objectsByTag) {
+      if (tag.name != "Enemy") continue;
+      for (GameObject* object : objects) {
+        BasicEnemy* enemy = object ? object->GetComponent<BasicEnemy>() : nullptr;
+        if (!enemy || !object->transform.FindByName("LineOfSight")) continue;
+        ++seeing;
+        if (enemy->leftLimit_ == 0.0f || enemy->rightLimit_ == 0.0f) {
+          problems.push_back(object->name + " patrols without limits");
+          continue;
+        }
+        for (const auto& [spot, x] : spots) {
+          if (x > enemy->leftLimit_ - kSightHalfWidth && x < enemy->rightLimit_ + kSightHalfWidth)
+            problems.push_back(object->name + " sees " + spot + " from its patrol");
+        }
+      }
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GT(seeing, 0) << "no walker with a line of sight in the level";
+  for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EnemyPatrolClear, testing::Values(6, 7, 8, 11));
 
 }  // namespace
