@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "system/crashlog.h"
 #include "system/shell/commandline.h"
 #include "system/shell/program.h"
 #include "system/shell/system.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Ignored argument: %s (tamsel --help lists what is read)\n",
                  argument.c_str());
   }
+  // First: a crash anywhere after this leaves a line in ErrorLog.txt.
+  CrashLog::Install();
   System::EnterDataFolder(TAMSEL_INSTALL_DATA_DIR);
-  return RunProgram();
+  const int exitCode = RunProgram();
+  CrashLog::EndNormally();
+  return exitCode;
 }

@@ -280,20 +280,24 @@ def poison_burst(s):
 
 
 def poison_cloud(s, seed):
+    # Fog, not a bush: soft puffs with no outline that fade out at their edges, so what lies
+    # behind shows through, and a few pale spores that mark it as poison.
     s.cell(0)
     r = rng(seed)
-    for k in range(5):
-        cx = 30 + k * 18 + r.uniform(-4, 4)
-        cy = 58 + r.uniform(-10, 10) - (12 if k in (1, 2, 3) else 0)
-        rr = r.uniform(20, 30)
-        d = smooth_d(blob(cx, cy, rr, 9, r, jitter=0.12))
-        s.path(d, mix(PAL["poison"], PAL["for1"], 0.25))
-    for k in range(4):
-        cx = 36 + k * 18 + r.uniform(-3, 3)
-        cy = 48 + r.uniform(-8, 6)
-        s.path(smooth_d(blob(cx, cy, r.uniform(11, 17), 8, r, jitter=0.15)), PAL["poison"])
-    s.path(ellipse_d(50, 38, 18, 7), PAL["poisonLight"], opacity=0.8)
-    s.path(ellipse_d(80, 46, 10, 4), PAL["poisonLight"], opacity=0.7)
+    s.group(extra=s.blur_filter(3))
+    for k in range(6):
+        cx = 38 + k * 11 + r.uniform(-3, 3)
+        cy = 54 + r.uniform(-6, 6) - (6 if k in (2, 3) else 0)
+        rr = r.uniform(24, 30)
+        fill = s.radial([(0.0, PAL["poison"], 0.85), (0.55, PAL["poison"], 0.6), (1.0, PAL["poison"], 0.0)])
+        s.path(ellipse_d(cx, cy, rr, rr * 1.3), fill)
+    for k in range(3):
+        cx = 44 + k * 22 + r.uniform(-3, 3)
+        fill = s.radial([(0.0, PAL["poisonLight"], 0.5), (1.0, PAL["poisonLight"], 0.0)])
+        s.path(ellipse_d(cx, 44 + r.uniform(-5, 5), 20, 16), fill)
+    s.end()
+    for k in range(7):
+        s.path(ellipse_d(r.uniform(26, 106), r.uniform(34, 78), 1.8, 1.8), PAL["poisonLight"], opacity=0.9)
     s.end_cell()
 
 

@@ -11,6 +11,7 @@
 #include "graphics/textlayout.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
+#include "objects/fieldvisitor.h"
 #include "objects/serialization.h"
 #include "system/errorlog.h"
 
@@ -132,17 +133,18 @@ const std::vector<float>& FontRenderer::LaidOutVertices() {
 }
 
 std::string FontRenderer::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(fontName, int(alignment)) +
-         Renderer::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Renderer::Serialize();
 }
 
 bool FontRenderer::Deserialize(std::istream& stream) {
-  std::string name = fontName;
-  int readAlignment = 0;
-  bool ok = ReadFields(stream, name, readAlignment);
-  fontName = name == "None" ? std::string() : name;
+  alignment = Left;
+  bool ok = ReadFieldsOf(stream, *this);
+  if (fontName == "None") fontName.clear();
   UseFont(fontName);
-  alignment = ok && readAlignment >= Left && readAlignment <= Right ? readAlignment : Left;
+  if (alignment < Left || alignment > Right) {
+    LogDebugConsole("FontRenderer: unknown alignment " + std::to_string(alignment) + ", using Left");
+    alignment = Left;
+  }
   MeasureLines();
   return DeserializeBase(stream) && ok;
 }
@@ -159,6 +161,12 @@ bool FontRenderer::BuildFontAtlases() {
 }
 
 void FontRenderer::RegisterFont(const std::string& path) { RegisterFontPath(path); }
+
+// Both are picked from lists of their names, drawn by DrawInspector.
+void FontRenderer::Fields(FieldVisitor& v) {
+  v.Field("Font", fontName, {.inspected = false});
+  v.Field("Alignment", alignment, {.inspected = false});
+}
 
 void FontRenderer::DrawInspector() {
   std::string fontLabel = "Font: " + fontName;

@@ -24,7 +24,7 @@ class FontRenderer : public Renderer {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
-  void Fields(FieldVisitor&) override {}  // its block is written by hand, not Renderer's list
+  void Fields(FieldVisitor& visitor) override;
   Component* Clone() override;
   void OnAttach() override;
   void Render() override;

@@ -7,6 +7,7 @@
 #include "components/childkeyframeanimator.h"
 #include "components/iksegment.h"
 #include "system/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
@@ -219,14 +220,11 @@ void IKHandler::ResizeKeyFrameStates(size_t count) {
 
 std::string IKHandler::Serialize() {
   return std::string(TypeName) + "\n" +
-         WriteFields(static_cast<const Prefab*>(headPrefab), static_cast<const Prefab*>(tailPrefab),
-                     static_cast<const Prefab*>(lockingPrefab), numSegments, segmentLength,
-                     headObjectName, parentAnimatorObjectName, keyFrames, frameOffsets);
+         WriteFieldsOf(*this) + WriteFields(keyFrames, frameOffsets);
 }
 
 bool IKHandler::Deserialize(std::istream& stream) {
-  bool ok = ReadFields(stream, headPrefab, tailPrefab, lockingPrefab, numSegments, segmentLength,
-                       headObjectName, parentAnimatorObjectName, keyFrames, frameOffsets);
+  bool ok = ReadFieldsOf(stream, *this) && ReadFields(stream, keyFrames, frameOffsets);
   if (numSegments > MaxSegments) {
     Report(this, std::to_string(numSegments) + " segments cut to " + std::to_string(MaxSegments));
     numSegments = MaxSegments;
@@ -234,17 +232,20 @@ bool IKHandler::Deserialize(std::istream& stream) {
   return ok;
 }
 
+// The settings before the key frames; those (per state, per frame, per point) are edited in the
+// IK key framer window.
+void IKHandler::Fields(FieldVisitor& v) {
+  v.Field("Head prefab", headPrefab);
+  v.Field("Tail prefab", tailPrefab);
+  v.Field("Locking prefab", lockingPrefab);
+  v.Field("Num segments", numSegments);
+  v.Field("Segment length", segmentLength);
+  v.Field("Head object", headObjectName);
+  v.Field("Parent animator object", parentAnimatorObjectName);
+}
+
 void IKHandler::DrawInspector() {
-  bool changed = false;
-  if (inspectPrefabField != nullptr) {
-    changed |= inspectPrefabField("Head prefab", headPrefab);
-    changed |= inspectPrefabField("Tail prefab", tailPrefab);
-    changed |= inspectPrefabField("Locking prefab", lockingPrefab);
-  }
-  changed |= InspectInt("Num segments", numSegments, 0);
-  changed |= InspectFloat("Segment length", segmentLength, 0);
-  changed |= InspectString("Head object", headObjectName, 0);
-  changed |= InspectString("Parent animator object", parentAnimatorObjectName, 0);
+  const bool changed = InspectFieldsOf(*this);
   if (!inspectorIdSuffix.empty() && ImGui::Button("Edit frames##IKHANDLER")) {
     EditedIKHandler = this;
     // The IK keyframer window comes with the editor.

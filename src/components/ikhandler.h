@@ -49,6 +49,7 @@ class IKHandler : public Component {
   void EditorInit() override;
   void EditorUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   Animator* FindParentAnimator();
   void SetupChildKeyFrames(ChildKeyFrameAnimator* ckfa, int pointIndex);

@@ -11,8 +11,7 @@
 #include "graphics/texture.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 
 namespace {
 // A file may name any number; a disc needs no more rim vertices than this.
@@ -117,34 +116,33 @@ void PartialCircleRenderer::Render() {
   shader_->Unbind();
 }
 
-std::string PartialCircleRenderer::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(maxUVs_, int(detailLevel_), static_cast<const Texture*>(texture_));
-}
+std::string PartialCircleRenderer::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool PartialCircleRenderer::Deserialize(std::istream& stream) {
-  int detail = detailLevel_;
-  bool ok = ReadFields(stream, maxUVs_, detail, texture_);
-  if (detail > kMaxDetailLevel) {
-    LogDebugConsole("PartialCircleRenderer detail level " + std::to_string(detail) +
+  const bool ok = ReadFieldsOf(stream, *this);
+  if (detailLevel_ > kMaxDetailLevel) {
+    LogDebugConsole("PartialCircleRenderer detail level " + std::to_string(detailLevel_) +
                     " cut to " + std::to_string(kMaxDetailLevel));
-    detail = kMaxDetailLevel;
+    detailLevel_ = kMaxDetailLevel;
   }
-  detailLevel_ = detail;
   RebuildMesh();
   return ok;
 }
 
+// Its own block, not Renderer's: the colour and the fill are set at run time, never stored.
+void PartialCircleRenderer::Fields(FieldVisitor& v) {
+  v.Field("Max UVs", maxUVs_);
+  v.Field("Detail level", detailLevel_);
+  v.Field("Texture", texture_);
+  v.Field("Colour", colour_, {.stored = false});
+  v.Field("Amount filled", amountFilled_, {.stored = false});
+}
+
 void PartialCircleRenderer::DrawInspector() {
-  bool shapeChanged = false;
-  shapeChanged |= InspectTexture("Texture", texture_);
-  shapeChanged |= InspectVec2("Max UVs", maxUVs_);
-  shapeChanged |= InspectColour("Colour", colour_);
-  int detail = detailLevel_;
-  shapeChanged |= InspectInt("Detail level", detail);
-  detailLevel_ = detail < 1 ? 1 : detail;
-  if (shapeChanged) RebuildMesh();
-  bool fillChanged = InspectFloat("Amount filled", amountFilled_);
+  const bool changed = InspectFieldsOf(*this, {"Texture", "Max UVs", "Colour", "Detail level", "Amount filled"});
+  if (detailLevel_ < 1) detailLevel_ = 1;
   if (amountFilled_ <= 0.0f) amountFilled_ = 0.0f;
-  if (shapeChanged || fillChanged) OnInspectorChanged();
+  if (!changed) return;
+  RebuildMesh();
+  OnInspectorChanged();
 }

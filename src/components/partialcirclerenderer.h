@@ -17,7 +17,7 @@ class PartialCircleRenderer : public Renderer {
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
-  void Fields(FieldVisitor&) override {}  // its block is written by hand, not Renderer's list
+  void Fields(FieldVisitor& visitor) override;
   ~PartialCircleRenderer() override;
   Component* Clone() override;
   void Reset() override;

@@ -31,6 +31,7 @@
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
+#include "system/crashlog.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -359,6 +360,7 @@ void Load() {
 void Init() {
   if (ImGui::GetCurrentContext()) ImGui::StyleColorsLight();
   LoadPendingScene();
+  CrashLog::SetContext(std::string("editing ") + (currentScene ? currentScene->path : std::string("no scene")));
   if (GameObject* root = SceneRoot()) root->EditorInit();
   Camera::SetPosition(-250.0f, 80.0f, 5.0f);
   Camera::UpdateView();

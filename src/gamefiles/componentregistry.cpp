@@ -48,6 +48,7 @@
 #include "gamefiles/story/dialoguebox.h"
 #include "gamefiles/scenery/displayatheightcomponent.h"
 #include "gamefiles/characters/divingenemy.h"
+#include "gamefiles/characters/enemyreturn.h"
 #include "gamefiles/scenery/downwardpetalgenerator.h"
 #include "gamefiles/boss/enemyswinginghand.h"
 #include "gamefiles/scenery/fallingleafcomponent.h"
@@ -264,6 +265,7 @@ std::vector<ComponentTypeInfo> BuildTypeList() {
     Entry<BossCore>({}),
     Entry<CreditsCutscenePage>({}),
     Entry<BossFallingRock>({}),
+    Entry<EnemyReturn>({}),
   };
 }
 

@@ -36,6 +36,11 @@ ShaderSources Shader::ParseSource(const std::string& text) {
       else if (line.find("geometry") != std::string::npos) stage = Stage::Geometry;
       continue;
     }
+    const size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line.compare(first, 6, "#batch") == 0) {
+      if (line.find("sprite", first) != std::string::npos) sources.spriteBatch = true;
+      continue;
+    }
     if (stage == Stage::Vertex) sources.vertex += line + "\n";
     else if (stage == Stage::Fragment) sources.fragment += line + "\n";
     else if (stage == Stage::Geometry) sources.geometry += line + "\n";

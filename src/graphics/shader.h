@@ -9,6 +9,9 @@ struct ShaderSources {
   std::string vertex;
   std::string fragment;
   std::string geometry;
+  // A "#batch sprite" line: its vertex part is the plain sprite stage, so the sprite batch may
+  // draw its sprites with the batch's own form of that stage.
+  bool spriteBatch = false;
 };
 
 // One linked GL program built from a .sha file. A shader whose file could not be read, or whose
@@ -21,7 +24,7 @@ class Shader {
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  // Splits .sha text at its "#shader" marker lines.
+  // Splits .sha text at its "#shader" marker lines; "#batch" lines go to no stage.
   static ShaderSources ParseSource(const std::string& text);
   // Reads a .sha file; readOk (when given) tells whether the file could be read.
   static ShaderSources ReadSource(const std::string& path, bool* readOk = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "graphics/dxtdecode.h"
 #include "graphics/mesh.h"
 #include "graphics/meshbuilder.h"
+#include "graphics/renderlog.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 
@@ -20,21 +22,8 @@ namespace SpriteBatch {
 
 namespace {
 
-// The sprite vertex stage a batched shader must have, and the same stage fed from vertex data.
-const char* const kSpriteVertexStage =
-    "#version 330 core\n"
-    "layout(location = 0) in vec2 a_Position;\n"
-    "layout(location = 1) in vec2 a_TexCoord;\n"
-    "uniform mat4 u_MVP;\n"
-    "uniform float u_Offset;\n"
-    "uniform float v_Offset;\n"
-    "out vec2 v_TexCoord;\n"
-    "void main()\n"
-    "{\n"
-    "    gl_Position = u_MVP * vec4(a_Position, 0.0, 1.0);\n"
-    "    v_TexCoord = vec2(a_TexCoord.x + u_Offset, v_Offset - a_TexCoord.y);\n"
-    "}\n";
-
+// The instanced form of the sprite vertex stage (position, texture coordinate, u_MVP, u_Offset and
+// v_Offset in, v_TexCoord out) that a shader marked "#batch sprite" is drawn with in a batch.
 const char* const kBatchVertexStage =
     "#version 330 core\n"
     "layout(location = 0) in vec2 a_Position;\n"
@@ -59,7 +48,8 @@ const char* const kBatchVertexStage =
     "    u_Color = a_Color;\n"
     "}\n";
 
-const char* const kColourUniform = "uniform vec4 u_Color;";
+// The colour uniform a batched fragment stage declares; the batch feeds it per sprite instead.
+const std::regex kColourUniform(R"(uniform\s+vec4\s+u_Color\s*;)");
 
 // Position 2, texture coordinate 2, matrix columns 0, 1 and 3 without their w (9), colour 4,
 // offset 2. The matrix's third column and the three w values are the same for every sprite of
@@ -124,23 +114,25 @@ void DropStaleContext() {
   used = 0;
 }
 
-std::string WithoutBlanks(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
-  return out;
-}
-
-// The batch form of a sprite shader, or 0 when the shader is not one (or does not build).
+// The batch form of a shader marked "#batch sprite", or 0 when it is not marked (or its batch
+// form cannot be built: said once, and its sprites are drawn one by one).
 uint32_t BuildProgram(const Shader& shader) {
   bool readOk = false;
   ShaderSources sources = Shader::ReadSource(shader.GetFilePath(), &readOk);
-  if (!readOk || !sources.geometry.empty()) return 0;
-  if (WithoutBlanks(sources.vertex) != WithoutBlanks(kSpriteVertexStage)) return 0;
-  const size_t at = sources.fragment.find(kColourUniform);
-  if (at == std::string::npos) return 0;
+  if (!readOk || !sources.spriteBatch) return 0;
+  const std::string marked = "Shader " + shader.GetFilePath() + " is marked \"#batch sprite\" but ";
+  const std::string unbatched = ": its sprites are drawn one by one";
+  if (!sources.geometry.empty()) {
+    ReportRenderProblem(marked + "has a geometry part" + unbatched);
+    return 0;
+  }
+  std::smatch colour;
+  if (!std::regex_search(sources.fragment, colour, kColourUniform)) {
+    ReportRenderProblem(marked + "its fragment part declares no \"uniform vec4 u_Color;\"" + unbatched);
+    return 0;
+  }
   std::string fragment = sources.fragment;
-  fragment.replace(at, std::string(kColourUniform).size(), "flat in vec4 u_Color;");
+  fragment.replace(colour.position(0), colour.length(0), "flat in vec4 u_Color;");
 
   DrainGLErrors();
   const uint32_t stages[2] = {GLProgram::CompileStage(GL_VERTEX_SHADER, kBatchVertexStage, nullptr),
@@ -158,6 +150,7 @@ uint32_t BuildProgram(const Shader& shader) {
       if (stage != 0) glDeleteShader(stage);
   }
   DrainGLErrors();
+  if (program == 0) ReportRenderProblem(marked + "its batch form does not build" + unbatched);
   return program;
 }
 

@@ -9,8 +9,10 @@ class Texture;
 
 // Consecutive sprites of one shader, mesh and texture drawn by one call: the per-sprite values
 // the shader takes as uniforms (matrix, colour, UV offset) travel as vertex data instead. Only a
-// shader whose vertex stage is the plain sprite stage can be batched; its fragment stage is used
-// as written. Whoever draws anything else in between flushes first, so the order stays as drawn.
+// shader whose file says "#batch sprite" (its vertex stage is the plain sprite stage) is batched:
+// the batch draws it with its own form of that stage and the fragment stage as written, with
+// u_Color fed per sprite. Whoever draws anything else in between flushes first, so the order
+// stays as drawn.
 namespace SpriteBatch {
 
 // False when the shader cannot be batched (the caller draws the sprite itself). Adding a sprite

@@ -7,9 +7,8 @@
 class GameObject;
 class Prefab;
 
-// Pieces the three ambient managers share: the prefab-list field, the span outline drawn in the
-// editor while the manager is selected, and the check of the pool size read from a file.
-bool InspectPrefabList(const char* label, std::vector<Prefab*>& prefabs);
+// Pieces the three ambient managers share: the span outline drawn in the editor while the
+// manager is selected, and the check of the pool size read from a file.
 bool ShouldOutlineSpan(const GameObject* owner);
 void OutlineSpan(vec4 colour, vec2 corner, vec2 oppositeCorner);
 // A negative count is 0; an absurd one (a damaged file) is cut so level start cannot stall.
@@ -29,6 +28,4 @@ struct AmbientGeneration {
 
   // One step of the generation clock; attempt makes one launch.
   void Step(const std::function<void()>& attempt);
-  // The "Generation tick" and "Generation chance (0-100)" fields; true when either changed.
-  bool InspectClock();
 };

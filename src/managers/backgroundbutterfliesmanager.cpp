@@ -3,26 +3,30 @@
 #include "gamefiles/scenery/backgroundbutterflycomponent.h"
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
-#include "objects/inspectorwidgets.h"
+#include "objects/fieldvisitor.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 #include "platform/random.h"
 #include "system/programstate.h"
 
-std::string BackgroundButterfliesManager::Serialize() {
-  AmbientGeneration& g = generation_;
-  std::vector<const Prefab*> prefabs(prefabs_.begin(), prefabs_.end());
-  return std::string(TypeName) + "\n" +
-         WriteFields(g.xLength, yDistance_, prefabs, g.storageNumber, g.generationTick, g.generationChance, maxSpeed_,
-                     minSpeed_);
-}
+std::string BackgroundButterfliesManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool BackgroundButterfliesManager::Deserialize(std::istream& stream) {
-  AmbientGeneration& g = generation_;
-  ReadFields(stream, g.xLength, yDistance_, prefabs_, g.storageNumber, g.generationTick, g.generationChance, maxSpeed_,
-             minSpeed_);
-  g.storageNumber = CheckedStorageNumber(g.storageNumber, TypeName);
+  ReadFieldsOf(stream, *this);
+  generation_.storageNumber = CheckedStorageNumber(generation_.storageNumber, TypeName);
   return true;
+}
+
+void BackgroundButterfliesManager::Fields(FieldVisitor& v) {
+  AmbientGeneration& g = generation_;
+  v.Field("X length", g.xLength);
+  v.Field("Y distance", yDistance_);
+  v.Field("Prefabs", prefabs_);
+  v.Field("Storage number", g.storageNumber);
+  v.Field("Generation tick", g.generationTick);
+  v.Field("Generation chance (0-100)", g.generationChance);
+  v.Field("Max speed", maxSpeed_);
+  v.Field("Min speed", minSpeed_);
 }
 
 Component* BackgroundButterfliesManager::Clone() { return new BackgroundButterfliesManager(*this); }
@@ -77,12 +81,8 @@ void BackgroundButterfliesManager::EditorDraw() {
 }
 
 void BackgroundButterfliesManager::DrawInspector() {
-  bool changed = InspectFloat("X length", generation_.xLength);
-  changed |= InspectFloat("Y distance", yDistance_);
-  changed |= InspectPrefabList("Prefabs", prefabs_);
-  changed |= generation_.InspectClock();
-  changed |= InspectInt("Max speed", maxSpeed_);
-  changed |= InspectInt("Min speed", minSpeed_);
-  changed |= InspectInt("Storage number", generation_.storageNumber);
-  if (changed) OnInspectorChanged();
+  // The pool size last, as the other ambient managers show it.
+  if (InspectFieldsOf(*this, {"X length", "Y distance", "Prefabs", "Generation tick", "Generation chance (0-100)",
+                              "Max speed", "Min speed"}))
+    OnInspectorChanged();
 }

@@ -28,6 +28,7 @@ class BackgroundButterfliesManager : public Manager<BackgroundButterflyComponent
   void Update() override;
   void EditorDraw() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   void Attempt();

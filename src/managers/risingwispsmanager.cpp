@@ -6,7 +6,7 @@
 #include "managers/ambientfields.h"
 #include "managers/generationtick.h"
 #include "system/debugconsole.h"
-#include "objects/inspectorwidgets.h"
+#include "objects/fieldvisitor.h"
 #include "objects/prefab.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
@@ -16,26 +16,35 @@ namespace {
 constexpr float kMaxPreloadTime = 600.0f;
 }  // namespace
 
-std::string RisingWispsManager::Serialize() {
-  AmbientGeneration& g = generation_;
-  std::vector<const Prefab*> prefabs(prefabs_.begin(), prefabs_.end());
-  return std::string(TypeName) + "\n" +
-         WriteFields(g.xLength, maxYDistance_, minYDistance_, prefabs, g.storageNumber, g.generationTick,
-                     g.generationChance, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_,
-                     minRenderLayer_, preloadTime_);
-}
+std::string RisingWispsManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool RisingWispsManager::Deserialize(std::istream& stream) {
+  ReadFieldsOf(stream, *this);
   AmbientGeneration& g = generation_;
-  ReadFields(stream, g.xLength, maxYDistance_, minYDistance_, prefabs_, g.storageNumber, g.generationTick,
-             g.generationChance, maxSpeed_, minSpeed_, maxFadeTime_, minFadeTime_, maxRenderLayer_, minRenderLayer_,
-             preloadTime_);
   g.storageNumber = CheckedStorageNumber(g.storageNumber, TypeName);
   if (!(preloadTime_ <= kMaxPreloadTime)) {
     LogDebugConsole("RisingWispsManager: \"Preload time\" out of range; using 600");
     preloadTime_ = kMaxPreloadTime;
   }
   return true;
+}
+
+void RisingWispsManager::Fields(FieldVisitor& v) {
+  AmbientGeneration& g = generation_;
+  v.Field("X length", g.xLength);
+  v.Field("Max Y distance", maxYDistance_);
+  v.Field("Min Y distance", minYDistance_);
+  v.Field("Prefabs", prefabs_);
+  v.Field("Storage number", g.storageNumber);
+  v.Field("Generation tick", g.generationTick);
+  v.Field("Generation chance (0-100)", g.generationChance);
+  v.Field("Max fall speed", maxSpeed_);
+  v.Field("Min fall speed", minSpeed_);
+  v.Field("Max fade time", maxFadeTime_);
+  v.Field("Min fade time", minFadeTime_);
+  v.Field("Max render layer", maxRenderLayer_);
+  v.Field("Min render layer", minRenderLayer_);
+  v.Field("Preload time", preloadTime_);
 }
 
 Component* RisingWispsManager::Clone() { return new RisingWispsManager(*this); }
@@ -116,18 +125,8 @@ void RisingWispsManager::EditorDraw() {
 }
 
 void RisingWispsManager::DrawInspector() {
-  bool changed = InspectFloat("X length", generation_.xLength);
-  changed |= InspectFloat("Max Y distance", maxYDistance_);
-  changed |= InspectFloat("Min Y distance", minYDistance_);
-  changed |= InspectFloat("Max fade time", maxFadeTime_);
-  changed |= InspectFloat("Min fade time", minFadeTime_);
-  changed |= InspectPrefabList("Prefabs", prefabs_);
-  changed |= generation_.InspectClock();
-  changed |= InspectFloat("Max fall speed", maxSpeed_);
-  changed |= InspectFloat("Min fall speed", minSpeed_);
-  changed |= InspectInt("Max render layer", maxRenderLayer_);
-  changed |= InspectInt("Min render layer", minRenderLayer_);
-  changed |= InspectInt("Storage number", generation_.storageNumber);
-  changed |= InspectFloat("Preload time", preloadTime_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this, {"X length", "Max Y distance", "Min Y distance", "Max fade time", "Min fade time",
+                              "Prefabs", "Generation tick", "Generation chance (0-100)", "Max fall speed",
+                              "Min fall speed", "Max render layer", "Min render layer", "Storage number"}))
+    OnInspectorChanged();
 }

@@ -34,6 +34,7 @@ class RisingWispsManager : public Manager<RisingWispComponent> {
   void Update() override;
   void EditorDraw() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   void Attempt();

@@ -126,10 +126,16 @@ void TutorialManager::StartMove(int32_t move) {
   promptTimer_ = 0.0f;
   if (player_ != nullptr) watch_ = WatchForMove(*player_, TheMask());
   if (move == TutorialMoveFlyMask && TheMask() != nullptr) TheMask()->LeaveTutorialHold();
-  if (promptText_ != nullptr) {
-    promptText_->value_ = TutorialMovePrompt(static_cast<TutorialMove>(move));
-    promptText_->Apply();
-  }
+  ShowPromptText();
+}
+
+// Rewritten only when it changes: the device used last may switch at any step.
+void TutorialManager::ShowPromptText() {
+  if (promptText_ == nullptr) return;
+  const std::string text = TutorialMovePrompt(static_cast<TutorialMove>(move_));
+  if (text == promptText_->value_) return;
+  promptText_->value_ = text;
+  promptText_->Apply();
 }
 
 // One move at a time; the prompt waits while the dialogue still holds the player.
@@ -152,6 +158,7 @@ void TutorialManager::Practise() {
 
 void TutorialManager::Update() {
   if (stepGate_ || !friend_ || !player_) return;
+  ShowPromptText();
   // Indexes are checked here too: data with too few entries leaves the script idle, not crashing.
   switch (phase_) {
     case TutorialWaitForFriend:

@@ -76,6 +76,7 @@ class TutorialManager : public Component {
   bool PlayerReachedWaypoint();
   Mask* TheMask() const;
   void StartMove(int32_t move);
+  void ShowPromptText();
   void ShowPrompt(bool shown);
   void Practise();
   // False (with a debug-console message) when the script's lists are too short for it.

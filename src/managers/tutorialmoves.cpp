@@ -20,7 +20,9 @@ std::string KeyOf(GameAction action) {
 
 }  // namespace
 
-std::string TutorialMovePrompt(TutorialMove move) {
+namespace {
+
+std::string KeyboardPrompt(TutorialMove move) {
   switch (move) {
     case TutorialMoveWalk:
       return KeyOf(MoveLeft) + " / " + KeyOf(MoveRight) + ": walk to your friend";
@@ -42,6 +44,38 @@ std::string TutorialMovePrompt(TutorialMove move) {
       return std::string();
   }
 }
+
+// The pad's buttons are fixed: the options page moves keys only.
+std::string PadPrompt(TutorialMove move) {
+  switch (move) {
+    case TutorialMoveWalk:
+      return "Left stick: walk to your friend";
+    case TutorialMoveJump:
+      return "A: jump";
+    case TutorialMoveStrike:
+      return "Left trigger: strike";
+    case TutorialMoveFlyMask:
+      return "Right stick: your mask flies where it points";
+    case TutorialMoveFire:
+      return "Right trigger: fire";
+    case TutorialMoveMerge:
+      return "Right shoulder with the mask on the body's head: merge it back";
+    case TutorialMoveSwitchMode:
+      return "Left shoulder: change the mask's mode";
+    case TutorialMoveWalkOn:
+      return "Left stick right: walk on";
+    default:
+      return std::string();
+  }
+}
+
+}  // namespace
+
+std::string TutorialMovePrompt(TutorialMove move, InputDevice device) {
+  return device == InputDevice::Pad ? PadPrompt(move) : KeyboardPrompt(move);
+}
+
+std::string TutorialMovePrompt(TutorialMove move) { return TutorialMovePrompt(move, LastInputDevice()); }
 
 float TutorialMoveLeastShowTime(TutorialMove move) { return move == TutorialMoveFlyMask ? 1.5f : 0.5f; }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "system/inputdevice.h"
 #include "system/mathutils.h"
 
 class Mask;
@@ -31,7 +32,9 @@ struct TutorialMoveWatch {
   float lastShotTimer = 0.0f;
 };
 
-// The prompt's text, with the keys the game reads now (the options page may have moved them).
+// The prompt's text, with the keys the game reads now (the options page may have moved them) or
+// the pad's buttons; the one-argument form names the device the player used last.
+std::string TutorialMovePrompt(TutorialMove move, InputDevice device);
 std::string TutorialMovePrompt(TutorialMove move);
 // How long a prompt shows before its move counts, so each can be read; moves made sooner are
 // not counted (the mask's flight gets longest: it begins the moment the mask is let go).

@@ -10,28 +10,38 @@
 
 // --- writer ---
 
-void FieldWriter::Field(const char*, bool& value, FieldOptions) { text += WriteBoolField(value); }
-void FieldWriter::Field(const char*, int& value, FieldOptions) { text += WriteIntField(value); }
-void FieldWriter::Field(const char*, unsigned int& value, FieldOptions) { text += WriteUIntField(value); }
-void FieldWriter::Field(const char*, uint64_t& value, FieldOptions) { text += WriteUInt64Field(value); }
-void FieldWriter::Field(const char*, float& value, FieldOptions) { text += WriteFloatField(value); }
-void FieldWriter::Field(const char*, vec2& value, FieldOptions) { text += WriteVec2Field(value); }
-void FieldWriter::Field(const char*, vec4& colour, FieldOptions) { text += WriteVec4Field(colour); }
-void FieldWriter::Field(const char*, std::string& value, FieldOptions) { text += WriteStringField(value); }
-void FieldWriter::Field(const char*, std::vector<std::string>& texts, FieldOptions) { text += WriteStringList(texts); }
-void FieldWriter::Field(const char*, std::vector<Tag>& tags, FieldOptions) { text += WriteTagList(tags); }
-void FieldWriter::Field(const char*, Texture*& texture, FieldOptions) { text += WriteTextureReference(texture); }
-void FieldWriter::Field(const char*, Material*& material, FieldOptions) { text += WriteMaterialReference(material); }
-void FieldWriter::Field(const char*, Prefab*& prefab, FieldOptions) { text += WritePrefabReference(prefab); }
+void FieldWriter::Field(const char*, bool& value, FieldOptions o) { if (o.stored) text += WriteBoolField(value); }
+void FieldWriter::Field(const char*, int& value, FieldOptions o) { if (o.stored) text += WriteIntField(value); }
+void FieldWriter::Field(const char*, unsigned int& value, FieldOptions o) { if (o.stored) text += WriteUIntField(value); }
+void FieldWriter::Field(const char*, uint64_t& value, FieldOptions o) { if (o.stored) text += WriteUInt64Field(value); }
+void FieldWriter::Field(const char*, float& value, FieldOptions o) { if (o.stored) text += WriteFloatField(value); }
+void FieldWriter::Field(const char*, vec2& value, FieldOptions o) { if (o.stored) text += WriteVec2Field(value); }
+void FieldWriter::Field(const char*, vec4& colour, FieldOptions o) { if (o.stored) text += WriteVec4Field(colour); }
+void FieldWriter::Field(const char*, std::string& value, FieldOptions o) { if (o.stored) text += WriteStringField(value); }
+void FieldWriter::Field(const char*, std::vector<std::string>& texts, FieldOptions o) {
+  if (o.stored) text += WriteStringList(texts);
+}
+void FieldWriter::Field(const char*, std::vector<Tag>& tags, FieldOptions o) { if (o.stored) text += WriteTagList(tags); }
+void FieldWriter::Field(const char*, Texture*& texture, FieldOptions o) {
+  if (o.stored) text += WriteTextureReference(texture);
+}
+void FieldWriter::Field(const char*, Material*& material, FieldOptions o) {
+  if (o.stored) text += WriteMaterialReference(material);
+}
+void FieldWriter::Field(const char*, Prefab*& prefab, FieldOptions o) {
+  if (o.stored) text += WritePrefabReference(prefab);
+}
 
-void FieldWriter::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions) {
+void FieldWriter::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions o) {
+  if (!o.stored) return;
   text += WriteUInt64Field(prefabs.size());
   for (const Prefab* prefab : prefabs) text += WritePrefabReference(prefab);
 }
 
 // --- reader ---
 
-bool FieldReader::Open() {
+bool FieldReader::Open(const FieldOptions& options) {
+  if (!options.stored) return false;
   if (ok && in_.eof()) Take(false);  // the end of the stream fails the value, as a bad line does
   return ok;
 }
@@ -42,25 +52,29 @@ void FieldReader::Take(bool converted) {
   ok = false;
 }
 
-void FieldReader::Field(const char*, bool& value, FieldOptions) { if (Open()) Take(ReadBoolField(in_, value)); }
-void FieldReader::Field(const char*, int& value, FieldOptions) { if (Open()) Take(ReadIntField(in_, value)); }
-void FieldReader::Field(const char*, unsigned int& value, FieldOptions) { if (Open()) Take(ReadIntField(in_, value)); }
-void FieldReader::Field(const char*, uint64_t& value, FieldOptions) { if (Open()) Take(ReadUInt64Field(in_, value)); }
-void FieldReader::Field(const char*, float& value, FieldOptions) { if (Open()) Take(ReadFloatField(in_, value)); }
-void FieldReader::Field(const char*, vec2& value, FieldOptions) { if (Open()) Take(ReadVec2Field(in_, value)); }
-void FieldReader::Field(const char*, vec4& colour, FieldOptions) { if (Open()) Take(ReadVec4Field(in_, colour)); }
-void FieldReader::Field(const char*, std::string& text, FieldOptions) { if (Open()) Take(ReadStringField(in_, text)); }
-void FieldReader::Field(const char*, std::vector<std::string>& texts, FieldOptions) {
-  if (Open()) Take(ReadStringList(in_, texts));
+void FieldReader::Field(const char*, bool& value, FieldOptions o) { if (Open(o)) Take(ReadBoolField(in_, value)); }
+void FieldReader::Field(const char*, int& value, FieldOptions o) { if (Open(o)) Take(ReadIntField(in_, value)); }
+void FieldReader::Field(const char*, unsigned int& value, FieldOptions o) { if (Open(o)) Take(ReadIntField(in_, value)); }
+void FieldReader::Field(const char*, uint64_t& value, FieldOptions o) { if (Open(o)) Take(ReadUInt64Field(in_, value)); }
+void FieldReader::Field(const char*, float& value, FieldOptions o) { if (Open(o)) Take(ReadFloatField(in_, value)); }
+void FieldReader::Field(const char*, vec2& value, FieldOptions o) { if (Open(o)) Take(ReadVec2Field(in_, value)); }
+void FieldReader::Field(const char*, vec4& colour, FieldOptions o) { if (Open(o)) Take(ReadVec4Field(in_, colour)); }
+void FieldReader::Field(const char*, std::string& text, FieldOptions o) { if (Open(o)) Take(ReadStringField(in_, text)); }
+void FieldReader::Field(const char*, std::vector<std::string>& texts, FieldOptions o) {
+  if (Open(o)) Take(ReadStringList(in_, texts));
 }
-void FieldReader::Field(const char*, std::vector<Tag>& tags, FieldOptions) { if (Open()) Take(ReadTagList(in_, tags)); }
-void FieldReader::Field(const char*, Texture*& texture, FieldOptions) { if (Open()) Take(ReadTextureField(in_, texture)); }
-void FieldReader::Field(const char*, Material*& material, FieldOptions) {
-  if (Open()) Take(ReadMaterialReference(in_, material));
+void FieldReader::Field(const char*, std::vector<Tag>& tags, FieldOptions o) { if (Open(o)) Take(ReadTagList(in_, tags)); }
+void FieldReader::Field(const char*, Texture*& texture, FieldOptions o) {
+  if (Open(o)) Take(ReadTextureField(in_, texture));
 }
-void FieldReader::Field(const char*, Prefab*& prefab, FieldOptions) { if (Open()) Take(ReadPrefabReference(in_, prefab)); }
-void FieldReader::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions) {
-  if (Open()) Take(ReadField(in_, prefabs));
+void FieldReader::Field(const char*, Material*& material, FieldOptions o) {
+  if (Open(o)) Take(ReadMaterialReference(in_, material));
+}
+void FieldReader::Field(const char*, Prefab*& prefab, FieldOptions o) {
+  if (Open(o)) Take(ReadPrefabReference(in_, prefab));
+}
+void FieldReader::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions o) {
+  if (Open(o)) Take(ReadField(in_, prefabs));
 }
 
 // --- inspector ---
@@ -127,8 +141,8 @@ void FieldInspector::Field(const char* label, Prefab*& prefab, FieldOptions opti
   changed |= InspectPrefab(label, prefab);
 }
 
-void FieldInspector::Field(const char* label, std::vector<Prefab*>&, FieldOptions options) {
-  Shows(label, options);  // counted, so an order may name it; drawn by its class
+void FieldInspector::Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) {
+  if (Shows(label, options)) changed |= InspectPrefabList(label, prefabs);
 }
 
 // --- lists ---
@@ -145,10 +159,9 @@ bool ReadFieldList(std::istream& in, const FieldList& fields) {
   return reader.ok;
 }
 
-bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*> order) {
+bool InspectFieldRows(const FieldList& fields, std::initializer_list<const char*> labels) {
   bool changed = false;
-  FieldInspector rest;
-  for (const char* label : order) {
+  for (const char* label : labels) {
     FieldInspector row;
     row.only = label;
     fields(row);
@@ -156,10 +169,16 @@ bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*
       LogDebugConsole("Inspector" + inspectorIdSuffix + ": \"" + label + "\" names no field");
     }
     changed |= row.changed;
-    rest.skipped.push_back(label);
   }
+  return changed;
+}
+
+bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*> order) {
+  const bool ordered = InspectFieldRows(fields, order);
+  FieldInspector rest;
+  rest.skipped.assign(order.begin(), order.end());
   fields(rest);
-  return changed || rest.changed;
+  return ordered || rest.changed;
 }
 
 std::string WriteFieldsOf(Component& component) {
@@ -172,4 +191,8 @@ bool ReadFieldsOf(std::istream& in, Component& component) {
 
 bool InspectFieldsOf(Component& component, std::initializer_list<const char*> order) {
   return InspectFieldList([&component](FieldVisitor& v) { component.Fields(v); }, order);
+}
+
+bool InspectFieldRowsOf(Component& component, std::initializer_list<const char*> labels) {
+  return InspectFieldRows([&component](FieldVisitor& v) { component.Fields(v); }, labels);
 }

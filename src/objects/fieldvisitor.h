@@ -37,6 +37,7 @@ struct FieldOptions {
   const bool* shownWhen = nullptr;   // the row is drawn only while this flag is set
   const bool* hiddenWhen = nullptr;  // ... and only while this one is clear
   bool inspected = true;             // false: stored, but the inspector leaves it out
+  bool stored = true;                // false: an inspector row only, never in the file
   int kind = kInspectDrag;
 };
 
@@ -105,14 +106,14 @@ class FieldReader : public FieldVisitor {
 
  private:
   // Whether the next value is read: false once a value failed, so the lines after it stay unread.
-  bool Open();
+  bool Open(const FieldOptions& options);
   void Take(bool converted);
   std::istream& in_;
 };
 
 // Draws each shown field's row under the current inspectorIdSuffix (nothing while it is empty).
 // The ordered inspector walks the list once per named row (`only`), then once for the rest.
-// Prefab lists have no row of their own: their classes draw them.
+// A prefab list is its count, then one row per element.
 class FieldInspector : public FieldVisitor {
  public:
   bool changed = false;              // some row was edited this frame
@@ -147,8 +148,11 @@ bool ReadFieldList(std::istream& in, const FieldList& fields);
 // The rows in file order; true when one changed. With an order, the labels it names come first,
 // in its order, then the rest in file order. A label that names no field is logged.
 bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*> order = {});
+// Just the rows of these labels, in this order (a class drawing headings or combos between rows).
+bool InspectFieldRows(const FieldList& fields, std::initializer_list<const char*> labels);
 
 // The same for a component's own block (its Fields).
 std::string WriteFieldsOf(Component& component);
 bool ReadFieldsOf(std::istream& in, Component& component);
 bool InspectFieldsOf(Component& component, std::initializer_list<const char*> order = {});
+bool InspectFieldRowsOf(Component& component, std::initializer_list<const char*> labels);

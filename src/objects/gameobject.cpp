@@ -107,7 +107,7 @@ void GameObject::DeleteTree(GameObject* object) {
     GameObject* top = pending.back();
     std::vector<Transform*>& children = top->transform.children;
     if (!children.empty()) {
-      GameObject* child = children.back()->owner;
+      GameObject* child = children.back() ? children.back()->owner : nullptr;
       children.pop_back();
       ++Transform::treeChanges;
       if (child) pending.push_back(child);
@@ -132,7 +132,7 @@ void GameObject::SetActive(bool active, bool setSelf) {
     const GameObject* parent = pending.back();
     pending.pop_back();
     for (Transform* child : parent->transform.children) {
-      if (!child->owner) continue;
+      if (!child || !child->owner) continue;
       child->owner->isActive = child->owner->isActiveSelf && parent->isActive;
       pending.push_back(child->owner);
     }

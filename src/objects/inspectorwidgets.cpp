@@ -233,6 +233,22 @@ bool InspectMesh(const char* label, Mesh*& mesh) {
   return inspectMeshField != nullptr && inspectMeshField(label, mesh);
 }
 
+bool InspectPrefabList(const char* label, std::vector<Prefab*>& prefabs) {
+  if (inspectorIdSuffix.empty()) return false;
+  bool changed = false;
+  int count = static_cast<int>(prefabs.size());
+  ImGui::Text("%s", label);
+  ImGui::SameLine();
+  if (ImGui::InputInt((std::string("##") + label + inspectorIdSuffix).c_str(), &count, 1, 100)) {
+    if (count < 0) count = 0;
+    prefabs.resize(static_cast<size_t>(count), nullptr);
+    changed = true;
+  }
+  for (size_t i = 0; i < prefabs.size(); ++i)
+    changed |= InspectPrefab(("  Element " + std::to_string(i)).c_str(), prefabs[i]);
+  return changed;
+}
+
 bool InspectTexture(const char* label, Texture*& texture) {
   if (inspectorIdSuffix.empty() || drawTextureField == nullptr) return false;
   drawTextureField(label, texture);

@@ -52,6 +52,8 @@ bool InspectMaterial(const char* label, Material*& material);
 bool InspectShader(const char* label, Shader*& shader);
 bool InspectMesh(const char* label, Mesh*& mesh);
 extern bool (*inspectPrefabField)(const char* label, Prefab*& prefab);
+// The count in a box, then a prefab row per element; true when the count changed.
+bool InspectPrefabList(const char* label, std::vector<Prefab*>& prefabs);
 extern bool (*inspectMaterialField)(const char* label, Material*& material);
 extern bool (*inspectShaderField)(const char* label, Shader*& shader);
 extern bool (*inspectMeshField)(const char* label, Mesh*& mesh);

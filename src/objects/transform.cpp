@@ -240,7 +240,7 @@ bool Transform::InsertChild(GameObject* child, size_t index) {
 bool Transform::RemoveChild(Transform* child) {
   if (!child) return false;
   for (auto it = children.begin(); it != children.end(); ++it) {
-    if ((*it)->owner == child->owner) {
+    if (*it == child || (*it && child->owner && (*it)->owner == child->owner)) {
       ++treeChanges;
       children.erase(it);
       return true;

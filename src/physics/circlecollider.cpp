@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "physics/aabbcollider.h"
 #include "physics/collisiondispatch.h"
 #include "physics/physicsservices.h"
@@ -47,11 +46,11 @@ bool CircleCollider::CheckCollision(Collider* other) {
 }
 
 std::string CircleCollider::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(sizeMagnitude) + Collider::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Collider::Serialize();
 }
 
 bool CircleCollider::Deserialize(std::istream& stream) {
-  bool ok = ReadFields(stream, sizeMagnitude) && ReadBaseBlock(stream);
+  bool ok = ReadFieldsOf(stream, *this) && ReadBaseBlock(stream);
   sizeMagnitude = std::fabs(sizeMagnitude);
   size = sizeMagnitude;
   centreOffset = offset;
@@ -61,5 +60,11 @@ bool CircleCollider::Deserialize(std::istream& stream) {
 
 void CircleCollider::DrawInspector() {
   Collider::DrawInspector();
-  if (InspectFloat("Size", size)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
+}
+
+// The file keeps the magnitude; the inspector edits the signed size, taken over on a change.
+void CircleCollider::Fields(FieldVisitor& v) {
+  v.Field("Size magnitude", sizeMagnitude, {.inspected = false});
+  v.Field("Size", size, {.stored = false});
 }

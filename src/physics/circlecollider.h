@@ -21,6 +21,7 @@ class CircleCollider : public Collider {
   void Render() override;
   void DrawInspector() override;
   void OnInspectorChanged() override;
+  void Fields(FieldVisitor& visitor) override;
   bool CheckCollision(Collider* other) override;
 
   void UpdateBounds();

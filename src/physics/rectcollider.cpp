@@ -1,6 +1,6 @@
 #include "physics/rectcollider.h"
 
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "physics/aabbcollider.h"
 #include "physics/circlecollider.h"
 #include "physics/collisiondispatch.h"
@@ -43,12 +43,18 @@ bool RectCollider::CheckCollision(Collider* other) {
 }
 
 std::string RectCollider::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(width, height) + Collider::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Collider::Serialize();
 }
 
 bool RectCollider::ReadRectValues(std::istream& stream) {
   // The vertices are rebuilt from width and height by OnInit.
-  return ReadFields(stream, width, height) && ReadBaseBlock(stream);
+  return ReadFieldsOf(stream, *this) && ReadBaseBlock(stream);
+}
+
+// Not inspector rows: a rectangle shows the polygon's rows (its vertices) like any polygon.
+void RectCollider::Fields(FieldVisitor& v) {
+  v.Field("Width", width, {.inspected = false});
+  v.Field("Height", height, {.inspected = false});
 }
 
 bool RectCollider::Deserialize(std::istream& stream) { return ReadRectValues(stream); }

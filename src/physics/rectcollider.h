@@ -18,6 +18,7 @@ class RectCollider : public PolygonCollider {
   Component* Clone() override;
   void OnInit() override { SetSize(width, height); }
   bool CheckCollision(Collider* other) override;
+  void Fields(FieldVisitor& visitor) override;
 
   void SetSize(float newWidth, float newHeight);
 

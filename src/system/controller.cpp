@@ -1,7 +1,9 @@
 #include "system/controller.h"
 
-#include "system/programstate.h"
+#include <cstdlib>
 
+#include "system/inputdevice.h"
+#include "system/programstate.h"
 
 std::vector<Controller> controllers;
 
@@ -47,6 +49,12 @@ void Controller::Update() {
     released[i] = held[i] != 0 && now == 0 ? 1 : 0;
     held[i] = now;
   }
+  const bool rightStickOut = std::abs(int(state.gamepad.thumbRX)) > kStickDeadZone ||
+                             std::abs(int(state.gamepad.thumbRY)) > kStickDeadZone;
+  bool anyPressed = rightStickOut && !rightStickWasOut;
+  for (int i = 0; i < ControllerInput::Count; ++i) anyPressed = anyPressed || pressed[i] != 0;
+  rightStickWasOut = rightStickOut;
+  if (anyPressed) NoteInputDevice(InputDevice::Pad);
 }
 
 namespace Input {

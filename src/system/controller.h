@@ -46,6 +46,7 @@ struct Controller {
   int32_t released[ControllerInput::Count] = {};
   Platform::PadState state;
   uint32_t userIndex = 0;
+  bool rightStickWasOut = false;  // beyond the dead zone last step: the mask's aim is in use
 
   // The per-step refresh of a pad that answered; `state` holds this step's read.
   void Update();

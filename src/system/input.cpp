@@ -5,11 +5,19 @@
 
 #include "platform/keyboard.h"
 #include "platform/messages.h"
+#include "system/inputdevice.h"
 #include "system/window.h"
 
 namespace {
 uint8_t* keyArrays[2] = {nullptr, nullptr};
+
+bool AnyKeyWentDown() {
+  for (int key = 1; key < 256; ++key) {
+    if (Input::IsDown(currentKeys, uint8_t(key)) && !Input::IsDown(previousKeys, uint8_t(key))) return true;
+  }
+  return false;
 }
+}  // namespace
 
 uint8_t* currentKeys = nullptr;
 uint8_t* previousKeys = nullptr;
@@ -39,6 +47,7 @@ bool Initialize(Platform::WindowHandle* windowHandle) {
   previousKeys = keyArrays[0];
   currentKeys = keyArrays[1];
   inputWindow = windowHandle;
+  NoteInputDevice(InputDevice::KeyboardAndMouse);  // a fresh start names the keys
   Platform::AddEventObserver(Platform::HandleKeyboardEvent);
   return true;
 }
@@ -68,6 +77,8 @@ void Update() {
   int y = 0;
   Platform::ReadCursorPosition(x, y);
   cursorPosition = {x, y};
+  const bool pointerMoved = cursorPosition.x != previousCursorPosition.x || cursorPosition.y != previousCursorPosition.y;
+  if (AnyKeyWentDown() || pointerMoved || mouseWheelDelta != 0) NoteInputDevice(InputDevice::KeyboardAndMouse);
 }
 
 void Clear() {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "components/renderer.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -16,17 +17,14 @@ constexpr int kClickSound = 1;
 }  // namespace
 
 std::string Button::Serialize() {
-  std::string text = std::string(TypeName) + "\n" +
-                     WriteFields(callbackIndex_, parameter_, defaultTexture_, hoveredTexture_, isDefaultSelected_);
-  for (const std::string& name : targetNames_) text += WriteField(name);
-  return text + InteractableUI::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldList([this](FieldVisitor& v) { Button::Fields(v); }) +
+         InteractableUI::Serialize();
 }
 
 bool Button::Deserialize(std::istream& stream) { return DeserializeButtonFields(stream); }
 
 bool Button::DeserializeButtonFields(std::istream& stream) {
-  bool ok = ReadFields(stream, callbackIndex_, parameter_, defaultTexture_, hoveredTexture_, isDefaultSelected_,
-                       targetNames_[0], targetNames_[1], targetNames_[2], targetNames_[3], targetNames_[4]);
+  bool ok = ReadFieldList(stream, [this](FieldVisitor& v) { Button::Fields(v); });
   if (ok) ReadInteractableUILine(stream);
   BindCallback();
   isSelected_ = isDefaultSelected_;
@@ -93,6 +91,21 @@ void Button::Navigate(int direction) {
   next->PlaySound(kHoverSound);
 }
 
+// The callback and its value have rows of their own (DrawButtonInspector): a combo and a short
+// text box.
+void Button::Fields(FieldVisitor& v) {
+  v.Field("Callback", callbackIndex_, {.inspected = false});
+  v.Field("Value", parameter_, {.inspected = false});
+  v.Field("Default", defaultTexture_);
+  v.Field("Hovered", hoveredTexture_);
+  v.Field("Default selected", isDefaultSelected_);
+  v.Field("Up: ", targetNames_[0]);
+  v.Field("Right: ", targetNames_[1]);
+  v.Field("Down: ", targetNames_[2]);
+  v.Field("Left: ", targetNames_[3]);
+  v.Field("'A': ", targetNames_[4]);
+}
+
 void Button::DrawInspector() { DrawButtonInspector(); }
 
 void Button::DrawButtonInspector() {
@@ -122,22 +135,19 @@ void Button::DrawButtonInspector() {
     ImGui::InputText(("##ButtonParam" + inspectorIdSuffix).c_str(), buffer, sizeof(buffer));
     parameter_ = buffer;
   }
-  changed |= InspectTexture("Default", defaultTexture_);
-  changed |= InspectTexture("Hovered", hoveredTexture_);
+  const FieldList fields = [this](FieldVisitor& v) { Button::Fields(v); };
+  changed |= InspectFieldRows(fields, {"Default", "Hovered"});
   ImGui::NewLine();
   ImGui::Text("Controller Settings");
   ImGui::Separator();
-  bool selected = isSelected_;
-  if (InspectBool("Default selected", selected)) {
-    // Previews the live selection; the stored flag follows it so the choice is saved.
-    isSelected_ = selected;
-    isDefaultSelected_ = selected;
-    ShowTexture(selected ? hoveredTexture_ : defaultTexture_);
+  if (InspectFieldRows(fields, {"Default selected"})) {
+    // The live selection follows the stored flag, previewing the choice.
+    isSelected_ = isDefaultSelected_;
+    ShowTexture(isSelected_ ? hoveredTexture_ : defaultTexture_);
     changed = true;
   }
   ImGui::NewLine();
   ImGui::Text("Activate when pressed: ");
-  static const char* const kLabels[kTargetCount] = {"Up: ", "Right: ", "Down: ", "Left: ", "'A': "};
-  for (int i = 0; i < kTargetCount; ++i) changed |= InspectString(kLabels[i], targetNames_[i]);
+  changed |= InspectFieldRows(fields, {"Up: ", "Right: ", "Down: ", "Left: ", "'A': "});
   if (changed) OnInspectorChanged();
 }

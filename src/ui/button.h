@@ -31,6 +31,7 @@ class Button : public InteractableUI, public CanPlaySound {
   Component* Clone() override;
   void OnInit() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void OnNormal() override;
   void OnClick() override;

@@ -3,17 +3,23 @@
 #include <imgui.h>
 
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
+#include "system/debugconsole.h"
 #include "objects/transform.h"
 
-std::string ContentFitter::Serialize() { return std::string(TypeName) + "\n" + WriteFields(static_cast<int>(fitType_)); }
+std::string ContentFitter::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool ContentFitter::Deserialize(std::istream& stream) {
-  int type = fitType_;
-  if (!ReadFields(stream, type)) return false;
-  fitType_ = static_cast<uint8_t>(type & 0xFF);
+  if (!ReadFieldsOf(stream, *this)) return false;
+  if (fitType_ < FitNone || fitType_ > FitHeight) {
+    LogDebugConsole("ContentFitter: unknown fit type " + std::to_string(fitType_) + ", using None");
+    fitType_ = FitNone;
+  }
   return true;
 }
+
+// The type is picked from a combo of its names, drawn by DrawInspector.
+void ContentFitter::Fields(FieldVisitor& v) { v.Field("Type", fitType_, {.inspected = false}); }
 
 Component* ContentFitter::Clone() { return new ContentFitter(*this); }
 
@@ -33,7 +39,7 @@ void ContentFitter::DrawInspector() {
   ImGui::SetNextItemWidth(-1.0f);
   int type = fitType_ < 3 ? fitType_ : 0;
   if (ImGui::Combo(("##ContentFitter" + inspectorIdSuffix).c_str(), &type, kTypeNames, 3)) {
-    fitType_ = static_cast<uint8_t>(type);
+    fitType_ = type;
     OnInspectorChanged();
   }
 }

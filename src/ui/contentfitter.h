@@ -12,7 +12,7 @@ class ContentFitter : public Component {
  public:
   static constexpr const char* TypeName = "class ContentFitter";
 
-  uint8_t fitType_ = FitNone;
+  int fitType_ = FitNone;
   vec2 referenceSize_{0.0f, 0.0f};
   float widthOverHeight_ = 0.0f;
   float heightOverWidth_ = 0.0f;
@@ -22,4 +22,5 @@ class ContentFitter : public Component {
   Component* Clone() override;
   void OnInit() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

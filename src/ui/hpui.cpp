@@ -1,5 +1,7 @@
 #include "ui/hpui.h"
 
+#include <algorithm>
+
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "objects/gameobject.h"
@@ -15,10 +17,13 @@ T* ComponentOfObject(const char* name) {
 }
 }  // namespace
 
-void HpCoverShape(int side, float damage, float maxHp, float margin, float& width, float& x) {
+void HpCoverShape(float damageBefore, float damage, float maxHp, float margin, float& width, float& x) {
+  const float usable = 1.0f - 2.0f * margin;
   // A pool of 0 would divide by zero; such a bar shows no cover.
-  width = maxHp != 0.0f ? damage * (1.0f - 2.0f * margin) / maxHp : 0.0f;
-  x = side == 1 ? 0.5f * width - 0.5f + margin : 0.5f - 0.5f * width - margin;
+  const float start = maxHp > 0.0f ? std::clamp(damageBefore / maxHp, 0.0f, 1.0f) * usable : 0.0f;
+  const float end = maxHp > 0.0f ? std::clamp((damageBefore + damage) / maxHp, 0.0f, 1.0f) * usable : 0.0f;
+  width = std::max(0.0f, end - start);
+  x = 0.5f - margin - start - 0.5f * width;
 }
 
 std::string HpUI::Serialize() { return std::string(TypeName) + "\n"; }
@@ -45,16 +50,17 @@ void HpUI::Update() {
   if (!player_ || !transform) return;
   const PlayerHudSource body = HudSourceOf(player_);
   if (!body.maxHp) return;
-  float damage = 0.0f;
+  const float bodyDamage = body.damageTaken ? *body.damageTaken : 0.0f;
+  float damage = bodyDamage;
+  float damageBefore = 0.0f;
   if (side_ == 1) {
     const MaskHudSource face = HudSourceOf(mask_);
-    if (face.damage) damage = *face.damage;
-  } else if (body.damageTaken) {
-    damage = *body.damageTaken;
+    damage = face.damage ? *face.damage : 0.0f;
+    damageBefore = bodyDamage;
   }
   float width = 0.0f;
   float x = 0.0f;
-  HpCoverShape(side_, damage, *body.maxHp, margin_, width, x);
+  HpCoverShape(damageBefore, damage, *body.maxHp, margin_, width, x);
   transform->SetLocalScale(width, transform->localScale.y);
   transform->SetLocalPosition(x, transform->localPosition.y);
 }

@@ -28,5 +28,7 @@ class HpUI : public Component {
   void FindCharacters(unsigned maskLine, unsigned playerLine);
 };
 
-// Local width and x of a cover for a damage share of the pool maxHp (0 width for no pool).
-void HpCoverShape(int side, float damage, float maxHp, float margin, float& width, float& x);
+// Local width and x of a cover for a damage share of the pool maxHp (0 width for no pool). The
+// bar empties from its right end: a cover starts `damageBefore` in from it (the body's cover at
+// the end, the mask's next to it) and neither reaches past the bar's left end.
+void HpCoverShape(float damageBefore, float damage, float maxHp, float margin, float& width, float& x);

@@ -14,11 +14,11 @@ MaskHudSource HudSourceOf(Mask* mask) {
   return {&mask->mode_, &mask->maskDamage_, &mask->disableOffence_};
 }
 
-void GiveHud(Player* player, UserInterface* hud) {
+void GiveHud(Player* player, CooldownDisplay* hud) {
   if (player) player->userInterface_ = hud;
 }
 
-void GiveHud(Mask* mask, UserInterface* hud) {
+void GiveHud(Mask* mask, CooldownDisplay* hud) {
   if (mask) mask->userInterface_ = hud;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+class CooldownDisplay;
 class Mask;
 class Player;
 class Transform;
-class UserInterface;
 
 // The fields of the body and the mask that the HUD watches, and the calls it makes on them, in
 // one place: the HUD pieces hold these pointers and never reach into the characters themselves.
@@ -24,7 +24,7 @@ struct MaskHudSource {
 PlayerHudSource HudSourceOf(Player* player);
 MaskHudSource HudSourceOf(Mask* mask);
 // Hands the character the HUD whose cooldown setters it calls.
-void GiveHud(Player* player, UserInterface* hud);
-void GiveHud(Mask* mask, UserInterface* hud);
+void GiveHud(Player* player, CooldownDisplay* hud);
+void GiveHud(Mask* mask, CooldownDisplay* hud);
 // "SparkEffect" following the icon.
 void PlayHudSpark(Transform* icon);

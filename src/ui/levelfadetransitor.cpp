@@ -64,6 +64,22 @@ void LevelFadeTransitor::EndLevel(bool showWinScreen) {
   }
 }
 
+bool LevelFadeTransitor::CoverScreenForRespawn() {
+  for (LevelFadeTransitor* fade : LevelFadeTransitorList) {
+    if (fade->state_ != FadeDeathFadeIn && fade->alpha_ < 1.0f) {
+      fade->state_ = FadeDeathFadeIn;
+      fade->owner->SetActive(true, true);
+      continue;
+    }
+    if (fade->alpha_ < 1.0f) continue;
+    fade->timer_ = 0.0f;
+    fade->alpha_ = 1.0f;
+    fade->state_ = FadeDeathHold;
+    return true;
+  }
+  return false;
+}
+
 void LevelFadeTransitor::Hide() {
   if (owner) owner->SetActive(false, true);
 }

@@ -55,6 +55,9 @@ class LevelFadeTransitor : public Component,
 
   // Every live transitor fades in and then ends the level.
   static void EndLevel(bool showWinScreen);
+  // The dead player's fade: starts the death fade-in on every transitor not yet in it; true once
+  // one is fully black, which then holds (the player then respawns).
+  static bool CoverScreenForRespawn();
 
  private:
   void Hide();

@@ -10,6 +10,7 @@
 #include "graphics/renderlayer.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
@@ -43,23 +44,30 @@ void ShowPrefabField(const char* label, const Prefab* prefab) {
 
 }  // namespace
 
-std::string UserInterface::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(spareVec2_, enableChargeUI_, static_cast<const Prefab*>(chargeUIPrefab_), enableHpBar_,
-                     static_cast<const Texture*>(sideCoverTexture_), static_cast<const Texture*>(hpBarTexture_),
-                     static_cast<const Texture*>(barFrameTexture_), enablePlayerIcon_,
-                     static_cast<const Texture*>(playerTextures_[0]), static_cast<const Texture*>(playerTextures_[1]),
-                     static_cast<const Texture*>(playerTextures_[2]), static_cast<const Texture*>(playerTextures_[3]),
-                     enableMaskIcon_, static_cast<const Texture*>(maskTextures_[0]),
-                     static_cast<const Texture*>(maskTextures_[1]), static_cast<const Texture*>(maskTextures_[2]),
-                     static_cast<const Prefab*>(cooldownUIPrefab_));
-}
+std::string UserInterface::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
-bool UserInterface::Deserialize(std::istream& stream) {
-  return ReadFields(stream, spareVec2_, enableChargeUI_, chargeUIPrefab_, enableHpBar_, sideCoverTexture_, hpBarTexture_,
-                    barFrameTexture_, enablePlayerIcon_, playerTextures_[0], playerTextures_[1], playerTextures_[2],
-                    playerTextures_[3], enableMaskIcon_, maskTextures_[0], maskTextures_[1], maskTextures_[2],
-                    cooldownUIPrefab_);
+bool UserInterface::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
+
+// The prefabs are shown by name only (DrawInspector); the side cover and the bar frame are set in
+// the file alone.
+void UserInterface::Fields(FieldVisitor& v) {
+  v.Field("Spare", spareVec2_, {.inspected = false});
+  v.Field("Enable Charge UI", enableChargeUI_);
+  v.Field("Charge UI Prefab", chargeUIPrefab_, {.inspected = false});
+  v.Field("Enable Hp Bar", enableHpBar_);
+  v.Field("Side Cover Texture", sideCoverTexture_, {.inspected = false});
+  v.Field("Hp Bar Texture", hpBarTexture_, {.shownWhen = &enableHpBar_});
+  v.Field("Bar Frame Texture", barFrameTexture_, {.inspected = false});
+  v.Field("Enable Player Icon", enablePlayerIcon_);
+  v.Field("Base Player Texture", playerTextures_[0], {.shownWhen = &enablePlayerIcon_});
+  v.Field("Offence Player Texture", playerTextures_[1], {.shownWhen = &enablePlayerIcon_});
+  v.Field("Utility Player Texture", playerTextures_[2], {.shownWhen = &enablePlayerIcon_});
+  v.Field("Defence Player Texture", playerTextures_[3], {.shownWhen = &enablePlayerIcon_});
+  v.Field("Enable Mask Icon", enableMaskIcon_);
+  v.Field("Offence Mask Texture", maskTextures_[0], {.shownWhen = &enableMaskIcon_});
+  v.Field("Utility Mask Texture", maskTextures_[1], {.shownWhen = &enableMaskIcon_});
+  v.Field("Defence Mask Texture", maskTextures_[2], {.shownWhen = &enableMaskIcon_});
+  v.Field("Cooldown UI prefab", cooldownUIPrefab_, {.inspected = false});
 }
 
 Component* UserInterface::Clone() { return new UserInterface(*this); }
@@ -243,23 +251,12 @@ void UserInterface::SetMaskCooldown(float fill) {
 }
 
 void UserInterface::DrawInspector() {
-  bool changed = InspectBool("Enable Charge UI", enableChargeUI_);
+  bool changed = InspectFieldRowsOf(*this, {"Enable Charge UI"});
   if (enableChargeUI_) ShowPrefabField("Charge UI Prefab", chargeUIPrefab_);
-  changed |= InspectBool("Enable Hp Bar", enableHpBar_);
-  if (enableHpBar_) changed |= InspectTexture("Hp Bar Texture", hpBarTexture_);
-  changed |= InspectBool("Enable Player Icon", enablePlayerIcon_);
-  if (enablePlayerIcon_) {
-    changed |= InspectTexture("Base Player Texture", playerTextures_[0]);
-    changed |= InspectTexture("Offence Player Texture", playerTextures_[1]);
-    changed |= InspectTexture("Utility Player Texture", playerTextures_[2]);
-    changed |= InspectTexture("Defence Player Texture", playerTextures_[3]);
-  }
-  changed |= InspectBool("Enable Mask Icon", enableMaskIcon_);
-  if (enableMaskIcon_) {
-    changed |= InspectTexture("Offence Mask Texture", maskTextures_[0]);
-    changed |= InspectTexture("Utility Mask Texture", maskTextures_[1]);
-    changed |= InspectTexture("Defence Mask Texture", maskTextures_[2]);
-  }
+  changed |= InspectFieldRowsOf(*this, {"Enable Hp Bar", "Hp Bar Texture", "Enable Player Icon", "Base Player Texture",
+                                        "Offence Player Texture", "Utility Player Texture", "Defence Player Texture",
+                                        "Enable Mask Icon", "Offence Mask Texture", "Utility Mask Texture",
+                                        "Defence Mask Texture"});
   ShowPrefabField("Cooldown UI prefab", cooldownUIPrefab_);
   if (changed) OnInspectorChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "gamefiles/characters/cooldowndisplay.h"
 #include "system/mathutils.h"
 #include "objects/component.h"
 #include "objects/sceneindices.h"
@@ -16,7 +17,7 @@ class Texture;
 // mode icons with their cooldown circles as its children; the Player and the Mask report their
 // cooldowns through the two setters. In scene 6 it starts invisible and fades in once the mask's
 // offence mode is enabled.
-class UserInterface : public Component {
+class UserInterface : public Component, public CooldownDisplay {
  public:
   static constexpr const char* TypeName = "class UserInterface";
   static constexpr int kFadeInScene = kForestScene;
@@ -52,10 +53,11 @@ class UserInterface : public Component {
   void OnFree() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // fill: the remaining part of the running cooldown, 1 at its start, 0 when ready.
-  void SetPlayerCooldown(float fill);
-  void SetMaskCooldown(float fill);
+  void SetPlayerCooldown(float fill) override;
+  void SetMaskCooldown(float fill) override;
 
  private:
   GameObject* AddChildSprite(const char* name, Texture* texture, vec2 localScale, vec2 localPosition);

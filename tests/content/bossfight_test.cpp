@@ -194,6 +194,39 @@ TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
   EXPECT_FALSE(outside) << "a shot flew on past the level's edge";
 }
 
+// The vine shuts behind the body on the mask flying through it: the mask comes out on the body's
+// side, and the shut vine holds it there. Nothing stops a box that already overlaps the vine: the
+// mask flew on through it to the pointer, out into the waiting room.
+TEST_F(BossFight, AMaskCaughtInTheClosingVineStaysOnItsBodysSide) {
+  const float vineRight = 160.0f + 48.0f;
+  bool watching = false, caught = false;
+  float leastX = 1e9f;
+  std::vector<steprun::Step> steps = IntoTheFight();
+  steps.push_back({"the vine shuts with the mask inside it", [&] { watching = true; }, 60,
+                   [] { return Part<VineDoor>("Left Vine")->state_ == VineDoor::Closed; }, true});
+  steps.push_back({"shut, the vine keeps the mask in the arena while the pointer waits beyond it", nullptr, 40, nullptr,
+                   false});
+  Play(steps, [&] {
+    if (!watching) return;
+    VineDoor* vine = Part<VineDoor>("Left Vine");
+    // A frame before the vine shuts, the mask is in its middle.
+    if (!caught && vine->state_ == VineDoor::Changing && vine->previousState_ == VineDoor::Open &&
+        vine->changeTimer_ > vine->changingTime_ - 0.12f) {
+      Place("Mask", Where("Left Vine") + vec2{0.0f, 20.0f});
+      caught = true;
+    }
+    // The pointer in the vine until it has shut, then beyond it.
+    const bool shut = vine->state_ == VineDoor::Closed;
+    if (gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("Left Vine") + vec2{shut ? -320.0f : 0.0f, 20.0f});
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+    if (shut) leastX = std::min(leastX, Where("Mask").x);
+  });
+  EXPECT_TRUE(caught);
+  EXPECT_GT(leastX, vineRight) << "the mask passed the shut vine";
+}
+
 // In the fight, a body that does nothing is hit by the swing and by a volley of rocks (one thrown
 // from across the arena too: the rocks' arcs are aimed through the body), and left standing it
 // falls within two minutes and comes back at the waiting room's checkpoint.

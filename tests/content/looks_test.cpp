@@ -21,6 +21,9 @@
 #include "gamefiles/characters/maskreticle.h"
 #include "gamefiles/story/creditscutscenepage.h"
 #include "gamefiles/story/dialoguebox.h"
+#include "gamefiles/story/npc.h"
+#include "gamefiles/characters/cameraobject.h"
+#include "graphics/fontatlas.h"
 #include "ui/cinematicbarshandler.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -588,6 +591,77 @@ TEST_F(Looks, TheTutorialsHeldMaskSitsOnTheFace) {
   EXPECT_EQ(gamerun::Run(), 0);
   ASSERT_GE(off, 0.0f);
   EXPECT_LT(off, 3.0f) << "the held mask sits " << off << " units off the face";
+}
+
+// Every object of an imported scene, the root's children first.
+void AllObjectsOf(GameObject* object, std::vector<GameObject*>& all) {
+  all.push_back(object);
+  for (Transform* child : object->transform.children) {
+    if (child != nullptr && child->owner != nullptr) AllObjectsOf(child->owner, all);
+  }
+}
+
+// What an NPC says reads easily: in every listed scene its words are at least 24 px tall on the
+// screen at the level camera's zoom, and every line stays inside its box with room to spare.
+TEST_F(Looks, NpcWordsAreLargeAndInsideTheirBox) {
+  constexpr float kLeastEm = 24.0f, kSideRoom = 20.0f;
+  std::vector<std::string> problems;
+  int boxes = 0;
+  gamerun::script[2] = [] { gamerun::PushFocus(); };
+  gamerun::script[4] = [&] {
+    for (const std::string& path : sceneList) {
+      Scene* scene = ImportScene(path);
+      if (scene == nullptr) continue;
+      std::vector<GameObject*> objects;
+      AllObjectsOf(scene->root, objects);
+      float zoom = 1.0f;
+      for (GameObject* object : objects) {
+        if (auto* camera = object->GetComponent<CameraObject>()) zoom = camera->settings.minZoom;
+      }
+      for (GameObject* object : objects) {
+        auto* npc = object->GetComponent<NPC>();
+        if (npc == nullptr) continue;
+        GameObject* box = nullptr;
+        for (GameObject* candidate : objects) {
+          if (candidate->name == npc->dialogueBoxName_) box = candidate;
+        }
+        Transform* textNode = box ? box->transform.FindByName("Text") : nullptr;
+        auto* font = textNode ? textNode->owner->GetComponent<FontRenderer>() : nullptr;
+        const std::string where = path + ": " + npc->name_;
+        if (font == nullptr || font->fontAtlas == nullptr) {
+          problems.push_back(where + " has no text to show");
+          continue;
+        }
+        ++boxes;
+        const float scale = textNode->globalScale.y;
+        const float em = static_cast<float>(kFontPixelSize) * scale * zoom;
+        if (em < kLeastEm) problems.push_back(where + ": words " + std::to_string(em) + " px tall");
+        const vec2 centre = box->transform.globalPosition, half = box->transform.globalScale * 0.5f;
+        const float left = textNode->globalPosition.x;
+        float widest = 0.0f;
+        for (float width : font->lineWidths) widest = std::max(widest, width * scale);
+        if (left - (centre.x - half.x) < kSideRoom || centre.x + half.x - (left + widest) < kSideRoom)
+          problems.push_back(where + ": a line " + std::to_string(widest) + " wide from " + std::to_string(left) +
+                             " in a box from " + std::to_string(centre.x - half.x) + " to " +
+                             std::to_string(centre.x + half.x));
+        const float top = textNode->globalPosition.y + 0.8f * kFontPixelSize * scale;
+        const float lines = static_cast<float>(font->lineWidths.size());
+        const float bottom = textNode->globalPosition.y - (lines - 1.0f) * font->fontAtlas->lineHeight * scale -
+                             0.25f * kFontPixelSize * scale;
+        if (top > centre.y + half.y - 8.0f || bottom < centre.y - half.y + 8.0f)
+          problems.push_back(where + ": lines from " + std::to_string(bottom) + " to " + std::to_string(top) +
+                             " in a box from " + std::to_string(centre.y - half.y) + " to " +
+                             std::to_string(centre.y + half.y));
+      }
+      delete scene;
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GE(boxes, 3);  // the Elder, the Gardener and the Scout
+  std::string all;
+  for (const std::string& problem : problems) all += problem + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
 }
 
 }  // namespace

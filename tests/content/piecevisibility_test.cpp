@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,12 @@ class PieceVisibility : public testing::Test {
   void TearDown() override { gamerun::Cleanup(); }
 };
 
-// In every listed scene, nothing that draws a texture (a piece, a turret's stand, a lantern) sits at
-// or under the top backdrop layer, where the backdrop's opaque picture covers it.
-TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
+// Imports every listed scene inside a running program and hands its objects to the check, which
+// adds a line a problem; a scene that does not import is a problem too.
+using SceneCheck = std::function<void(const std::string& path, const std::vector<GameObject*>& objects,
+                                      std::vector<std::string>& problems)>;
+std::vector<std::string> ProblemsInEveryListedScene(const SceneCheck& check) {
   std::vector<std::string> problems;
-  size_t scenesWithBackdrops = 0;
   gamerun::script[2] = [] { gamerun::PushFocus(); };
   gamerun::script[4] = [&] {
     for (const std::string& path : sceneList) {
@@ -110,62 +112,63 @@ TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
       }
       std::vector<GameObject*> objects;
       Collect(scene->root, objects);
-      const int32_t top = TopBackdropLayer(objects);
-      if (top != INT32_MIN) ++scenesWithBackdrops;
-      for (const GameObject* object : objects) {
-        if (top == INT32_MIN || IsBackdrop(*object) || TexturedRenderer(*object) == nullptr) continue;
-        if (object->layerID <= top)
-          problems.push_back(path + ": \"" + object->name + "\" draws in layer " + std::to_string(object->layerID) +
-                             ", under the backdrop layer " + std::to_string(top));
-      }
+      check(path, objects, problems);
       delete scene;
     }
     gamerun::PushQuit();
   };
   EXPECT_EQ(gamerun::Run(), 0);
-  EXPECT_GE(scenesWithBackdrops, 8u);  // the tutorial, the seven levels and the arena
+  return problems;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
   std::string all;
-  for (const std::string& problem : problems) all += problem + "\n";
-  EXPECT_TRUE(problems.empty()) << all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// In every listed scene, nothing that draws a texture (a piece, a turret's stand, a lantern) sits at
+// or under the top backdrop layer, where the backdrop's opaque picture covers it.
+TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
+  size_t scenesWithBackdrops = 0;
+  const std::vector<std::string> problems = ProblemsInEveryListedScene(
+      [&](const std::string& path, const std::vector<GameObject*>& objects, std::vector<std::string>& found) {
+        const int32_t top = TopBackdropLayer(objects);
+        if (top == INT32_MIN) return;
+        ++scenesWithBackdrops;
+        for (const GameObject* object : objects) {
+          if (IsBackdrop(*object) || TexturedRenderer(*object) == nullptr) continue;
+          if (object->layerID <= top)
+            found.push_back(path + ": \"" + object->name + "\" draws in layer " + std::to_string(object->layerID) +
+                            ", under the backdrop layer " + std::to_string(top));
+        }
+      });
+  EXPECT_GE(scenesWithBackdrops, 8u);  // the tutorial, the seven levels and the arena
+  EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 // A dialogue box across the bottom of the view (a pickup's message, the tutorial's friend) draws
 // with its text over the body, the mask and the enemies, as the pages do: in the Mire and the
 // Hollow the body was drawn over the pickup's message.
 TEST_F(PieceVisibility, AScreenDialogueDrawsOverEveryCharacterInAnyListedScene) {
-  std::vector<std::string> problems;
   size_t screenDialogues = 0;
-  gamerun::script[2] = [] { gamerun::PushFocus(); };
-  gamerun::script[4] = [&] {
-    for (const std::string& path : sceneList) {
-      Scene* scene = ImportScene(path);
-      if (scene == nullptr) {
-        problems.push_back(path + " does not import");
-        continue;
-      }
-      std::vector<GameObject*> objects;
-      Collect(scene->root, objects);
-      for (GameObject* object : objects) {
-        auto* box = object->GetComponent<DialogueBox>();
-        if (box == nullptr || !box->isScreenSpace_) continue;
-        ++screenDialogues;
-        std::vector<GameObject*> pieces;
-        Collect(object, pieces);
-        for (const GameObject* piece : pieces) {
-          if (piece->layerID < kFirstUiLayer)
-            problems.push_back(path + ": \"" + piece->name + "\" of a screen dialogue draws in layer " +
-                               std::to_string(piece->layerID) + ", under the characters");
+  const std::vector<std::string> problems = ProblemsInEveryListedScene(
+      [&](const std::string& path, const std::vector<GameObject*>& objects, std::vector<std::string>& found) {
+        for (GameObject* object : objects) {
+          auto* box = object->GetComponent<DialogueBox>();
+          if (box == nullptr || !box->isScreenSpace_) continue;
+          ++screenDialogues;
+          std::vector<GameObject*> pieces;
+          Collect(object, pieces);
+          for (const GameObject* piece : pieces) {
+            if (piece->layerID < kFirstUiLayer)
+              found.push_back(path + ": \"" + piece->name + "\" of a screen dialogue draws in layer " +
+                              std::to_string(piece->layerID) + ", under the characters");
+          }
         }
-      }
-      delete scene;
-    }
-    gamerun::PushQuit();
-  };
-  EXPECT_EQ(gamerun::Run(), 0);
+      });
   EXPECT_GE(screenDialogues, 3u);  // the tutorial's, the Mire's and the Hollow's pickups
-  std::string all;
-  for (const std::string& problem : problems) all += problem + "\n";
-  EXPECT_TRUE(problems.empty()) << all;
+  EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 // The window's pixels, rows from the bottom.
@@ -269,9 +272,7 @@ TEST_P(LevelPiecesShow, EveryPieceChangesThePictureWhereItStands) {
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_EQ(loadedIndex, sceneIndex);
   EXPECT_GT(pieces, 3u);
-  std::string all;
-  for (const std::string& line : hidden) all += line + "\n";
-  EXPECT_TRUE(hidden.empty()) << "scene " << sceneIndex << ":\n" << all;
+  EXPECT_TRUE(hidden.empty()) << "scene " << sceneIndex << ":\n" << Lines(hidden);
 }
 
 // The tutorial, the first level, the five later levels and the boss arena.

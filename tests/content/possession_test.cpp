@@ -1,6 +1,7 @@
 // The mask taking bodies over in the real program, with pushed mouse and key input only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "objects/scenelist.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
+#include "system/shell/levelbounds.h"
+#include "graphics/camera.h"
 
 namespace {
 
@@ -155,73 +158,97 @@ TEST_F(Possession, TheMaskSteersTheDiverOntoTheHollowPlate) {
   EXPECT_TRUE(beamDrawn);
 }
 
-// The boss arena, the body inside: while the boss guards, the mask is held in the glowing area beside it and sits
-// on the boss's head; the pointer then swings the boss's arm. Swung into the boss's own body the
-// arm hurts it and throws the mask off; in the next guard the player takes the arm again and lets
-// go with a right click, and the boss walks on.
-TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
+// The pointer and the checks of a boss take-over in the arena, for the tests that steer the boss.
+struct BossTakeOver {
   std::string pointAt = "Player";  // the object the pointer is kept on
   vec2 pointOffset{60.0f, 120.0f};
-  float damageBefore = 0.0f, headToAim = 0.0f;
-  auto keepPointing = [&] {
+
+  static Boss* boss() { return Part<Boss>("Boss"); }
+  static BossControls* controls() { return Part<BossControls>("Boss Control Area"); }
+  static Mask* mask() { return Part<Mask>("Mask"); }
+
+  void KeepPointing() const {
     if (pointAt.empty() || gamerun::frame % 3 != 0) return;
     const vec2 at = Where(pointAt) + pointOffset;
     const SDL_Point p = gamerun::ScreenOfWorldNow(at.x, at.y);
     gamerun::PushMouse(p.x, p.y, false, false);
-  };
-  auto rightButton = [](bool down) {
+  }
+  static std::function<void()> RightButton(bool down) {
     return [down] {
       const SDL_Point p = gamerun::ScreenOfWorldNow(Where("Mask").x, Where("Mask").y);
       gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
     };
-  };
-  auto boss = [] { return Part<Boss>("Boss"); };
-  auto controls = [] { return Part<BossControls>("Boss Control Area"); };
-  auto mask = [] { return Part<Mask>("Mask"); };
-  auto guarding = [&] { return boss() && boss()->requestedStateId_ == BossStateGuardId; };
-  auto maskInArea = [] { return Distance(Where("Mask"), Where("Boss Control Area")) < 40.0f; };
-  auto toTheArea = [&] {
+  }
+  static bool Guarding() { return boss() && boss()->requestedStateId_ == BossStateGuardId; }
+  static bool MaskInArea() { return Distance(Where("Mask"), Where("Boss Control Area")) < 40.0f; }
+  void ToTheArea() {
     pointAt = "Boss Control Area";
     pointOffset = {0.0f, 0.0f};
-  };
-  auto steering = [&] {
+  }
+  static bool Steering() {
     return controls() && controls()->controlling_ && boss()->requestedStateId_ == BossStateControlledId &&
            boss()->activeStateId_ == BossStateControlledId && mask()->merged_ && mask()->mergeLocked_ &&
            Distance(Where("Mask"), Where("Mask Attach Point")) < 1.0f;
-  };
-  auto released = [&] {
+  }
+  static bool Released() {
     return controls() && !controls()->controlling_ && !mask()->merged_ && !mask()->mergeLocked_ &&
            !mask()->followLocked_;
-  };
-  Play(13,
-       {
+  }
+
+  // From the level's start to the mask on the boss's head, the hold that put it there let go.
+  std::vector<Step> StepsToSteer() {
+    return {
            {"the challenge stone wakes the boss", [] {
               Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f});
-            }, [&] { return boss() && boss()->fightStarted_; }, 60},
-           {"body and mask at the vine open it", [&] {
+            }, [this] { return boss() && boss()->fightStarted_; }, 60},
+           {"body and mask at the vine open it", [this] {
               Place("Player", Where("Boss Vine Trigger") + vec2{0.0f, -100.0f});
               Place("Mask", Where("Boss Vine Trigger") + vec2{0.0f, 20.0f});
               pointAt = "Boss Vine Trigger";
               pointOffset = {0.0f, 20.0f};
             }, [] { return Part<VineDoor>("Left Vine") && !Part<VineDoor>("Left Vine")->IsAtStart(); }, 200},
-           {"the body walks into the arena", [&] {
+           {"the body walks into the arena", [this] {
               gamerun::PushKey(SDLK_d, true);
               pointAt = "Player";
               pointOffset = {60.0f, 120.0f};
             }, [] { return Where("Player").x > Where("Close Trigger").x + 80.0f; }, 300},
-           {"and stops there", [] { gamerun::PushKey(SDLK_d, false); }, [&] { return boss()->BodyInArena(); }, 5},
+           {"and stops there", [] { gamerun::PushKey(SDLK_d, false); }, [this] { return boss()->BodyInArena(); }, 5},
            {"at rest the arm hangs from the shoulder, its claw on the head's key frame", nullptr, [] {
               IKHandler* arm = Part<IKHandler>("IKTest");
               return arm && !arm->follow && !arm->links.empty() && Distance(Where("IKhead"), Where("IKTest")) < 300.0f &&
                      Distance(arm->links.front()->head, Where("IKhead")) < 1.0f &&
                      Distance(arm->links.back()->tail, Where("IKTest")) < 1.0f;
             }, 10},
-           {"the boss comes to guard", nullptr, guarding, 900},
-           {"the mask flies into the opened area", toTheArea, maskInArea, 90},
+           {"the boss comes to guard", nullptr, Guarding, 900},
+           {"the mask flies into the opened area", [this] { ToTheArea(); }, MaskInArea, 90},
            {"holding the right button there for the merge time puts the mask on the boss",
-            rightButton(true), steering, 60},
-           {"the release that ends the hold keeps the boss steered", rightButton(false),
-            [&] { return mask()->unmergeArmed_ && steering(); }, 20},
+            RightButton(true), Steering, 60},
+           {"the release that ends the hold keeps the boss steered", RightButton(false),
+            [this] { return mask()->unmergeArmed_ && Steering(); }, 20},
+    };
+  }
+};
+
+// The boss arena, the body inside: while the boss guards, the mask is held in the glowing area beside it and sits
+// on the boss's head; the pointer then swings the boss's arm. Swung into the boss's own body the
+// arm hurts it and throws the mask off; in the next guard the player takes the arm again and lets
+// go with a right click, and the boss walks on.
+TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
+  BossTakeOver takeOver;
+  std::string& pointAt = takeOver.pointAt;
+  vec2& pointOffset = takeOver.pointOffset;
+  float damageBefore = 0.0f, headToAim = 0.0f;
+  auto keepPointing = [&] { takeOver.KeepPointing(); };
+  auto rightButton = &BossTakeOver::RightButton;
+  auto boss = &BossTakeOver::boss;
+  auto mask = &BossTakeOver::mask;
+  auto guarding = &BossTakeOver::Guarding;
+  auto maskInArea = &BossTakeOver::MaskInArea;
+  auto toTheArea = [&] { takeOver.ToTheArea(); };
+  auto steering = &BossTakeOver::Steering;
+  auto released = &BossTakeOver::Released;
+  std::vector<Step> steps = takeOver.StepsToSteer();
+  const std::vector<Step> after = {
            {"the pointer drags the arm's head after it", [&] {
               pointAt = "Boss";
               pointOffset = {-420.0f, 40.0f};
@@ -267,8 +294,44 @@ TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
               return !mask()->merged_ && Where("Mask").x < headToAim - 100.0f &&
                      Distance(Where("Mask"), Where("Player") + pointOffset) < 60.0f;
             }, 120},
-       },
-       keepPointing);
+  };
+  steps.insert(steps.end(), after.begin(), after.end());
+  Play(13, steps, keepPointing);
+}
+
+// While the mask steers the boss the arena's camera wants the whole arena, more than its backdrops
+// cover: the view stays inside the level and its backdrops (no black beyond the walls or above).
+TEST_F(Possession, TheViewStaysInsideTheArenaWhileTheBossIsSteered) {
+  BossTakeOver takeOver;
+  float leastZoomSeen = 10.0f, worstOverreach = 0.0f, leastDrawn = 1.0f;
+  int steeredFrames = 0;
+  vec2 cover{0.0f, 0.0f};
+  auto watchTheView = [&] {
+    takeOver.KeepPointing();
+    cover = LevelBounds::BackdropCover();
+    const LevelBox box = LevelBounds::Current();
+    if (!box.valid) return;
+    const float halfW = Camera::kViewWidth / Camera::zoom * 0.5f, halfH = Camera::kViewHeight / Camera::zoom * 0.5f;
+    const vec2 centre{-Camera::position.x, -Camera::position.y};
+    worstOverreach = std::max({worstOverreach, box.min.x - (centre.x - halfW), (centre.x + halfW) - box.max.x,
+                               (centre.y + halfH) - box.max.y, box.min.y - (centre.y - halfH)});
+    if (!BossTakeOver::Steering()) return;
+    ++steeredFrames;
+    leastZoomSeen = std::min(leastZoomSeen, Camera::zoom);
+    leastDrawn = std::min(leastDrawn, static_cast<float>(gamerun::ShareNotClearColour()));
+  };
+  std::vector<Step> steps = takeOver.StepsToSteer();
+  steps.push_back({"the arm is swung about above the boss while the camera settles", [&] {
+                     takeOver.pointAt = "Boss";
+                     takeOver.pointOffset = {-300.0f, 260.0f};
+                   }, [&] { return steeredFrames >= 80 || !BossTakeOver::Steering(); }, 120});
+  Play(13, steps, watchTheView);
+
+  ASSERT_GT(cover.x, 0.0f);
+  EXPECT_GE(steeredFrames, 40);
+  EXPECT_GE(leastZoomSeen, std::max(Camera::kViewWidth / cover.x, Camera::kViewHeight / cover.y) - 0.001f);
+  EXPECT_LE(worstOverreach, 1.0f);
+  EXPECT_GT(leastDrawn, 0.97f);
 }
 
 }  // namespace

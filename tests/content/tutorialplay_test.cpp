@@ -19,6 +19,7 @@
 #include "managers/tutorialmanager.h"
 #include "managers/tutorialmoves.h"
 #include "objects/scenelist.h"
+#include "platform/gamepad.h"
 #include "ui/text.h"
 
 namespace {
@@ -58,7 +59,10 @@ class TutorialPlay : public testing::Test {
     gamerun::msPerFrame = 67;  // four fixed steps a frame
     gamerun::LoadSceneAt(kTutorial);
   }
-  void TearDown() override { gamerun::Cleanup(); }
+  void TearDown() override {
+    Platform::UseFakePad(nullptr);
+    gamerun::Cleanup();
+  }
 };
 
 // A key held for a few frames: the step presses, the next lets go.
@@ -157,6 +161,38 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
   for (int move = TutorialMoveWalk; move < kTutorialMoveCount; ++move)
     expected.push_back(TutorialMovePrompt(static_cast<TutorialMove>(move)));
   EXPECT_EQ(seen, expected);
+}
+
+// The prompt names the device the player used last: the pad's buttons once the pad is used,
+// the keys again after a key, and a pad at rest changes nothing.
+TEST_F(TutorialPlay, PromptNamesThePadAfterThePadIsUsedAndTheKeysAfterAKey) {
+  Platform::FakePad pad;
+  pad.connected = true;
+  Platform::UseFakePad(&pad);
+  const auto press = [&pad](uint16_t buttons) {
+    pad.state.gamepad.buttons = buttons;
+    ++pad.state.packetNumber;
+  };
+  const auto shows = [](InputDevice device) {
+    return ShownPrompt() == TutorialMovePrompt(TutorialMoveWalk, device);
+  };
+  steprun::Play(
+      {{"the walk prompt names the keys", nullptr, 30, [&] { return shows(InputDevice::KeyboardAndMouse); }, true},
+       {"the pad's A is pressed: the prompt names the stick", [&] { press(Platform::kPadA); }, 20,
+        [&] { return shows(InputDevice::Pad); }, true},
+       {"A let go, the pad at rest: still the pad's words", [&] { press(0); }, 30,
+        [&] { return shows(InputDevice::Pad); }},
+       {"a key is pressed: the keys again", [] { gamerun::PushKey(SDLK_a, true); }, 20,
+        [&] { return shows(InputDevice::KeyboardAndMouse); }, true},
+       {"the key let go", [] { gamerun::PushKey(SDLK_a, false); }, 4, nullptr},
+       {"the right stick pushed out: the pad again", [&] {
+          pad.state.gamepad.thumbRX = 30000;
+          ++pad.state.packetNumber;
+        }, 20, [&] { return shows(InputDevice::Pad); }, true}},
+      12, nullptr);
+  Platform::UseFakePad(nullptr);
+  EXPECT_NE(TutorialMovePrompt(TutorialMoveJump, InputDevice::Pad),
+            TutorialMovePrompt(TutorialMoveJump, InputDevice::KeyboardAndMouse));
 }
 
 }  // namespace

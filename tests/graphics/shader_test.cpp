@@ -29,6 +29,25 @@ TEST(ShaderSource, SplitsAtMarkerLines) {
   EXPECT_EQ(both.geometry, "");
 }
 
+TEST(ShaderSource, ABatchLineMarksASpriteShaderAndGoesToNoStage) {
+  struct Case {
+    const char* text;
+    bool spriteBatch;
+  } cases[] = {
+      {"#batch sprite\n#shader vertex\nv\n#shader fragment\nf\n", true},
+      {"#shader vertex\nv\n  #batch sprite\r\n#shader fragment\nf\n", true},  // inside a stage too
+      {"#batch\n#shader vertex\nv\n#shader fragment\nf\n", false},               // names no kind
+      {"// not for the #batch sprite\n#shader vertex\nv\n#shader fragment\nf\n", false},
+      {"#shader vertex\nv\n#shader fragment\nf\n", false},
+  };
+  for (const Case& c : cases) {
+    ShaderSources s = Shader::ParseSource(c.text);
+    EXPECT_EQ(s.spriteBatch, c.spriteBatch) << c.text;
+    EXPECT_EQ(s.vertex, "v\n") << c.text;
+    EXPECT_EQ(s.fragment, "f\n") << c.text;
+  }
+}
+
 TEST(ResourceStem, TakesTheTextAfterTheLastBackslashUpToTheLastDot) {
   struct Case {
     const char* path;

@@ -9,11 +9,15 @@
 #include "graphics/camera.h"
 #include "graphics/material.h"
 #include "graphics/renderlayer.h"
+#include "graphics/shader.h"
 #include "graphics/rendermanager.h"
 #include "graphics/spritebatch.h"
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
+#include "support/gltestcontext.h"
 #include "support/renderscene.h"
+#include "support/teststate.h"
+#include "system/debugconsole.h"
 
 namespace {
 
@@ -91,4 +95,70 @@ TEST_F(RenderScene, BatchedSpritesMatchSpritesDrawnOneByOneToTheByte) {
   size_t differing = 0;
   for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != oneByOne[i] ? 1 : 0;
   EXPECT_EQ(differing, 0u);
+}
+
+// A shader batches because its file says "#batch sprite", not because its text matches the
+// shipped sprite shader: an edited sprite shader still batches, an unmarked copy does not, and a
+// marked one the batch cannot take is said and drawn one by one.
+TEST(SpriteBatchShader, BatchesTheShadersMarkedForItWhateverTheirLayout) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  const std::string vertex =
+      "#shader vertex\n#version 330 core\nlayout(location = 0) in vec2 a_Position;\n"
+      "layout(location = 1) in vec2 a_TexCoord;\nuniform mat4 u_MVP;\nuniform float u_Offset;\n"
+      "uniform float v_Offset;\nout vec2 v_TexCoord;\nvoid main()\n{\n"
+      "    gl_Position = u_MVP * vec4(a_Position, 0.0, 1.0);\n"
+      "    v_TexCoord = vec2(a_TexCoord.x + u_Offset, v_Offset - a_TexCoord.y);\n}\n";
+  const std::string edited =  // the same stage, commented and laid out otherwise
+      "#shader vertex\n#version 330 core\n// quads in world units\nlayout(location = 0) in vec2 a_Position;\n"
+      "layout(location = 1) in vec2 a_TexCoord;\nuniform mat4 u_MVP;\nuniform float u_Offset, v_Offset;\n"
+      "out vec2 v_TexCoord;\nvoid main() {\n  gl_Position = u_MVP * vec4(a_Position, 0.0, 1.0);\n"
+      "  v_TexCoord = vec2(u_Offset + a_TexCoord.x, v_Offset - a_TexCoord.y);\n}\n";
+  const std::string fragment =
+      "#shader fragment\n#version 330 core\nin vec2 v_TexCoord;\nuniform sampler2D u_Texture;\n"
+      "uniform vec4 u_Color;\nout vec4 o_Color;\nvoid main() { o_Color = texture(u_Texture, v_TexCoord) * u_Color; }\n";
+  const std::string greyFragment =  // an edited fragment part, its colour declared with other spacing
+      "#shader fragment\n#version 330 core\nin vec2 v_TexCoord;\nuniform sampler2D u_Texture;\n"
+      "uniform  vec4   u_Color ;\nout vec4 o_Color;\nvoid main() {\n"
+      "  vec4 c = texture(u_Texture, v_TexCoord) * u_Color;\n  o_Color = vec4(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), c.a);\n}\n";
+  const std::string plainFragment =
+      "#shader fragment\n#version 330 core\nout vec4 o_Color;\nvoid main() { o_Color = vec4(1.0); }\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool batched;
+    bool said;  // a debug console line names the file
+  } cases[] = {
+      {"marked.sha", "#batch sprite\n" + vertex + fragment, true, false},
+      {"edited.sha", "// edited\n#batch sprite\n" + edited + greyFragment, true, false},
+      {"unmarked.sha", vertex + fragment, false, false},
+      {"nocolour.sha", "#batch sprite\n" + vertex + plainFragment, false, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = WriteTestFile(c.name, c.text.data(), c.text.size());
+    ASSERT_FALSE(path.empty());
+    debugConsoleLog.clear();
+    testing::internal::CaptureStdout();  // (a failure said here would be captured too)
+    bool usable = false, batched = false, batchedAgain = false;
+    {
+      Shader shader(path);
+      usable = shader.IsUsable();
+      batched = SpriteBatch::CanBatch(&shader);
+      batchedAgain = SpriteBatch::CanBatch(&shader);
+      SpriteBatch::Release();  // the next shader may take this one's address
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(usable) << c.name;
+    EXPECT_EQ(batched, c.batched) << c.name;
+    EXPECT_EQ(batchedAgain, c.batched) << c.name;
+    bool said = false;
+    for (const std::string& line : debugConsoleLog) said = said || line.find(path) != std::string::npos;
+    EXPECT_EQ(said, c.said) << c.name;
+  }
+  debugConsoleLog.clear();
+
+  // The shipped sprite shader batches as before.
+  Shader shipped("Resource Files\\Shaders\\simpleshader.sha");
+  EXPECT_TRUE(SpriteBatch::CanBatch(&shipped));
+  SpriteBatch::Release();
 }

@@ -106,7 +106,7 @@ class FieldLister : public FieldVisitor {
     Note(label, WriteIntField(value), options, true);
   }
   void Field(const char* label, unsigned int& value, FieldOptions options) override {
-    if (change) value = static_cast<unsigned int>(Next()) + 1;
+    if (change) value = static_cast<unsigned int>(Next() % 2) + 1;  // 1 or 2: a valid mode or action
     Note(label, WriteUIntField(value), options, true);
   }
   void Field(const char* label, uint64_t& value, FieldOptions options) override {
@@ -199,9 +199,12 @@ class FieldLists : public ::testing::Test {
   }
 };
 
+// The stored fields' values; inspector-only rows never reach the file.
 std::string ValuesText(const std::vector<ListedField>& fields) {
   std::string text;
-  for (const ListedField& field : fields) text += field.label + " = " + field.value;
+  for (const ListedField& field : fields) {
+    if (field.options.stored) text += field.label + " = " + field.value;
+  }
   return text;
 }
 
@@ -218,6 +221,7 @@ TEST_F(FieldLists, EveryListWritesReadsBackAndDrawsItsRows) {
     Component* read = AddComponentByName(type.typeName, copy);
     ASSERT_NE(written, nullptr);
     ASSERT_NE(read, nullptr);
+    const std::string original = WriteFieldsOf(*written);
     const std::vector<ListedField> fields = ListOf(*written, true);
     if (!fields.empty()) {
       ++listing;
@@ -241,10 +245,49 @@ TEST_F(FieldLists, EveryListWritesReadsBackAndDrawsItsRows) {
         EXPECT_EQ(debugConsoleLog[i].find("names no field"), std::string::npos) << debugConsoleLog[i];
       inspectorIdSuffix.clear();
     }
+    std::istringstream back(original);  // values shared by every object of a class return
+    ReadFieldsOf(back, *written);
     GameObject::DeleteTree(source);
     GameObject::DeleteTree(copy);
   }
   EXPECT_GE(listing, 40);
+}
+
+// A value a class's list reads but the class cannot use is logged and replaced by a sound one,
+// which is what the block writes back.
+TEST(FieldChecks, AnUnusableValueReadIsLoggedAndWrittenBackSound) {
+  KeptConsole console;
+  struct Case {
+    const char* typeName;
+    const char* block;
+    const char* logged;
+    const char* writtenBack;
+  };
+  const Case cases[] = {
+      {"class UnlockModeSwitch", "7\nBox\n", "UnlockModeSwitch: unknown \"Mode To Unlock\" 7, using Offence",
+       "class UnlockModeSwitch\n0\nBox\n"},
+      {"class UnlockModeSwitch", "-1\nBox\n", "UnlockModeSwitch: unknown \"Mode To Unlock\" -1, using Offence",
+       "class UnlockModeSwitch\n0\nBox\n"},
+      {"class Weapon", "-3\n1.5\n", "Weapon: unknown \"Weapon Type\" -3, firing nothing",
+       "class Weapon\n5\n1.500000\n"},
+      {"class Weapon", "77\n1.5\n", "Weapon: unknown \"Weapon Type\" 77, firing nothing",
+       "class Weapon\n5\n1.500000\n"},
+      {"class ContentFitter", "300\n", "ContentFitter: unknown fit type 300, using None", "class ContentFitter\n0\n"},
+      {"class FontRenderer", "None\n9\n", "FontRenderer: unknown alignment 9, using Left", "class FontRenderer\nNone\n0\n"},
+      {"class WaypointData", "12\n", "WaypointData: unknown action 12, using Walk", "class WaypointData\n0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typeName) + " reading " + c.block);
+    auto* object = new GameObject("Checked");
+    Component* component = AddComponentByName(c.typeName, object);
+    ASSERT_NE(component, nullptr);
+    const size_t before = CountLogged(c.logged);
+    std::istringstream in(c.block);
+    component->Deserialize(in);
+    EXPECT_EQ(CountLogged(c.logged), before + 1);
+    EXPECT_EQ(component->Serialize().rfind(c.writtenBack, 0), 0u) << component->Serialize();
+    GameObject::DeleteTree(object);
+  }
 }
 
 // Rows named by an order come first, in its order, then the rest in file order; a shown-when

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "objects/gameobject.h"
 
@@ -105,6 +106,27 @@ TEST_F(TransformTest, ReparentingKeepsGlobalValues) {
   EXPECT_FALSE(other->transform.RemoveChild(&child->transform));
   other->transform.AddChild(child);
   EXPECT_FALSE(other->transform.AddChild(nullptr));
+}
+
+// A null entry in a children list (the walks skip such entries) must not stop a removal.
+TEST_F(TransformTest, RemoveChildSkipsNullEntries) {
+  GameObject* second = new GameObject("Second");
+  parent->transform.AddChild(second);
+  std::vector<Transform*>& list = parent->transform.children;
+  list.insert(list.begin(), nullptr);
+  list.push_back(nullptr);
+  EXPECT_FALSE(parent->transform.RemoveChild(&grandchild->transform));
+  EXPECT_TRUE(parent->transform.RemoveChild(&second->transform));
+  EXPECT_TRUE(parent->transform.RemoveChild(&child->transform));
+  EXPECT_EQ(list, (std::vector<Transform*>{nullptr, nullptr}));
+  EXPECT_FALSE(parent->transform.RemoveChild(nullptr));
+  // The other walks over the list skip them too: activation and the teardown below.
+  parent->transform.AddChild(child);
+  parent->SetActive(false, true);
+  EXPECT_FALSE(grandchild->isActive);
+  parent->SetActive(true, true);
+  EXPECT_TRUE(grandchild->isActive);
+  GameObject::DeleteTree(second);
 }
 
 TEST_F(TransformTest, RefusesToParentAnAncestor) {

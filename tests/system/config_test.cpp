@@ -9,26 +9,13 @@
 
 #include "system/debugconsole.h"
 #include "platform/files.h"
+#include "support/defaultconfig.h"
 #include "support/teststate.h"
 #include "system/config.h"
 
 namespace {
 
-const char* const kDefaultFile =
-    "Window position: 0 0\r\n"
-    "Window size: 1920 1080\r\n"
-    "Camera position: 0 0 5\r\n"
-    "Camera zoom: 1\r\n"
-    "Camera roll: 0\r\n"
-    "Projected FPS: 60\r\n"
-    "Font: arial.ttf\r\n"
-    "Default shader: Resource Files\\Shaders\\simpleshader.sha\r\n"
-    "Default texture: Resource Files\\Textures\\default_texture.dds\r\n"
-    "Default material: Resource Files\\Materials\\Default.mtl\r\n"
-    "Resource folder: Resource Files\r\n"
-    "Level: 4\r\n";
-
-std::vector<std::string> DefaultLines() { return Platform::SplitLines(kDefaultFile); }
+std::vector<std::string> DefaultLines() { return Platform::SplitLines(kDefaultConfigText); }
 
 class ConfigFile : public ::testing::Test {
  protected:
@@ -120,7 +107,7 @@ TEST(ConfigText, FloatsInGeneralNotation) {
 
 TEST_F(ConfigFile, MissingFileIsWrittenWithTheTwelveDefaultLines) {
   LoadConfig(path);
-  EXPECT_EQ(Contents(), kDefaultFile);
+  EXPECT_EQ(Contents(), kDefaultConfigText);
   EXPECT_EQ(config.level, 4);
   EXPECT_EQ(config.path, path);
   EXPECT_EQ(config.windowWidth, 1920);
@@ -143,14 +130,14 @@ TEST_F(ConfigFile, UnreadableFileIsReplacedWithOneItsOwnerCanReadBack) {
 }
 
 TEST_F(ConfigFile, SaveRewritesOnlyForAHigherLevel) {
-  ASSERT_TRUE(Platform::WriteTextFileAtomic(path, std::string(kDefaultFile)));
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(path, std::string(kDefaultConfigText)));
   LoadConfig(path);
   EXPECT_EQ(config.level, 4);
   config.cameraZoom = 2.0f;  // changes in memory are written only with a level rewrite
   SaveConfig(4);
-  EXPECT_EQ(Contents(), kDefaultFile);
+  EXPECT_EQ(Contents(), kDefaultConfigText);
   SaveConfig(5);
-  std::string expected = kDefaultFile;
+  std::string expected = kDefaultConfigText;
   expected.replace(expected.find("Camera zoom: 1"), 14, "Camera zoom: 2");
   expected.replace(expected.find("Level: 4"), 8, "Level: 5");
   EXPECT_EQ(Contents(), expected);
@@ -166,7 +153,7 @@ TEST_F(ConfigFile, FailedWriteStillRaisesTheLevel) {
 }
 
 TEST_F(ConfigFile, ReadsCrlfAndLfAlike) {
-  std::string lf = kDefaultFile;
+  std::string lf = kDefaultConfigText;
   for (size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at)) lf.erase(at, 1);
   ASSERT_TRUE(WriteRawFile(path, lf.data(), lf.size()));
   LoadConfig(path);
@@ -225,7 +212,7 @@ TEST_F(ConfigFile, ValuesOutOfRangeFallBackToTheirDefaultsWithAMessage) {
   }
   // Values within their ranges pass without a word.
   debugConsoleLog.clear();
-  ASSERT_TRUE(WriteRawFile(path, kDefaultFile, std::string(kDefaultFile).size()));
+  ASSERT_TRUE(WriteRawFile(path, kDefaultConfigText, std::string(kDefaultConfigText).size()));
   LoadConfig(path);
   EXPECT_TRUE(debugConsoleLog.empty());
 }

@@ -17,16 +17,27 @@ namespace {
 
 Texture* FakeTexture(int n) { return reinterpret_cast<Texture*>(static_cast<uintptr_t>(0x1000 + n * 16)); }
 
-TEST(HpUI, CoversGrowFromTheirEndsByTheirShareOfThePool) {
-  float width = 0.0f;
-  float x = 0.0f;
-  HpCoverShape(0, 50.0f, 100.0f, 0.027f, width, x);
-  EXPECT_NEAR(width, 0.473f, 1e-6f);
-  EXPECT_NEAR(x, 0.2365f, 1e-6f);
-  HpCoverShape(1, 50.0f, 100.0f, 0.027f, width, x);
-  EXPECT_NEAR(x, -0.2365f, 1e-6f);
-  HpCoverShape(0, 10.0f, 0.0f, 0.027f, width, x);  // no pool: no cover, no division by zero
-  EXPECT_FLOAT_EQ(width, 0.0f);
+// The bar empties from its right end only: the body's cover at the end, the mask's next to it.
+TEST(HpUI, CoversGrowFromTheRightEndByTheirShareOfThePool) {
+  struct Case {
+    float before, damage, maxHp;
+    float width, x;  // local; the bar runs from -0.5 to 0.5 with a margin of 0.027 at each end
+  };
+  const Case cases[] = {
+      {0.0f, 50.0f, 100.0f, 0.473f, 0.2365f},     // the body's half: the right half of the bar
+      {50.0f, 25.0f, 100.0f, 0.2365f, -0.11825f},  // the mask's quarter, to the left of the body's
+      {0.0f, 25.0f, 100.0f, 0.2365f, 0.35475f},    // the mask's quarter with the body unhurt: at the end
+      {80.0f, 50.0f, 100.0f, 0.1892f, -0.3784f},   // more than the pool: stops at the left end
+      {0.0f, 10.0f, 0.0f, 0.0f, 0.473f},           // no pool: no cover, no division by zero
+  };
+  for (const Case& c : cases) {
+    float width = -1.0f, x = -1.0f;
+    HpCoverShape(c.before, c.damage, c.maxHp, 0.027f, width, x);
+    EXPECT_NEAR(width, c.width, 1e-4f) << c.before << " + " << c.damage << " of " << c.maxHp;
+    EXPECT_NEAR(x, c.x, 1e-4f) << c.before << " + " << c.damage << " of " << c.maxHp;
+    EXPECT_LE(x - 0.5f * width, 0.5f - 0.027f + 1e-6f);
+    EXPECT_GE(x - 0.5f * width, -0.5f + 0.027f - 1e-6f);
+  }
 }
 
 TEST(ChargeUI, SlotValuesPickTheTextureAndTheAnimation) {

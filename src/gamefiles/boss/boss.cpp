@@ -26,6 +26,7 @@
 #include "gamefiles/levelobjects/vinedoor.h"
 #include "graphics/camera.h"
 #include "system/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -218,19 +219,14 @@ void Boss::DeleteStates() {
 std::string Boss::Serialize() {
   return std::string(TypeName) + "\n" + WriteActionList(phase1Attack_) +
          WriteActionList(phase2Attack_) +
-         WriteFields(followDistance_, maxInvulnerableTime_, damageBeforeGuard_,
-                     timeReqBeforeGuard_, guardDuration_, hpLerpSpeed_, armDamage_,
-                     flinchDuration_, staggerDuration_, initialWait_) +
+         WriteFieldsOf(*this) +
          PlatformerCharacter::Serialize();
 }
 
 bool Boss::Deserialize(std::istream& stream) {
   if (!ReadActionList(stream, phase1Attack_) || !ReadActionList(stream, phase2Attack_))
     return false;
-  if (!ReadFields(stream, followDistance_, maxInvulnerableTime_, damageBeforeGuard_,
-                  timeReqBeforeGuard_, guardDuration_, hpLerpSpeed_, armDamage_, flinchDuration_,
-                  staggerDuration_, initialWait_))
-    return false;
+  if (!ReadFieldsOf(stream, *this)) return false;
   std::string line;
   ReadValueLine(stream, line);
   if (line.size() > 256) line.resize(256);
@@ -575,6 +571,21 @@ void Boss::ResetFight() {
   facing_ = -1.0f;
 }
 
+// The settings between the two attack lists and the platformer block; the lists are edited by
+// their own rows (EditActionList).
+void Boss::Fields(FieldVisitor& v) {
+  v.Field("BossFollowDistance", followDistance_);
+  v.Field("Max Invulnerable Time", maxInvulnerableTime_);
+  v.Field("Damage before guard", damageBeforeGuard_);
+  v.Field("Time req before guard", timeReqBeforeGuard_);
+  v.Field("Guard Duration", guardDuration_);
+  v.Field("Boss HP Lerp Speed", hpLerpSpeed_);
+  v.Field("Boss Arm Damage", armDamage_);
+  v.Field("Flinch Duration", flinchDuration_);
+  v.Field("Stagger Duration", staggerDuration_);
+  v.Field("Initial Wait", initialWait_);
+}
+
 void Boss::DrawInspector() {
   Character::DrawInspector();
   DrawPlatformerFields();
@@ -585,19 +596,14 @@ void Boss::DrawInspector() {
     ImGui::Separator();
   };
   section("General Settings");
-  changed |= InspectFloat("BossFollowDistance", followDistance_);
-  changed |= InspectFloat("Max Invulnerable Time", maxInvulnerableTime_);
-  changed |= InspectFloat("Boss HP Lerp Speed", hpLerpSpeed_);
-  changed |= InspectFloat("Initial Wait", initialWait_);
+  changed |= InspectFieldRowsOf(
+      *this, {"BossFollowDistance", "Max Invulnerable Time", "Boss HP Lerp Speed", "Initial Wait"});
   section("Guard Settings");
-  changed |= InspectFloat("Guard Duration", guardDuration_);
-  changed |= InspectFloat("Damage before guard", damageBeforeGuard_);
-  changed |= InspectInt("Time req before guard", timeReqBeforeGuard_);
+  changed |= InspectFieldRowsOf(*this, {"Guard Duration", "Damage before guard", "Time req before guard"});
   section("Stun Settings");
-  changed |= InspectFloat("Flinch Duration", flinchDuration_);
-  changed |= InspectFloat("Stagger Duration", staggerDuration_);
+  changed |= InspectFieldRowsOf(*this, {"Flinch Duration", "Stagger Duration"});
   section("Boss Arm Settings");
-  changed |= InspectFloat("Boss Arm Damage", armDamage_);
+  changed |= InspectFieldRowsOf(*this, {"Boss Arm Damage"});
   section("Attack Pattern Settings");
   changed |= EditActionList("Phase 1 Attack", phase1Attack_);
   ImGui::Separator();

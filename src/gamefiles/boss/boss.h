@@ -116,6 +116,7 @@ class Boss : public PlatformerCharacter, public CanPlaySound, public Triggerable
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
   bool Trigger() override;
   bool IsAtStart() override { return fightStarted_; }

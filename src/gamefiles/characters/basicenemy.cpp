@@ -13,7 +13,7 @@
 #include "gamefiles/characters/characterattackregion.h"
 #include "gamefiles/characters/enemybody.h"
 #include "gamefiles/characters/mask.h"
-#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "gamefiles/characters/rideable.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
@@ -107,6 +107,7 @@ void BasicEnemy::OnInit() {
   frozen_ = false;
   renderer_ = owner->GetComponent<Renderer>();
   if (externallyDriven_) currentState_ = nullptr;
+  post_ = transform->globalPosition;
   BasicEnemyList.push_back(this);
 }
 
@@ -143,6 +144,20 @@ void BasicEnemy::StartAttack(int kind) {
 void BasicEnemy::SetAnimationState(int index) { EnemyBody::SetAnimationState(*this, index); }
 
 void BasicEnemy::Provoke(GameObject* source) { EnemyBody::Provoke(*this, source); }
+
+void BasicEnemy::ReturnToPost() {
+  if (dead_ || controlled_ || faced_ || externallyDriven_) return;
+  transform->SetPosition(post_);
+  if (rigidBody_ != nullptr) {
+    rigidBody_->ignoreFriction = false;
+    rigidBody_->SetVelocity(vec2{0.0f, 0.0f});
+  }
+  aggro_ = false;
+  targetGO_ = nullptr;
+  aggroTimer_ = 0.0f;
+  if (state_ != 2 && state_ != 3) state_ = 0;
+  if (patrolState_ != nullptr) SwitchState(patrolState_);
+}
 
 void BasicEnemy::OnTargetSighted(GameObject* object, std::string tagName) {
   if (currentState_ != patrolState_ || object == nullptr) return;
@@ -264,7 +279,7 @@ void BasicEnemy::OnCollide(CollisionInfo& info) {
   PlatformerCharacter::OnCollide(info);
   if (controlled_ || info.other == nullptr || info.other->owner == nullptr) return;
   GameObject* other = info.other->owner;
-  if (other->GetComponent<TriggeredMovingPlatform>() == nullptr ||
+  if (other->GetComponent<Rideable>() == nullptr ||
       other->GetComponent<AABBCollider>() == nullptr)
     return;
   if (info.contact.y < transform->globalPosition.y && currentState_ == patrolState_ &&
@@ -272,35 +287,27 @@ void BasicEnemy::OnCollide(CollisionInfo& info) {
     static_cast<EnemyPatrolState*>(patrolState_)->TurnAround();
 }
 
+void BasicEnemy::Fields(FieldVisitor& v) { EnemyBody::Fields(*this, v, true); }
+
 void BasicEnemy::DrawInspector() {
   Character::DrawInspector();
   DrawPlatformerFields();
-  bool changed = false;
   ImGui::Text("Aggro Settings");
   ImGui::Separator();
-  changed |= InspectFloat("Damage", damage_);
-  changed |= InspectFloat("Attack Range (px)", attackRange_);
-  changed |= InspectFloat("Attack Interval (sec)", attackInterval_);
-  changed |= InspectFloat("Attack Delay (sec)", attackDelay_);
-  changed |= InspectFloat("Aggro Cooldown (sec)", aggroCooldown_);
+  bool changed = InspectFieldRowsOf(*this, {"Damage", "Attack Range (px)", "Attack Interval (sec)",
+                                            "Attack Delay (sec)", "Aggro Cooldown (sec)"});
   ImGui::NewLine();
   ImGui::Text("Targets");
   ImGui::Separator();
-  changed |= InspectTagList("Targets", targets_);
-  if (HasTarget("Player")) {
-    changed |= InspectBool("Player faced?", playerFaced_);
-    changed |= InspectBool("Player faceless?", playerFaceless_);
-  }
+  changed |= InspectFieldRowsOf(*this, {"Targets", "Player faced?", "Player faceless?"});
   ImGui::NewLine();
   ImGui::Text("Movement Settings");
   ImGui::Separator();
-  changed |= InspectFloat("Walk Speed", walkSpeed_);
-  changed |= InspectFloat("Chase Speed", chaseSpeed_);
+  changed |= InspectFieldRowsOf(*this, {"Walk Speed", "Chase Speed"});
   ImGui::NewLine();
   ImGui::Text("Patrol limits (0 = no limit)");
   ImGui::Separator();
-  changed |= InspectFloat("Left limit", leftLimit_);
-  changed |= InspectFloat("Right limit", rightLimit_);
+  changed |= InspectFieldRowsOf(*this, {"Left limit", "Right limit"});
   ImGui::NewLine();
   ImGui::Text("Patrol Random Time");
   ImGui::Text("Min");

@@ -71,7 +71,9 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   std::vector<Tag> targets_;
   bool playerFaceless_ = false;
   bool playerFaced_ = false;
+  bool targetsPlayer_ = false;  // the targets name the Player: the inspector shows the faced pair
   bool externallyDriven_ = false;  // the tutorial drives it; no AI state
+  vec2 post_{0.0f, 0.0f};          // where it stood when the level began
 
   BasicEnemy() = default;
   ~BasicEnemy() override;
@@ -86,6 +88,7 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   void LateUpdate() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
   void TakeDirectDamage(float amount) override;
@@ -100,6 +103,10 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   void StartAttack(int kind);
   void SetAnimationState(int index);
   void Provoke(GameObject* source);
+  // Back where it stood when the level began, patrolling, chasing nothing: a body that comes
+  // back at a checkpoint is not handed to the enemy that chased it there. A dead, steered or
+  // externally driven enemy stays as it is.
+  void ReturnToPost();
   void SwitchState(BehaviourBaseState* next);
   void PlaySound(int index);
   float HitPoints() const { return maxHp_ - damageTaken_; }

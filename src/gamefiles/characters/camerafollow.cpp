@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamefiles/characters/aimrotation.h"
 #include "gamefiles/characters/cameracontroller.h"
 #include "gamefiles/characters/limitedarea.h"
 #include "gamefiles/characters/triggeredarea.h"
@@ -16,6 +17,7 @@
 #include "physics/circlecollider.h"
 #include "physics/collisiondispatch.h"
 #include "physics/rigidbody2d.h"
+#include "system/controller.h"
 #include "system/input.h"
 #include "system/programstate.h"
 
@@ -26,11 +28,56 @@ TriggeredArea* triggeredCameraArea = nullptr;
 Mask* followMask = nullptr;
 Player* followPlayer = nullptr;
 CircleCollider* followMaskCollider = nullptr;
+bool cameraHeldForTheAim = false;
 
 namespace {
 
 constexpr int kRespawnAnimation = 23;
 constexpr float kBodyInViewShare = 0.75f;
+constexpr float kBodyAtRest = 0.5f;  // world units a body may move in a step and count as still
+
+// What the aim hold compares with the step before.
+struct AimHoldState {
+  bool pointerPlaced = false;  // the pointer has moved since the level began
+  vec2 bodyBefore{0.0f, 0.0f};
+  Character* body = nullptr;
+  float zoomBefore = 0.0f;
+};
+AimHoldState aimHold;
+
+// Whether the player is aiming: the pointer they placed and the body both rest, the body well in
+// view. The camera then holds still, so that the world under the pointer does not slide: the mask
+// flies to the pointer's world point and the camera follows the mask, which carried the point
+// along and kept the view gliding for seconds after the hand had stopped.
+bool AimingWithARestingPointer(Character* body) {
+  const bool pointerMoved = cursorPosition.x != previousCursorPosition.x || cursorPosition.y != previousCursorPosition.y;
+  if (pointerMoved) aimHold.pointerPlaced = true;
+  const vec2 at = body->transform->globalPosition;
+  const bool sameBody = aimHold.body == body;
+  const float moved = std::fmax(std::fabs(at.x - aimHold.bodyBefore.x), std::fabs(at.y - aimHold.bodyBefore.y));
+  aimHold.body = body;
+  aimHold.bodyBefore = at;
+  if (!aimHold.pointerPlaced || pointerMoved || !sameBody || moved > kBodyAtRest) return false;
+  if (!inputHasFocus || Input::IsControllerConnected()) return false;
+  if (followPlayer && followPlayer->animState_ == kRespawnAnimation) return false;
+  const float halfW = Camera::kViewWidth / Camera::zoom * 0.5f * kBodyInViewShare;
+  const float halfH = Camera::kViewHeight / Camera::zoom * 0.5f * kBodyInViewShare;
+  const vec2 centre{-Camera::position.x, -Camera::position.y};
+  return std::fabs(at.x - centre.x) <= halfW && std::fabs(at.y - centre.y) <= halfH;
+}
+
+// A zoom while the camera holds for the aim (the merge button's zoom) keeps the world point under
+// the pointer where it was: the view zooms about the pointer, not the screen's centre.
+void KeepThePointersWorldPointThroughTheZoom() {
+  const float before = aimHold.zoomBefore;
+  aimHold.zoomBefore = Camera::zoom;
+  if (!cameraHeldForTheAim || before <= 0.0f || Camera::zoom == before) return;
+  const vec2 centre{-Camera::position.x, -Camera::position.y};
+  const vec2 pointer = AimRotation::CursorWorld();
+  // Zoomed about the centre, the pointer's offset from it shrank by before / zoom.
+  const vec2 shift = (pointer - centre) * (Camera::zoom / before - 1.0f);
+  Camera::SetPosition(-(centre.x + shift.x), -(centre.y + shift.y), Camera::position.z);
+}
 
 // The body's box: its own AABBCollider, or while that is switched off the one of its
 // "FacedCollider" child (the box it has while the mask sits on it).
@@ -100,26 +147,37 @@ void FollowFreely(Character* body) {
   const float W = Camera::kViewWidth / Camera::zoom, H = Camera::kViewHeight / Camera::zoom;
   const float near = s.zoomBoundaryThreshold - 0.1f, far = s.zoomBoundaryThreshold + 0.1f;
 
+  // While the merge button is held, or the player aims with a resting pointer, the view stays put:
+  // the mask flies to the pointer's world point, which a moving camera would carry off the head or
+  // switch the pointer rests on.
+  const bool aiming = cameraHeldForTheAim || (followMask->mergeInputHeld_ && !followMask->merged_);
+  // The zoom goal of this step, and whether reaching it puts the original minimum back.
+  float zoomGoal = 0.0f;
+  bool hasGoal = true, restoresMinZoom = false;
   if (dx > Camera::kViewWidth / s.minZoom * s.boundaryThreshold ||
       dy > Camera::kViewHeight / s.minZoom * s.boundaryThreshold) {
     LockPlayerMovement(followPlayer);
-    if (ZoomTowards(s.maxZoom, zoomStep)) s.minZoom = s.originalMinZoom;
+    zoomGoal = s.maxZoom;
+    restoresMinZoom = true;
     focus = mask;
   } else if (dx > W * s.boundaryThreshold || dy > H * s.boundaryThreshold) {
     UnlockPlayerMovement(followPlayer);
-    if (ZoomTowards(s.minZoom, zoomStep)) s.minZoom = s.originalMinZoom;
+    zoomGoal = s.minZoom;
+    restoresMinZoom = true;
   } else {
     UnlockPlayerMovement(followPlayer);
     if (dx < W * near && dy < H * near) {
-      ZoomTowards(s.maxZoom, zoomStep);
+      zoomGoal = s.maxZoom;
     } else if (dx > W * far && dy > H * far) {
-      if (ZoomTowards(s.minZoom, zoomStep)) s.minZoom = s.originalMinZoom;
+      zoomGoal = s.minZoom;
+      restoresMinZoom = true;
+    } else {
+      hasGoal = false;  // the zoom stays
     }
   }
+  if (!aiming && hasGoal && ZoomTowards(zoomGoal, zoomStep) && restoresMinZoom)
+    s.minZoom = s.originalMinZoom;
   focus = KeepBodyInView(focus, bodyPosition, W, H);
-  // While the merge button is held the view stays put: the mask flies to the pointer's world point,
-  // which a moving camera would carry off the head the pointer rests on.
-  const bool aiming = followMask->mergeInputHeld_ && !followMask->merged_;
   if (!aiming) Camera::MoveTowards(vec2{-focus.x, -focus.y}, 40.0f);
   currentCameraArea = nullptr;
 }
@@ -154,6 +212,8 @@ void UpdateCameraFollow() {
   Character* body = followMask->currentBodyControl_;
   if (!body || !body->transform || !followMask->transform) return;
   AABBCollider* bodyBox = BodyBox(body);
+  cameraHeldForTheAim = AimingWithARestingPointer(body);
+  KeepThePointersWorldPointThroughTheZoom();
 
   if (triggeredCameraArea) {
     triggeredCameraArea->mask_ = followMask;
@@ -176,6 +236,8 @@ void SetCameraFollowTargets(Mask* mask, Player* player) {
   followPlayer = player;
   followMaskCollider = mask && mask->owner ? mask->owner->GetComponent<CircleCollider>() : nullptr;
   for (CameraController* area : CameraControllerList) area->mask_ = mask;
+  aimHold = AimHoldState{};
+  cameraHeldForTheAim = false;
 }
 
 void ClearCameraFollow() {
@@ -186,6 +248,8 @@ void ClearCameraFollow() {
   followMaskCollider = nullptr;
   currentCameraArea = nullptr;
   triggeredCameraArea = nullptr;
+  aimHold = AimHoldState{};
+  cameraHeldForTheAim = false;
 }
 
 void FollowSettingFields(FieldVisitor& v, float& zoomBoundaryThreshold, float& boundaryThreshold,

@@ -29,6 +29,9 @@ inline TriggeredArea*& activeTriggeredArea = triggeredCameraArea;
 extern Mask* followMask;
 extern Player* followPlayer;
 extern CircleCollider* followMaskCollider;
+// This step the player aims with a resting pointer (and a resting body, well in view): the free
+// follow and the limited areas neither glide nor zoom, so the world under the pointer stays put.
+extern bool cameraHeldForTheAim;
 
 // The level's camera control, once per fixed step after the tile collisions.
 void UpdateCameraFollow();

@@ -10,14 +10,11 @@ std::string CameraObject::Serialize() { return std::string(TypeName) + "\n" + Wr
 bool CameraObject::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
 
 void CameraObject::Fields(FieldVisitor& v) {
-  FollowSettingFields(v, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate);
+  FollowSettingFields(v, settings.zoomBoundaryThreshold, settings.boundaryThreshold, settings.maxZoom,
+                      settings.originalMinZoom, settings.minZoom, settings.zoomRate);
 }
 
 Component* CameraObject::Clone() { return new CameraObject(*this); }
-
-CameraFollowSettings CameraObject::Settings() const {
-  return {zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate};
-}
 
 void CameraObject::OnInit() {
   if (transform)

@@ -7,12 +7,7 @@ class CameraObject : public Component {
  public:
   static constexpr const char* TypeName = "class CameraObject";
 
-  float zoomBoundaryThreshold = 0.53f;
-  float boundaryThreshold = 0.63f;
-  float maxZoom = 0.8f;
-  float originalMinZoom = 0.3f;
-  float minZoom = 0.3f;
-  float zoomRate = 0.225f;
+  CameraFollowSettings settings{0.53f, 0.63f, 0.8f, 0.3f, 0.3f, 0.225f};
 
   CameraObject() = default;
   ~CameraObject() override = default;
@@ -23,7 +18,7 @@ class CameraObject : public Component {
   void OnInit() override;
   void Fields(FieldVisitor& visitor) override;
 
-  CameraFollowSettings Settings() const;
+  CameraFollowSettings Settings() const { return settings; }
 
  protected:
   CameraObject(const CameraObject&) = default;

@@ -8,14 +8,11 @@ std::string CameraPropertiesController::Serialize() { return std::string(TypeNam
 bool CameraPropertiesController::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
 
 void CameraPropertiesController::Fields(FieldVisitor& v) {
-  FollowSettingFields(v, zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate);
+  FollowSettingFields(v, settings.zoomBoundaryThreshold, settings.boundaryThreshold, settings.maxZoom,
+                      settings.originalMinZoom, settings.minZoom, settings.zoomRate);
 }
 
 Component* CameraPropertiesController::Clone() { return new CameraPropertiesController(*this); }
-
-CameraFollowSettings CameraPropertiesController::Settings() const {
-  return {zoomBoundaryThreshold, boundaryThreshold, maxZoom, originalMinZoom, minZoom, zoomRate};
-}
 
 void CameraPropertiesController::OnCollide(CollisionInfo& info) {
   cameraFollowSettings = Settings();

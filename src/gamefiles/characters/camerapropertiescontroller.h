@@ -7,12 +7,7 @@ class CameraPropertiesController : public Component {
  public:
   static constexpr const char* TypeName = "class CameraPropertiesController";
 
-  float zoomBoundaryThreshold = 0.53f;
-  float boundaryThreshold = 0.63f;
-  float maxZoom = 0.8f;
-  float originalMinZoom = 0.3f;
-  float minZoom = 0.3f;
-  float zoomRate = 0.3f;
+  CameraFollowSettings settings{0.53f, 0.63f, 0.8f, 0.3f, 0.3f, 0.3f};
 
   CameraPropertiesController() = default;
   ~CameraPropertiesController() override = default;
@@ -23,7 +18,7 @@ class CameraPropertiesController : public Component {
   void OnCollide(CollisionInfo& info) override;
   void Fields(FieldVisitor& visitor) override;
 
-  CameraFollowSettings Settings() const;
+  CameraFollowSettings Settings() const { return settings; }
 
  protected:
   CameraPropertiesController(const CameraPropertiesController&) = default;

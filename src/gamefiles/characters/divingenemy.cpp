@@ -8,6 +8,7 @@
 #include "gamefiles/behaviours/behaviourbasestate.h"
 #include "gamefiles/characters/characterattackregion.h"
 #include "gamefiles/characters/enemybody.h"
+#include "gamefiles/characters/enemyreturn.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
@@ -53,6 +54,7 @@ void DivingEnemy::OnInit() {
   dead_ = false;
   busy_ = false;
   renderer_ = owner->GetComponent<Renderer>();
+  return_ = owner->GetComponent<EnemyReturn>();
 }
 
 void DivingEnemy::OnFree() { LeavePlatformerList(); }
@@ -145,13 +147,37 @@ void DivingEnemy::Update() {
     if (AABBCollider* box = owner->GetComponent<AABBCollider>()) box->enabled = false;
     if (EnemyBody::FadeStep(*this)) {
       if (faced_ && mask_ != nullptr) mask_->Unmerge();
-      owner->SetActive(false, true);
+      if (return_ != nullptr)
+        return_->StartWaiting();
+      else
+        owner->SetActive(false, true);
     }
   } else {
     FollowOneShotAnimations();
   }
   EnemyBody::StepAnimationAndTimer(*this);
   AddStateDebugLines();
+}
+
+void DivingEnemy::Revive() {
+  dead_ = false;
+  damageTaken_ = 0.0f;
+  hitCooldown_ = 0.0f;
+  busy_ = airborneAttack_ = aggro_ = false;
+  canAttack_ = true;
+  targetGO_ = nullptr;
+  attackTimer_ = attackInterval_;
+  state_ = 0;
+  if (faced_) ControllableCharacter::Release();
+  SetControllable(false);
+  if (ownCollider_ != nullptr) ownCollider_->enabled = true;
+  if (facedCollider_ != nullptr) facedCollider_->enabled = false;
+  if (rigidBody_ != nullptr) {
+    rigidBody_->ignoreFriction = false;
+    rigidBody_->SetVelocity(vec2{0.0f, 0.0f});
+  }
+  if (renderer_ != nullptr) renderer_->colour_.w = 1.0f;
+  SetAnimationState(EnemyAnimation::Idle);
 }
 
 void DivingEnemy::AddStateDebugLines() {
@@ -167,25 +193,21 @@ void DivingEnemy::AddStateDebugLines() {
   }
 }
 
+void DivingEnemy::Fields(FieldVisitor& v) { EnemyBody::Fields(*this, v, false); }
+
 void DivingEnemy::DrawInspector() {
   Character::DrawInspector();
   DrawPlatformerFields();
   ImGui::Text("Aggro Settings");
   ImGui::Separator();
-  bool changed = InspectFloat("Damage", damage_);
+  bool changed = InspectFieldRowsOf(*this, {"Damage"});
   ImGui::NewLine();
   ImGui::Text("Targets");
   ImGui::Separator();
-  changed |= InspectTagList("Targets", targets_);
-  for (const Tag& tag : targets_) {
-    if (tag.name != "Player") continue;
-    changed |= InspectBool("Player faced?", playerFaced_);
-    changed |= InspectBool("Player faceless?", playerFaceless_);
-    break;
-  }
+  changed |= InspectFieldRowsOf(*this, {"Targets", "Player faced?", "Player faceless?"});
   ImGui::NewLine();
   ImGui::Text("Movement Settings");
   ImGui::Separator();
-  changed |= InspectFloat("Walk Speed", walkSpeed_);
+  changed |= InspectFieldRowsOf(*this, {"Walk Speed"});
   if (changed) OnInspectorChanged();
 }

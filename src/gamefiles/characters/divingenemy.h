@@ -9,6 +9,7 @@
 
 class BehaviourBaseState;
 class CharacterAttackRegion;
+class EnemyReturn;
 class GameObject;
 class Renderer;
 
@@ -54,6 +55,8 @@ class DivingEnemy : public ControllableCharacter, public PlatformerCharacter {
   std::vector<Tag> targets_;
   bool playerFaceless_ = false;
   bool playerFaced_ = false;
+  bool targetsPlayer_ = false;  // the targets name the Player: the inspector shows the faced pair
+  EnemyReturn* return_ = nullptr;  // the object's EnemyReturn, which brings it back after death
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -64,6 +67,7 @@ class DivingEnemy : public ControllableCharacter, public PlatformerCharacter {
   void Update() override;
   void LateUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void TakeDamage(float amount, GameObject* source, bool forwardToMask) override;
   void TakeDirectDamage(float amount) override;
@@ -75,6 +79,8 @@ class DivingEnemy : public ControllableCharacter, public PlatformerCharacter {
   void Release() override;
 
   void SetAnimationState(int index);
+  // Alive again with full hit points, idle, faceless and unsteered (EnemyReturn places it).
+  void Revive();
 
  private:
   void EnterDying();

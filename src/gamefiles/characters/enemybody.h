@@ -9,6 +9,7 @@
 #include "components/renderer.h"
 #include "gamefiles/behaviours/behaviourbasestate.h"
 #include "gamefiles/characters/basicenemy.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/serialization.h"
 #include "system/programstate.h"
@@ -18,28 +19,41 @@ namespace EnemyBody {
 
 constexpr float kFadeStep = 0.1f;
 
-// The settings text both share, then the platformer block.
+// The settings both share, in file order. The diving enemy shows only some of them: the rest
+// are kept with its text.
+template <class Enemy>
+void Fields(Enemy& enemy, FieldVisitor& v, bool showsAll) {
+  enemy.targetsPlayer_ = false;
+  for (const Tag& tag : enemy.targets_) enemy.targetsPlayer_ |= tag.name == "Player";
+  const FieldOptions walkerOnly{.inspected = showsAll};
+  const FieldOptions drawnByClass{.inspected = false};  // the patrol time pair, or never shown
+  v.Field("Unused texts", enemy.unusedStrings_, drawnByClass);
+  v.Field("Unused number", enemy.unusedFloat_, drawnByClass);
+  v.Field("Damage", enemy.damage_);
+  v.Field("Patrol Random Time Min", enemy.patrolRandomTimeMin_, drawnByClass);
+  v.Field("Patrol Random Time Max", enemy.patrolRandomTimeMax_, drawnByClass);
+  v.Field("Aggro Cooldown (sec)", enemy.aggroCooldown_, walkerOnly);
+  v.Field("Attack Range (px)", enemy.attackRange_, walkerOnly);
+  v.Field("Attack Interval (sec)", enemy.attackInterval_, walkerOnly);
+  v.Field("Walk Speed", enemy.walkSpeed_);
+  v.Field("Chase Speed", enemy.chaseSpeed_, walkerOnly);
+  v.Field("Targets", enemy.targets_);
+  v.Field("Attack Delay (sec)", enemy.attackDelay_, walkerOnly);
+  v.Field("Player faced?", enemy.playerFaced_, {.shownWhen = &enemy.targetsPlayer_});
+  v.Field("Player faceless?", enemy.playerFaceless_, {.shownWhen = &enemy.targetsPlayer_});
+  v.Field("Left limit", enemy.leftLimit_, walkerOnly);
+  v.Field("Right limit", enemy.rightLimit_, walkerOnly);
+}
+
+// The settings text, then the platformer block.
 template <class Enemy>
 std::string Serialize(Enemy& enemy) {
-  return std::string(Enemy::TypeName) + "\n" +
-         WriteFields(enemy.unusedStrings_, enemy.unusedFloat_, enemy.damage_,
-                     enemy.patrolRandomTimeMin_, enemy.patrolRandomTimeMax_, enemy.aggroCooldown_,
-                     enemy.attackRange_, enemy.attackInterval_, enemy.walkSpeed_,
-                     enemy.chaseSpeed_) +
-         WriteTagList(enemy.targets_) +
-         WriteFields(enemy.attackDelay_, enemy.playerFaced_, enemy.playerFaceless_,
-                     enemy.leftLimit_, enemy.rightLimit_) +
-         enemy.PlatformerCharacter::Serialize();
+  return std::string(Enemy::TypeName) + "\n" + WriteFieldsOf(enemy) + enemy.PlatformerCharacter::Serialize();
 }
 
 template <class Enemy>
 bool Deserialize(Enemy& enemy, std::istream& stream) {
-  if (!ReadFields(stream, enemy.unusedStrings_, enemy.unusedFloat_, enemy.damage_,
-                  enemy.patrolRandomTimeMin_, enemy.patrolRandomTimeMax_, enemy.aggroCooldown_,
-                  enemy.attackRange_, enemy.attackInterval_, enemy.walkSpeed_, enemy.chaseSpeed_,
-                  enemy.targets_, enemy.attackDelay_, enemy.playerFaced_, enemy.playerFaceless_,
-                  enemy.leftLimit_, enemy.rightLimit_))
-    return false;
+  if (!ReadFieldsOf(stream, enemy)) return false;
   std::string line;
   ReadValueLine(stream, line);
   if (line.size() > 256) line.resize(256);

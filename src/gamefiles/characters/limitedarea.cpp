@@ -68,18 +68,20 @@ void LimitedArea::Apply() {
   const float dx = std::fabs(clampedMask.x - body.x), dy = std::fabs(clampedMask.y - body.y);
   Player* player = target_->owner ? target_->owner->GetComponent<Player>() : nullptr;
 
+  // Held for a resting pointer as the free follow is (camerafollow.h).
+  const bool held = cameraHeldForTheAim;
   vec2 lookAt = clampedFocus;
   if (dx > Camera::kViewWidth / minZoomAmount * 0.63f ||
       dy > Camera::kViewHeight / minZoomAmount * 0.63f) {
     if (player) LockPlayerMovement(player);
-    ZoomTowards(maxZoomAmount, step);
+    if (!held) ZoomTowards(maxZoomAmount, step);
     lookAt = clampedMask;
   } else if (dx > W * 0.63f || dy > H * 0.63f) {
     if (player) UnlockPlayerMovement(player);
-    ZoomTowards(minZoomAmount, step);
+    if (!held) ZoomTowards(minZoomAmount, step);
   } else {
     if (player) UnlockPlayerMovement(player);
-    if (dx < W * 0.43f && dy < H * 0.43f) ZoomTowards(maxZoomAmount, step);
+    if (!held && dx < W * 0.43f && dy < H * 0.43f) ZoomTowards(maxZoomAmount, step);
   }
-  Camera::MoveTowards(vec2{-lookAt.x, -lookAt.y}, 40.0f);
+  if (!held) Camera::MoveTowards(vec2{-lookAt.x, -lookAt.y}, 40.0f);
 }

@@ -11,8 +11,9 @@
 #include "components/renderer.h"
 #include "gamefiles/characters/triggeredarea.h"
 #include "gamefiles/characters/aimrotation.h"
-#include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/characters/characterhooks.h"
 #include "gamefiles/characters/controllablecharacter.h"
+#include "gamefiles/characters/cooldowndisplay.h"
 #include "gamefiles/characters/maskreticle.h"
 #include "gamefiles/characters/facepoints.h"
 #include "gamefiles/characters/maskshield.h"
@@ -21,14 +22,12 @@
 #include "gamefiles/combat/weapon.h"
 #include "objects/fieldvisitor.h"
 #include "ui/bosshpui.h"
-#include "ui/userinterface.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/objectregistry.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
-#include "managers/tutorialmanager.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "physics/aabbcollider.h"
@@ -221,7 +220,7 @@ void Mask::OnInit() {
   LoadModeData();
   SetTrailColours(mode_ == MaskOffence ? offenceTrailColour_ : mode_ == MaskUtility ? utilityTrailColour_ : defenceTrailColour_);
 
-  if (CurrentSceneIsTutorial()) {
+  if (SceneIsTutorial()) {
     frozen_ = true;
     tutorialHeld_ = true;
     GameObject* playerObj = transform->parent != nullptr ? transform->parent->owner : nullptr;
@@ -616,7 +615,7 @@ void Mask::RaiseShield() {
 
 void Mask::FireShot() {
   const vec2 here = transform->globalPosition;
-  BulletManager::Fire(transform, vec2{here.x + aimDirection_.x, here.y + aimDirection_.y});
+  if (characterHooks.fireBullet) characterHooks.fireBullet(transform, vec2{here.x + aimDirection_.x, here.y + aimDirection_.y});
 }
 
 void Mask::HandleFireInput() {

@@ -8,6 +8,7 @@
 
 class Animator;
 class BossHPUI;
+class CooldownDisplay;
 class ChildKeyFrameAnimator;
 class ControllableCharacter;
 class MaskShield;
@@ -18,7 +19,6 @@ class RigidBody2D;
 class SoundPlayer;
 class Transform;
 class TriggeredArea;
-class UserInterface;
 class Weapon;
 
 enum MaskMode : int { MaskOffence = 0, MaskUtility = 1, MaskDefence = 2 };
@@ -105,7 +105,7 @@ class Mask : public Character, public CanPlaySound {
   BossHPUI* innerBar_ = nullptr;
   bool dieEffect2Played_ = false;
   bool followLocked_ = false;
-  UserInterface* userInterface_ = nullptr;
+  CooldownDisplay* userInterface_ = nullptr;
 
   static inline Mask* instance = nullptr;  // the live mask
   static inline float savedZoom = 1.0f;    // camera zoom kept while the merge input is held

@@ -6,12 +6,12 @@
 #include "components/renderer.h"
 #include "gamefiles/characters/aimrotation.h"
 #include "gamefiles/characters/character.h"
+#include "gamefiles/characters/characterhooks.h"
 #include "gamefiles/characters/mask.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scene.h"
-#include "managers/tutorialmanager.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
 #include "system/controller.h"
@@ -33,7 +33,7 @@ void MaskReticle::OnInit() {
   if (GameObject* maskObject = GameObject::Find("Mask")) mask_ = maskObject->GetComponent<Mask>();
   if (owner->renderer != nullptr) owner->renderer->enabled = false;
   if (Transform* image = transform->FindByName("Image")) image_ = image->owner->GetComponent<Renderer>();
-  if (image_ != nullptr && CurrentSceneIsTutorial()) image_->enabled = false;
+  if (image_ != nullptr && SceneIsTutorial()) image_->enabled = false;
 }
 
 GameObject* MaskReticle::HeadInReach() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "gamefiles/characters/rideable.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -137,7 +137,7 @@ void PlatformerCharacter::OnCollide(CollisionInfo& info) {
   grounded_ = true;
   state_ = PlatformerLand;
   GameObject* other = info.other->owner;
-  ridingPlatform_ = other != nullptr ? other->GetComponent<TriggeredMovingPlatform>() : nullptr;
+  ridingPlatform_ = other != nullptr ? other->GetComponent<Rideable>() : nullptr;
   if (ridingPlatform_ != nullptr) {
     platformContactTimer_ = 0.0f;
     ridingPlatform_->rider_ = rigidBody_;

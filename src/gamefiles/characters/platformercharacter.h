@@ -3,7 +3,7 @@
 
 #include "gamefiles/characters/character.h"
 
-class TriggeredMovingPlatform;
+class Rideable;
 
 // PlatformerState values.
 enum PlatformerState : int {
@@ -27,7 +27,7 @@ class PlatformerCharacter : public virtual Character {
   float moveForce_ = 0.0f;  // "Horizontal Move Force"
   float jumpForce_ = 0.0f;  // "Jump Force"
   int state_ = 0;           // PlatformerState
-  TriggeredMovingPlatform* ridingPlatform_ = nullptr;
+  Rideable* ridingPlatform_ = nullptr;
   float platformContactTimer_ = 0.0f;  // seconds since the last landing on ridingPlatform_
   float airborneTime_ = 0.0f;          // seconds since the last landing
 

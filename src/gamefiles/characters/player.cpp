@@ -6,24 +6,18 @@
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
 #include "gamefiles/characters/basicenemy.h"
-#include "gamefiles/boss/boss.h"
-#include "gamefiles/combat/bulletmanager.h"
-#include "gamefiles/levelobjects/checkpoint.h"
+#include "gamefiles/characters/characterhooks.h"
+#include "gamefiles/characters/cooldowndisplay.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/maskshield.h"
-#include "gamefiles/story/dialoguebox.h"
 #include "gamefiles/story/npc.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "gamefiles/combat/weapon.h"
-#include "graphics/camera.h"
 #include "objects/fieldvisitor.h"
 #include "ui/bosshpui.h"
-#include "ui/userinterface.h"
-#include "ui/levelfadetransitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
-#include "managers/tutorialmanager.h"
 #include "objects/sceneindices.h"
 #include "objects/scenelist.h"
 #include "objects/serialization.h"
@@ -146,26 +140,8 @@ void Player::Reset() {
   sortCharges_ = PlayerOperation::SortChargesForm0;
 }
 
-namespace {
-
-void FreezeForDialogue(Player* player) {
-  if (player != nullptr) player->Freeze(true);
-}
-
-void ReleaseAfterDialogue(Player* player, Mask* mask) {
-  if (mask != nullptr && !mask->tutorialHeld_) mask->frozen_ = false;
-  if (player == nullptr) return;
-  player->frozen_ = false;
-  player->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
-  for (BasicEnemy* enemy : BasicEnemyList) enemy->frozen_ = false;
-}
-
-}  // namespace
-
 void Player::OnInit() {
-  inTutorial_ = CurrentSceneIsTutorial();
-  dialogueFreezeCharacters = FreezeForDialogue;
-  dialogueReleaseCharacters = ReleaseAfterDialogue;
+  inTutorial_ = SceneIsTutorial();
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
   collider_ = owner->GetComponent<Collider>();
   JoinPlatformerList();
@@ -366,7 +342,7 @@ float Player::FacelessScaled(float seconds) const {
 void Player::OffenceAttack() {
   if (animState_ == AnimAttack || attackTimer_ > 0.0f) return;
   const vec2 here = transform->globalPosition;
-  BulletManager::Fire(transform, vec2{here.x + facing_, here.y});
+  if (characterHooks.fireBullet) characterHooks.fireBullet(transform, vec2{here.x + facing_, here.y});
   SetAnimationState(AnimAttack);
   state_ = PlatformerAction;
   PlaySound(SoundSlash);
@@ -728,44 +704,24 @@ void Player::RestoreHealth() {
 
 void Player::UpdateDeathFade() {
   if (!dead_ || animState_ != AnimDeath || animator_ == nullptr || animator_->playing) return;
-  for (LevelFadeTransitor* fade : LevelFadeTransitorList) {
-    if (fade->state_ != FadeDeathFadeIn && fade->alpha_ < 1.0f) {
-      fade->state_ = FadeDeathFadeIn;
-      fade->owner->SetActive(true, true);
-      continue;
-    }
-    if (fade->alpha_ < 1.0f) continue;
-    fade->timer_ = 0.0f;
-    fade->alpha_ = 1.0f;
-    fade->state_ = FadeDeathHold;
-    damageTaken_ = 0.0f;
-    dead_ = false;
-    // Input stays blocked through the black hold; the fade starts the respawn animation as it
-    // clears (StartRespawnAnimation), so the respawn ends once and only then.
-    respawning_ = true;
-    if (mask_ != nullptr) mask_->Unmerge();
-    MoveToCheckpoint();
-    return;
-  }
+  if (characterHooks.coverScreenForRespawn == nullptr || !characterHooks.coverScreenForRespawn()) return;
+  damageTaken_ = 0.0f;
+  dead_ = false;
+  // Input stays blocked through the black hold; the fade starts the respawn animation as it
+  // clears (StartRespawnAnimation), so the respawn ends once and only then.
+  respawning_ = true;
+  if (mask_ != nullptr) mask_->Unmerge();
+  MoveToCheckpoint();
 }
 
-void Player::MoveToCheckpoint() {
-  if (Checkpoint::player == nullptr || Checkpoint::mask == nullptr) return;
-  Checkpoint::player->transform->SetPosition(Checkpoint::playerRespawnPos);
-  Checkpoint::mask->transform->SetPosition(Checkpoint::maskRespawnPos);
-  // A cut to the body: a camera gliding back from where the body died carries the pointer's world
-  // point with it, the mask flew there, and the follow held the body back as too far from it.
-  Camera::SetPosition(-Checkpoint::playerRespawnPos.x, -Checkpoint::playerRespawnPos.y, Camera::position.z);
-  Checkpoint::player->movementLocked = false;
-  Checkpoint::player->RestoreHealth();
-  if (Checkpoint::boss != nullptr) Checkpoint::boss->ResetFight();
+bool Player::MoveToCheckpoint() {
+  return characterHooks.moveToCheckpoint != nullptr && characterHooks.moveToCheckpoint();
 }
 
 void Player::ReturnToCheckpoint() {
   if (dead_) return;  // the death's own fade brings it back
   if (mask_ != nullptr && mask_->merged_) mask_->Unmerge();
-  MoveToCheckpoint();
-  if (Checkpoint::player == nullptr) {
+  if (!MoveToCheckpoint()) {
     // No checkpoint published: the level's start is the only safe place left.
     transform->SetPosition(levelStart_);
   }

@@ -10,10 +10,10 @@
 
 class Animator;
 class BossHPUI;
+class CooldownDisplay;
 class NPC;
 class SoundPlayer;
 class Transform;
-class UserInterface;
 class Weapon;
 
 enum PlayerForm : int { FormNone = 0, FormOffence = 1, FormUtility = 2, FormDefence = 3 };
@@ -89,7 +89,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float savedAttackCooldown_ = 0.0f;
   float savedDashCooldown_ = 0.0f;
   BossHPUI* innerBar_ = nullptr;
-  UserInterface* userInterface_ = nullptr;
+  CooldownDisplay* userInterface_ = nullptr;
   vec2 levelStart_{0.0f, 0.0f};
 
   std::string Serialize() override;
@@ -145,7 +145,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float FacelessScaled(float seconds) const;
   int IdleAnimation() const { return currentForm_ * 5 + AnimIdle; }
   void ApplyDamage(float applied);
-  void MoveToCheckpoint();  // body and mask to the respawn points, full health, boss reset
+  bool MoveToCheckpoint();  // characterHooks.moveToCheckpoint: false when no checkpoint is published
   void Die();
   void HandleGodModeKey();
 };

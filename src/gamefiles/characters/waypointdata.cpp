@@ -7,7 +7,7 @@
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "physics/collider.h"
 #include "system/programstate.h"
 
@@ -16,10 +16,10 @@ const char* const kActionNames[] = {"Walk", "Jump", "Stop", "Attack", "Turn arou
 constexpr unsigned int kActionCount = 5;
 }  // namespace
 
-std::string WaypointData::Serialize() { return std::string(TypeName) + "\n" + WriteFields(action_); }
+std::string WaypointData::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool WaypointData::Deserialize(std::istream& stream) {
-  ReadFields(stream, action_);
+  ReadFieldsOf(stream, *this);
   if (action_ >= kActionCount) {
     LogDebugConsole("WaypointData: unknown action " + std::to_string(action_) + ", using Walk");
     action_ = WaypointWalk;
@@ -28,6 +28,9 @@ bool WaypointData::Deserialize(std::istream& stream) {
   reachedTimer_ = 0.0f;
   return true;
 }
+
+// The action is picked from a combo of its names, drawn by DrawInspector.
+void WaypointData::Fields(FieldVisitor& v) { v.Field("Action", action_, {.inspected = false}); }
 
 Component* WaypointData::Clone() { return new WaypointData(*this); }
 

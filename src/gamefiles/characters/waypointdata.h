@@ -32,4 +32,5 @@ class WaypointData : public Component {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -3,7 +3,8 @@
 #include <imgui.h>
 
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
+#include "system/debugconsole.h"
 
 namespace {
 const char* const kWeaponTypeNames[] = {"Mask Offence", "Mask Utility", "Player Offence",
@@ -11,17 +12,22 @@ const char* const kWeaponTypeNames[] = {"Mask Offence", "Mask Utility", "Player 
 constexpr int kShownTypes = 5;
 }  // namespace
 
-std::string Weapon::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(static_cast<unsigned int>(weaponType_), damageMultiplier_);
-}
+std::string Weapon::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool Weapon::Deserialize(std::istream& stream) {
-  unsigned int type = static_cast<unsigned int>(weaponType_);
-  const bool ok = ReadFields(stream, type, damageMultiplier_);
+  const bool ok = ReadFieldsOf(stream, *this);
   // A type beyond the table would index past the pools; such a line fires nothing.
-  weaponType_ = type <= WeaponNone ? static_cast<int>(type) : WeaponNone;
+  if (weaponType_ < 0 || weaponType_ > WeaponNone) {
+    LogDebugConsole("Weapon: unknown \"Weapon Type\" " + std::to_string(weaponType_) + ", firing nothing");
+    weaponType_ = WeaponNone;
+  }
   return ok;
+}
+
+// The type is picked from a combo of its names, drawn by DrawInspector.
+void Weapon::Fields(FieldVisitor& v) {
+  v.Field("Weapon Type", weaponType_, {.inspected = false});
+  v.Field("Damage Multiplier", damageMultiplier_);
 }
 
 Component* Weapon::Clone() { return new Weapon(*this); }
@@ -41,5 +47,5 @@ void Weapon::DrawInspector() {
     }
     ImGui::EndCombo();
   }
-  if (InspectFloat("Damage Multiplier", damageMultiplier_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

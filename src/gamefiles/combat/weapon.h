@@ -23,4 +23,5 @@ class Weapon : public Component {
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -2,9 +2,11 @@
 
 #include "components/animator.h"
 #include "gamefiles/boss/boss.h"
+#include "gamefiles/characters/enemyreturn.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
+#include "graphics/camera.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
@@ -89,6 +91,21 @@ void Checkpoint::OnCollide(CollisionInfo& info) {
   }
   player->RestoreHealth();
   handled_ = true;
+}
+
+bool Checkpoint::MoveToRespawn() {
+  if (player == nullptr) return false;
+  if (mask == nullptr) return true;
+  player->transform->SetPosition(playerRespawnPos);
+  mask->transform->SetPosition(maskRespawnPos);
+  // A cut to the body: a camera gliding back from where the body died carries the pointer's world
+  // point with it, the mask flew there, and the follow held the body back as too far from it.
+  Camera::SetPosition(-playerRespawnPos.x, -playerRespawnPos.y, Camera::position.z);
+  player->movementLocked = false;
+  player->RestoreHealth();
+  EnemyReturn::AtBodyRespawn();
+  if (boss != nullptr) boss->ResetFight();
+  return true;
 }
 
 void Checkpoint::ClearStatics() {

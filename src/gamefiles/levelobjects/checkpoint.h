@@ -40,6 +40,9 @@ class Checkpoint : public Component {
   void Fields(FieldVisitor& visitor) override;
 
   static void ClearStatics();
+  // Body and mask to the respawn points, full health, the boss fight reset; false (nothing moved)
+  // before a checkpoint has published the level's player.
+  static bool MoveToRespawn();
 
  private:
   // The body wearing the mask touches with its "FacedCollider" (tag FacedPlayer): a checkpoint

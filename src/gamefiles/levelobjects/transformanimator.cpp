@@ -7,7 +7,7 @@
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "system/programstate.h"
 
 namespace {
@@ -34,19 +34,29 @@ bool ModeCombo(const char* id, unsigned int& mode) {
 
 }  // namespace
 
-std::string TransformAnimator::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(scale_, rotate_, translate_, scaleMode_, rotateMode_, translateMode_, scaleSpeed_, rotateSpeed_,
-                     acceleration_, initialVelocity_);
-}
+std::string TransformAnimator::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool TransformAnimator::Deserialize(std::istream& stream) {
-  ReadFields(stream, scale_, rotate_, translate_, scaleMode_, rotateMode_, translateMode_, scaleSpeed_, rotateSpeed_,
-             acceleration_, initialVelocity_);
+  ReadFieldsOf(stream, *this);
   scaleMode_ = CheckedMode(scaleMode_, "scale");
   rotateMode_ = CheckedMode(rotateMode_, "rotate");
   translateMode_ = CheckedMode(translateMode_, "translate");
   return true;
+}
+
+// Each channel's speed shows while the channel is on; the modes are combos of their names, drawn
+// by DrawInspector.
+void TransformAnimator::Fields(FieldVisitor& v) {
+  v.Field("Scale", scale_);
+  v.Field("Rotate", rotate_);
+  v.Field("Translate", translate_);
+  v.Field("Scale mode", scaleMode_, {.inspected = false});
+  v.Field("Rotate mode", rotateMode_, {.inspected = false});
+  v.Field("Translate mode", translateMode_, {.inspected = false});
+  v.Field("Scale speed / sec", scaleSpeed_, {.shownWhen = &scale_});
+  v.Field("Rotate speed / sec", rotateSpeed_, {.shownWhen = &rotate_});
+  v.Field("Acceleration", acceleration_, {.shownWhen = &translate_});
+  v.Field("Initial Velocity", initialVelocity_, {.shownWhen = &translate_});
 }
 
 Component* TransformAnimator::Clone() { return new TransformAnimator(*this); }
@@ -104,24 +114,14 @@ void TransformAnimator::Update() {
 }
 
 void TransformAnimator::DrawInspector() {
-  bool changed = InspectBool("Scale", scale_);
-  if (scale_) {
-    changed |= InspectVec2("Scale speed / sec", scaleSpeed_);
-    ModeCombo("##ScaleType", scaleMode_);
-  }
+  bool changed = InspectFieldRowsOf(*this, {"Scale", "Scale speed / sec"});
+  if (scale_) ModeCombo("##ScaleType", scaleMode_);
   if (!inspectorIdSuffix.empty()) ImGui::Separator();
-  changed |= InspectBool("Rotate", rotate_);
-  if (rotate_) {
-    changed |= InspectFloat("Rotate speed / sec", rotateSpeed_);
-    ModeCombo("##RotateType", rotateMode_);
-  }
+  changed |= InspectFieldRowsOf(*this, {"Rotate", "Rotate speed / sec"});
+  if (rotate_) ModeCombo("##RotateType", rotateMode_);
   if (!inspectorIdSuffix.empty()) ImGui::Separator();
-  changed |= InspectBool("Translate", translate_);
-  if (translate_) {
-    changed |= InspectVec2("Initial Velocity", initialVelocity_);
-    changed |= InspectVec2("Acceleration", acceleration_);
-    ModeCombo("##TranslateType", translateMode_);
-  }
+  changed |= InspectFieldRowsOf(*this, {"Translate", "Initial Velocity", "Acceleration"});
+  if (translate_) ModeCombo("##TranslateType", translateMode_);
   if (!inspectorIdSuffix.empty()) ImGui::Separator();
   if (changed) OnInspectorChanged();
 }

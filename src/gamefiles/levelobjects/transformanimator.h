@@ -35,4 +35,5 @@ class TransformAnimator : public Component {
   void OnInit() override;
   void Update() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 };

@@ -1,11 +1,9 @@
 #pragma once
+#include "gamefiles/characters/rideable.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
-#include "physics/movable.h"
-
-class RigidBody2D;
 
 // Travels once between its start and "nextPos" per trigger and carries the body standing on it.
-class TriggeredMovingPlatform : public Movable, public TriggerableInterface {
+class TriggeredMovingPlatform : public Rideable, public TriggerableInterface {
  public:
   static constexpr const char* TypeName = "class TriggeredMovingPlatform";
 
@@ -17,9 +15,6 @@ class TriggeredMovingPlatform : public Movable, public TriggerableInterface {
   vec2 end_{0.0f, 0.0f};
   vec2 nextPos_{0.0f, 0.0f};  // "nextPos", world
   float tripTimer_ = 0.0f;
-  // Set by a character landing on the platform; dropped 0.02 s after its last contact.
-  RigidBody2D* rider_ = nullptr;
-  float riderTimer_ = 0.0f;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -32,12 +27,6 @@ class TriggeredMovingPlatform : public Movable, public TriggerableInterface {
   bool Trigger() override;
   bool IsAtStart() override { return atStart_; }
   float GetDuration() override { return timeToMove_; }
-
-  // What a landing character calls: it rides from now on.
-  void SetRider(RigidBody2D* body) {
-    rider_ = body;
-    riderTimer_ = 0.0f;
-  }
 
   // A lift with its own pad riding on it (a PlayerCollideSwitch child) comes back to its start
   // once it has stood empty this long at the far end: it must be there whenever the player comes

@@ -7,9 +7,9 @@
 #include "gamefiles/characters/player.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "system/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
 
@@ -18,15 +18,22 @@ constexpr float kDialogueDelay = 1.2f;
 const char* const kModeNames[] = {"Offence", "Utility", "Defence"};
 }  // namespace
 
-std::string UnlockModeSwitch::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(static_cast<unsigned int>(modeToUnlock_), dialogueBoxName_);
-}
+std::string UnlockModeSwitch::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool UnlockModeSwitch::Deserialize(std::istream& stream) {
-  unsigned int mode = static_cast<unsigned int>(modeToUnlock_);
-  const bool ok = ReadFields(stream, mode, dialogueBoxName_);
-  modeToUnlock_ = mode <= 2 ? static_cast<int>(mode) : 0;  // anything else counts as Offence
+  const bool ok = ReadFieldsOf(stream, *this);
+  if (modeToUnlock_ < 0 || modeToUnlock_ > 2) {
+    LogDebugConsole("UnlockModeSwitch: unknown \"Mode To Unlock\" " + std::to_string(modeToUnlock_) +
+                    ", using Offence");
+    modeToUnlock_ = 0;
+  }
   return ok;
+}
+
+// The mode is picked from a combo of its names, drawn by DrawInspector.
+void UnlockModeSwitch::Fields(FieldVisitor& v) {
+  v.Field("Mode To Unlock", modeToUnlock_, {.inspected = false});
+  v.Field("Name of Dialogue Box", dialogueBoxName_);
 }
 
 Component* UnlockModeSwitch::Clone() { return new UnlockModeSwitch(*this); }
@@ -41,7 +48,7 @@ void UnlockModeSwitch::DrawInspector() {
     }
     ImGui::EndCombo();
   }
-  if (InspectString("Name of Dialogue Box", dialogueBoxName_)) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }
 
 void UnlockModeSwitch::OnInit() {

@@ -31,6 +31,7 @@ class UnlockModeSwitch : public Component, public TriggerableInterface {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // The trigger interface: false once taken.
   bool Trigger() override;

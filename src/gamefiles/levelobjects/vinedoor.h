@@ -27,6 +27,7 @@ class VineDoor : public Component, public TriggerableInterface, public CanPlaySo
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
+  void OnCollide(CollisionInfo& info) override;
   void Fields(FieldVisitor& visitor) override;
 
   bool Trigger() override;

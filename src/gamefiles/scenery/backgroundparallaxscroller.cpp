@@ -6,16 +6,22 @@
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "system/errorlog.h"
 
-std::string BackgroundParallaxScroller::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(scrollSpeedFactorX_, scrollSpeedFactorY, posOffset, uvOffset, uvLimits);
-}
+std::string BackgroundParallaxScroller::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool BackgroundParallaxScroller::Deserialize(std::istream& stream) {
-  ReadFields(stream, scrollSpeedFactorX_, scrollSpeedFactorY, posOffset, uvOffset, uvLimits);
+  ReadFieldsOf(stream, *this);
   return true;
+}
+
+void BackgroundParallaxScroller::Fields(FieldVisitor& v) {
+  v.Field("Scroll Speed Factor X", scrollSpeedFactorX_);
+  v.Field("Scroll Speed Factor Y", scrollSpeedFactorY);
+  v.Field("Pos Offset", posOffset);
+  v.Field("UV Offset:", uvOffset);
+  v.Field("UV Limits:", uvLimits);
 }
 
 Component* BackgroundParallaxScroller::Clone() { return new BackgroundParallaxScroller(*this); }
@@ -52,6 +58,7 @@ void BackgroundParallaxScroller::EditorUpdate() {
 
 void BackgroundParallaxScroller::DrawInspector() {
   const bool drawing = !inspectorIdSuffix.empty();
+  // An editor view setting, not part of the file.
   bool changed = InspectBool("Show in editor (Global)", showInEditor);
   auto heading = [drawing](const char* text) {
     if (!drawing) return;
@@ -60,13 +67,12 @@ void BackgroundParallaxScroller::DrawInspector() {
     ImGui::Separator();
   };
   heading("Pos Offset (Global)");
-  changed |= InspectVec2("Pos Offset", posOffset);
+  changed |= InspectFieldRowsOf(*this, {"Pos Offset"});
   heading("UV Offset (Global)");
-  changed |= InspectVec2("UV Offset:", uvOffset);
+  changed |= InspectFieldRowsOf(*this, {"UV Offset:"});
   heading("UV Scrolling speed (Y is Global)");
-  changed |= InspectFloat("Scroll Speed Factor X", scrollSpeedFactorX_);
-  changed |= InspectFloat("Scroll Speed Factor Y", scrollSpeedFactorY);
+  changed |= InspectFieldRowsOf(*this, {"Scroll Speed Factor X", "Scroll Speed Factor Y"});
   heading("Limits (Global) (Left = Lower limit)");
-  changed |= InspectVec2("UV Limits:", uvLimits);
+  changed |= InspectFieldRowsOf(*this, {"UV Limits:"});
   if (changed) OnInspectorChanged();
 }

@@ -28,6 +28,7 @@ class BackgroundParallaxScroller : public Component {
   void EditorInit() override;
   void EditorUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void UpdateUV();
   void FollowCamera();

@@ -2,16 +2,19 @@
 
 #include "components/renderer.h"
 #include "objects/gameobject.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "system/programstate.h"
 
-std::string BackgroundScroller::Serialize() { return std::string(TypeName) + "\n" + WriteFields(speed_); }
+std::string BackgroundScroller::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool BackgroundScroller::Deserialize(std::istream& stream) {
-  ReadFields(stream, speed_);
+  ReadFieldsOf(stream, *this);
   renderer_ = owner ? owner->GetComponent<Renderer>() : nullptr;
   return true;
 }
+
+// The speed is set in the file only; the inspector has never shown it.
+void BackgroundScroller::Fields(FieldVisitor& v) { v.Field("Speed", speed_, {.inspected = false}); }
 
 Component* BackgroundScroller::Clone() {
   auto* copy = new BackgroundScroller(*this);

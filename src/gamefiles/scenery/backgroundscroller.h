@@ -15,5 +15,6 @@ class BackgroundScroller : public Component {
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
+  void Fields(FieldVisitor& visitor) override;
   void Update() override;
 };

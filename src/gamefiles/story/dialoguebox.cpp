@@ -4,9 +4,11 @@
 
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "graphics/camera.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/scenelist.h"
@@ -16,9 +18,6 @@
 #include "system/programstate.h"
 #include "ui/advanceinput.h"
 #include "ui/text.h"
-
-void (*dialogueFreezeCharacters)(Player* player) = nullptr;
-void (*dialogueReleaseCharacters)(Player* player, Mask* mask) = nullptr;
 
 namespace {
 
@@ -37,11 +36,11 @@ void SetShown(GameObject* object, bool shown) {
 }  // namespace
 
 std::string DialogueBox::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(message_, isScreenSpace_, displayTime_, hasNextPage_, nextPageName_);
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this);
 }
 
 bool DialogueBox::Deserialize(std::istream& stream) {
-  const bool ok = ReadFields(stream, message_, isScreenSpace_, displayTime_, hasNextPage_, nextPageName_);
+  const bool ok = ReadFieldsOf(stream, *this);
   openedThisStep_ = false;
   dismissed_ = false;
   return ok;
@@ -101,7 +100,7 @@ bool DialogueBox::Trigger() {
   if (!renderer_->enabled) {
     if (isScreenSpace_) {
       PlaceOnScreen();
-      if (dialogueFreezeCharacters) dialogueFreezeCharacters(player_);
+      if (player_ != nullptr) player_->Freeze(true);
     } else {
       displayTimer_ = 0.0f;
     }
@@ -115,7 +114,11 @@ bool DialogueBox::Trigger() {
 }
 
 void DialogueBox::ReleaseCharacters() {
-  if (dialogueReleaseCharacters) dialogueReleaseCharacters(player_, mask_);
+  if (mask_ != nullptr && !mask_->tutorialHeld_) mask_->frozen_ = false;
+  if (player_ == nullptr) return;
+  player_->frozen_ = false;
+  player_->inputBlockedThisStep_ = true;  // the key that closed the box does not act this step
+  for (BasicEnemy* enemy : BasicEnemyList) enemy->frozen_ = false;
 }
 
 void DialogueBox::OnCollide(CollisionInfo&) {
@@ -149,9 +152,18 @@ void DialogueBox::Update() {
   openedThisStep_ = false;
 }
 
+// The kind of box is a combo of its two names, drawn by DrawInspector.
+void DialogueBox::Fields(FieldVisitor& v) {
+  v.Field("Message", message_, {.kind = kInspectLines});
+  v.Field("Dialogue Box Type", isScreenSpace_, {.inspected = false});
+  v.Field("Display Time", displayTime_, {.hiddenWhen = &isScreenSpace_});
+  v.Field("Has Next Page", hasNextPage_);
+  v.Field("Name of Dialogue Box", nextPageName_, {.shownWhen = &hasNextPage_});
+}
+
 void DialogueBox::DrawInspector() {
   if (inspectorIdSuffix.empty()) return;
-  bool changed = InspectString("Message", message_, 3);
+  bool changed = InspectFieldRowsOf(*this, {"Message"});
   ImGui::Text("Dialogue Box Type");
   ImGui::SameLine();
   static const char* const kTypes[] = {"Screen Space", "World Space"};
@@ -160,8 +172,6 @@ void DialogueBox::DrawInspector() {
     isScreenSpace_ = type == 0;
     changed = true;
   }
-  if (!isScreenSpace_) changed |= InspectFloat("Display Time", displayTime_);
-  changed |= InspectBool("Has Next Page", hasNextPage_);
-  if (hasNextPage_) changed |= InspectString("Name of Dialogue Box", nextPageName_);
+  changed |= InspectFieldRowsOf(*this, {"Display Time", "Has Next Page", "Name of Dialogue Box"});
   if (changed) OnInspectorChanged();
 }

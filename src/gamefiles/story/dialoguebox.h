@@ -43,6 +43,7 @@ class DialogueBox : public Component, public TriggerableInterface {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Opens a closed box (true) or closes an open one (false).
   bool Trigger() override;
@@ -55,13 +56,8 @@ class DialogueBox : public Component, public TriggerableInterface {
 
  private:
   void ShowPieces(bool shown);
-  // Screen space: the body, the mask and the enemies get back what opening froze.
+  // Screen space: the body, the mask and the enemies get back what opening froze (Player::Freeze
+  // with true): the mask's stop flag unless the tutorial holds it, the player's frozen flag
+  // cleared and its input blocked for the step, the enemies unfrozen.
   void ReleaseCharacters();
 };
-
-// What a screen-space box asks of the body and the mask: freezing them as it opens
-// (Player::Freeze with true) and giving them back as it closes (the mask's stop flag unless in
-// scene 4, the player's frozen flag cleared and its input blocked for the step, the enemies
-// unfrozen). The player module installs both.
-extern void (*dialogueFreezeCharacters)(Player* player);
-extern void (*dialogueReleaseCharacters)(Player* player, Mask* mask);

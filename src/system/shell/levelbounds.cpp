@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gamefiles/characters/camerafollow.h"
 #include "components/environment/tilemapmanager.h"
@@ -9,14 +10,19 @@
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/characters/platformercharacter.h"
 #include "gamefiles/characters/player.h"
+#include "gamefiles/scenery/backgroundparallaxscroller.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
+#include "objects/transform.h"
 #include "physics/aabbcollider.h"
 #include "physics/rigidbody2d.h"
 
 namespace LevelBounds {
 
 namespace {
+
+// The widest view the level's backdrops cover; (0, 0) without backdrops.
+vec2 backdropCover{0.0f, 0.0f};
 
 // Where the mask last stood outside solid tiles; it goes back there when it ends a step in one.
 vec2 maskLastClear{0.0f, 0.0f};
@@ -174,9 +180,44 @@ vec2 ClampViewCentre(const LevelBox& box, vec2 centre, float viewWidth, float vi
   return out;
 }
 
+float LeastZoom(const LevelBox& box, vec2 cover) {
+  float widest = box.max.x - box.min.x, highest = box.max.y - box.min.y;
+  if (cover.x > 0.0f) widest = std::min(widest, cover.x);
+  if (cover.y > 0.0f) highest = std::min(highest, cover.y);
+  if (widest <= 0.0f || highest <= 0.0f) return Camera::kMaxZoom;
+  return std::min(Camera::kMaxZoom, std::max(Camera::kViewWidth / widest, Camera::kViewHeight / highest));
+}
+
+void FindBackdrops(const Transform* root) {
+  backdropCover = vec2{0.0f, 0.0f};
+  std::vector<const Transform*> pending{root};
+  while (!pending.empty()) {
+    const Transform* node = pending.back();
+    pending.pop_back();
+    if (node == nullptr) continue;
+    for (const Transform* child : node->children) pending.push_back(child);
+    if (node->owner == nullptr || node->owner->GetComponent<BackgroundParallaxScroller>() == nullptr) continue;
+    // Centred on the view's centre plus the shared offset: an offset leaves that much less cover.
+    const vec2 offset = BackgroundParallaxScroller::posOffset;
+    const vec2 size{std::fabs(node->globalScale.x) - 2.0f * std::fabs(offset.x),
+                    std::fabs(node->globalScale.y) - 2.0f * std::fabs(offset.y)};
+    if (!(size.x > 0.0f) || !(size.y > 0.0f)) continue;
+    backdropCover.x = backdropCover.x > 0.0f ? std::min(backdropCover.x, size.x) : size.x;
+    backdropCover.y = backdropCover.y > 0.0f ? std::min(backdropCover.y, size.y) : size.y;
+  }
+}
+
+void ForgetBackdrops() { backdropCover = vec2{0.0f, 0.0f}; }
+
+vec2 BackdropCover() { return backdropCover; }
+
 void KeepCameraInside() {
   const LevelBox box = Current();
   if (!box.valid || Camera::zoom <= 0.0f) return;
+  // Any mode may ask for more than the level shows (a locked area wider than the backdrops, a
+  // zoom-out while the mask steers the boss): beyond it the view would be black.
+  const float leastZoom = LeastZoom(box, backdropCover);
+  if (Camera::zoom < leastZoom) Camera::zoom = leastZoom;
   const vec2 centre{-Camera::position.x, -Camera::position.y};
   const vec2 kept = ClampViewCentre(box, centre, Camera::kViewWidth / Camera::zoom, Camera::kViewHeight / Camera::zoom);
   if (kept.x == centre.x && kept.y == centre.y) return;

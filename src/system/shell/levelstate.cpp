@@ -1,3 +1,4 @@
+#include "system/crashlog.h"
 #include "system/shell/levelstate.h"
 
 #include <GL/glew.h>
@@ -34,6 +35,7 @@
 #include "system/input.h"
 #include "system/controller.h"
 #include "system/shell/levelbounds.h"
+#include "system/shell/gamesteps.h"
 #include "system/shell/levelservices.h"
 #include "system/shell/levelwarnings.h"
 #include "components/performancevisualizer.h"
@@ -187,6 +189,7 @@ void Load() {
 void Init() {
   LoadPendingScene();
   levelScene = currentScene;
+  CrashLog::SetContext(std::string("playing ") + (currentScene ? currentScene->path : std::string("no scene")));
   Camera::Reset();
   if (GameObject* root = SceneRoot()) {
     AddOptionsButtons(root);
@@ -201,6 +204,7 @@ void Init() {
   levelHasFocus = false;
   levelHadFocus = false;
   FindCameraFollowTargets();
+  LevelBounds::FindBackdrops(SceneRoot() ? &SceneRoot()->transform : nullptr);
   CreateCursor();
   cursorHidden_ = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform) && InteractableUIList.empty();
   Input::Clear();
@@ -209,14 +213,7 @@ void Init() {
 }
 
 void Update() {
-  for (int32_t step = 0; step < stepCount; ++step) {
-    Input::Update();
-    Input::UpdateControllers();
-    FixedUpdate();
-    HandleColliderHotKey();
-    HandleDebugHotKeys();
-    mouseWheelDelta = 0;
-  }
+  RunGameSteps(FixedUpdate);
   SoundSystem::Update();
   PerformanceVisualizer::FollowCamera();
 }
@@ -278,6 +275,7 @@ void Free() {
   if (GameObject* root = SceneRoot()) root->Free();
   ForceManager::Clear();
   ClearCameraFollow();
+  LevelBounds::ForgetBackdrops();
   Switch::ReleaseTargetGroups();
   Checkpoint::ClearStatics();
   if (cursorRoot) {

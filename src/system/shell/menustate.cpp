@@ -17,7 +17,7 @@
 #include "system/controller.h"
 #include "graphics/graphicsstartup.h"
 #include "system/input.h"
-#include "editor/debugdraw/debughotkeys.h"
+#include "system/shell/gamesteps.h"
 #include "system/shell/levelstate.h"
 #include "components/performancevisualizer.h"
 #include "system/window.h"
@@ -109,14 +109,7 @@ void Load() {
 }
 
 void Update() {
-  for (int32_t step = 0; step < stepCount; ++step) {
-    Input::Update();
-    Input::UpdateControllers();
-    FixedUpdate();
-    HandleColliderHotKey();
-    HandleDebugHotKeys();
-    mouseWheelDelta = 0;
-  }
+  RunGameSteps(FixedUpdate);
   PerformanceVisualizer::FollowCamera();
 }
 

@@ -1,3 +1,4 @@
+#include "system/crashlog.h"
 #include "system/shell/system.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void SetUpDocumentsFolder() {
   if (!documents.empty() && Platform::CreateDirectories(tamsel) &&
       CanWriteIn(Platform::NativePath(tamsel))) {
     documentsFolder = tamsel;
+    CrashLog::SetReportPath(Platform::NativePath(MakeDocumentsPath("ErrorLog.txt")));
     return;
   }
   std::printf("No Documents folder could be used; per-user files go to the working folder.\n");

@@ -243,7 +243,7 @@ TEST_F(CameraFollow, CameraObjectPlacesTheCameraAndSetsTheSettings) {
   GameObject* object = new GameObject("Camera", {250.0f, -40.0f});
   areas.push_back(object);
   CameraObject* camera = object->AddComponent<CameraObject>();
-  camera->zoomRate = 0.5f;
+  camera->settings.zoomRate = 0.5f;
   cameraFollowSettings = CameraFollowSettings();
   camera->OnInit();
   EXPECT_EQ(Camera::position.x, -250.0f);

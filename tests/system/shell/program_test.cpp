@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/defaultconfig.h"
 #include "support/teststate.h"
 #include "system/privatedisplay.h"
 
@@ -103,19 +104,7 @@ TEST(ProgramProcess, FirstRunWritesDefaultConfigRunsFramesAndQuitsWithZero) {
   // The quit is seen in the first frame after start-up; a start-up on a busy machine (the suite
   // runs beside others) took over 20 s.
   EXPECT_EQ(WaitForExit(child, 60), 0) << "output:\n" << Read(home + "/output.txt");
-  EXPECT_EQ(Read(configPath),
-            "Window position: 0 0\r\n"
-            "Window size: 1920 1080\r\n"
-            "Camera position: 0 0 5\r\n"
-            "Camera zoom: 1\r\n"
-            "Camera roll: 0\r\n"
-            "Projected FPS: 60\r\n"
-            "Font: arial.ttf\r\n"
-            "Default shader: Resource Files\\Shaders\\simpleshader.sha\r\n"
-            "Default texture: Resource Files\\Textures\\default_texture.dds\r\n"
-            "Default material: Resource Files\\Materials\\Default.mtl\r\n"
-            "Resource folder: Resource Files\r\n"
-            "Level: 4\r\n");
+  EXPECT_EQ(Read(configPath), kDefaultConfigText);
   EXPECT_FALSE(Platform::FileExists(home + "/Documents/Tamsel/ErrorLog.txt"));
 }
 

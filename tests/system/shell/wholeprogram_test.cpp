@@ -58,31 +58,49 @@ void KeyAt(int at, SDL_Keycode key, bool down) {
   script[at] = [=] { PushKey(key, down); };
 }
 
-// Pixels of the demo scene's caption colour, near the top-left corner where it stands.
-int CaptionPixels() {
-  const int x0 = 40, width = 360, y0 = 960, height = 100;  // GL rows count from the bottom
+// One key event per frame, from `at` on: Ctrl and Shift down, the key pressed and released, then
+// Shift and Ctrl up (the debug chords).
+void ChordAt(int at, SDL_Keycode key) {
+  KeyAt(at, SDLK_LCTRL, true);
+  KeyAt(at + 1, SDLK_LSHIFT, true);
+  KeyAt(at + 2, key, true);
+  KeyAt(at + 3, key, false);
+  KeyAt(at + 4, SDLK_LSHIFT, false);
+  KeyAt(at + 5, SDLK_LCTRL, false);
+}
+
+// The first frame switches to the demo scene by path (it is not in the scene list), the second
+// gives the window the focus.
+void OpenDemoScene() {
+  script[1] = [] {
+    pendingSceneIndex = -1;
+    pendingScenePath = "Resource Files\\Scenes\\Demo.scn";
+    nextState = Restart;
+  };
+  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
+}
+
+// Pixels of the back buffer inside a rectangle (GL rows count from the bottom) that pass the test.
+int CountPixels(int x0, int y0, int width, int height, bool (*counts)(int r, int g, int b)) {
   std::vector<unsigned char> pixels(width * height * 4);
   glReadBuffer(GL_BACK);
   glReadPixels(x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   int count = 0;
   for (size_t i = 0; i < pixels.size(); i += 4) {
-    if (pixels[i] > 200 && pixels[i + 1] > 190 && pixels[i + 2] > 120 && pixels[i + 2] < 220) ++count;
+    if (counts(pixels[i], pixels[i + 1], pixels[i + 2])) ++count;
   }
   return count;
 }
 
+// Pixels of the demo scene's caption colour, near the top-left corner where it stands.
+int CaptionPixels() {
+  return CountPixels(40, 960, 360, 100, [](int r, int g, int b) { return r > 200 && g > 190 && b > 120 && b < 220; });
+}
+
 // Light grey text pixels (the performance lines) in the top strip of the view, right of centre.
 int TextPixelsAtTop() {
-  const int x0 = 840, width = 500, y0 = 980, height = 100;  // GL rows count from the bottom
-  std::vector<unsigned char> pixels(width * height * 4);
-  glReadBuffer(GL_BACK);
-  glReadPixels(x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  int count = 0;
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
-    if (r > 150 && std::abs(r - g) < 12 && std::abs(g - b) < 12) ++count;
-  }
-  return count;
+  return CountPixels(840, 980, 500, 100,
+                     [](int r, int g, int b) { return r > 150 && std::abs(r - g) < 12 && std::abs(g - b) < 12; });
 }
 
 class WholeProgram : public testing::Test {
@@ -122,12 +140,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   std::string captionText;
   int captionPixels = 0;
 
-  // The demo scene is no longer in the scene list: the first frame switches to it by path.
-  script[1] = [] {
-    pendingSceneIndex = -1;
-    pendingScenePath = "Resource Files\\Scenes\\Demo.scn";
-    nextState = Restart;
-  };
+  OpenDemoScene();
   script[3] = [&] {
     ProgramState& level = programStates[Level];
     level.load = CountedLoad;
@@ -136,7 +149,6 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     level.unload = CountedUnload;
     firstScene = levelScene;
   };
-  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
   script[6] = [&] {
     cursorMade = cursorRoot != nullptr;
     cursorChildren = cursorRoot ? cursorRoot->transform.children.size() : 0;
@@ -150,12 +162,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   };
 
   // Ctrl+Shift+F9 shows the performance lines.
-  KeyAt(10, SDLK_LCTRL, true);
-  KeyAt(11, SDLK_LSHIFT, true);
-  KeyAt(12, SDLK_F9, true);
-  KeyAt(13, SDLK_F9, false);
-  KeyAt(14, SDLK_LSHIFT, false);
-  KeyAt(15, SDLK_LCTRL, false);
+  ChordAt(10, SDLK_F9);
   script[22] = [] { SaveShot("level"); };
   script[20] = [&] {
     performanceShown = showPerformance;
@@ -175,12 +182,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
     beforeStepMode = StepProbe::updates;
     noticeBefore = noticeLine && noticeLine->isActive;
   };
-  KeyAt(30, SDLK_LCTRL, true);
-  KeyAt(31, SDLK_LSHIFT, true);
-  KeyAt(32, SDLK_9, true);
-  KeyAt(33, SDLK_9, false);
-  KeyAt(34, SDLK_LSHIFT, false);
-  KeyAt(35, SDLK_LCTRL, false);
+  ChordAt(30, SDLK_9);
   script[36] = [&] {
     StepProbe::updates = 0;
     noticeShown = noticeLine && noticeLine->isActive &&
@@ -190,8 +192,8 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
   KeyAt(41, SDLK_0, false);
   script[45] = [&] { afterFirstRelease = StepProbe::updates; };
   script[60] = [&] { afterWait = StepProbe::updates; };
-  script[61] = [] { PushKey(SDLK_0, true); };
-  script[62] = [] { PushKey(SDLK_0, false); };
+  KeyAt(61, SDLK_0, true);
+  KeyAt(62, SDLK_0, false);
   script[66] = [&] { afterSecondRelease = StepProbe::updates; };
 
   // A restart reloads the pending scene through free and init only.
@@ -248,12 +250,7 @@ TEST_F(WholeProgram, LevelRunsStepsRestartsAndQuits) {
 TEST_F(WholeProgram, StallRunsAtMostTheStepCapAndCountsTheRest) {
   std::vector<int> stepsPerFrame;
   int64_t droppedBefore = 0, droppedAfter = 0;
-  script[1] = [] {
-    pendingSceneIndex = -1;
-    pendingScenePath = "Resource Files\\Scenes\\Demo.scn";
-    nextState = Restart;
-  };
-  script[2] = [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); };
+  OpenDemoScene();
   script[6] = [] {
     levelScene->root->AddComponent<StepProbe>();
     StepProbe::updates = 0;
