@@ -145,12 +145,19 @@ void RigidBody2D::SetVelocity(vec2 value) {
   velocity = value;
 }
 
+bool RigidBody2D::PairCollides(const CollisionInfo& info) const {
+  if (collidesWith != nullptr && !collidesWith(*info.self, *info.other)) return false;
+  const RigidBody2D* other = dynamic_cast<const RigidBody2D*>(info.other->movable);
+  return other == nullptr || other->collidesWith == nullptr || other->collidesWith(*info.other, *info.self);
+}
+
 void RigidBody2D::OnCollide(CollisionInfo& info) {
   if (owner == nullptr || !owner->isActive || info.trigger) return;
   if (info.self == nullptr || info.other == nullptr) return;
   // Ancestors receive their descendants' records: only the body the record is about responds.
   RigidBody2D* body = dynamic_cast<RigidBody2D*>(info.self->movable);
   if (body != this) return;
+  if (!PairCollides(info)) return;
   const int32_t selfType = info.self->colliderType;
   const int32_t otherType = info.other->colliderType;
   if (selfType == ColliderTypeAABB && otherType == ColliderTypeAABB) {

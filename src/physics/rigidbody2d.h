@@ -4,6 +4,7 @@
 #include "physics/forcemanager.h"
 #include "physics/movable.h"
 
+class Collider;
 struct CollisionInfo;
 
 // Mass used wherever a body's mass divides: the reader's floor for values <= 0.
@@ -26,6 +27,10 @@ class RigidBody2D : public Movable {
   bool cappedVelocity = false;     // clamp every SetVelocity to +-maxSpeed
   bool ignoreFriction = false;     // set by walking characters
   vec2 carriedVelocity{0.0f, 0.0f};
+  // Asked before each solid response with this body's collider and the other one; false lets the
+  // pair pass through each other this step. Either body of a pair may say so. Set by game code
+  // at init, never copied or saved; a plain function, so it outlives nothing it points at.
+  bool (*collidesWith)(const Collider& own, const Collider& other) = nullptr;
 
   RigidBody2D() { forceRecord.target = this; }
   ~RigidBody2D() override;
@@ -45,6 +50,7 @@ class RigidBody2D : public Movable {
   float EffectiveMass() const { return mass > 0.0f ? mass : MinimumMass; }
 
  private:
+  bool PairCollides(const CollisionInfo& info) const;
   void RespondAABBAABB(RigidBody2D* body, CollisionInfo& info);
   void RespondCircleAABB(RigidBody2D* body, CollisionInfo& info);
   void RespondCircleCircle(RigidBody2D* body, CollisionInfo& info);

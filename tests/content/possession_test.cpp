@@ -335,3 +335,76 @@ TEST_F(Possession, TheViewStaysInsideTheArenaWhileTheBossIsSteered) {
 }
 
 }  // namespace
+
+// The pointer rests on the lower half of a diver's head, where the head sits inside the top of
+// the wider body box, and the mask comes from the side, from above or from low beside the feet:
+// the body lets the aimed mask through to the head, and one held right button takes the diver
+// over. Aimed at the body's middle, the mask is still stopped at the body's side.
+TEST_F(Possession, AMaskAimedAtAnyPartOfADiversHeadTakesItOver) {
+  struct Approach {
+    const char* what;
+    int scene;
+    vec2 maskFromBody;     // where the free mask starts
+    vec2 pointerFromHead;  // where the pointer rests
+    bool takesOver;
+  };
+  const Approach approaches[] = {
+      {"hollow, from above", 10, {10.0f, 230.0f}, {6.0f, -10.0f}, true},
+      {"thorn gate, from the side", 11, {170.0f, 30.0f}, {8.0f, -9.0f}, true},
+      {"thorn gate, from low beside the feet", 11, {100.0f, -30.0f}, {10.0f, -12.0f}, true},
+      {"hollow, aimed at the body's middle", 10, {-170.0f, -20.0f}, {0.0f, -72.0f}, false},
+  };
+  for (const Approach& approach : approaches) {
+    SCOPED_TRACE(approach.what);
+    gamerun::Reset();
+    bool merged = false;
+    int framesFlown = 0, framesHeld = 0;
+    bool diverSteered = false;
+    vec2 lastMask{0.0f, 0.0f};
+    float maskNearestX = 1e9f;  // the mask's least distance across, body centre to mask centre
+    vec2 pointerWorld{0.0f, 0.0f};
+    auto aim = [&] {
+      if (gamerun::frame % 4 != 0 || merged) return;
+      pointerWorld = HeadOf("Diver 1") + approach.pointerFromHead;
+      const SDL_Point p = gamerun::ScreenOfWorldNow(pointerWorld.x, pointerWorld.y);
+      gamerun::PushMouse(p.x, p.y, false, false);
+    };
+    auto watch = [&] {
+      aim();
+      Mask* mask = Part<Mask>("Mask");
+      DivingEnemy* diver = Part<DivingEnemy>("Diver 1");
+      if (mask && diver && mask->merged_ && !merged) {
+        merged = true;
+        diverSteered = mask->currentBodyControl_ == diver && diver->faced_ && diver->controlled_;
+      }
+      lastMask = Where("Mask") - Where("Diver 1");
+      if (!merged) maskNearestX = std::min(maskNearestX, std::fabs(Where("Mask").x - Where("Diver 1").x));
+    };
+    auto rightButton = [&](bool down) {
+      const SDL_Point p = gamerun::ScreenOfWorldNow(pointerWorld.x, pointerWorld.y);
+      gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
+    };
+    Play(approach.scene,
+         {
+             {"the body stands well off, the mask at its start", [&] {
+                Place("Player", Where("Diver 1") + vec2{approach.maskFromBody.x < 0.0f ? -420.0f : 420.0f, 0.0f});
+                Place("Mask", Where("Diver 1") + approach.maskFromBody);
+              }, nullptr, 1},
+             {"the mask flies to the pointer and comes to rest", nullptr, [&] { return ++framesFlown >= 40; }, 41},
+             {"the right button held once takes the diver over (or, aimed at the body, never)",
+              [&] { rightButton(true); },
+              [&] { return approach.takesOver ? merged : ++framesHeld >= 60 && !merged; }, 90},
+             {"let go", [&] { rightButton(false); }, nullptr, 2},
+         },
+         watch);
+    if (approach.takesOver) {
+      EXPECT_TRUE(merged && diverSteered) << "the mask ended at " << lastMask.x << ", " << lastMask.y
+                                          << " from the diver";
+    } else {
+      EXPECT_FALSE(merged);
+      // The body's half width (33.6) plus the mask's (16.8): the mask stayed outside.
+      EXPECT_GT(maskNearestX, 45.0f);
+    }
+    gamerun::Cleanup();
+  }
+}

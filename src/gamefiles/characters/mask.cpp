@@ -144,8 +144,13 @@ void Mask::Reset() {
   userInterface_ = nullptr;
 }
 
+namespace {
+bool MaskBodyCollidesWith(const Collider& own, const Collider& other);
+}  // namespace
+
 void Mask::OnInit() {
   soundPlayer_ = owner->GetComponent<SoundPlayer>();
+  if (RigidBody2D* body = owner->GetComponent<RigidBody2D>()) body->collidesWith = MaskBodyCollidesWith;
   if (GameObject* playerObject = GameObject::Find("Player")) {
     currentBody_ = homeBody_ = playerObject;
     homeBodyRigidBody_ = currentBodyRigidBody_ = playerObject->GetComponent<RigidBody2D>();
@@ -732,6 +737,48 @@ void Mask::ResolvePendingHit() {
 
 // ---- Merging ----
 
+namespace {
+
+// Slab test of the segment from `from` to `to` against the box lo..hi.
+bool SegmentHitsBox(vec2 from, vec2 to, vec2 lo, vec2 hi) {
+  float t0 = 0.0f, t1 = 1.0f;
+  const float d[2] = {to.x - from.x, to.y - from.y};
+  const float p[2] = {from.x, from.y};
+  const float low[2] = {lo.x, lo.y};
+  const float high[2] = {hi.x, hi.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0.0f) {
+      if (p[axis] < low[axis] || p[axis] > high[axis]) return false;
+      continue;
+    }
+    float a = (low[axis] - p[axis]) / d[axis];
+    float b = (high[axis] - p[axis]) / d[axis];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The head a body can be taken over by: its child tagged "CharacterHead" with a box.
+const AABBCollider* HeadBoxOf(const GameObject& body) {
+  for (Transform* child : body.transform.children) {
+    GameObject* head = child != nullptr ? child->owner : nullptr;
+    if (head == nullptr || !head->isActive || !head->CompareTag("CharacterHead")) continue;
+    if (const AABBCollider* box = dynamic_cast<const AABBCollider*>(head->collider)) return box;
+  }
+  return nullptr;
+}
+
+// The mask's body asks this before it bounces off another collider.
+bool MaskBodyCollidesWith(const Collider& own, const Collider& other) {
+  const Mask* mask = own.owner != nullptr ? own.owner->GetComponent<Mask>() : nullptr;
+  return mask == nullptr || other.owner == nullptr || !mask->HeadingForHeadOf(*other.owner);
+}
+
+}  // namespace
+
 bool Mask::LineOfSightClear(GameObject* body) const {
   const vec2 from = transform->globalPosition;
   const vec2 to = body->transform.globalPosition;
@@ -739,29 +786,34 @@ bool Mask::LineOfSightClear(GameObject* body) const {
     for (GameObject* object : objectsByTag[Tag(tagName)]) {
       AABBCollider* box = object != nullptr ? dynamic_cast<AABBCollider*>(object->collider) : nullptr;
       if (box == nullptr || !object->isActive) continue;
-      // Slab test of the segment against the box.
-      float t0 = 0.0f, t1 = 1.0f;
-      const float d[2] = {to.x - from.x, to.y - from.y};
-      const float p[2] = {from.x, from.y};
-      const float lo[2] = {box->worldMin.x, box->worldMin.y};
-      const float hi[2] = {box->worldMax.x, box->worldMax.y};
-      bool hit = true;
-      for (int axis = 0; axis < 2 && hit; ++axis) {
-        if (d[axis] == 0.0f) {
-          hit = p[axis] >= lo[axis] && p[axis] <= hi[axis];
-          continue;
-        }
-        float a = (lo[axis] - p[axis]) / d[axis];
-        float b = (hi[axis] - p[axis]) / d[axis];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        hit = t0 <= t1;
-      }
-      if (hit) return false;
+      if (SegmentHitsBox(from, to, box->worldMin, box->worldMax)) return false;
     }
   }
   return !TilemapManager::RayCastSegment(from, to);
+}
+
+// A body's head sits on its top, partly inside its box, and the box is the wider: a mask that
+// bounced off the body could only reach the head from above. So while the player aims the free
+// mask at a head (the pointer on it, or the stick pointing through it), its body lets the mask
+// through; aimed anywhere else, the body still stops the mask.
+bool Mask::HeadingForHeadOf(const GameObject& body) const {
+  if (merged_ || justUnmerged_ || frozen_ || dead_ || body.name == "Player") return false;
+  const AABBCollider* head = HeadBoxOf(body);
+  if (head == nullptr) return false;
+  constexpr float kHeadAimSlack = 16.0f;  // the drawn head reaches a little past its box
+  const float grow = std::max(approachRadius_, 0.0f) + kHeadAimSlack;
+  const vec2 lo{head->worldMin.x - grow, head->worldMin.y - grow};
+  const vec2 hi{head->worldMax.x + grow, head->worldMax.y + grow};
+  if (!PadConnected()) {
+    const vec2 cursor = CursorWorld();
+    return cursor.x >= lo.x && cursor.x <= hi.x && cursor.y >= lo.y && cursor.y <= hi.y;
+  }
+  const float length = std::hypot(aimDirection_.x, aimDirection_.y);
+  if (length <= 0.0f) return false;
+  constexpr float kStickReach = 400.0f;
+  const vec2 from = transform->globalPosition;
+  const vec2 to{from.x + aimDirection_.x / length * kStickReach, from.y + aimDirection_.y / length * kStickReach};
+  return SegmentHitsBox(from, to, lo, hi);
 }
 
 void Mask::OnCollide(CollisionInfo& info) {

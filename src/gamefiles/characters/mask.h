@@ -131,6 +131,8 @@ class Mask : public Character, public CanPlaySound {
   void TakeDirectDamage(float amount) override;
 
   void Merge(GameObject* head);
+  // The free mask is aimed at this body's head: the body does not stop it on the way there.
+  bool HeadingForHeadOf(const GameObject& body) const;
   // A worn mask keeps to the face of its body's current frame (the face moves as the body walks,
   // jumps and strikes), as does the mask the tutorial holds on the head; a body whose sheet has no
   // face points keeps the head point it merged at.
