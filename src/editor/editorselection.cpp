@@ -23,6 +23,17 @@ void Clear() {
   primary = nullptr;
 }
 
+// A selected object deleted by any path (an undo, a scene switch, a test) leaves the selection:
+// a later Clear wrote into the freed object.
+void Forget(GameObject* object) {
+  if (objects.empty() && primary == nullptr) return;
+  objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+  if (primary == object) primary = nullptr;
+}
+
+// Set before main runs, so no object is deleted while selected before the editor first opens.
+const bool forgetsDeletedObjects = (forgetDeletedObject = Forget, true);
+
 void Select(GameObject* object) {
   if (!object) return;
   const bool ctrl = ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl;

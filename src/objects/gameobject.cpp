@@ -85,8 +85,11 @@ GameObject::GameObject(const GameObject& source, bool templateCopy, bool instanc
   if (!templateCopy && !instanceCopy) Register(this, isEditorObject);
 }
 
+void (*forgetDeletedObject)(GameObject* object) = nullptr;
+
 GameObject::~GameObject() {
   ++Transform::treeChanges;
+  if (forgetDeletedObject) forgetDeletedObject(this);
   Unregister();
 }
 

@@ -10,6 +10,11 @@
 
 class Renderer;
 class Collider;
+class GameObject;
+
+// Called with every object being deleted, so that a list outside the tree that names it (the
+// editor's selection) forgets it; none when nothing keeps such a list.
+extern void (*forgetDeletedObject)(GameObject* object);
 
 // uID ranges. Ordinary objects count from 0; everything from kTemplateUID up is never registered.
 constexpr uint64_t kEditorUIDBase = 0x4000000000000000ull;

@@ -2,7 +2,9 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "components/renderer.h"
 #include "objects/fieldvisitor.h"
@@ -128,12 +130,15 @@ void Button::DrawButtonInspector() {
     }
   }
   if (callbackIndex_ != 0) {
-    char buffer[50] = {};
-    std::strncpy(buffer, parameter_.c_str(), sizeof(buffer) - 1);
+    // Sized to the text so that drawing the row never cuts a long value.
+    std::vector<char> buffer(std::max<size_t>(64, parameter_.size() + 32), '\0');
+    std::copy(parameter_.begin(), parameter_.end(), buffer.begin());
     ImGui::Text("Value");
     ImGui::SameLine();
-    ImGui::InputText(("##ButtonParam" + inspectorIdSuffix).c_str(), buffer, sizeof(buffer));
-    parameter_ = buffer;
+    if (ImGui::InputText(("##ButtonParam" + inspectorIdSuffix).c_str(), buffer.data(), buffer.size())) {
+      parameter_ = buffer.data();
+      changed = true;
+    }
   }
   const FieldList fields = [this](FieldVisitor& v) { Button::Fields(v); };
   changed |= InspectFieldRows(fields, {"Default", "Hovered"});

@@ -227,6 +227,28 @@ TEST_F(BossFight, AMaskCaughtInTheClosingVineStaysOnItsBodysSide) {
   EXPECT_GT(leastX, vineRight) << "the mask passed the shut vine";
 }
 
+// A ledge of the arena does not hold the mask: the mask at a ledge's end flies across to a pointer
+// beyond the ledge's other end (a ledge in the boss's path held it, hidden behind the boss).
+TEST_F(BossFight, TheArenaLedgesLetTheMaskFlyAcross) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  bool aiming = false;
+  float leastX = 1e9f, ledgeX = 0.0f;
+  steps.push_back({"the mask at the right ledge's right end, the pointer beyond its left end", [&] {
+                     Place("Mask", Where("Arena Ledge R") + vec2{130.0f, 0.0f});
+                     aiming = true;
+                   }, 45, nullptr, false});
+  Play(steps, [&] {
+    if (!aiming) return;
+    if (gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("Arena Ledge R") + vec2{-200.0f, 0.0f});
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+    leastX = std::min(leastX, Where("Mask").x);
+    ledgeX = Where("Arena Ledge R").x;
+  });
+  EXPECT_LT(leastX, ledgeX - 96.0f) << "the ledge held the mask";
+}
+
 // In the fight, a body that does nothing is hit by the swing and by a volley of rocks (one thrown
 // from across the arena too: the rocks' arcs are aimed through the body), and left standing it
 // falls within two minutes and comes back at the waiting room's checkpoint.

@@ -186,7 +186,7 @@ TEST_F(GameFlow, TutorialBarsFrameTheViewOnlyWhileTheyAreIn) {
     CinematicBarsHandler* handler = bars ? bars->GetComponent<CinematicBarsHandler>() : nullptr;
     if (handler && darkTop < 0.0 && handler->mode_ == BarsIdle && handler->upperPercent_ > 0.0f) {
       darkTop = ShareNearlyBlack(1020, 1080);
-      // The friend's dialogue box (a dark panel) draws over the lower bar.
+      // The friend's dialogue box opens below the upper bar, leaving the lower bar whole.
       darkBottom = ShareNearlyBlack(0, 60, 56);
       darkMiddle = ShareNearlyBlack(400, 680);
     }

@@ -125,6 +125,22 @@ TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
   });
 }
 
+// The worn mask gives the body its faced box (a child collider): the gate must stop it as well.
+TEST_F(LevelRules, TheLogDoorBlocksTheBodyWearingTheMask) {
+  bool merged = false;
+  Play(kRootway, {
+      {"the mask on the body", nullptr, 300, [&] { return merged; }, true},
+      {"left of the root gate, holding D for three seconds", [] {
+         PutBody(Where("Root Gate") + vec2{-200.0f, -60.0f});
+         Hold(SDLK_d, 88)();
+       }, 95, [] {
+         return Part<Mask>("Mask")->merged_ && Where("Player").x < Where("Root Gate").x - 20.0f;
+       }},
+  }, [&] {
+    if (gamerun::frame >= 14 && !merged) merged = gamerun::MergeMaskStep();
+  });
+}
+
 TEST_F(LevelRules, ALiftTouchedInPassingComesBackForTheNextRide) {
   vec2 liftStart{0.0f, 0.0f};
   Play(kRootway, {

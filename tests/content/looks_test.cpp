@@ -199,31 +199,37 @@ TEST_F(Looks, NoGreyFrameWhenALevelOpens) {
   EXPECT_LT(greyest, 0.05) << "frame " << greyestFrame << " is grey";
 }
 
-// With the cinematic bars in and the friend talking in the tutorial, the upper bar hides the whole
-// HUD (no frame or icons over it) and the dialogue box draws over the lower bar.
+// With the cinematic bars in, the upper bar hides the whole HUD (no frame or icons over it); once
+// the friend talks, the dialogue box draws whole just below that bar, neither cutting the other.
 TEST_F(Looks, TheCinematicBarsCoverTheHudAndNotTheDialogue) {
   gamerun::msPerFrame = 50;
   gamerun::LoadSceneAt(kTutorial);
-  double hudOverUpperBar = 1.0, dialogueOverLowerBar = 0.0;
+  double hudOverUpperBar = 1.0, talkOverUpperBar = 1.0, dialogueUnderUpperBar = 0.0;
+  // Screen rows from the bottom: the upper bar's band right of the pointer's corner, and a band
+  // of the box below it.
+  const gamerun::ScreenArea upperBar{120, 1080 - 110, 1800, 1080 - 10};
+  const gamerun::ScreenArea belowTheBar{100, 1080 - 400, 1820, 1080 - 160};
+  const auto notBlack = [](const unsigned char* pixel) { return pixel[0] > 12 || pixel[1] > 12 || pixel[2] > 12; };
   gamerun::everyFrame = [&] {
     if (currentSceneIndex != kTutorial || currentState != Level) return;
     if (gamerun::frame == 20) {
       if (auto* bars = Part<CinematicBarsHandler>("Cinematic Bars")) bars->mode_ = BarsMoveIn;
-      if (auto* talk = Part<DialogueBox>("Talk 1")) talk->Trigger();
     }
     if (gamerun::frame == 60) {
+      hudOverUpperBar = gamerun::ShareOfPicture(upperBar, 4, 4, notBlack);
+      if (auto* talk = Part<DialogueBox>("Talk 1")) talk->Trigger();
+    }
+    if (gamerun::frame == 70) {
       gamerun::SaveShot("bars");
-      const auto notBlack = [](const unsigned char* pixel) { return pixel[0] > 12 || pixel[1] > 12 || pixel[2] > 12; };
-      // Screen rows from the top: the upper bar's band right of the pointer's corner, and the
-      // lower bar's band where the box lies (rows count from the bottom here).
-      hudOverUpperBar = gamerun::ShareOfPicture({120, 1080 - 110, 1800, 1080 - 10}, 4, 4, notBlack);
-      dialogueOverLowerBar = gamerun::ShareOfPicture({100, 60, 1820, 110}, 4, 4, notBlack);
+      talkOverUpperBar = gamerun::ShareOfPicture(upperBar, 4, 4, notBlack);
+      dialogueUnderUpperBar = gamerun::ShareOfPicture(belowTheBar, 4, 4, notBlack);
       gamerun::PushQuit();
     }
   };
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_LT(hudOverUpperBar, 0.01);
-  EXPECT_GT(dialogueOverLowerBar, 0.5);
+  EXPECT_LT(talkOverUpperBar, 0.01);
+  EXPECT_GT(dialogueUnderUpperBar, 0.9);
 }
 
 
@@ -591,6 +597,45 @@ TEST_F(Looks, TheTutorialsHeldMaskSitsOnTheFace) {
   EXPECT_EQ(gamerun::Run(), 0);
   ASSERT_GE(off, 0.0f);
   EXPECT_LT(off, 3.0f) << "the held mask sits " << off << " units off the face";
+}
+
+// Whether two world boxes (centre and size) overlap.
+bool BoxesOverlap(vec2 centreA, vec2 sizeA, vec2 centreB, vec2 sizeB) {
+  return std::fabs(centreA.x - centreB.x) * 2.0f < sizeA.x + sizeB.x &&
+         std::fabs(centreA.y - centreB.y) * 2.0f < sizeA.y + sizeB.y;
+}
+
+// When the body walks up to its friend and the friend talks, the box across the view leaves both
+// speakers in sight.
+TEST_F(Looks, TheTutorialTalkLeavesBothSpeakersInSight) {
+  gamerun::msPerFrame = 67;
+  gamerun::LoadSceneAt(kTutorial);
+  bool opened = false, speakersCovered = true;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kTutorial || currentState != Level) return;
+    if (gamerun::frame == 12) gamerun::PushKey(SDLK_d, true);
+    auto* talk = Part<DialogueBox>("Talk 1");
+    if (!opened && talk && talk->IsOpen()) {
+      opened = true;
+      gamerun::PushKey(SDLK_d, false);
+    } else if (opened) {
+      // A step after it opened: the box has been placed on the view.
+      const Transform& box = talk->owner->transform;
+      speakersCovered = false;
+      for (const char* speaker : {"Player", "Friend"}) {
+        GameObject* body = GameObject::Find(speaker);
+        if (!body || BoxesOverlap(box.globalPosition, box.globalScale, body->transform.globalPosition,
+                                  body->transform.globalScale))
+          speakersCovered = true;
+      }
+      gamerun::SaveShot("tutorial talk");
+      gamerun::PushQuit();
+    }
+    if (gamerun::frame > 400) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_TRUE(opened) << "the friend never talked";
+  EXPECT_FALSE(speakersCovered);
 }
 
 // Every object of an imported scene, the root's children first.

@@ -301,6 +301,46 @@ TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
   EXPECT_EQ(afterClickName, "Credits Button");
 }
 
+// An object clicked into the selection and then deleted outside the editor's own delete (as a
+// component destroying its object would) leaves the selection at once; the editor's free at the
+// quit then clears a selection of live objects only (it wrote into the freed object).
+TEST(EditorWholeProgram, ASelectedObjectDeletedElsewhereLeavesTheSelection) {
+  StartScript(MakeTestSubfolder());
+  std::string selectedName;
+  bool stillSelected = true, primaryKept = true;
+  script[2] = [] { PushFocus(); };
+  script[4] = [] {  // the title menu, which the editor then opens on
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  script[10] = [] {
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [&] {
+    GameObject* selected = EditorSelection::primary;
+    if (selected == nullptr) return;
+    selectedName = selected->name;
+    SetInspectorTarget(nullptr);  // the inspector's own pointer is not the case here
+    DetachFromParent(selected);
+    GameObject::DeleteTree(selected);
+    stillSelected = std::find(EditorSelection::objects.begin(), EditorSelection::objects.end(), selected) !=
+                    EditorSelection::objects.end();
+    primaryKept = EditorSelection::primary == selected;
+  };
+  script[30] = [] { PushQuitEvent(); };
+
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(selectedName, "Credits Button");
+  EXPECT_FALSE(stillSelected);
+  EXPECT_FALSE(primaryKept);
+}
+
 // Leaving with an unsaved edit asks first: cancel stays in the editor with the edit, save writes
 // it and leaves. Every press here is let go within the same frame and still acts.
 TEST(EditorWholeProgram, LeavingWithUnsavedChangesAsksAndQuickPressesAct) {

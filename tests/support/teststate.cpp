@@ -17,6 +17,7 @@
 #include "editor/editorstate.h"
 #include "editor/editorwindow.h"
 #include "editor/inspectorwindow.h"
+#include "gamefiles/characters/persistentmodedata.h"
 #include "graphics/camera.h"
 #include "graphics/fontatlas.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
@@ -28,6 +29,7 @@
 #include "objects/scenelist.h"
 #include "objects/tag.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "support/displayhold.h"
@@ -230,6 +232,11 @@ void TestStateListener::OnTestProgramStart(const testing::UnitTest&) {
   Keep(stepCount);
   Keep(mouseWheelDelta);  // a wheel turn left over switches the next test's mask mode
   Keep(skipNextMessage);
+  Keep(PersistentModeData::maskValues);
+  Keep(PersistentModeData::maskSwitches);
+  Keep(PersistentModeData::playerValues);
+  Keep(PersistentModeData::playerActions);
+  Keep(PersistentModeData::weaponTypes);
   KeepCamera();
   KeepGameFlow();
   KeepInputAndEditor();
@@ -268,6 +275,7 @@ void TestStateListener::OnTestEnd(const testing::TestInfo&) {
   // Input a run left queued, or a pointer move held back behind a key, would reach the next one.
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   Platform::ForgetHeldEvents();
+  Platform::ResetKeyboardState();
   if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
   testFolder.clear();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <sstream>
 
@@ -8,6 +9,8 @@
 #include "ui/fadingbutton.h"
 #include "ui/image.h"
 #include "ui/text.h"
+#include "objects/inspectorwidgets.h"
+#include "support/headlessimgui.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -37,6 +40,27 @@ TEST(Button, BlockRoundTripsAndEmptyValueReadsBackAsNone) {
   EXPECT_EQ(copy->targetNames_[NavigateUp], "None");
   std::string rest;
   EXPECT_FALSE(std::getline(in, rest));  // the trailing class line was taken
+}
+
+// Drawing the inspector must not change what the designer stored (the value box once held 49 chars).
+TEST(Button, DrawingTheInspectorKeepsALongValue) {
+  UITestScene scene;
+  Button* button = scene.AddElement<Button>("Play", 0, 0);
+  button->callbackIndex_ = 15;
+  const std::string longValue = "Resource Files\\Scenes\\AVeryLongSceneNameThatRunsPastFiftyCharacters.scn";
+  button->parameter_ = longValue;
+  CreateHeadlessImGuiContext();
+  inspectorIdSuffix = "##button";
+  for (int frame = 0; frame < 2; ++frame) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    button->DrawInspector();
+    ImGui::End();
+    ImGui::Render();
+  }
+  inspectorIdSuffix.clear();
+  ImGui::DestroyContext();
+  EXPECT_EQ(button->parameter_, longValue);
 }
 
 TEST(Button, IndexOutsideTheTableLeavesAnEmptyCallback) {

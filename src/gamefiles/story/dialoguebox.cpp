@@ -91,7 +91,12 @@ void DialogueBox::PlaceOnScreen() {
   if (!transform) return;
   const float zoom = Camera::zoom;
   const float third = Camera::kViewHeight / zoom / 3.0f;
-  transform->SetPosition(-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y) - third);
+  // A third of the view high, its top an eighth below the view's top (under the upper cinematic
+  // bar): the speakers stand on the ground, in the lower part of the view.
+  const float viewHeight = 3.0f * third;
+  const float centreAbove = 0.5f * viewHeight - viewHeight / 8.0f - 0.5f * third;
+  transform->SetPosition(-static_cast<float>(Camera::pixelPosition.x),
+                         -static_cast<float>(Camera::pixelPosition.y) + centreAbove);
   transform->SetScale(Camera::kViewWidth / zoom, third);
 }
 

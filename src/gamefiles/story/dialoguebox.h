@@ -12,9 +12,9 @@ class Player;
 class Renderer;
 
 // A text panel. In world space it shows while something touches it (Shift closes it until the
-// body has left it) or for "Display Time" after a trigger; in screen space it covers the bottom
-// third of the view, freezes the player while open and closes on Shift or the pad's left
-// trigger, opening its next page when it has one.
+// body has left it) or for "Display Time" after a trigger; in screen space it covers a third
+// of the view an eighth below its top (the speakers stay in sight below it), freezes the player while open and
+// closes on Shift or the pad's left trigger, opening its next page when it has one.
 class DialogueBox : public Component, public TriggerableInterface {
  public:
   static constexpr const char* TypeName = "class DialogueBox";
@@ -51,7 +51,7 @@ class DialogueBox : public Component, public TriggerableInterface {
   float GetDuration() override { return 0.0f; }
 
   bool IsOpen() const;
-  // Screen space: the bottom third of the view.
+  // Screen space: a third of the view, an eighth below its top.
   void PlaceOnScreen();
 
  private:

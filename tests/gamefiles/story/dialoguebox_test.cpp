@@ -86,7 +86,8 @@ TEST_F(DialogueBoxTest, WorldBoxWithoutColliderClosesAtItsDisplayTime) {
   EXPECT_FALSE(box->IsOpen());
 }
 
-TEST_F(DialogueBoxTest, ScreenBoxCoversTheBottomThirdOfTheView) {
+// A third of the view high, an eighth below its top: the speakers stand in the lower part.
+TEST_F(DialogueBoxTest, ScreenBoxCoversAThirdOfTheViewNearItsTop) {
   DialogueBox* box = AddBox("Screen", "Hi\n1\n0\n0\nNone\n");
   root->Init();
   const float zoom = Camera::zoom;
@@ -96,7 +97,7 @@ TEST_F(DialogueBoxTest, ScreenBoxCoversTheBottomThirdOfTheView) {
   box->Trigger();
   box->Update();
   EXPECT_FLOAT_EQ(box->transform->globalPosition.x, -100.0f);
-  EXPECT_FLOAT_EQ(box->transform->globalPosition.y, -50.0f - 120.0f);
+  EXPECT_FLOAT_EQ(box->transform->globalPosition.y, -50.0f + 75.0f);  // the view 360 high: 180 - 45 - 60
   EXPECT_FLOAT_EQ(box->transform->globalScale.x, 640.0f);
   EXPECT_FLOAT_EQ(box->transform->globalScale.y, 120.0f);
   Camera::zoom = zoom;
