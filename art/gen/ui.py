@@ -100,7 +100,7 @@ def panel(s, w, h, title_band=True):
     x, y, pw, ph = 10, 10, w - 20, h - 20
     s.path(rrect_d(x, y + 6, pw, ph, 22), OUTLINE, opacity=0.5)
     face = rrect_d(x, y, pw, ph, 22)
-    s.path(face, PANEL, opacity=0.9)
+    s.path(face, PANEL)  # opaque: a page hides the menu under it
     s.begin_clip(face)
     s.path(rect_d(0, y + ph * 0.75, w, ph), mix(PANEL, OUTLINE, 0.5), opacity=0.6)
     if title_band:

@@ -246,12 +246,12 @@ TEST_F(InputLoop, StrikeInOffenceFormNeverHurtsTheBodyAndCtrlShiftIsNoStrike) {
 }
 
 // The title menu by keyboard alone: the arrows walk the buttons, Enter opens How To Play, which
-// draws over the title buttons and keeps the pointer off them, and Escape closes it.
+// hides the title buttons, keeps the pointer off them, and Escape closes it.
 TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
   gamerun::LoadSceneAt(kTitleMenu);
   bool howToPlaySelected = false, pageOpened = false, nextSelected = false, pageClosed = false;
   int sceneAfterClick = -1;
-  programrun::Rgb closedPixel{}, openPixel{};
+  programrun::Rgb closedPixel{}, openPixel{}, overMoon{}, overSky{};
   // "Level select" at world (0, -40), away from the page's own buttons.
   const SDL_Point levelSelect = gamerun::ScreenOfWorld(0.0f, -40.0f);
   script[20] = [&] { closedPixel = gamerun::PictureAt(levelSelect.x, levelSelect.y); };
@@ -266,6 +266,10 @@ TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
   script[42] = [&] {
     pageOpened = controlBodyPage_ && controlBodyPage_->isActive;
     openPixel = gamerun::PictureAt(levelSelect.x, levelSelect.y);
+    // The bright moon and the dark sky beside it, both under the panel's plain face.
+    const SDL_Point moon = gamerun::ScreenOfWorld(247.0f, 190.0f), sky = gamerun::ScreenOfWorld(384.0f, 190.0f);
+    overMoon = gamerun::PictureAt(moon.x, moon.y);
+    overSky = gamerun::PictureAt(sky.x, sky.y);
   };
   // A click on "Play" under the open page: the menu cursor hits 16 units up-left of the pointer.
   const SDL_Point play = gamerun::ScreenOfWorld(16.0f, 40.0f - 16.0f);
@@ -293,6 +297,10 @@ TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
   const int difference = std::abs(closedPixel.r - openPixel.r) + std::abs(closedPixel.g - openPixel.g) +
                          std::abs(closedPixel.b - openPixel.b);
   EXPECT_GT(difference, 30);
+  // The page is opaque: nothing under it shows through.
+  const int seeThrough = std::abs(overMoon.r - overSky.r) + std::abs(overMoon.g - overSky.g) +
+                         std::abs(overMoon.b - overSky.b);
+  EXPECT_LT(seeThrough, 6);
 }
 
 // How To Play's pages by keyboard alone: each page's Next leads on, the body's to the mask's and
