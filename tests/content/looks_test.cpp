@@ -346,6 +346,43 @@ TEST_F(Looks, ThePausePageDrawsAboveTheHud) {
 }
 
 
+// The pause page's panel is opaque: down its plain face, beside the buttons, one even colour,
+// with no bar where the level under it changes or the panel's lower shade begins.
+TEST_F(Looks, ThePausePanelsFaceIsEvenAndOpaque) {
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(kForest);
+  bool paused = false;
+  int widest = 0;
+  gamerun::everyFrame = [&] {
+    if (currentSceneIndex != kForest || currentState != Level) return;
+    if (gamerun::frame == 30) gamerun::PushKey(SDLK_ESCAPE, true);
+    if (gamerun::frame == 32) gamerun::PushKey(SDLK_ESCAPE, false);
+    if (gamerun::frame < 40) return;
+    GameObject* page = GameObject::Find("Pause");
+    Transform* panel = page ? page->transform.FindByName("Panel") : nullptr;
+    paused = page && page->isActive && panel;
+    if (paused) {
+      const float x = panel->globalPosition.x - panel->globalScale.x * 0.35f;
+      const float top = panel->globalPosition.y + panel->globalScale.y * 0.5f;
+      int least[3] = {255, 255, 255}, most[3] = {0, 0, 0};
+      for (float share = 0.3f; share <= 0.85f; share += 0.05f) {
+        const SDL_Point at = gamerun::ScreenOfWorld(x, top - panel->globalScale.y * share);
+        const programrun::Rgb pixel = gamerun::PictureAt(at.x, at.y);
+        const int channels[3] = {pixel.r, pixel.g, pixel.b};
+        for (int c = 0; c < 3; ++c) {
+          least[c] = std::min(least[c], channels[c]);
+          most[c] = std::max(most[c], channels[c]);
+        }
+      }
+      widest = (most[0] - least[0]) + (most[1] - least[1]) + (most[2] - least[2]);
+    }
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(paused);
+  EXPECT_LT(widest, 5);
+}
+
 // On the pause page, grown for its Options button, "Paused" sits in the middle of the panel's
 // header band (panel_small: from 10 to 80 of its 340 px), not above it.
 TEST_F(Looks, PausedSitsInThePanelsHeader) {
