@@ -295,6 +295,33 @@ TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
   EXPECT_GT(difference, 30);
 }
 
+// How To Play's pages by keyboard alone: each page's Next leads on, the body's to the mask's and
+// the mask's to the game pad's.
+TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool facePageShown = false, padPageShown = false, onlyPadPageShown = false;
+  KeyTap(22, SDLK_DOWN);
+  KeyTap(26, SDLK_DOWN);
+  KeyTap(30, SDLK_DOWN);
+  KeyTap(34, SDLK_RETURN);  // How To Play
+  KeyTap(40, SDLK_RIGHT);
+  KeyTap(44, SDLK_RIGHT);
+  KeyTap(48, SDLK_RETURN);  // the body page's Next
+  script[54] = [&] { facePageShown = controlFacePage_ && controlFacePage_->isActive; };
+  KeyTap(56, SDLK_RIGHT);
+  KeyTap(60, SDLK_RIGHT);
+  KeyTap(64, SDLK_RETURN);  // the mask page's Next
+  script[70] = [&] {
+    padPageShown = controlControllerPage_ && controlControllerPage_->isActive;
+    onlyPadPageShown = padPageShown && !controlFacePage_->isActive && !controlBodyPage_->isActive;
+  };
+  EndAt(72);
+  gamerun::Run();
+  EXPECT_TRUE(facePageShown);
+  EXPECT_TRUE(padPageShown);
+  EXPECT_TRUE(onlyPadPageShown);
+}
+
 TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
   gamerun::LoadSceneAt(kIntro);
   uint64_t pages[4] = {};
