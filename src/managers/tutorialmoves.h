@@ -17,6 +17,7 @@ enum TutorialMove : int32_t {
   TutorialMoveFire,
   TutorialMoveMerge,
   TutorialMoveSwitchMode,
+  TutorialMoveChangeForm,
   TutorialMoveWalkOn,
   kTutorialMoveCount
 };
@@ -28,6 +29,7 @@ struct TutorialMoveWatch {
   vec2 bodyStart{0.0f, 0.0f};
   int maskMode = 0;
   int bodyForm = 0;
+  int formKeyUses = 0;  // the body's count of form-key presses it acted on
   float lastAttackTimer = 0.0f;
   float lastShotTimer = 0.0f;
 };
