@@ -49,6 +49,8 @@ std::string KeyboardPrompt(TutorialMove move) {
       return KeyOf(NextForm) + ": change the body's form";
     case TutorialMoveWalkOn:
       return KeyOf(MoveRight) + ": walk on";
+    case TutorialMoveMeetCreatures:
+      return "Creatures wake: strike them (" + KeyOf(FormAction) + ") or fire (left mouse)";
     default:
       return std::string();
   }
@@ -75,6 +77,8 @@ std::string PadPrompt(TutorialMove move) {
       return "Left shoulder: change the body's form";
     case TutorialMoveWalkOn:
       return "Left stick right: walk on";
+    case TutorialMoveMeetCreatures:
+      return "Creatures wake: strike them (left trigger) or fire (right trigger)";
     default:
       return std::string();
   }

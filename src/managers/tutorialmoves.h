@@ -19,6 +19,7 @@ enum TutorialMove : int32_t {
   TutorialMoveSwitchMode,
   TutorialMoveChangeForm,
   TutorialMoveWalkOn,
+  TutorialMoveMeetCreatures,  // names the waking creatures; ended by them, not by a move
   kTutorialMoveCount
 };
 

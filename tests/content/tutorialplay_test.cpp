@@ -165,6 +165,8 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
        true},
       {"walking on wakes the creatures", [] { gamerun::PushKey(SDLK_d, true); }, 300,
        [] { return Manager() && Manager()->phase_ == TutorialRunEnemies; }, true},
+      {"the prompt names the creatures as something to strike or fire at", nullptr, 5,
+       [] { return Shows(TutorialMoveMeetCreatures); }, true},
       {"the body stops", [] { gamerun::PushKey(SDLK_d, false); }, 2, nullptr},
       {"after the creatures the tutorial leads to the next scene", nullptr, 600,
        [] { return currentSceneIndex == kTutorial + 1; }, true},

@@ -171,6 +171,7 @@ TEST(TutorialManager, ScriptRunsFromTheMeetingThroughTheMovesToTheEnemies) {
   next->reached_ = true;
   step();
   EXPECT_EQ(manager.phase_, TutorialRunEnemies);
+  EXPECT_EQ(manager.move_, TutorialMoveMeetCreatures);  // the waking creatures are named
   controller->state_ = TutorialEnemyController::Done;
   step();
   EXPECT_EQ(manager.phase_, TutorialEndDelay);
