@@ -50,7 +50,7 @@ std::string KeyboardPrompt(TutorialMove move) {
     case TutorialMoveWalkOn:
       return KeyOf(MoveRight) + ": walk on";
     case TutorialMoveMeetCreatures:
-      return "Creatures wake: strike them (" + KeyOf(FormAction) + ") or fire (left mouse)";
+      return "Creatures wake: " + KeyOf(FormAction) + " strikes them, left mouse fires";
     default:
       return std::string();
   }
@@ -78,7 +78,7 @@ std::string PadPrompt(TutorialMove move) {
     case TutorialMoveWalkOn:
       return "Left stick right: walk on";
     case TutorialMoveMeetCreatures:
-      return "Creatures wake: strike them (left trigger) or fire (right trigger)";
+      return "Creatures wake: left trigger strikes, right trigger fires";
     default:
       return std::string();
   }
