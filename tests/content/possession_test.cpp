@@ -347,11 +347,14 @@ TEST_F(Possession, AMaskAimedAtAnyPartOfADiversHeadTakesItOver) {
     vec2 maskFromBody;     // where the free mask starts
     vec2 pointerFromHead;  // where the pointer rests
     bool takesOver;
+    float playerFromBody = 420.0f;  // how far off the player's body stands, on the mask's side
   };
   const Approach approaches[] = {
       {"hollow, from above", 10, {10.0f, 230.0f}, {6.0f, -10.0f}, true},
       {"thorn gate, from the side", 11, {170.0f, 30.0f}, {8.0f, -9.0f}, true},
       {"thorn gate, from low beside the feet", 11, {100.0f, -30.0f}, {10.0f, -12.0f}, true},
+      // The body right beside the diver: the pointer on the diver's head is not on the own head.
+      {"hollow, the body just beside the diver", 10, {-150.0f, 60.0f}, {-6.0f, -9.0f}, true, 80.0f},
       {"hollow, aimed at the body's middle", 10, {-170.0f, -20.0f}, {0.0f, -72.0f}, false},
   };
   for (const Approach& approach : approaches) {
@@ -387,7 +390,7 @@ TEST_F(Possession, AMaskAimedAtAnyPartOfADiversHeadTakesItOver) {
     Play(approach.scene,
          {
              {"the body stands well off, the mask at its start", [&] {
-                Place("Player", Where("Diver 1") + vec2{approach.maskFromBody.x < 0.0f ? -420.0f : 420.0f, 0.0f});
+                Place("Player", Where("Diver 1") + vec2{approach.maskFromBody.x < 0.0f ? -approach.playerFromBody : approach.playerFromBody, 0.0f});
                 Place("Mask", Where("Diver 1") + approach.maskFromBody);
               }, nullptr, 1},
              {"the mask flies to the pointer and comes to rest", nullptr, [&] { return ++framesFlown >= 40; }, 41},

@@ -243,6 +243,19 @@ TEST(EditorWholeProgram, DrawsItsPanelsAfterARunThatOpenedTheOptionsPage) {
 // the box lies on nor the closed pages' hidden panels, with no history entry. A click on the
 // gizmo that moves nothing, then Delete (the gizmo hides with the selection), leaves a later
 // click free to select.
+// The focus at frame 2, the title menu at 4, the editor opened on it at 10.
+void OpenEditorOnTitleMenu() {
+  script[2] = [] { PushFocus(); };
+  script[4] = [] {  // the title menu, which the editor then opens on
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  script[10] = [] {
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    nextState = Editor;
+  };
+}
+
 TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
   StartScript(MakeTestSubfolder());
   size_t historyBefore = 99, historyAfterBox = 0;
@@ -258,15 +271,7 @@ TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
     script[frame + 10] = [=] { PushMouse(x1, y1, 2); };
   };
 
-  script[2] = [] { PushFocus(); };
-  script[4] = [] {  // the title menu, which the editor then opens on
-    pendingSceneIndex = 1;
-    nextState = Restart;
-  };
-  script[10] = [] {
-    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
-    nextState = Editor;
-  };
+  OpenEditorOnTitleMenu();
   script[20] = [&] { historyBefore = EditorHistory::entries.size(); };
   drag(22, 330, 280, 810, 640);
   script[36] = [&] {
@@ -308,15 +313,7 @@ TEST(EditorWholeProgram, ASelectedObjectDeletedElsewhereLeavesTheSelection) {
   StartScript(MakeTestSubfolder());
   std::string selectedName;
   bool stillSelected = true, primaryKept = true;
-  script[2] = [] { PushFocus(); };
-  script[4] = [] {  // the title menu, which the editor then opens on
-    pendingSceneIndex = 1;
-    nextState = Restart;
-  };
-  script[10] = [] {
-    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
-    nextState = Editor;
-  };
+  OpenEditorOnTitleMenu();
   script[20] = [] { PushMouse(585, 720, 0); };
   script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
   script[26] = [&] {

@@ -29,8 +29,8 @@ TEST(PlatformAudio, MixerPlaysGeneratedSoundsWithGenerationHandles) {
   ASSERT_FALSE(loop.IsNone());
   EXPECT_TRUE(audio->SetMode(loop, Platform::kSoundModeLoopNormal));
 
-  // Started paused: a loaded machine can let the short blip end before the next line looks.
-  const Platform::ChannelHandle first = audio->PlaySound(blip, true);
+  // The looping sound: a loaded machine can let the short blip end before the next line looks.
+  const Platform::ChannelHandle first = audio->PlaySound(loop, false);
   ASSERT_FALSE(first.IsNone());
   EXPECT_TRUE(audio->IsPlaying(first));
   EXPECT_TRUE(audio->SetPaused(first, true));

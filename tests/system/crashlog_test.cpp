@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,27 @@
 #include "support/teststate.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizer's own handler takes the signal after ours
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A real invalid store, kept from the undefined-behaviour checker, which would stop first.
+[[gnu::noinline, gnu::no_sanitize_undefined]] void StoreThroughNull() {
+  volatile int* nowhere = nullptr;
+  *nowhere = 1;
+}
+
+// Killed by the signal, as without the handlers; under the sanitizers their report ends the child.
+struct EndedBy {
+  int signal;
+  bool operator()(int status) const {
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == signal;
+    return kSanitized && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+  }
+};
 
 [[gnu::noinline]] void Throw() { throw std::runtime_error("the pointer ran off the arena"); }
 // As from the main loop: no catch between the throw and the program's end (the death test's
@@ -31,10 +54,7 @@ TEST(CrashLogDeathTest, AFatalSignalOrAnUncaughtExceptionLeavesAReport) {
     std::string expected; // a line the report must hold
     void (*crash)();
   } cases[] = {
-      {"invalid memory access", SIGSEGV, "received signal 11, SIGSEGV (invalid memory access)", [] {
-         volatile int* nowhere = nullptr;
-         *nowhere = 1;
-       }},
+      {"invalid memory access", SIGSEGV, "received signal 11, SIGSEGV (invalid memory access)", StoreThroughNull},
       {"arithmetic fault", SIGFPE, "received signal 8, SIGFPE (arithmetic fault)", [] { std::raise(SIGFPE); }},
       {"uncaught exception", SIGABRT, "the pointer ran off the arena", ThrowPastEveryCatch},
   };
@@ -48,7 +68,7 @@ TEST(CrashLogDeathTest, AFatalSignalOrAnUncaughtExceptionLeavesAReport) {
           CrashLog::Install();
           c.crash();
         },
-        ::testing::KilledBySignal(c.signal), "Fatal error")
+        EndedBy{c.signal}, "Fatal error")
         << c.name;
     const std::string report = ReadReport(path);
     EXPECT_NE(report.find(c.expected), std::string::npos) << c.name << ":\n" << report;

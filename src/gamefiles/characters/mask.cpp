@@ -668,10 +668,15 @@ void Mask::MergeHomeUnderPointer() {
   if (head == nullptr || !head->isActive) return;
   constexpr float kPointerSlack = 24.0f;  // a hand resting on the head, not a pixel hunt
   const vec2 at = head->transform.globalPosition;
-  const vec2 size{std::fabs(head->transform.globalScale.x), std::fabs(head->transform.globalScale.y)};
+  // The head's box, not its drawing's scale: the drawing is the whole body's size, so a pointer
+  // on a diver standing beside the body sent the mask home.
+  const AABBCollider* box = dynamic_cast<const AABBCollider*>(head->collider);
+  const vec2 size = box != nullptr ? vec2{box->worldMax.x - box->worldMin.x, box->worldMax.y - box->worldMin.y}
+                                   : vec2{std::fabs(head->transform.globalScale.x), std::fabs(head->transform.globalScale.y)};
+  const vec2 centre = box != nullptr ? vec2{(box->worldMin.x + box->worldMax.x) * 0.5f, (box->worldMin.y + box->worldMax.y) * 0.5f} : at;
   const vec2 cursor = CursorWorld();
-  if (std::fabs(cursor.x - at.x) > size.x * 0.5f + kPointerSlack ||
-      std::fabs(cursor.y - at.y) > size.y * 0.5f + kPointerSlack) {
+  if (std::fabs(cursor.x - centre.x) > size.x * 0.5f + kPointerSlack ||
+      std::fabs(cursor.y - centre.y) > size.y * 0.5f + kPointerSlack) {
     return;
   }
   const vec2 here = transform->globalPosition;
