@@ -211,11 +211,12 @@ void TutorialManager::Update() {
           (waypointIndex_ < waypoints_.size() && PlayerPassedWaypoint(waypoints_[waypointIndex_], player_->owner))) {
         if (controllerIndex_ >= controllers_.size()) return;
         ActivateController(controllers_[controllerIndex_]);
-        ShowPrompt(false);
+        StartMove(TutorialMoveMeetCreatures);
         EnterPhase(TutorialRunEnemies);
       }
       break;
     case TutorialRunEnemies:
+      ShowPrompt(!player_->frozen_);
       if (controllerIndex_ < controllers_.size() && ControllerDone(controllers_[controllerIndex_])) {
         ++controllerIndex_;
         if (controllerIndex_ < controllers_.size()) ActivateController(controllers_[controllerIndex_]);

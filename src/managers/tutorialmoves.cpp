@@ -18,6 +18,13 @@ std::string KeyOf(GameAction action) {
   return name != nullptr && name[0] != '\0' ? name : "?";
 }
 
+int EnabledFormCount(const Player& player) {
+  int count = 0;
+  for (int form : {FormOffence, FormUtility, FormDefence})
+    if (player.FormEnabled(form)) ++count;
+  return count;
+}
+
 }  // namespace
 
 namespace {
@@ -38,8 +45,12 @@ std::string KeyboardPrompt(TutorialMove move) {
       return "Right mouse on the body's head: merge the mask back";
     case TutorialMoveSwitchMode:
       return "Mouse wheel: change the mask's mode";
+    case TutorialMoveChangeForm:
+      return KeyOf(NextForm) + ": change the body's form";
     case TutorialMoveWalkOn:
       return KeyOf(MoveRight) + ": walk on";
+    case TutorialMoveMeetCreatures:
+      return "Creatures wake: " + KeyOf(FormAction) + " strikes them, left mouse fires";
     default:
       return std::string();
   }
@@ -62,8 +73,12 @@ std::string PadPrompt(TutorialMove move) {
       return "Right shoulder with the mask on the body's head: merge it back";
     case TutorialMoveSwitchMode:
       return "Left shoulder: change the mask's mode";
+    case TutorialMoveChangeForm:
+      return "Left shoulder: change the body's form";
     case TutorialMoveWalkOn:
       return "Left stick right: walk on";
+    case TutorialMoveMeetCreatures:
+      return "Creatures wake: left trigger strikes, right trigger fires";
     default:
       return std::string();
   }
@@ -83,6 +98,7 @@ TutorialMoveWatch WatchForMove(const Player& player, const Mask* mask) {
   TutorialMoveWatch watch;
   watch.bodyStart = player.transform->globalPosition;
   watch.bodyForm = player.currentForm_;
+  watch.formKeyUses = player.formKeyUses_;
   watch.lastAttackTimer = player.attackTimer_;
   if (mask != nullptr) {
     watch.maskMode = mask->mode_;
@@ -118,6 +134,10 @@ bool TutorialMoveMade(TutorialMove move, const Player& player, const Mask* mask,
       return mask == nullptr || (mask->merged_ && mask->currentBody_ == player.owner);
     case TutorialMoveSwitchMode:
       return mask == nullptr ? player.currentForm_ != watch.bodyForm : mask->mode_ != watch.maskMode;
+    case TutorialMoveChangeForm:
+      // The form key itself: the mode switch before changes the form too, but teaches the mask.
+      if (EnabledFormCount(player) < 2) return true;
+      return player.formKeyUses_ != watch.formKeyUses && player.currentForm_ != watch.bodyForm;
     default:
       return false;
   }

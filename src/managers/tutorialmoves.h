@@ -17,7 +17,9 @@ enum TutorialMove : int32_t {
   TutorialMoveFire,
   TutorialMoveMerge,
   TutorialMoveSwitchMode,
+  TutorialMoveChangeForm,
   TutorialMoveWalkOn,
+  TutorialMoveMeetCreatures,  // names the waking creatures; ended by them, not by a move
   kTutorialMoveCount
 };
 
@@ -28,6 +30,7 @@ struct TutorialMoveWatch {
   vec2 bodyStart{0.0f, 0.0f};
   int maskMode = 0;
   int bodyForm = 0;
+  int formKeyUses = 0;  // the body's count of form-key presses it acted on
   float lastAttackTimer = 0.0f;
   float lastShotTimer = 0.0f;
 };

@@ -5,6 +5,9 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <cfloat>
+
+#include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/nativewindow.h"
 
@@ -23,6 +26,21 @@ bool StartedForThisContext() { return started && ImGui::GetCurrentContext() == s
 
 void ForwardEvent(const SDL_Event& event) {
   if (StartedForThisContext()) ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+// Under X, SDL's global pointer query goes stale while a button holds the pointer captured, so
+// ImGui saw no drag move (a file never left the file view). The window's own mouse events do
+// follow the pointer, held button or not.
+void FollowWindowPointer() {
+  ImGuiIO& io = ImGui::GetIO();
+  if (io.MousePos.x == -FLT_MAX) return;  // the pointer is not ours this frame
+  int x = 0;
+  int y = 0;
+  ReadCursorPosition(x, y);
+  io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  const uint8_t buttons[3] = {kVkLeftButton, kVkRightButton, kVkMiddleButton};
+  for (int i = 0; i < 3; ++i)
+    if (IsKeyHeldNow(buttons[i])) io.MouseDown[i] = true;
 }
 
 }  // namespace
@@ -50,6 +68,7 @@ void ImGuiBackendsNewFrame() {
   if (!StartedForThisContext()) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  FollowWindowPointer();
 }
 
 void ImGuiBackendsRender() {

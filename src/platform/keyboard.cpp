@@ -220,6 +220,8 @@ void ReadCursorPosition(int& x, int& y) {
   y = cursorY;
 }
 
+bool IsKeyHeldNow(uint8_t virtualKey) { return keyState[virtualKey] != 0; }
+
 void SetKeyState(uint8_t virtualKey, bool down) {
   if (virtualKey == 0) return;
   SetLive(virtualKey, down);

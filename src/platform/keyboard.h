@@ -53,6 +53,8 @@ void LetGoOfHeldKeys();
 bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.
 void ReadCursorPosition(int& x, int& y);
+// Whether the key (or mouse button) is down as the events left it, unlatched.
+bool IsKeyHeldNow(uint8_t virtualKey);
 
 // Keys are read by physical position (SDL scancodes, named as on a US keyboard): letters, digits
 // and punctuation give the code of the key at that place on a QWERTY keyboard, whatever the

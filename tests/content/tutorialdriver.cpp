@@ -92,6 +92,7 @@ void Step() {
   Walk(false);
   if (Shows(TutorialMoveJump)) Tap(SDLK_SPACE);
   else if (Shows(TutorialMoveStrike)) Tap(SDLK_LSHIFT);
+  else if (Shows(TutorialMoveChangeForm)) Tap(SDLK_e);
   else if (Shows(TutorialMoveFlyMask)) gamerun::PushMouse(Beside().x, Beside().y, false, false);
   else if (Shows(TutorialMoveFire)) {
     gamerun::PushMouse(Beside().x, Beside().y, true, false);

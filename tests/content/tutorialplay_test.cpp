@@ -147,11 +147,26 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
       {"a notch of the wheel switches the mode", nullptr, 60,
        [] {
          if (gamerun::frame % 10 == 0) PushWheel(-1);
-         return Shows(TutorialMoveWalkOn);
+         return Shows(TutorialMoveChangeForm);
        },
+       true},
+  });
+  steps = then(steps, Asked("the form change", TutorialMoveChangeForm, 5));
+  steps = then(steps, {
+      {"more notches of the wheel change the form but are not the form key", nullptr, 40,
+       [] {
+         if (gamerun::frame % 10 == 0) PushWheel(-1);
+         return Shows(TutorialMoveChangeForm);
+       }},
+  });
+  steps = then(steps, Tap("E changes the body's form", SDLK_e));
+  steps = then(steps, {
+      {"after the form change the walk on is asked for", nullptr, 30, [] { return Shows(TutorialMoveWalkOn); },
        true},
       {"walking on wakes the creatures", [] { gamerun::PushKey(SDLK_d, true); }, 300,
        [] { return Manager() && Manager()->phase_ == TutorialRunEnemies; }, true},
+      {"the prompt names the creatures as something to strike or fire at", nullptr, 5,
+       [] { return Shows(TutorialMoveMeetCreatures); }, true},
       {"the body stops", [] { gamerun::PushKey(SDLK_d, false); }, 2, nullptr},
       {"after the creatures the tutorial leads to the next scene", nullptr, 600,
        [] { return currentSceneIndex == kTutorial + 1; }, true},

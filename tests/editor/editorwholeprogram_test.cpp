@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,12 +19,14 @@
 #include "editor/editorselection.h"
 #include "editor/editorwindow.h"
 #include "editor/fileentry.h"
+#include "editor/fileviews.h"
 #include "editor/scenechanges.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
 #include "objects/scenelist.h"
+#include "system/input.h"
 #include "support/programrun.h"
 #include "support/teststate.h"
 #include "system/programstate.h"
@@ -336,6 +339,83 @@ TEST(EditorWholeProgram, ASelectedObjectDeletedElsewhereLeavesTheSelection) {
   EXPECT_EQ(selectedName, "Credits Button");
   EXPECT_FALSE(stillSelected);
   EXPECT_FALSE(primaryKept);
+}
+
+// A prefab dragged with the mouse from the file view into the scene view: the button held over
+// several frames of motion, let go over the scene. The copy stands where it was let go and one
+// Ctrl+Z takes it away again.
+TEST(EditorWholeProgram, APrefabDraggedFromTheFileViewLandsWhereItIsDropped) {
+  StartScript(MakeTestSubfolder());
+  int fromX = 0, fromY = 0, toX = 0, toY = 0;
+  size_t childrenBefore = 0, childrenAfterDrop = 0, childrenAfterUndo = 99;
+  std::string droppedName;
+  vec2 droppedAt{}, expectedAt{};
+
+  script[2] = [] { PushFocus(); };
+  script[4] = [] {
+    pendingSceneIndex = 1;
+    nextState = Restart;
+  };
+  script[10] = [] {
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[14] = [] {
+    FolderNode* prefabs = nullptr;
+    for (FolderNode& child : RootFolder.children)
+      if (child.name == "Prefabs") prefabs = &child;
+    if (!prefabs) return;
+    for (FolderNode& child : prefabs->children)
+      if (child.name == "Enemies") SelectFolder(&child);
+  };
+  script[18] = [&] {
+    const ImGuiWindow* files = ImGui::FindWindowByName("Fileview");
+    if (!files || !currentScene) return;
+    // The first entry's picture: under the search row, 100 pixels square.
+    fromX = static_cast<int>(files->DC.CursorStartPos.x + 50.0f);
+    fromY = static_cast<int>(files->DC.CursorStartPos.y + ImGui::GetFrameHeightWithSpacing() + 50.0f);
+    const WindowRect view = SceneViewRect();
+    toX = static_cast<int>(view.x + view.w * 0.7f);
+    toY = static_cast<int>(view.y + view.h * 0.4f);
+    childrenBefore = currentScene->root->transform.children.size();
+    if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) SDL_WarpMouseInWindow(window, fromX, fromY);
+    PushMouse(fromX, fromY, 0);
+  };
+  script[20] = [&] { PushMouse(fromX, fromY, 1); };
+  for (int i = 1; i <= 10; ++i)
+    script[20 + i] = [&, i] { PushMouse(fromX + (toX - fromX) * i / 10, fromY + (toY - fromY) * i / 10, 0); };
+  script[32] = [&] { PushMouse(toX, toY, 2); };
+  script[36] = [&] {
+    if (!currentScene) return;
+    childrenAfterDrop = currentScene->root->transform.children.size();
+    if (childrenAfterDrop == childrenBefore + 1) {
+      GameObject* dropped = currentScene->root->transform.children.back()->owner;
+      droppedName = dropped->name;
+      droppedAt = dropped->transform.globalPosition;
+    }
+    vec2 dropPoint{static_cast<float>(toX), static_cast<float>(toY)};
+    expectedAt = Input::ScreenToWorld(dropPoint);
+    SaveShot("editor-prefab-dropped");
+  };
+  script[38] = [] { PushKey(SDLK_LCTRL, true); };
+  script[39] = [] { PushKey(SDLK_z, true); };
+  script[40] = [] { PushKey(SDLK_z, false); };
+  script[41] = [] { PushKey(SDLK_LCTRL, false); };
+  script[44] = [&] {
+    if (currentScene) childrenAfterUndo = currentScene->root->transform.children.size();
+  };
+  script[46] = [] { PushQuitEvent(); };
+
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_GT(childrenBefore, 0u);
+  EXPECT_EQ(childrenAfterDrop, childrenBefore + 1);
+  EXPECT_EQ(droppedName, "Diving Enemy");
+  EXPECT_NEAR(droppedAt.x, expectedAt.x, 1.0f);
+  EXPECT_NEAR(droppedAt.y, expectedAt.y, 1.0f);
+  EXPECT_EQ(childrenAfterUndo, childrenBefore);
 }
 
 // Leaving with an unsaved edit asks first: cancel stays in the editor with the edit, save writes

@@ -159,6 +159,11 @@ TEST(TutorialManager, ScriptRunsFromTheMeetingThroughTheMovesToTheEnemies) {
   waitsFor(TutorialMoveStrike, [&] { player->attackTimer_ = 1.0f; });
   for (int i = 0; i < 8 && manager.move_ != TutorialMoveSwitchMode; ++i) step();  // the mask's three moves
   waitsFor(TutorialMoveSwitchMode, [&] { player->currentForm_ = FormUtility; });
+  waitsFor(TutorialMoveChangeForm, [&] { player->currentForm_ = FormDefence; });  // as the wheel does: no key
+  waitsFor(TutorialMoveChangeForm, [&] {
+    ++player->formKeyUses_;
+    player->currentForm_ = FormOffence;
+  });
   EXPECT_EQ(manager.phase_, TutorialWalkPlayer);
   for (int i = 0; i < 3; ++i) step();
   EXPECT_EQ(player->state_, 0);  // the player walks on alone
@@ -166,6 +171,7 @@ TEST(TutorialManager, ScriptRunsFromTheMeetingThroughTheMovesToTheEnemies) {
   next->reached_ = true;
   step();
   EXPECT_EQ(manager.phase_, TutorialRunEnemies);
+  EXPECT_EQ(manager.move_, TutorialMoveMeetCreatures);  // the waking creatures are named
   controller->state_ = TutorialEnemyController::Done;
   step();
   EXPECT_EQ(manager.phase_, TutorialEndDelay);

@@ -432,7 +432,10 @@ void Player::HandleControlInput() {
   const bool left = !movementLocked && (Input::IsKeyHeld('A') || Input::IsKeyPressed('A') ||
                                         IsPadHeld(ControllerInput::LeftStickLeft));
   if (action) Run(formAction_);
-  if (nextForm) Run(nextForm_);
+  if (nextForm) {
+    Run(nextForm_);
+    ++formKeyUses_;
+  }
   if (jump) {
     SetAnimationState(currentForm_ * 5 + AnimJumpStart);
     Jump();

@@ -59,6 +59,7 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   SoundPlayer* soundPlayer_ = nullptr;
   int animState_ = 0;
   int currentForm_ = FormNone;
+  int formKeyUses_ = 0;  // form-key presses acted on (the tutorial waits for one)
   PlayerOperation formAction_ = PlayerOperation::NoFormAction;
   PlayerOperation nextForm_ = PlayerOperation::SwitchToOffence;
   PlayerOperation sortCharges_ = PlayerOperation::SortChargesForm0;
@@ -138,9 +139,9 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float CooldownFill() const;  // the HUD's share of the form's cooldown left
   void PlaySound(int index);
   bool Faceless() const;
+  bool FormEnabled(int form) const;
 
  private:
-  bool FormEnabled(int form) const;
   void EnterForm(int form);
   float FacelessScaled(float seconds) const;
   int IdleAnimation() const { return currentForm_ * 5 + AnimIdle; }
