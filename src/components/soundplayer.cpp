@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "system/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -21,23 +22,11 @@ void RegisterPlayer(SoundPlayer* player) {
   }
 }
 
-// Lines left in the stream, without moving it: a count beyond what the block holds is cut.
-size_t RemainingLines(std::istream& stream) {
-  const std::streampos start = stream.tellg();
-  if (start == std::streampos(-1)) return 0;
-  size_t lines = 0;
-  bool pendingText = false;
-  for (int c = stream.get(); c != std::char_traits<char>::eof(); c = stream.get()) {
-    if (c == '\n') {
-      ++lines;
-      pendingText = false;
-    } else {
-      pendingText = true;
-    }
-  }
-  stream.clear();
-  stream.seekg(start);
-  return lines + (pendingText ? 1 : 0);
+// A path, a delay and a type; the inspector draws its own rows (a drop target, a type combo).
+void EntryFields(FieldVisitor& v, SoundEntry& entry) {
+  v.Field("Path", entry.path);
+  v.Field("Delay", entry.delay);
+  v.Field("Type", entry.type);
 }
 
 }  // namespace
@@ -51,36 +40,14 @@ const char* SoundTypeName(int32_t type) {
   }
 }
 
-std::string SoundPlayer::Serialize() {
-  std::string text = std::string(TypeName) + "\n" + WriteFields(static_cast<int>(entries_.size()));
-  for (const SoundEntry& entry : entries_) text += WriteFields(entry.path, entry.delay, static_cast<int>(entry.type));
-  return text;
-}
+void SoundPlayer::Fields(FieldVisitor& v) { RecordsOf(v, "Sounds", entries_, EntryFields, {.inspected = false}); }
 
+std::string SoundPlayer::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
+
+// A block whose count cannot be read holds no sounds.
 bool SoundPlayer::Deserialize(std::istream& stream) {
-  int count = 0;
-  if (!ReadFields(stream, count)) {
-    entries_.clear();
-    return false;
-  }
-  if (count < 0) {
-    LogDebugConsole("SoundPlayer entry count " + std::to_string(count) + " is negative; read as 0");
-    count = 0;
-  }
-  const size_t holds = (RemainingLines(stream) + 2) / 3;
-  if (static_cast<size_t>(count) > holds) {
-    LogDebugConsole("SoundPlayer entry count " + std::to_string(count) + " is more than its block holds; cut to " +
-                    std::to_string(holds));
-    count = static_cast<int>(holds);
-  }
-  entries_.resize(static_cast<size_t>(count));
-  for (SoundEntry& entry : entries_) {
-    int type = 0;
-    const bool ok = ReadFields(stream, entry.path, entry.delay, type);
-    entry.type = type;
-    if (!ok) return false;
-  }
-  return true;
+  entries_.clear();
+  return ReadFieldsOf(stream, *this);
 }
 
 SoundPlayer::~SoundPlayer() {

@@ -20,6 +20,7 @@ class SoundPlayer : public Component {
   SoundPlayer() = default;
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
+  void Fields(FieldVisitor& v) override;
   ~SoundPlayer() override;
   Component* Clone() override;
   void Reset() override;

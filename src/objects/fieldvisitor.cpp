@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <imgui.h>
+
 #include "objects/component.h"
 #include "system/debugconsole.h"
 #include "objects/inspectorwidgets.h"
@@ -36,6 +38,12 @@ void FieldWriter::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions
   if (!o.stored) return;
   text += WriteUInt64Field(prefabs.size());
   for (const Prefab* prefab : prefabs) text += WritePrefabReference(prefab);
+}
+
+void FieldWriter::Records(const char*, const RecordList& records, FieldOptions o) {
+  if (!o.stored) return;
+  text += WriteIntField(static_cast<int>(records.count));
+  for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
 }
 
 // --- reader ---
@@ -75,6 +83,26 @@ void FieldReader::Field(const char*, Prefab*& prefab, FieldOptions o) {
 }
 void FieldReader::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions o) {
   if (Open(o)) Take(ReadField(in_, prefabs));
+}
+
+void FieldReader::Records(const char* label, const RecordList& records, FieldOptions o) {
+  if (!Open(o)) return;
+  size_t count = 0;
+  if (!ReadListCount(in_, count)) {
+    Take(false);
+    return;
+  }
+  records.resize(count);
+  for (size_t i = 0; i < count && ok; ++i) {
+    if (in_.peek() == std::char_traits<char>::eof()) {
+      in_.clear(in_.rdstate() & ~std::ios::failbit);
+      LogDebugConsole(std::string(label) + ": the block holds " + std::to_string(i) + " of its " +
+                      std::to_string(count) + " records");
+      records.resize(i);
+      return;
+    }
+    records.fields(*this, i);
+  }
 }
 
 // --- inspector ---
@@ -143,6 +171,32 @@ void FieldInspector::Field(const char* label, Prefab*& prefab, FieldOptions opti
 
 void FieldInspector::Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) {
   if (Shows(label, options)) changed |= InspectPrefabList(label, prefabs);
+}
+
+void FieldInspector::Records(const char* label, const RecordList& records, FieldOptions options) {
+  if (!Shows(label, options)) return;
+  size_t shown = records.count;
+  uint64_t count = shown;
+  if (InspectUInt64(label, count) && count <= kMaxListCount) {
+    shown = static_cast<size_t>(count);
+    records.resize(shown);
+    changed = true;
+  }
+  // A record's rows are drawn whole, whatever labels the walk is filtering.
+  const char* kept = only;
+  std::vector<const char*> keptSkipped = std::move(skipped);
+  only = nullptr;
+  skipped.clear();
+  const int matchedBefore = matched;
+  for (size_t i = 0; i < shown; ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    ImGui::Text("%s %zu", label, i);
+    records.fields(*this, i);
+    ImGui::PopID();
+  }
+  matched = matchedBefore;
+  only = kept;
+  skipped = std::move(keptSkipped);
 }
 
 // --- lists ---

@@ -23,6 +23,7 @@
 // its own non-virtual function, so a subclass's Fields lists only the subclass's block.
 
 class Component;
+class FieldVisitor;
 class Material;
 class Prefab;
 class Texture;
@@ -41,6 +42,14 @@ struct FieldOptions {
   int kind = kInspectDrag;
 };
 
+// A list of records: a count line, then each record's fields in order. The count is checked as a
+// list's count is (ReadListCount); records the block's end cuts off are dropped and logged.
+struct RecordList {
+  size_t count = 0;                                   // records held now
+  std::function<void(size_t)> resize;                 // hold this many
+  std::function<void(FieldVisitor&, size_t)> fields;  // record i's fields
+};
+
 class FieldVisitor {
  public:
   virtual void Field(const char* label, bool& value, FieldOptions options = {}) = 0;
@@ -57,6 +66,7 @@ class FieldVisitor {
   virtual void Field(const char* label, Material*& material, FieldOptions options = {}) = 0;
   virtual void Field(const char* label, Prefab*& prefab, FieldOptions options = {}) = 0;
   virtual void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options = {}) = 0;
+  virtual void Records(const char* label, const RecordList& records, FieldOptions options = {}) = 0;
 
  protected:
   ~FieldVisitor() = default;
@@ -81,6 +91,7 @@ class FieldWriter : public FieldVisitor {
   void Field(const char* label, Material*& material, FieldOptions options) override;
   void Field(const char* label, Prefab*& prefab, FieldOptions options) override;
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override;
+  void Records(const char* label, const RecordList& records, FieldOptions options) override;
 };
 
 // Reads the lines the writer wrote; ok turns false at the first bad or missing value.
@@ -103,6 +114,7 @@ class FieldReader : public FieldVisitor {
   void Field(const char* label, Material*& material, FieldOptions options) override;
   void Field(const char* label, Prefab*& prefab, FieldOptions options) override;
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override;
+  void Records(const char* label, const RecordList& records, FieldOptions options) override;
 
  private:
   // Whether the next value is read: false once a value failed, so the lines after it stay unread.
@@ -113,7 +125,8 @@ class FieldReader : public FieldVisitor {
 
 // Draws each shown field's row under the current inspectorIdSuffix (nothing while it is empty).
 // The ordered inspector walks the list once per named row (`only`), then once for the rest.
-// A prefab list is its count, then one row per element.
+// A prefab list is its count, then one row per element. A record list is its count row, then each
+// record's rows under an "<label> <index>" heading.
 class FieldInspector : public FieldVisitor {
  public:
   bool changed = false;              // some row was edited this frame
@@ -135,10 +148,22 @@ class FieldInspector : public FieldVisitor {
   void Field(const char* label, Material*& material, FieldOptions options) override;
   void Field(const char* label, Prefab*& prefab, FieldOptions options) override;
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override;
+  void Records(const char* label, const RecordList& records, FieldOptions options) override;
 
  private:
   bool Shows(const char* label, const FieldOptions& options);
 };
+
+// A vector of records as a RecordList, each record listed by `fields`.
+template <typename Record>
+void RecordsOf(FieldVisitor& v, const char* label, std::vector<Record>& records,
+               void (*fields)(FieldVisitor&, Record&), FieldOptions options = {}) {
+  RecordList list;
+  list.count = records.size();
+  list.resize = [&records](size_t count) { records.resize(count); };
+  list.fields = [&records, fields](FieldVisitor& visitor, size_t i) { fields(visitor, records[i]); };
+  v.Records(label, list, options);
+}
 
 // One block's list of fields: a class's Fields, or a base's own list function.
 using FieldList = std::function<void(FieldVisitor&)>;

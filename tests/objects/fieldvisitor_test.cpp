@@ -77,6 +77,50 @@ TEST(FieldReader, StopsWhereReadFieldsStops) {
   }
 }
 
+// A record list reads back what it wrote; a bad count fails as a list's does, and records the
+// block's end cuts off are dropped with a message, never left as empty records.
+TEST(FieldReader, RecordListsReadTheirCountsAndCutAtTheBlockEnd) {
+  KeptConsole console;
+  struct Entry {
+    std::string name;
+    float weight = 0.0f;
+  };
+  static void (*const entryFields)(FieldVisitor&, Entry&) = [](FieldVisitor& v, Entry& e) {
+    v.Field("Name", e.name);
+    v.Field("Weight", e.weight);
+  };
+  struct Case {
+    const char* text;
+    bool ok;
+    size_t records;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"2\na\n1.5\nb\n2\n7\n", true, 2, nullptr},
+      {"0\n7\n", true, 0, nullptr},
+      {"3\na\n1.5\n", false, 1, "Entries: the block holds 1 of its 3 records"},  // "After" missing too
+      {"1000000000\na\n1\n", false, 1, "Entries: the block holds 1 of its 4 records"},
+      {"-2\n7\n", false, 5, "List count -2 is negative"},  // left as it was
+      {"2\na\nheavy\n", false, 2, "Error when deserializing!"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Entry> entries(5);
+    int after = 0;
+    std::istringstream in(c.text);
+    const size_t before = c.logged ? CountLogged(c.logged) : 0;
+    const bool ok = ReadFieldList(in, [&](FieldVisitor& v) {
+      RecordsOf(v, "Entries", entries, entryFields);
+      v.Field("After", after);
+    });
+    EXPECT_EQ(ok, c.ok) << c.text;
+    EXPECT_EQ(entries.size(), c.records) << c.text;
+    if (c.logged) EXPECT_EQ(CountLogged(c.logged), before + 1) << c.text;
+  }
+  std::vector<Entry> entries = {{"a", 1.5f}, {"b", 2.0f}};
+  EXPECT_EQ(WriteFieldList([&](FieldVisitor& v) { RecordsOf(v, "Entries", entries, entryFields); }),
+            "2\na\n1.500000\nb\n2.000000\n");
+}
+
 // One listed field as the tests see it: its label, value text and its inspector options.
 struct ListedField {
   std::string label;
@@ -147,6 +191,10 @@ class FieldLister : public FieldVisitor {
   }
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override {
     Note(label, WriteUInt64Field(prefabs.size()), options, false);
+  }
+  void Records(const char* label, const RecordList& records, FieldOptions options) override {
+    Note(label, WriteIntField(static_cast<int>(records.count)), options, false);
+    for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
   }
 
  private:
