@@ -78,7 +78,8 @@ void CustomCursor::Update() {
     return;
   }
   // Index -1 (loaded by path) counts as a level, as the unsigned comparison makes it.
-  const bool inLevel = static_cast<unsigned>(currentSceneIndex) >= static_cast<unsigned>(kIntroScene) && isGameRunning_;
+  const bool inLevel =
+      static_cast<unsigned>(currentSceneIndex) >= static_cast<unsigned>(kIntroScene) && isGameRunning_ && !cutscene_;
   if (inLevel) {
     Show(menuCursorTrans_, false);
     Show(levelCursorTrans_, true);

@@ -19,6 +19,7 @@ class CustomCursor : public Component {
   PointCollider* pointCollider_ = nullptr;
   vec2 baseScale_{1.0f, 1.0f};
   bool followsMouse_ = true;
+  bool cutscene_ = false;  // a cutscene is clicked through with the menu arrow, not aimed at
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;

@@ -29,6 +29,7 @@
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/programstate.h"
+#include "system/shell/levelstate.h"
 
 namespace {
 
@@ -127,6 +128,30 @@ TEST_F(Looks, TheAimBracketShowsOnlyOnAHeadInReach) {
 }
 
 // While the credits roll, the pictures keep their place inside the frame; the credits block rises.
+// A cutscene is clicked through with the menu arrow; the aiming cross belongs to the levels.
+TEST_F(Looks, CutscenesShowTheMenuArrowAndLevelsTheAimingCross) {
+  const struct {
+    int scene;
+    bool arrow;
+  } cases[] = {{3, true}, {5, true}, {kBeforeTheBoss, true}, {kCredits, true}, {kTutorial, false}, {kForest, false}};
+  for (const auto& c : cases) {
+    gamerun::Reset();
+    gamerun::LoadSceneAt(c.scene);
+    bool seen = false, arrowShown = false, crossShown = false;
+    gamerun::everyFrame = [&] {
+      if (currentSceneIndex != c.scene || currentState != Level || gamerun::frame < 12 || !cursorRoot) return;
+      if (const Transform* menu = cursorRoot->transform.FindByName("Menu")) arrowShown = menu->owner->isActive;
+      if (const Transform* level = cursorRoot->transform.FindByName("Level")) crossShown = level->owner->isActive;
+      seen = true;
+      gamerun::PushQuit();
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    EXPECT_TRUE(seen) << c.scene;
+    EXPECT_EQ(arrowShown, c.arrow) << c.scene;
+    EXPECT_EQ(crossShown, !c.arrow) << c.scene;
+  }
+}
+
 TEST_F(Looks, TheCreditsPicturesStayInsideTheirFrame) {
   gamerun::msPerFrame = 50;
   gamerun::LoadSceneAt(kCredits);

@@ -44,6 +44,7 @@
 #include "system/soundsystem.h"
 #include "system/timemarks.h"
 #include "system/window.h"
+#include "ui/customcursor.h"
 #include "ui/optionspage.h"
 #include "ui/contentfitter.h"
 #include "ui/uipass.h"
@@ -206,7 +207,11 @@ void Init() {
   FindCameraFollowTargets();
   LevelBounds::FindBackdrops(SceneRoot() ? &SceneRoot()->transform : nullptr);
   CreateCursor();
-  cursorHidden_ = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform) && InteractableUIList.empty();
+  const bool cutscene = SceneRoot() != nullptr && HoldsCutscene(&SceneRoot()->transform);
+  cursorHidden_ = cutscene && InteractableUIList.empty();
+  if (cursorRoot) {
+    if (auto* custom = cursorRoot->GetComponent<CustomCursor>()) custom->cutscene_ = cutscene;
+  }
   Input::Clear();
   // What the player held when the last scene ended is not a command to this one.
   Platform::LetGoOfHeldKeys();
