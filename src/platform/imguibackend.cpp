@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/nativewindow.h"
+#include "platform/window.h"
 
 namespace Platform {
 namespace {
@@ -31,9 +32,17 @@ void ForwardEvent(const SDL_Event& event) {
 // Under X, SDL's global pointer query goes stale while a button holds the pointer captured, so
 // ImGui saw no drag move (a file never left the file view). The window's own mouse events do
 // follow the pointer, held button or not.
+// The back end gives the pointer up (-FLT_MAX) when the display's focus is elsewhere; the display is
+// shared with other programs, so our own window events decide whether the pointer is ours.
+bool PointerIsOurs(const ImGuiIO& io) {
+  if (io.MousePos.x != -FLT_MAX) return true;
+  WindowHandle focused = GetFocusWindow();
+  return focused && focused->sdlId == startedForWindow && WindowHasKeyboardFocus(focused);
+}
+
 void FollowWindowPointer() {
   ImGuiIO& io = ImGui::GetIO();
-  if (io.MousePos.x == -FLT_MAX) return;  // the pointer is not ours this frame
+  if (!PointerIsOurs(io)) return;
   int x = 0;
   int y = 0;
   ReadCursorPosition(x, y);
