@@ -118,6 +118,7 @@ bool TutorialManager::PlayerReachedWaypoint() {
 Mask* TutorialManager::TheMask() const { return player_ ? player_->mask_ : nullptr; }
 
 void TutorialManager::ShowPrompt(bool shown) {
+  promptWanted_ = shown;
   if (promptPanel_ != nullptr && promptPanel_->isActive != shown) promptPanel_->SetActive(shown, true);
 }
 
@@ -159,6 +160,7 @@ void TutorialManager::Practise() {
 void TutorialManager::Update() {
   if (stepGate_ || !friend_ || !player_) return;
   ShowPromptText();
+  ShowPrompt(promptWanted_);  // back after a pause hid it
   // Indexes are checked here too: data with too few entries leaves the script idle, not crashing.
   switch (phase_) {
     case TutorialWaitForFriend:
@@ -252,4 +254,9 @@ bool CurrentSceneIsTutorial() {
       if (child != nullptr) pending.push_back(child);
   }
   return false;
+}
+
+void HideTutorialPromptWhilePaused() {
+  GameObject* prompt = GameObject::Find(kPromptName);
+  if (prompt != nullptr && prompt->isActive) prompt->SetActive(false, true);
 }

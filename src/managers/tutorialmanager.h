@@ -58,6 +58,7 @@ class TutorialManager : public Component {
   // The prompt: the scene's "Tutorial Prompt" panel and the Text of its child.
   GameObject* promptPanel_ = nullptr;
   Text* promptText_ = nullptr;
+  bool promptWanted_ = false;  // shown by the script; a pause hides it for a while
   int32_t move_ = TutorialMoveWalk;
   float promptTimer_ = 0.0f;  // how long the current move's prompt has shown
   TutorialMoveWatch watch_;
@@ -87,3 +88,8 @@ class TutorialManager : public Component {
 // The rules that hold only there (a frozen mask, no reticle) ask this, not the scene's place in
 // the scene list, which the editor's scene manager may reorder.
 bool CurrentSceneIsTutorial();
+
+// The prompt box is wider than the pause panel drawn over it: while the game is paused it is
+// hidden whole (an empty frame would show at the panel's sides); the script shows it again on
+// its next step.
+void HideTutorialPromptWhilePaused();

@@ -211,3 +211,46 @@ TEST_F(TutorialPlay, PromptNamesThePadAfterThePadIsUsedAndTheKeysAfterAKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A point in the prompt box's left end, beside the pause panel (screen pixels, rows from the top).
+constexpr int kBoxEndX = 340, kBoxEndY = 265;
+
+bool PromptActive() {
+  GameObject* prompt = Object("Tutorial Prompt");
+  return prompt != nullptr && prompt->isActive;
+}
+
+bool PausePageShown() {
+  GameObject* page = Object("Pause");
+  return page != nullptr && page->isActive;
+}
+
+int ColourDistance(programrun::Rgb a, programrun::Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+}  // namespace
+
+// The prompt box is wider than the pause panel: paused, it goes whole (no empty frame beside the
+// panel) and comes back as it was on resume.
+TEST_F(TutorialPlay, PausingHidesThePromptBoxWholeAndResumingBringsItBack) {
+  programrun::Rgb shownBoxEnd{}, pausedBoxEnd{};
+  std::vector<steprun::Step> steps = {
+      {"the walk prompt shows", nullptr, 30, [] { return Shows(TutorialMoveWalk); }, true},
+      {"its box is drawn", nullptr, 3, [&] {
+         shownBoxEnd = gamerun::PictureAt(kBoxEndX, kBoxEndY);
+         return PromptActive();
+       }}};
+  for (const steprun::Step& step : Tap("Escape pauses", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"paused: the pause page shows and the prompt box with its text is gone", nullptr, 4, [&] {
+                     pausedBoxEnd = gamerun::PictureAt(kBoxEndX, kBoxEndY);
+                     return PausePageShown() && !PromptActive() && ColourDistance(shownBoxEnd, pausedBoxEnd) > 12;
+                   }});
+  for (const steprun::Step& step : Tap("Escape resumes", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"resumed: the same prompt shows again", nullptr, 4, [] {
+                     return !PausePageShown() && Shows(TutorialMoveWalk) && PromptActive();
+                   }});
+  steprun::Play(steps, 12, nullptr);
+}

@@ -18,6 +18,7 @@
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/renderlayer.h"
 #include "graphics/rendermanager.h"
+#include "managers/tutorialmanager.h"
 #include "objects/gameobject.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
@@ -224,9 +225,11 @@ void Update() {
 }
 
 void FixedUpdate() {
+  const bool wasRunning = isGameRunning_;
   HandleFocusChange();
   HandleLevelKeys();
   UpdatePauseInput();
+  if (wasRunning && !isGameRunning_) HideTutorialPromptWhilePaused();
   Camera::Update();
   if (cursorRoot) cursorRoot->Update();
 
