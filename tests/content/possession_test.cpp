@@ -16,6 +16,7 @@
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscontrols.h"
 #include "gamefiles/boss/bossstatecontrolled.h"
+#include "gamefiles/characters/aimrotation.h"
 #include "gamefiles/characters/divingenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
@@ -410,4 +411,50 @@ TEST_F(Possession, AMaskAimedAtAnyPartOfADiversHeadTakesItOver) {
     }
     gamerun::Cleanup();
   }
+}
+
+// The free mask rests on the diver's face, the body far off, the pointer near the face's edge and
+// still while the right button is held: the merge zoom moves the world under the pointer, yet the
+// one hold keeps its contact and takes the diver over.
+TEST_F(Possession, OneStillHoldOnTheDiversFaceTakesItOverWhileTheViewZooms) {
+  SDL_Point pointer{0, 0};
+  int settling = 0;
+  bool merged = false;
+  float longestHold = 0.0f;
+  int holdsBroken = 0;
+  float lastTimer = 0.0f;
+  auto watch = [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (!mask) return;
+    if (mask->merged_) merged = true;
+    if (lastTimer > 0.0f && mask->mergeTimer_ == 0.0f && !mask->merged_) ++holdsBroken;
+    lastTimer = mask->mergeTimer_;
+    longestHold = std::max(longestHold, mask->mergeTimer_);
+  };
+  Play(10,
+       {
+           {"the body stands off, the mask on the diver's face", [&] {
+              Place("Player", Where("Diver 1") + vec2{-600.0f, 0.0f});
+              Place("Mask", HeadOf("Diver 1"));
+            }, nullptr, 1},
+           {"the pointer follows the face until the view settles and the mask rests there", nullptr, [&] {
+              // Steered by where the program reads the pointer, so it rests on the face itself.
+              if (settling == 0) pointer = gamerun::ScreenOfWorldNow(HeadOf("Diver 1").x, HeadOf("Diver 1").y);
+              if (gamerun::frame % 4 == 0) {
+                const vec2 off = HeadOf("Diver 1") + vec2{18.0f, -14.0f} - AimRotation::CursorWorld();
+                const float scale = Camera::zoom * 0.75f;  // half a step: the read lags the push
+                pointer.x += static_cast<int>(std::lround(off.x * scale));
+                pointer.y -= static_cast<int>(std::lround(off.y * scale));
+                gamerun::PushMouse(pointer.x, pointer.y, false, false);
+              }
+              return ++settling >= 60;
+            }, 61},
+           {"the right button held once, the pointer never moving", [&] {
+              gamerun::PushMouse(pointer.x, pointer.y, true, false, SDL_BUTTON_RIGHT);
+            }, [&] { return merged; }, 90},
+           {"let go", [&] { gamerun::PushMouse(pointer.x, pointer.y, false, true, SDL_BUTTON_RIGHT); }, nullptr, 2},
+       },
+       watch);
+  EXPECT_TRUE(merged) << "longest hold " << longestHold << " s, broken " << holdsBroken << " times";
+  EXPECT_EQ(holdsBroken, 0);
 }
