@@ -7,6 +7,7 @@
 #include "components/renderer.h"
 #include "graphics/texture.h"
 #include "system/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -113,22 +114,38 @@ void ChildKeyFrameAnimator::LateUpdate() {
   ApplyKeyFrame(*frame);
 }
 
-std::string ChildKeyFrameAnimator::Serialize() {
-  std::string text = std::string(TypeName) + "\n" +
-                     WriteFields(framesX, framesY, static_cast<uint64_t>(states.size()));
-  for (const ChildKeyFrameState& state : states) {
-    text += WriteFields(state.name, static_cast<uint64_t>(state.keyFrames.size()));
-    for (const ChildKeyFrame& frame : state.keyFrames) {
-      text += WriteFields(frame.localPosition, frame.localRotation, frame.localScale, frame.uvOffset);
-    }
-  }
-  return text;
+void ChildKeyFrameAnimator::Fields(FieldVisitor& v) {
+  // The keyframer window edits these; the inspector shows only its button.
+  v.Field("Number of frames X", framesX, {.inspected = false});
+  v.Field("Number of frames Y", framesY, {.inspected = false});
+  RecordList stateList;
+  stateList.count = states.size();
+  stateList.resize = [this](size_t count) { SetStateCount(count); };
+  stateList.fields = [this](FieldVisitor& visitor, size_t i) { StateFields(visitor, states[i]); };
+  v.Records("States", stateList, {.inspected = false});
 }
+
+void ChildKeyFrameAnimator::StateFields(FieldVisitor& v, ChildKeyFrameState& state) {
+  v.Field("Name", state.name, {.inspected = false});
+  RecordList frameList;
+  frameList.count = state.keyFrames.size();
+  // Frames added keep the object's size, as the keyframer's do.
+  frameList.resize = [this, &state](size_t count) { state.keyFrames.resize(count, NewKeyFrame()); };
+  frameList.fields = [&state](FieldVisitor& visitor, size_t i) {
+    ChildKeyFrame& frame = state.keyFrames[i];
+    visitor.Field("Local position", frame.localPosition, {.inspected = false});
+    visitor.Field("Local rotation", frame.localRotation, {.inspected = false});
+    visitor.Field("Local scale", frame.localScale, {.inspected = false});
+    visitor.Field("uv", frame.uvOffset, {.inspected = false});
+  };
+  v.Records("Key Frames", frameList, {.inspected = false});
+}
+
+std::string ChildKeyFrameAnimator::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
 
 bool ChildKeyFrameAnimator::Deserialize(std::istream& stream) {
   CheckOwner(this);
-  size_t stateTotal = 0;
-  bool ok = ReadFields(stream, framesX, framesY) && ReadListCount(stream, stateTotal);
+  const bool ok = ReadFieldsOf(stream, *this);
   framesX = std::max(framesX, 1);
   framesY = std::max(framesY, 1);
   if (static_cast<long long>(framesX) * framesY > MaxFrameGridCells) {
@@ -137,18 +154,6 @@ bool ChildKeyFrameAnimator::Deserialize(std::istream& stream) {
                     " frames was read as 1 x 1");
     framesX = 1;
     framesY = 1;
-  }
-  if (ok) SetStateCount(stateTotal);
-  for (size_t i = 0; ok && i < states.size(); ++i) {
-    size_t frameTotal = 0;
-    ok = ReadFields(stream, states[i].name) && ReadListCount(stream, frameTotal);
-    if (!ok) break;
-    states[i].keyFrames.resize(frameTotal, NewKeyFrame());
-    for (ChildKeyFrame& frame : states[i].keyFrames) {
-      ok = ReadFields(stream, frame.localPosition, frame.localRotation, frame.localScale,
-                      frame.uvOffset);
-      if (!ok) break;
-    }
   }
   if (transform != nullptr) capturedScale = transform->localScale;
   return ok;

@@ -40,6 +40,7 @@ class ChildKeyFrameAnimator : public Component {
   int framesY = 1;
   int hoveredCell = -1;
 
+  void Fields(FieldVisitor& v) override;
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
@@ -59,6 +60,7 @@ class ChildKeyFrameAnimator : public Component {
   void ApplyKeyFrame(const ChildKeyFrame& frame);
 
  private:
+  void StateFields(FieldVisitor& v, ChildKeyFrameState& state);
   ChildKeyFrame NewKeyFrame() const;
   bool reportedGap_ = false;
 };

@@ -96,4 +96,36 @@ TEST_F(ChildKeyFrames, TextBlockRoundTrip) {
   delete copy;
 }
 
+
+// Counts of states and of key frames are checked alike: a negative one fails the block, one beyond
+// the block is cut, and a record the block's end cuts off is dropped. Frames read keep the
+// object's size only where the file gives none.
+TEST_F(ChildKeyFrames, BadCountsOfStatesAndKeyFrames) {
+  struct Case {
+    const char* text;
+    bool ok;
+    size_t states;
+    size_t framesOfFirst;
+  };
+  const Case cases[] = {
+      {"1\n1\n-1\n", false, 1, 0},                           // negative state count
+      {"1\n1\n1\nRun\n-2\n", false, 1, 0},                   // negative frame count
+      {"1\n1\n9\nRun\n0\n", true, 1, 0},                     // more states than lines: cut
+      {"1\n1\n2\nRun\n0\n", true, 1, 0},                     // second state cut off: dropped
+      {"1\n1\n1\nRun\n3\n1 2\n45\n0.5 0.5\n0 1\n", true, 1, 1},  // frames cut off: dropped
+      {"1\n1\n1\nRun\n1\n1 2\n45\n", false, 1, 1},         // a frame missing its scale
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ckfa->Reset();
+    std::istringstream in(c.text);
+    EXPECT_EQ(ckfa->Deserialize(in), c.ok);
+    ASSERT_EQ(ckfa->states.size(), c.states);
+    EXPECT_EQ(ckfa->states[0].keyFrames.size(), c.framesOfFirst);
+  }
+  // The frame whose scale is missing keeps the object's.
+  EXPECT_FLOAT_EQ(ckfa->states[0].keyFrames[0].localPosition.y, 2.0f);
+  EXPECT_FLOAT_EQ(ckfa->states[0].keyFrames[0].localScale.y, 3.0f);
+}
+
 }  // namespace
