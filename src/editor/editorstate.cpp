@@ -367,6 +367,9 @@ void Init() {
   PerformanceVisualizer::MoveTo(-250.0f, 80.0f);
   drawGrid = true;
   gridCellSize = {100.0f, 100.0f};
+  // A rename left open when the editor was last left would be applied to whatever file is
+  // selected next, renaming a file the designer never named.
+  FileRenameStarted = FileRenameDone = FolderRenameStarted = false;
   RenderManager::SortLayers();
   ComputeEditorPickArea(editorClientWidth, editorClientHeight);
   EditorHistory::Push(new EditorHistoryInfo());

@@ -16,6 +16,7 @@
 #include "editor/editorhistory.h"
 #include "editor/editorstate.h"
 #include "editor/editorwindow.h"
+#include "editor/fileviews.h"
 #include "editor/inspectorwindow.h"
 #include "gamefiles/characters/persistentmodedata.h"
 #include "graphics/camera.h"
@@ -131,6 +132,10 @@ void KeepInputAndEditor() {
   Keep(EditorLayout);
   Keep(editorClientWidth);
   Keep(editorClientHeight);
+  // A rename the file browser still had open renamed the next test's selected file.
+  Keep(FileRenameDone);
+  Keep(FileRenameStarted);
+  Keep(FolderRenameStarted);
 }
 
 // Resources a test left loaded belong to its GL context, which is gone: they are dropped, not
