@@ -1,6 +1,7 @@
 // The boss fight in the real program, with pushed mouse and key input: no hurt before the fight,
 // attacks that reach a body standing still, the second phase at half health.
 #include <gtest/gtest.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -288,6 +289,7 @@ TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
   bool fighting = false, roarShown = false;
   Platform::ChannelHandle* roarChannel = nullptr;
   steps.push_back({"the boss's roar keeps its channel", [&] {
+                     Mix_HaltChannel(-1);  // sounds an earlier run left playing hold no channel now
                      SoundPlayer* sounds = Object("Boss")->GetComponent<SoundPlayer>();
                      ASSERT_TRUE(sounds != nullptr && sounds->entries_.size() > BossSound::Roar);
                      sounds->entries_[BossSound::Roar].type = Background;
