@@ -164,6 +164,50 @@ TEST_F(BossFight, TheBossCannotBeHurtBeforeItsFight) {
   EXPECT_FLOAT_EQ(damage, 0.0f);
 }
 
+// Woken by the stone, the boss keeps to its arena: a body that waits in the waiting room with
+// the mask beside it is not hurt through the shut vine, and the boss stays well away from the
+// doorway (it came to the vine and swung through it).
+TEST_F(BossFight, ABodyWaitingOutsideTheArenaIsLeftAlone) {
+  float hurt = 0.0f, nearestToVine = 1e9f;
+  Play({{"the challenge stone wakes the boss", [] { Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f}); },
+         200, [] { return TheBoss() && TheBoss()->fightStarted_; }, true},
+        {"half a minute waiting by the stone", nullptr, 450, nullptr, false}},
+       [&] {
+         if (gamerun::frame % 3 == 0) {
+           const SDL_Point aim = scenelookup::ScreenOf(Where("Player") + vec2{80.0f, 100.0f});
+           gamerun::PushMouse(aim.x, aim.y, false, false);
+         }
+         if (TheBody() != nullptr) hurt = std::max(hurt, TheBody()->damageTaken_ + (Part<Mask>("Mask") ? Part<Mask>("Mask")->maskDamage_ : 0.0f));
+         if (TheBoss() != nullptr && TheBoss()->fightStarted_)
+           nearestToVine = std::min(nearestToVine, Where("Boss").x - Where("Left Vine").x);
+       });
+  EXPECT_FLOAT_EQ(hurt, 0.0f) << "the boss hurt a body outside its arena";
+  EXPECT_GT(nearestToVine, 300.0f) << "the boss came to the doorway";
+}
+
+// After a fall in the second phase the fight starts over: the boss whole, in its first phase,
+// back at its post while the body is out, and the vine shut behind the body.
+TEST_F(BossFight, AfterAFallTheFightStartsOverWithTheBossWholeAtItsPost) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  float postX = 0.0f;
+  steps.push_back({"hits bring the boss into its second phase", [&] { postX = TheBoss()->startPosition_.x; }, 600, [] {
+                     Boss* boss = TheBoss();
+                     if (boss->currentPhaseList_ == &boss->phase2Attack_) return true;
+                     if (boss->HitPoints() > 0.4f * boss->maxHp_) boss->TakeDamage(10.0f, nullptr, true);
+                     return false;
+                   }, true});
+  steps.push_back({"the body falls and comes back in the waiting room", [] { TheBody()->TakeDirectDamage(1e6f); }, 400,
+                   [] { return !TheBody()->dead_ && !TheBody()->respawning_ && !TheBoss()->BodyInArena(); }, true});
+  steps.push_back({"the boss is whole, in phase one, at its post, the vine shut", nullptr, 300, [&] {
+                     Boss* boss = TheBoss();
+                     return boss->HitPoints() == boss->maxHp_ && boss->currentPhaseList_ == &boss->phase1Attack_ &&
+                            std::fabs(Where("Boss").x - postX) < 60.0f && Part<VineDoor>("Left Vine")->IsAtStart();
+                   }, true});
+  steps.push_back({"it waits there for the body", nullptr, 150,
+                   [&] { return std::fabs(Where("Boss").x - postX) < 60.0f && TheBody()->damageTaken_ == 0.0f; }, false});
+  Play(steps);
+}
+
 // Shots fired across the arena pierce the boss and fly on out of the open exit: past the level's
 // edge they end, so the mask's pool never runs dry.
 TEST_F(BossFight, ShotsThatLeaveTheLevelComeBackToThePool) {
