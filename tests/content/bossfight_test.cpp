@@ -15,6 +15,7 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
+#include "gamefiles/boss/arenahint.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscontrols.h"
 #include "gamefiles/boss/bossstateattack.h"
@@ -35,6 +36,7 @@
 #include "objects/gameobject.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -355,6 +357,41 @@ TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
     roarShown |= boss->currentAction_.type == PhaseChangeRoar.type && boss->bodyAnimation_ == 6;
     fighter.Frame();
   });
+}
+
+// The arena teaches its one trick where it is needed: the hint panel shows how to take the
+// guarding boss, then, while the mask steers it, how to use the arm; after the first arm hit it
+// stays away, in guards as well.
+TEST_F(BossFight, TheArenaHintTeachesTheGuardAndTheArmUntilTheFirstArmHit) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  Fighter fighter;
+  fighter.possesses = true;
+  bool fighting = false, guardShown = false, steerShown = false, shownAfterHit = false, guardAfterHit = false;
+  int hitsSeen = 0;
+  auto hintSays = [](const char* text) {
+    GameObject* panel = Object(ArenaHint::kPanelName);
+    Text* caption = panel ? panel->transform.FindByName("Text")->owner->GetComponent<Text>() : nullptr;
+    return panel && panel->isActive && caption && caption->value_ == text;
+  };
+  steps.push_back({"the fight", [&] { fighting = true; }, 2400, [&] { return guardAfterHit; }, true});
+  Play(steps, [&] {
+    Boss* boss = TheBoss();
+    BossControls* controls = Part<BossControls>("Boss Control Area");
+    if (!fighting || boss == nullptr || controls == nullptr) return;
+    const bool guarding = boss->requestedStateId_ == BossStateGuardId;
+    if (fighter.armHits == 0) {
+      guardShown |= guarding && hintSays(ArenaHint::kGuardText);
+      steerShown |= controls->controlling_ && hintSays(ArenaHint::kSteerText);
+    } else {
+      if (hitsSeen == 0) hitsSeen = gamerun::frame;
+      shownAfterHit |= gamerun::frame > hitsSeen + 2 && Object(ArenaHint::kPanelName)->isActive;
+      guardAfterHit |= gamerun::frame > hitsSeen + 2 && guarding;
+    }
+    fighter.Frame();
+  });
+  EXPECT_TRUE(guardShown) << "no guard hint in a guard before the first arm hit";
+  EXPECT_TRUE(steerShown) << "no arm hint while steering";
+  EXPECT_FALSE(shownAfterHit) << "the hint came back after the first arm hit";
 }
 
 // The arm turned against the boss is the way to win: with it a player that is never felled wins
