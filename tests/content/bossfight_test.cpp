@@ -187,9 +187,9 @@ TEST_F(BossFight, ABodyWaitingOutsideTheArenaIsLeftAlone) {
   EXPECT_GT(nearestToVine, 300.0f) << "the boss came to the doorway";
 }
 
-// After a fall in the second phase the fight starts over: the boss whole, in its first phase,
-// back at its post while the body is out, and the vine shut behind the body.
-TEST_F(BossFight, AfterAFallTheFightStartsOverWithTheBossWholeAtItsPost) {
+// After a fall in the second phase the boss is back at its post at half health, still in that
+// phase, the vine shut behind the body, and it waits there while the body is out.
+TEST_F(BossFight, AfterAFallTheBossWaitsAtItsPostBehindTheShutVine) {
   std::vector<steprun::Step> steps = IntoTheFight();
   float postX = 0.0f;
   steps.push_back({"hits bring the boss into its second phase", [&] { postX = TheBoss()->startPosition_.x; }, 600, [] {
@@ -200,9 +200,9 @@ TEST_F(BossFight, AfterAFallTheFightStartsOverWithTheBossWholeAtItsPost) {
                    }, true});
   steps.push_back({"the body falls and comes back in the waiting room", [] { TheBody()->TakeDirectDamage(1e6f); }, 400,
                    [] { return !TheBody()->dead_ && !TheBody()->respawning_ && !TheBoss()->BodyInArena(); }, true});
-  steps.push_back({"the boss is whole, in phase one, at its post, the vine shut", nullptr, 300, [&] {
+  steps.push_back({"the boss is at half health in phase two, at its post, the vine shut", nullptr, 300, [&] {
                      Boss* boss = TheBoss();
-                     return boss->HitPoints() == boss->maxHp_ && boss->currentPhaseList_ == &boss->phase1Attack_ &&
+                     return boss->HitPoints() == 0.5f * boss->maxHp_ && boss->currentPhaseList_ == &boss->phase2Attack_ &&
                             std::fabs(Where("Boss").x - postX) < 60.0f && Part<VineDoor>("Left Vine")->IsAtStart();
                    }, true});
   steps.push_back({"it waits there for the body", nullptr, 150,
@@ -356,6 +356,33 @@ TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
     if (boss->damageTaken_ < 0.5f * boss->maxHp_ && roarChannel != nullptr) *roarChannel = Platform::ChannelHandle{};
     roarShown |= boss->currentAction_.type == PhaseChangeRoar.type && boss->bodyAnimation_ == 6;
     fighter.Frame();
+  });
+}
+
+// A body that falls while the mask steers the boss gets its mask back at the respawn: it was
+// held on the boss's head beyond the shut vine, and body and mask could not open it again.
+TEST_F(BossFight, ABodyFellingWhileTheMaskSteersGetsItsMaskBack) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  Fighter fighter;
+  fighter.possesses = true;
+  bool fighting = false;
+  steps.push_back({"the mask takes the boss", [&] { fighting = true; }, 1500,
+                   [] { return Part<BossControls>("Boss Control Area")->controlling_; }, true});
+  steps.push_back({"the body falls while steering and comes back in the waiting room", [&] {
+                     fighting = false;
+                     TheBody()->TakeDirectDamage(1e6f);
+                   },
+                   400, [] { return !TheBody()->dead_ && !TheBody()->respawning_ && !TheBoss()->BodyInArena(); }, true});
+  steps.push_back({"with the pointer on the body, the mask is free on the body's side of the vine", nullptr, 90, [] {
+                     return !Part<Mask>("Mask")->merged_ && Where("Mask").x < Where("Left Vine").x &&
+                            !Part<BossControls>("Boss Control Area")->controlling_;
+                   }, false});
+  Play(steps, [&] {
+    if (fighting) fighter.Frame();
+    if (!fighting && TheBody() && !TheBody()->dead_ && gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("Player") + vec2{60.0f, 120.0f});
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
   });
 }
 

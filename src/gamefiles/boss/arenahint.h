@@ -11,7 +11,7 @@ class ArenaHint {
  public:
   static constexpr const char* kPanelName = "Arena Hint";
   static constexpr const char* kGuardText =
-      "It guards: fly the mask into the ring over its head and hold right mouse";
+      "It guards: fly the mask into the ring over it and hold right mouse";
   static constexpr const char* kSteerText =
       "You steer it: move the pointer to swing its arm into its own body";
 

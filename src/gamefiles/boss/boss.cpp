@@ -574,14 +574,11 @@ void Boss::ResetFight() {
   transform->SetPosition(startPosition_);
   moveMaxSpeed_ = kStartMoveSpeed;
   if (swipeRenderer_ != nullptr) swipeRenderer_->colour_ = vec4{1.0f, 1.0f, 1.0f, 0.0f};
-  // One rule after every fall: the fight starts over, the boss whole and in its first phase (a
-  // boss kept at half after a fall in phase two read as health that sometimes came back).
-  damageTaken_ = 0.0f;
-  currentPhaseList_ = &phase1Attack_;
-  actionQueue_.clear();
-  RefillActionQueue();
+  // After a fall the boss keeps its phase: whole in phase one, at half in phase two.
+  const bool phase2 = currentPhaseList_ == &phase2Attack_;
+  damageTaken_ = phase2 ? 0.5f * maxHp_ : 0.0f;
   if (hpBar_ != nullptr) {
-    hpBar_->fullPercentRight_ = hpBar_->partialPercentRight_ = 1.0f;
+    hpBar_->fullPercentRight_ = hpBar_->partialPercentRight_ = phase2 ? 0.5f : 1.0f;
     hpBar_->rightAnimating_ = 0.0f;
   }
   // The body comes back in the waiting room: the vine shuts behind it until body and mask open

@@ -108,6 +108,12 @@ void BossControls::Update() {
     }
   }
   if (!controlling_) return;
+  // The mask was taken off elsewhere (the body fell): the steer ends, or the mask would stay held
+  // on the boss's head while the body comes back behind the shut vine.
+  if (mask_ != nullptr && !mask_->merged_) {
+    Release(true);
+    return;
+  }
 
   if (Input::IsKeyPressed(kRightMouse) || Input::IsKeyPressed(kMiddleMouse) ||
       IsPadPressed(ControllerInput::RightShoulder))
@@ -203,7 +209,7 @@ void BossControls::OnCollide(CollisionInfo& info) {
 }
 
 void BossControls::Release(bool requestMove) {
-  if (mask_ == nullptr || !mask_->merged_) return;
+  if (mask_ == nullptr || (!mask_->merged_ && !controlling_)) return;
   VfxPlayerManager::PlayAt("UnmergeEffect", transform->globalPosition, 0);
   mask_->PlaySound(Mask::SoundUnmerge);
   mask_->merged_ = false;
