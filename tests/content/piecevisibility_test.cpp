@@ -25,11 +25,14 @@
 #include "objects/scene.h"
 #include "objects/scenelist.h"
 #include "system/programstate.h"
+#include "ui/cinematicbarshandler.h"
 #include "components/soundplayer.h"
 
 namespace {
 
-constexpr int kFirstUiLayer = 44;
+// The view's own pieces (the tutorial's prompt, screen dialogues, the bars, the pages) draw from
+// this layer up, over everything of the level.
+constexpr int kFirstScreenLayer = 42;
 
 bool IsBackdrop(const GameObject& object) {
   for (Component* component : object.components) {
@@ -52,7 +55,7 @@ Renderer* TexturedRenderer(const GameObject& object) {
 // A collider, or a component beyond the drawing and sound ones (a switch, a door, a lantern's
 // motion): the object is a piece of the level, not decoration of another one. Text is not.
 bool IsLevelPiece(const GameObject& object) {
-  if (IsBackdrop(object) || TexturedRenderer(object) == nullptr || object.layerID >= kFirstUiLayer) return false;
+  if (IsBackdrop(object) || TexturedRenderer(object) == nullptr || object.layerID >= kFirstScreenLayer) return false;
   if (object.GetComponent<FontRenderer>() != nullptr) return false;
   for (Component* component : object.components) {
     if (dynamic_cast<Renderer*>(component) || dynamic_cast<Animator*>(component) ||
@@ -147,23 +150,34 @@ TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
   EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-// A dialogue box across the bottom of the view (a pickup's message, the tutorial's friend) draws
-// with its text over the body, the mask and the enemies, as the pages do: in the Mire and the
-// Hollow the body was drawn over the pickup's message.
-TEST_F(PieceVisibility, AScreenDialogueDrawsOverEveryCharacterInAnyListedScene) {
+// A screen dialogue (a pickup's message, the tutorial's friend) and the cinematic bars draw in the
+// view's own layers: over the body, the mask and the enemies (in the Mire and the Hollow the body
+// was drawn over the pickup's message) and under the pause page (the tutorial's talk and its
+// bars drew over the paused panel).
+TEST_F(PieceVisibility, ScreenDialoguesAndBarsDrawOverTheLevelAndUnderThePausePage) {
   size_t screenDialogues = 0;
   const std::vector<std::string> problems = ProblemsInEveryListedScene(
       [&](const std::string& path, const std::vector<GameObject*>& objects, std::vector<std::string>& found) {
+        int32_t lowestPauseLayer = INT32_MAX;
+        for (GameObject* object : objects) {
+          if (object->name != "Pause") continue;
+          std::vector<GameObject*> page;
+          Collect(object, page);
+          for (const GameObject* piece : page) lowestPauseLayer = std::min(lowestPauseLayer, piece->layerID);
+        }
         for (GameObject* object : objects) {
           auto* box = object->GetComponent<DialogueBox>();
-          if (box == nullptr || !box->isScreenSpace_) continue;
-          ++screenDialogues;
+          const bool bars = object->GetComponent<CinematicBarsHandler>() != nullptr;
+          if (!bars && (box == nullptr || !box->isScreenSpace_)) continue;
+          if (box != nullptr) ++screenDialogues;
           std::vector<GameObject*> pieces;
           Collect(object, pieces);
           for (const GameObject* piece : pieces) {
-            if (piece->layerID < kFirstUiLayer)
-              found.push_back(path + ": \"" + piece->name + "\" of a screen dialogue draws in layer " +
-                              std::to_string(piece->layerID) + ", under the characters");
+            const std::string what = path + ": \"" + piece->name + "\" of " + (bars ? "the bars" : "a screen dialogue") +
+                                     " draws in layer " + std::to_string(piece->layerID);
+            if (piece->layerID < kFirstScreenLayer) found.push_back(what + ", under the characters");
+            if (piece->layerID >= lowestPauseLayer)
+              found.push_back(what + ", over the pause page (from layer " + std::to_string(lowestPauseLayer) + ")");
           }
         }
       });

@@ -254,3 +254,43 @@ TEST_F(TutorialPlay, PausingHidesThePromptBoxWholeAndResumingBringsItBack) {
                    }});
   steprun::Play(steps, 12, nullptr);
 }
+
+namespace {
+
+// Screen pixels of the pause panel (rows from the top): on the Resume button beside its caption,
+// where the talk's box lay over it, and on the panel's face where the lower bar cut it.
+const std::vector<SDL_Point> kPanelPoints = {{800, 450}, {1120, 450}, {700, 955}, {1220, 955}};
+
+std::vector<programrun::Rgb> PanelPixels() {
+  std::vector<programrun::Rgb> pixels;
+  for (const SDL_Point& point : kPanelPoints) pixels.push_back(gamerun::PictureAt(point.x, point.y));
+  return pixels;
+}
+
+}  // namespace
+
+// Paused during the friend's talk, the pause page draws over the talk's box and the cinematic
+// bars: the panel looks as it does when paused with no talk open.
+TEST_F(TutorialPlay, PausedDuringTheTalkThePanelDrawsOverTheTalkAndTheBars) {
+  std::vector<programrun::Rgb> alone, overTalk;
+  std::vector<steprun::Step> steps = {{"the walk prompt shows", nullptr, 30, [] { return Shows(TutorialMoveWalk); }, true}};
+  for (const steprun::Step& step : Tap("Escape pauses", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"the panel alone is drawn", nullptr, 4, [&] {
+                     alone = PanelPixels();
+                     return PausePageShown();
+                   }});
+  for (const steprun::Step& step : Tap("Escape resumes", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"walking right reaches the friend, who talks", [] { gamerun::PushKey(SDLK_d, true); }, 300,
+                   [] { return Part<DialogueBox>("Talk 1") && Part<DialogueBox>("Talk 1")->IsOpen(); }, true});
+  steps.push_back({"the walk is let go", [] { gamerun::PushKey(SDLK_d, false); }, 20, nullptr});
+  for (const steprun::Step& step : Tap("Escape pauses during the talk", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"paused: the talk is still open under the panel", nullptr, 4, [&] {
+                     overTalk = PanelPixels();
+                     return PausePageShown() && Part<DialogueBox>("Talk 1")->IsOpen();
+                   }});
+  steprun::Play(steps, 12, nullptr);
+  ASSERT_EQ(alone.size(), overTalk.size());
+  for (size_t i = 0; i < alone.size(); ++i)
+    EXPECT_LE(ColourDistance(alone[i], overTalk[i]), 12)
+        << "the panel at " << kPanelPoints[i].x << ", " << kPanelPoints[i].y << " is covered";
+}
