@@ -1,5 +1,6 @@
 #include "objects/fieldvisitor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <imgui.h>
@@ -44,6 +45,13 @@ void FieldWriter::Records(const char*, const RecordList& records, FieldOptions o
   if (!o.stored) return;
   text += WriteIntField(static_cast<int>(records.count));
   for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
+}
+
+void FieldWriter::Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                          FieldOptions o) {
+  if (!o.stored) return;
+  Field(label, count, o);
+  for (const EntryList& list : entries.lists) Records(list.label, list.elements, o);
 }
 
 // --- reader ---
@@ -103,6 +111,12 @@ void FieldReader::Records(const char* label, const RecordList& records, FieldOpt
     }
     records.fields(*this, i);
   }
+}
+
+void FieldReader::Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                          FieldOptions o) {
+  Field(label, count, o);
+  for (const EntryList& list : entries.lists) Records(list.label, list.elements, o);
 }
 
 // --- inspector ---
@@ -182,18 +196,48 @@ void FieldInspector::Records(const char* label, const RecordList& records, Field
     records.resize(shown);
     changed = true;
   }
-  // A record's rows are drawn whole, whatever labels the walk is filtering.
+  DrawWhole([&] {
+    for (size_t i = 0; i < shown; ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      ImGui::Text("%s %zu", label, i);
+      records.fields(*this, i);
+      ImGui::PopID();
+    }
+  });
+}
+
+void FieldInspector::Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                             FieldOptions options) {
+  if (!Shows(label, options)) return;
+  // Only entries every list holds (a file may disagree with its count).
+  size_t shown = count;
+  for (const EntryList& list : entries.lists) shown = std::min(shown, list.elements.count);
+  if (InspectUInt(label, count)) {
+    count = static_cast<unsigned int>(std::min<size_t>(count, kMaxListCount));
+    for (const EntryList& list : entries.lists) list.elements.resize(count);
+    shown = count;
+    changed = true;
+  }
+  if (entries.spaced) ImGui::NewLine();
+  DrawWhole([&] {
+    for (size_t i = 0; i < shown; ++i) {
+      for (size_t n = 0; n < entries.lists.size(); ++n) {
+        const size_t drawn = n < entries.drawOrder.size() ? entries.drawOrder[n] : n;
+        if (drawn < entries.lists.size()) entries.lists[drawn].elements.fields(*this, i);
+      }
+      if (entries.spaced) ImGui::NewLine();
+    }
+  });
+}
+
+// A list's rows are drawn whole, whatever labels the walk is filtering.
+void FieldInspector::DrawWhole(const std::function<void()>& rows) {
   const char* kept = only;
   std::vector<const char*> keptSkipped = std::move(skipped);
   only = nullptr;
   skipped.clear();
   const int matchedBefore = matched;
-  for (size_t i = 0; i < shown; ++i) {
-    ImGui::PushID(static_cast<int>(i));
-    ImGui::Text("%s %zu", label, i);
-    records.fields(*this, i);
-    ImGui::PopID();
-  }
+  rows();
   matched = matchedBefore;
   only = kept;
   skipped = std::move(keptSkipped);

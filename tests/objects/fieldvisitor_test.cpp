@@ -196,6 +196,11 @@ class FieldLister : public FieldVisitor {
     Note(label, WriteIntField(static_cast<int>(records.count)), options, false);
     for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
   }
+  void Entries(const char* label, unsigned int& count, const EntryLists& entries,
+               FieldOptions options) override {
+    Note(label, WriteUIntField(count), options, true);
+    for (const EntryList& list : entries.lists) Records(list.label, list.elements, {.inspected = false});
+  }
 
  private:
   int Next() { return static_cast<int>(fields.size() % 3); }
@@ -380,6 +385,49 @@ TEST_F(FieldLists, AnOrderPutsItsRowsFirstAndConditionsHideRows) {
   const size_t before = CountLogged("Inspector##class Test: \"Limits\" names no field");
   frame({"Limits"});
   EXPECT_EQ(CountLogged("Inspector##class Test: \"Limits\" names no field"), before + 1);
+  inspectorIdSuffix.clear();
+}
+
+// Lists under one count keep their own count lines; the inspector draws the count, then the
+// entries every list holds, each entry's rows together in the draw order.
+TEST_F(FieldLists, EntryListsKeepTheirCountsAndDrawEachEntryTogether) {
+  unsigned int count = 2;
+  std::vector<std::string> names = {"a", "b"};
+  std::vector<int> weights = {1, 2};
+  const FieldList fields = [&](FieldVisitor& v) {
+    EntryLists entries;
+    entries.drawOrder = {1, 0};
+    entries.lists.push_back({"Names", RecordListOf<std::string>(names, [](FieldVisitor& f, std::string& name, size_t i) {
+                               f.Field(("Name " + std::to_string(i)).c_str(), name);
+                             })});
+    entries.lists.push_back({"Weights", RecordListOf<int>(weights, [](FieldVisitor& f, int& weight, size_t i) {
+                               f.Field(("Weight " + std::to_string(i)).c_str(), weight);
+                             })});
+    v.Entries("Entries", count, entries);
+  };
+  EXPECT_EQ(WriteFieldList(fields), "2\n2\na\nb\n2\n1\n2\n");
+  std::istringstream mismatched("3\n1\nc\n2\n5\n6\n");
+  EXPECT_TRUE(ReadFieldList(mismatched, fields));
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(names, std::vector<std::string>{"c"});
+  EXPECT_EQ(weights, (std::vector<int>{5, 6}));
+
+  SetInspectorIdSuffix("class Test");
+  auto rowY = [&](const std::string& label) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGui::SetFocusID(window->GetID((inspectorIdSuffix + label).c_str()), window);
+    InspectFieldList(fields);
+    const bool alive = ImGui::GetCurrentContext()->NavIdIsAlive;
+    const float y = window->NavRectRel[0].Min.y;
+    ImGui::End();
+    ImGui::Render();
+    return alive ? y : -1.0f;
+  };
+  EXPECT_LT(rowY("Entries"), rowY("Weight 0"));
+  EXPECT_LT(rowY("Weight 0"), rowY("Name 0"));
+  EXPECT_EQ(rowY("Weight 1"), -1.0f);  // the names hold no second entry
   inspectorIdSuffix.clear();
 }
 
