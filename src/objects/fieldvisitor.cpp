@@ -128,9 +128,19 @@ bool FieldInspector::Shows(const char* label, const FieldOptions& options) {
     if (std::strcmp(label, drawn) == 0) return false;
   }
   ++matched;
+  EnterGroup(options.group);
+  if (options.group != nullptr && !groupOpen_) return false;
   if (options.shownWhen != nullptr && !*options.shownWhen) return false;
   if (options.hiddenWhen != nullptr && *options.hiddenWhen) return false;
   return true;
+}
+
+void FieldInspector::EnterGroup(const char* group) {
+  const bool same = group == group_ || (group != nullptr && group_ != nullptr && std::strcmp(group, group_) == 0);
+  if (same) return;
+  if (groupOpen_) ImGui::TreePop();
+  group_ = group;
+  groupOpen_ = group != nullptr && !inspectorIdSuffix.empty() && ImGui::TreeNode(group);
 }
 
 void FieldInspector::Field(const char* label, bool& value, FieldOptions options) {
@@ -257,18 +267,19 @@ bool ReadFieldList(std::istream& in, const FieldList& fields) {
   return reader.ok;
 }
 
+// One inspector for all the rows, so rows of one heading drawn in a row share it.
 bool InspectFieldRows(const FieldList& fields, std::initializer_list<const char*> labels) {
-  bool changed = false;
+  FieldInspector rows;
   for (const char* label : labels) {
-    FieldInspector row;
-    row.only = label;
-    fields(row);
-    if (row.matched == 0) {
+    rows.only = label;
+    rows.matched = 0;
+    fields(rows);
+    if (rows.matched == 0) {
       LogDebugConsole("Inspector" + inspectorIdSuffix + ": \"" + label + "\" names no field");
     }
-    changed |= row.changed;
   }
-  return changed;
+  rows.EndGroup();
+  return rows.changed;
 }
 
 bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*> order) {
@@ -276,6 +287,7 @@ bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*
   FieldInspector rest;
   rest.skipped.assign(order.begin(), order.end());
   fields(rest);
+  rest.EndGroup();
   return ordered || rest.changed;
 }
 

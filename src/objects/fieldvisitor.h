@@ -40,6 +40,8 @@ struct FieldOptions {
   bool inspected = true;             // false: stored, but the inspector leaves it out
   bool stored = true;                // false: an inspector row only, never in the file
   int kind = kInspectDrag;
+  const char* group = nullptr;       // drawn under this collapsible heading; rows drawn one after
+                                     // another share it
 };
 
 // A list of records: a count line, then each record's fields in order. The count is checked as a
@@ -171,9 +173,14 @@ class FieldInspector : public FieldVisitor {
   void Records(const char* label, const RecordList& records, FieldOptions options) override;
   void Entries(const char* label, unsigned int& count, const EntryLists& entries,
                FieldOptions options) override;
+  // Closes the open heading; a walk ends with it.
+  void EndGroup() { EnterGroup(nullptr); }
 
  private:
   bool Shows(const char* label, const FieldOptions& options);
+  void EnterGroup(const char* group);
+  const char* group_ = nullptr;  // the heading the last row was drawn under
+  bool groupOpen_ = false;
   void DrawWhole(const std::function<void()>& rows);
 };
 

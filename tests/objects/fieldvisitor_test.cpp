@@ -204,8 +204,9 @@ class FieldLister : public FieldVisitor {
 
  private:
   int Next() { return static_cast<int>(fields.size() % 3); }
+  // Rows under a heading are left out of the drawn checks: headings start closed.
   void Note(const char* label, const std::string& value, const FieldOptions& options, bool drawable) {
-    fields.push_back({label, value, options, drawable});
+    fields.push_back({label, value, options, drawable && options.group == nullptr});
   }
 };
 
@@ -428,6 +429,55 @@ TEST_F(FieldLists, EntryListsKeepTheirCountsAndDrawEachEntryTogether) {
   EXPECT_LT(rowY("Entries"), rowY("Weight 0"));
   EXPECT_LT(rowY("Weight 0"), rowY("Name 0"));
   EXPECT_EQ(rowY("Weight 1"), -1.0f);  // the names hold no second entry
+  inspectorIdSuffix.clear();
+}
+
+// Rows of one heading drawn one after another share it, also when named by an order; a closed
+// heading hides its rows.
+TEST_F(FieldLists, RowsUnderAHeadingShareItAndHideWhileItIsClosed) {
+  float a = 1.0f;
+  float b = 2.0f;
+  float c = 3.0f;
+  const FieldList apart = [&](FieldVisitor& v) {
+    v.Field("A", a, {.group = "Group"});
+    v.Field("C", c);
+    v.Field("B", b, {.group = "Group"});
+  };
+  const FieldList together = [&](FieldVisitor& v) {
+    v.Field("A", a, {.group = "Group"});
+    v.Field("B", b, {.group = "Group"});
+    v.Field("C", c);
+  };
+  SetInspectorIdSuffix("class Test");
+  // The y of a row, -1 when it is not drawn: `apart` drawn in the order A, B, C, `together` in
+  // one walk.
+  auto rowY = [&](const FieldList& fields, const char* label, bool inGroup, bool open) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->DC.StateStorage->SetInt(window->GetID("Group"), open ? 1 : 0);
+    if (inGroup) ImGui::PushID("Group");
+    const ImGuiID id = window->GetID((inspectorIdSuffix + label).c_str());
+    if (inGroup) ImGui::PopID();
+    ImGui::SetFocusID(id, window);
+    if (&fields == &apart) {
+      InspectFieldRows(fields, {"A", "B", "C"});
+    } else {
+      InspectFieldList(fields);
+    }
+    const bool alive = ImGui::GetCurrentContext()->NavIdIsAlive;
+    const float y = window->NavRectRel[0].Min.y;
+    ImGui::End();
+    ImGui::Render();
+    return alive ? y : -1.0f;
+  };
+  EXPECT_EQ(rowY(apart, "A", true, false), -1.0f);
+  EXPECT_GE(rowY(apart, "C", false, false), 0.0f);
+  const float first = rowY(apart, "A", true, true);
+  const float second = rowY(apart, "B", true, true);
+  ASSERT_GE(first, 0.0f);
+  EXPECT_FLOAT_EQ(second - first, rowY(together, "B", true, true) - rowY(together, "A", true, true));
+  EXPECT_GT(rowY(apart, "C", false, true), second);
   inspectorIdSuffix.clear();
 }
 
