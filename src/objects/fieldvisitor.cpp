@@ -44,6 +44,7 @@ void FieldWriter::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions
 void FieldWriter::Records(const char*, const RecordList& records, FieldOptions o) {
   if (!o.stored) return;
   text += WriteIntField(static_cast<int>(records.count));
+  if (records.header) records.header(*this);
   for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
 }
 
@@ -100,7 +101,9 @@ void FieldReader::Records(const char* label, const RecordList& records, FieldOpt
     Take(false);
     return;
   }
-  records.resize(count);
+  if (records.header) records.header(*this);
+  records.resize(count);  // also after a header that stopped: the class holds what was read
+  if (records.held) count = std::min(count, records.held());
   for (size_t i = 0; i < count && ok; ++i) {
     if (in_.peek() == std::char_traits<char>::eof()) {
       in_.clear(in_.rdstate() & ~std::ios::failbit);
@@ -206,6 +209,8 @@ void FieldInspector::Records(const char* label, const RecordList& records, Field
     records.resize(shown);
     changed = true;
   }
+  if (records.header) records.header(*this);
+  if (records.held) shown = std::min(shown, records.held());
   DrawWhole([&] {
     for (size_t i = 0; i < shown; ++i) {
       ImGui::PushID(static_cast<int>(i));

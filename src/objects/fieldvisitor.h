@@ -50,6 +50,11 @@ struct RecordList {
   size_t count = 0;                                   // records held now
   std::function<void(size_t)> resize;                 // hold this many
   std::function<void(FieldVisitor&, size_t)> fields;  // record i's fields
+  // Optional: fields stored between the count line and the records (read before resize, which
+  // may check them with the count), and the records held after resize when a class holds another
+  // number than it was asked for.
+  std::function<void(FieldVisitor&)> header;
+  std::function<size_t()> held;
 };
 
 // Lists holding one element per entry of a count stored before them. Each list keeps its own

@@ -121,6 +121,34 @@ TEST(FieldReader, RecordListsReadTheirCountsAndCutAtTheBlockEnd) {
             "2\na\n1.500000\nb\n2.000000\n");
 }
 
+// A header between the count and the records is written and read before the records are held;
+// a class holding fewer than the count reads only those, and the lines after them are left.
+TEST(FieldReader, ARecordHeaderIsReadBeforeTheRecordsAreHeld) {
+  std::vector<int> values = {4, 5};
+  float scale = 1.0f;
+  float scaleWhenHeld = 0.0f;
+  size_t cap = 8;
+  const FieldList fields = [&](FieldVisitor& v) {
+    RecordList list = RecordListOf<int>(values, [](FieldVisitor& f, int& value, size_t) { f.Field("Value", value); });
+    list.header = [&](FieldVisitor& h) { h.Field("Scale", scale); };
+    list.resize = [&](size_t count) {
+      scaleWhenHeld = scale;
+      values.resize(std::min(count, cap));
+    };
+    list.held = [&] { return values.size(); };
+    v.Records("Values", list);
+  };
+  EXPECT_EQ(WriteFieldList(fields), "2\n1.000000\n4\n5\n");
+  cap = 2;
+  std::istringstream in("3\n0.5\n7\n8\n9\n");
+  EXPECT_TRUE(ReadFieldList(in, fields));
+  EXPECT_FLOAT_EQ(scaleWhenHeld, 0.5f);
+  EXPECT_EQ(values, (std::vector<int>{7, 8}));
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "9");
+}
+
 // One listed field as the tests see it: its label, value text and its inspector options.
 struct ListedField {
   std::string label;
@@ -194,6 +222,7 @@ class FieldLister : public FieldVisitor {
   }
   void Records(const char* label, const RecordList& records, FieldOptions options) override {
     Note(label, WriteIntField(static_cast<int>(records.count)), options, false);
+    if (records.header) records.header(*this);
     for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
   }
   void Entries(const char* label, unsigned int& count, const EntryLists& entries,
