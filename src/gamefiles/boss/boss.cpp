@@ -68,32 +68,14 @@ void SetAlpha(Renderer* renderer, float alpha) {
   if (renderer != nullptr) renderer->colour_.w = alpha;
 }
 
-bool ReadActionList(std::istream& stream, std::vector<BossActionData>& list) {
-  std::string line;
-  ReadValueLine(stream, line);
-  if (line.size() > 256) line.resize(256);
-  int count = 0;
-  if (stream.fail() || !ParseInt(line, count) || count < 0 || count > 10000) {
-    LogDeserializeError();
-    return false;
-  }
-  list.resize(static_cast<size_t>(count));
+// Guards and attacks only; a scripted roar or an unknown number in a list would find no steps.
+void KeepKnownActionTypes(std::vector<BossActionData>& list) {
   for (BossActionData& action : list) {
-    if (!action.Deserialize(stream)) return false;
-    // Guards and attacks only; a scripted roar or an unknown number in a list would find no steps.
-    if (action.type >= kBossActionNameCount) {
-      LogDebugConsole("Boss: unknown action type " + std::to_string(action.type) +
-                      " read as Forward Swing");
-      action.type = BossForwardSwing;
-    }
+    if (action.type < kBossActionNameCount) continue;
+    LogDebugConsole("Boss: unknown action type " + std::to_string(action.type) +
+                    " read as Forward Swing");
+    action.type = BossForwardSwing;
   }
-  return true;
-}
-
-std::string WriteActionList(std::vector<BossActionData>& list) {
-  std::string text = WriteFields(static_cast<int>(list.size()));
-  for (BossActionData& action : list) text += action.Serialize();
-  return text;
 }
 
 bool EditAttackPattern(const std::string& title, BossActionData& action) {
@@ -135,7 +117,8 @@ bool EditActionList(const char* label, std::vector<BossActionData>& list) {
   ImGui::SameLine();
   int count = static_cast<int>(list.size());
   if (ImGui::InputInt(("##" + inspectorIdSuffix + label).c_str(), &count, 1, 100)) {
-    list.resize(static_cast<size_t>(std::max(count, 0)));
+    // No longer than a file can hold.
+    list.resize(std::min(static_cast<size_t>(std::max(count, 0)), kMaxListCount));
     changed = true;
   }
   const std::string savedSuffix = inspectorIdSuffix;
@@ -220,16 +203,14 @@ void Boss::DeleteStates() {
 }
 
 std::string Boss::Serialize() {
-  return std::string(TypeName) + "\n" + WriteActionList(phase1Attack_) +
-         WriteActionList(phase2Attack_) +
-         WriteFieldsOf(*this) +
-         PlatformerCharacter::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + PlatformerCharacter::Serialize();
 }
 
 bool Boss::Deserialize(std::istream& stream) {
-  if (!ReadActionList(stream, phase1Attack_) || !ReadActionList(stream, phase2Attack_))
-    return false;
-  if (!ReadFieldsOf(stream, *this)) return false;
+  const bool ok = ReadFieldsOf(stream, *this);
+  KeepKnownActionTypes(phase1Attack_);
+  KeepKnownActionTypes(phase2Attack_);
+  if (!ok) return false;
   std::string line;
   ReadValueLine(stream, line);
   if (line.size() > 256) line.resize(256);
@@ -594,9 +575,11 @@ void Boss::ResetFight() {
   facing_ = -1.0f;
 }
 
-// The settings between the two attack lists and the platformer block; the lists are edited by
+// The two attack lists, then the settings; the platformer block follows. The lists are edited by
 // their own rows (EditActionList).
 void Boss::Fields(FieldVisitor& v) {
+  RecordsOf(v, "Phase 1 Attack", phase1Attack_, BossActionFields, {.inspected = false});
+  RecordsOf(v, "Phase 2 Attack", phase2Attack_, BossActionFields, {.inspected = false});
   v.Field("BossFollowDistance", followDistance_);
   v.Field("Max Invulnerable Time", maxInvulnerableTime_);
   v.Field("Damage before guard", damageBeforeGuard_);
