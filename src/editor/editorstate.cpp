@@ -369,7 +369,7 @@ void Init() {
   gridCellSize = {100.0f, 100.0f};
   // A rename left open when the editor was last left would be applied to whatever file is
   // selected next, renaming a file the designer never named.
-  FileRenameStarted = FileRenameDone = FolderRenameStarted = false;
+  DropOpenRenames();
   RenderManager::SortLayers();
   ComputeEditorPickArea(editorClientWidth, editorClientHeight);
   EditorHistory::Push(new EditorHistoryInfo());

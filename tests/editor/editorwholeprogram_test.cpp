@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <vector>
 #include <string>
@@ -257,6 +258,107 @@ void OpenEditorOnTitleMenu() {
     if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
     nextState = Editor;
   };
+}
+
+// The folder of the browser's tree below the root by names, or null.
+FolderNode* BrowserFolder(std::initializer_list<const char*> names) {
+  FolderNode* node = &RootFolder;
+  for (const char* name : names) {
+    FolderNode* next = nullptr;
+    for (FolderNode& child : node->children)
+      if (child.name == name) next = &child;
+    if (!next) return nullptr;
+    node = next;
+  }
+  return node;
+}
+
+// The centre of the first file's picture in the file view: under the search row, 100 pixels square.
+SDL_Point FirstFileOfFileView() {
+  const ImGuiWindow* files = ImGui::FindWindowByName("Fileview");
+  if (!files) return {0, 0};
+  return {static_cast<int>(files->DC.CursorStartPos.x + 50.0f),
+          static_cast<int>(files->DC.CursorStartPos.y + ImGui::GetFrameHeightWithSpacing() + 50.0f)};
+}
+
+// A rename left open when the editor is left is gone when it comes back: the file selected on the
+// next visit keeps its name when the designer clicks elsewhere (it took the earlier file's name).
+// A scene opened by a double click in the file view shows no name field on its file either, and
+// the browser follows the disk (it stood still while a rename was taken as running).
+TEST(EditorWholeProgram, ARenameLeftOpenIsDroppedWhenTheEditorOpensAgain) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string scenes = home + "/work/Resource Files/Scenes/";
+  const std::string enemies = home + "/work/Resource Files/Prefabs/Enemies/";
+
+  std::string firstName, secondName, openedScene;
+  bool renameOpened = false, renameFieldAfterOpen = true, newFileSeen = false;
+  ProgramStateId afterF1 = None, secondVisit = None;
+  SDL_Point file{};
+  auto clickFirstFile = [&](int frame) {
+    script[frame] = [&] {
+      file = FirstFileOfFileView();
+      PushMouse(file.x, file.y, 0);
+    };
+    script[frame + 2] = [&] { PushQuickClick(file.x, file.y); };
+  };
+
+  OpenEditorOnTitleMenu();
+  script[14] = [] { SelectFolder(BrowserFolder({"Scenes"})); };
+  clickFirstFile(18);
+  script[24] = [&] {
+    if (FileEntry* selected = SelectedFile()) firstName = selected->name;
+    FileRenameDone = FileRenameStarted = false;  // what the file menu's "Rename file" does
+  };
+  script[28] = [&] { renameOpened = FileRenameStarted && !FileRenameDone; };
+  script[30] = [] { PushQuickKey(SDLK_F1); };
+  script[36] = [&] {
+    afterF1 = currentState;
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[46] = [&] {
+    secondVisit = currentState;
+    SelectFolder(BrowserFolder({"Prefabs", "Enemies"}));
+  };
+  clickFirstFile(50);
+  script[56] = [&] {
+    if (FileEntry* selected = SelectedFile()) secondName = selected->name;
+    SelectFolder(BrowserFolder({"Scenes"}));
+  };
+  clickFirstFile(60);  // a double click: the scene opens
+  script[64] = [&] { PushQuickClick(file.x, file.y); };
+  script[76] = [&] {
+    openedScene = currentScene ? currentScene->name : std::string();
+    renameFieldAfterOpen = !FileRenameDone;
+    std::filesystem::copy_file(scenes + "Demo.scn", scenes + "Copied.scn");
+  };
+  script[150] = [&] {  // over a second on: the browser has looked at the disk
+    FolderNode* folder = BrowserFolder({"Scenes"});
+    newFileSeen = folder && folder->HasFile("Copied.scn");
+    PushQuitEvent();
+  };
+
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(firstName, "BeforeTheBoss.scn");
+  EXPECT_TRUE(renameOpened);
+  EXPECT_EQ(afterF1, Level);
+  EXPECT_EQ(secondVisit, Editor);
+  ASSERT_FALSE(secondName.empty());
+  EXPECT_TRUE(std::filesystem::exists(enemies + secondName));
+  EXPECT_FALSE(std::filesystem::exists(enemies + firstName));
+  EXPECT_EQ(openedScene, "BeforeTheBoss");
+  EXPECT_FALSE(renameFieldAfterOpen);
+  EXPECT_TRUE(newFileSeen);
 }
 
 TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
