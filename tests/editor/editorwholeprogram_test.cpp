@@ -22,6 +22,7 @@
 #include "editor/fileentry.h"
 #include "editor/fileviews.h"
 #include "editor/scenechanges.h"
+#include "editor/scenerecovery.h"
 #include "editor/inspectorobject.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -726,6 +727,85 @@ TEST(EditorWholeProgram, BuildsFromPrefabsSavesPlaysAndComesBackWithEveryEdit) {
   EXPECT_EQ(childrenReturned, childrenBefore + 3);
   EXPECT_EQ(returnedText, unsavedText);
   EXPECT_TRUE(unsavedAfterReturn);
+}
+
+// Work the program ends on without a save (killed: here the copy on the disk is kept aside before
+// the run ends) comes back: the next editor on that scene asks, takes the copy back as unsaved
+// changes, and a save writes them and drops the copy.
+TEST(EditorWholeProgram, UnsavedWorkComesBackAfterTheProgramEndedWithoutASave) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string kept = home + "/kept.scn";
+
+  std::string copyPath, originalText, editedText, copiedText, scenePath, offered, takenBackText, savedText;
+  bool copyGoneAfterDiscard = false, unsavedAfterTakeBack = false, copyGoneAfterSave = false;
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(400, 560, 0); };
+  script[22] = [] { PushQuickClick(400, 560); };
+  script[26] = [] { PushQuickKey(SDLK_DELETE); };
+  script[30] = [&] {
+    if (!currentScene) return;
+    copyPath = Platform::NativePath(SceneRecovery::CopyPath(currentScene->path));
+    originalText = FileText(Platform::NativePath(currentScene->path));
+    editedText = SceneToText(*currentScene);
+    copiedText = FileText(copyPath);
+    std::error_code error;
+    std::filesystem::copy_file(copyPath, kept, error);  // what a kill would leave
+    SceneChanges::Discard();
+    copyGoneAfterDiscard = !std::filesystem::exists(copyPath);
+    PushQuitEvent();
+  };
+  ASSERT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+
+  StartScript(home);
+  OpenEditorOnTitleMenu();
+  script[6] = [&] {  // before the editor opens
+    std::error_code error;
+    if (!copyPath.empty()) std::filesystem::copy_file(kept, copyPath, error);
+  };
+  script[20] = [&] {
+    if (ChoiceModal && ChoiceModal->isOpen_) offered = ChoiceModal->message_;
+    if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) {
+      SDL_RaiseWindow(window);
+      SDL_SetWindowInputFocus(window);
+    }
+  };
+  script[22] = [] { ClickAnswer(0); };
+  script[34] = [&] {
+    if (currentScene) takenBackText = SceneToText(*currentScene);
+    unsavedAfterTakeBack = SceneChanges::Unsaved();
+  };
+  script[36] = [] { PushKey(SDLK_LCTRL, true); };
+  script[37] = [] { PushKey(SDLK_s, true); };
+  script[38] = [] { PushKey(SDLK_s, false); };
+  script[39] = [] { PushKey(SDLK_LCTRL, false); };
+  script[42] = [&] {
+    if (currentScene) scenePath = Platform::NativePath(currentScene->path);
+    savedText = FileText(scenePath);
+    copyGoneAfterSave = !std::filesystem::exists(copyPath);
+    PushQuitEvent();
+  };
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_FALSE(copyPath.empty());
+  // Whole scene texts: compared as truth values, so a failure does not print them.
+  EXPECT_TRUE(editedText != originalText);
+  EXPECT_TRUE(copiedText == editedText);  // the copy holds the unsaved edit
+  EXPECT_TRUE(copyGoneAfterDiscard);
+  EXPECT_NE(offered.find("TitleMenu"), std::string::npos);
+  EXPECT_TRUE(takenBackText == editedText);
+  EXPECT_TRUE(unsavedAfterTakeBack);
+  EXPECT_TRUE(savedText == editedText);
+  EXPECT_TRUE(copyGoneAfterSave);
 }
 
 }  // namespace
