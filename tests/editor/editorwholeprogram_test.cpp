@@ -41,6 +41,7 @@ using programrun::MainWindowId;
 using programrun::PushFocus;
 using programrun::PushKey;
 using programrun::PushQuitEvent;
+using programrun::PushWindowEvent;
 using programrun::SaveShot;
 using programrun::script;
 
@@ -806,6 +807,37 @@ TEST(EditorWholeProgram, UnsavedWorkComesBackAfterTheProgramEndedWithoutASave) {
   EXPECT_TRUE(unsavedAfterTakeBack);
   EXPECT_TRUE(savedText == editedText);
   EXPECT_TRUE(copyGoneAfterSave);
+}
+
+// ImGui's pointer and the program's own agree when the pointer leaves the window: the row it
+// left is no longer hovered (the last position inside kept it so), and it is back on its return.
+TEST(EditorWholeProgram, APointerThatLeftTheWindowHoversNothing) {
+  StartScript(MakeTestSubfolder());
+  std::string hoveredOver, hoveredAfterLeave = "?", hoveredOnReturn;
+  auto hovered = [] {
+    const ImGuiWindow* window = ImGui::GetCurrentContext() ? GImGui->HoveredWindow : nullptr;
+    return window ? std::string(window->Name) : std::string();
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(60, 300, 0); };  // over the hierarchy
+  script[24] = [&] {
+    hoveredOver = hovered();
+    PushWindowEvent(SDL_WINDOWEVENT_LEAVE);
+  };
+  script[28] = [&] {
+    hoveredAfterLeave = hovered();
+    PushWindowEvent(SDL_WINDOWEVENT_ENTER);
+    PushMouse(60, 300, 0);
+  };
+  script[32] = [&] {
+    hoveredOnReturn = hovered();
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_EQ(hoveredOver, "Hierarchy");
+  EXPECT_EQ(hoveredAfterLeave, "");
+  EXPECT_EQ(hoveredOnReturn, "Hierarchy");
 }
 
 }  // namespace
