@@ -13,6 +13,7 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/checkpoint.h"
@@ -337,5 +338,34 @@ TEST_F(LevelRules, AMaskLetGoOfInsideASideWallComesOutInsideTheLevel) {
   EXPECT_FALSE(outside) << "the mask left the level";
   EXPECT_FALSE(inTile) << "the mask stayed in the wall";
 }
+
+// A player who stands still at a level's start meets no enemy there: for twenty seconds after
+// the level opens no walking enemy comes within reach of the idle body and nothing hurts it (in
+// the Mire a walker once reached the start in three seconds and halved the health).
+class IdleStart : public LevelRules, public testing::WithParamInterface<int> {};
+
+TEST_P(IdleStart, NoEnemyReachesABodyStandingAtTheStart) {
+  constexpr float kReach = 400.0f;
+  const int sceneIndex = GetParam();
+  float nearest = 1e9f, health = 0.0f, healthAtStart = 0.0f;
+  std::string nearestName;
+  Play(sceneIndex, {{"twenty idle seconds", [&] {
+                       if (Part<Player>("Player")) healthAtStart = Part<Player>("Player")->HitPointsLeft();
+                     }, 590, nullptr}},
+       [&] {
+         if (currentSceneIndex != sceneIndex || !Part<Player>("Player")) return;
+         health = Part<Player>("Player")->HitPointsLeft();
+         for (BasicEnemy* enemy : BasicEnemyList) {
+           if (enemy == nullptr || enemy->dead_ || !enemy->owner->isActive) continue;
+           const float distance = std::fabs(enemy->transform->globalPosition.x - Where("Player").x);
+           if (distance < nearest) nearest = distance, nearestName = enemy->owner->name;
+         }
+       });
+  EXPECT_GT(nearest, kReach) << nearestName << " came within " << nearest << " units of the idle body";
+  EXPECT_EQ(health, healthAtStart) << "the idle body was hurt";
+}
+
+// The levels with walking enemies.
+INSTANTIATE_TEST_SUITE_P(Levels, IdleStart, testing::Values(6, 7, 8, 9, 10, 11));
 
 }  // namespace
