@@ -4,6 +4,7 @@
 // Each runs the real program with pushed input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,12 +16,15 @@
 #include "content/steprun.h"
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
+#include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/maskoffencebullet.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 #include "gamefiles/story/dialoguebox.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
+#include "objects/objectregistry.h"
 #include "objects/scenelist.h"
 #include "physics/rigidbody2d.h"
 #include "system/shell/levelbounds.h"
@@ -32,7 +36,7 @@ using scenelookup::Part;
 using scenelookup::Where;
 using Step = steprun::Step;
 
-constexpr int kForest = 6, kRootway = 7, kMire = 8, kThornGate = 11, kBossArena = 13;
+constexpr int kForest = 6, kRootway = 7, kMire = 8, kBloom = 9, kThornGate = 11, kBossArena = 13;
 
 void PutBody(vec2 at) {
   GameObject* body = Object("Player");
@@ -337,6 +341,33 @@ TEST_F(LevelRules, AMaskLetGoOfInsideASideWallComesOutInsideTheLevel) {
   EXPECT_GT(watched, 30);
   EXPECT_FALSE(outside) << "the mask left the level";
   EXPECT_FALSE(inTile) << "the mask stayed in the wall";
+}
+
+// The Bloom's seed turret cannot be hurt and shows it: the mask's shots at its flower end there
+// in a puff instead of flying through it as if they missed.
+TEST_F(LevelRules, TheSeedTurretStopsTheMasksShotsAtItsFlower) {
+  vec2 flower{0.0f, 0.0f};
+  float furthest = -1e9f;
+  int fired = 0;
+  Play(kBloom, {{"the mask beside the turret fires at its flower", [&] {
+                   flower = Where("TurretBarrel");
+                   FreeMaskBeside(flower + vec2{-300.0f, -120.0f});
+                 }, 80, [&] { return fired > 3; }}},
+       [&] {
+         Mask* mask = Part<Mask>("Mask");
+         if (flower.x == 0.0f || mask == nullptr || mask->merged_) return;
+         mask->transform->SetPosition(flower + vec2{-300.0f, 0.0f});
+         if (gamerun::frame % 10 == 0) {
+           BulletManager::Fire(mask->transform, flower + vec2{300.0f, 0.0f});
+           ++fired;
+         }
+         for (GameObject* shot : objectsByTag[Tag("Bullet")]) {
+           if (shot->isActive && shot->GetComponent<MaskOffenceBullet>() != nullptr)
+             furthest = std::max(furthest, shot->transform.globalPosition.x);
+         }
+       });
+  EXPECT_GT(furthest, flower.x - 200.0f) << "no shot flew";
+  EXPECT_LT(furthest, flower.x) << "a shot flew through the flower";
 }
 
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after
