@@ -350,6 +350,11 @@ void SelectFolder(FolderNode* folder) {
   selectedFileName.clear();
 }
 
+void DropOpenRenames() {
+  FileRenameDone = FileRenameStarted = FolderRenameStarted = true;
+  if (FileClipboard.mode == BrowserRename) FileClipboard.mode = BrowserNone;
+}
+
 void SelectFile(FileEntry* entry) {
   if (FileEntry* previous = SelectedFile()) previous->selected = false;
   selectedFileName = entry ? entry->name : std::string();

@@ -30,6 +30,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
+#include "physics/aabbcollider.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 #include "physics/rigidbody2d.h"
@@ -46,6 +47,8 @@ constexpr float kBigHit = 10.0f;
 constexpr float kHugeHit = 50.0f;
 constexpr float kStartMoveSpeed = 100.0f;
 constexpr float kAnimationSwitchSlack = 0.1f;
+// Room kept between the boss and the left vine, so the swing does not reach through the doorway.
+constexpr float kArenaEdgeGap = 160.0f;
 
 template <class T>
 T* FirstOfObjectNamed(const char* name) {
@@ -430,7 +433,8 @@ void Boss::Update() {
   }
   if (requested != nullptr) requested->Update();
 
-  if (actionTimerRunning_ && !scriptedActionRunning_) {
+  // No new move while the body is out of the arena: the boss goes back to its post and waits.
+  if (actionTimerRunning_ && !scriptedActionRunning_ && BodyInArena()) {
     actionTimer_ -= fixedDeltaTime;
     if (actionTimer_ <= 0.0f) TakeNextAction();
   }
@@ -442,6 +446,20 @@ bool Boss::BodyInArena() const {
 }
 
 bool Boss::CanBeHurt() const { return fightStarted_ && !isDead_ && BodyInArena(); }
+
+float Boss::WalkTargetX() const {
+  if (playerObject_ == nullptr || !BodyInArena()) return startPosition_.x;
+  return playerObject_->transform.globalPosition.x;
+}
+
+bool Boss::AtArenaEdge() const {
+  if (leftVine_ == nullptr) return false;
+  const float vineRight =
+      leftVine_->transform->globalPosition.x + 0.5f * std::fabs(leftVine_->transform->globalScale.x);
+  const auto* box = dynamic_cast<const AABBCollider*>(collider_);
+  const float bossLeft = box != nullptr ? box->worldMin.x : transform->globalPosition.x;
+  return bossLeft <= vineRight + kArenaEdgeGap;
+}
 
 void Boss::TakeDamage(float amount, GameObject* source, bool forwardToMask) {
   // Shots from the waiting room, before the stone or through the closed vine, do nothing.
@@ -537,12 +555,17 @@ void Boss::ResetFight() {
   transform->SetPosition(startPosition_);
   moveMaxSpeed_ = kStartMoveSpeed;
   if (swipeRenderer_ != nullptr) swipeRenderer_->colour_ = vec4{1.0f, 1.0f, 1.0f, 0.0f};
+  // After a fall the boss keeps its phase: whole in phase one, at half in phase two.
   const bool phase2 = currentPhaseList_ == &phase2Attack_;
   damageTaken_ = phase2 ? 0.5f * maxHp_ : 0.0f;
   if (hpBar_ != nullptr) {
     hpBar_->fullPercentRight_ = hpBar_->partialPercentRight_ = phase2 ? 0.5f : 1.0f;
     hpBar_->rightAnimating_ = 0.0f;
   }
+  // The body comes back in the waiting room: the vine shuts behind it until body and mask open
+  // it again.
+  if (leftVine_ != nullptr && leftVine_->state_ == VineDoor::Open) leftVine_->Trigger();
+  if (doorTrigger_ != nullptr) doorTrigger_->playerClose_ = doorTrigger_->maskClose_ = true;
   actionTimer_ = initialWait_;
   SetArmAnimation(0);
   StopRunningAttack();
