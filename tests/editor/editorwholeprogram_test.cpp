@@ -24,6 +24,8 @@
 #include "editor/scenechanges.h"
 #include "editor/scenerecovery.h"
 #include "editor/inspectorobject.h"
+#include "editor/inspectorwindow.h"
+#include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
@@ -838,6 +840,54 @@ TEST(EditorWholeProgram, APointerThatLeftTheWindowHoversNothing) {
   EXPECT_EQ(hoveredOver, "Hierarchy");
   EXPECT_EQ(hoveredAfterLeave, "");
   EXPECT_EQ(hoveredOnReturn, "Hierarchy");
+}
+
+// A component deleted in the inspector (its Delete button, answered Yes) is one step of the
+// history: Ctrl+Z makes it again with its values in its place, Ctrl+Y deletes it again.
+TEST(EditorWholeProgram, ADeletedComponentComesBackWithUndo) {
+  StartScript(MakeTestSubfolder());
+  const std::string sound = "class SoundPlayer";
+  std::string selectedName, originalText, undoneText;
+  bool goneAfterYes = false, backAfterUndo = false, goneAfterRedo = false;
+  GameObject* selected = nullptr;
+  auto ctrlKey = [](int frame, SDL_Keycode key) {
+    script[frame] = [] { PushKey(SDLK_LCTRL, true); };
+    script[frame + 1] = [key] { PushKey(key, true); };
+    script[frame + 2] = [key] { PushKey(key, false); };
+    script[frame + 3] = [] { PushKey(SDLK_LCTRL, false); };
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [&] {
+    selected = EditorSelection::primary;
+    if (!selected || !currentScene) return;
+    selectedName = selected->name;
+    originalText = SceneToText(*currentScene);
+    for (Component* component : selected->components)  // what its Delete button does
+      if (component->typeName == sound) pendingComponentDeletion = component;
+    AskChoice("Choice", "Are you sure?", DeleteComponentCallback);
+  };
+  script[30] = [] { ClickAnswer(0); };
+  script[34] = [&] { goneAfterYes = selected && !selected->HasComponentNamed(sound); };
+  script[35] = [] { PushMouse(700, 400, 0); };
+  ctrlKey(36, SDLK_z);
+  script[44] = [&] {
+    backAfterUndo = selected && selected->HasComponentNamed(sound);
+    if (currentScene) undoneText = SceneToText(*currentScene);
+  };
+  ctrlKey(46, SDLK_y);
+  script[54] = [&] {
+    goneAfterRedo = selected && !selected->HasComponentNamed(sound);
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_EQ(selectedName, "Credits Button");
+  EXPECT_TRUE(goneAfterYes);
+  EXPECT_TRUE(backAfterUndo);
+  EXPECT_TRUE(undoneText == originalText);  // values and order as they were (texts not printed)
+  EXPECT_TRUE(goneAfterRedo);
 }
 
 }  // namespace
