@@ -890,4 +890,67 @@ TEST(EditorWholeProgram, ADeletedComponentComesBackWithUndo) {
   EXPECT_TRUE(goneAfterRedo);
 }
 
+// An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
+// No leaves its file as it was (the drop wrote it at once, with no undo).
+TEST(EditorWholeProgram, AnObjectDroppedOnAPrefabFileAsksFirst) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string prefab = home + "/work/Resource Files/Prefabs/Enemies/DivingEnemy.pfb";
+  const std::string prefabText = FileText(prefab);
+
+  SDL_Point root{}, row{}, file{};
+  std::string pickedName, question, textAtQuestion, textAfterNo = "?";
+  bool askedAfterNo = true;
+  OpenEditorOnTitleMenu();
+  script[14] = [&] {
+    SelectFolder(BrowserFolder({"Prefabs", "Enemies"}));
+    const ImGuiWindow* hierarchy = ImGui::FindWindowByName("Hierarchy");
+    if (!hierarchy) return;
+    const float line = ImGui::GetFontSize();
+    root = {static_cast<int>(hierarchy->DC.CursorStartPos.x + line * 0.5f),
+            static_cast<int>(hierarchy->DC.CursorStartPos.y + line * 0.5f)};
+    PushMouse(root.x, root.y, 0);
+  };
+  script[16] = [&] { PushQuickClick(root.x, root.y); };  // the scene's arrow: its objects show
+  script[20] = [&] {
+    row = {root.x + 60, root.y + 31};  // the first object's row, under the scene's
+    PushMouse(row.x, row.y, 0);
+  };
+  script[22] = [&] { PushQuickClick(row.x, row.y); };
+  script[26] = [&] {
+    if (EditorSelection::primary) pickedName = EditorSelection::primary->name;
+    file = FirstFileOfFileView();
+  };
+  script[28] = [&] { PushMouse(row.x, row.y, 1); };
+  for (int i = 1; i <= 10; ++i)
+    script[28 + i] = [&, i] { PushMouse(row.x + (file.x - row.x) * i / 10, row.y + (file.y - row.y) * i / 10, 0); };
+  script[40] = [&] { PushMouse(file.x, file.y, 2); };
+  script[44] = [&] {
+    if (ChoiceModal && ChoiceModal->isOpen_) question = ChoiceModal->message_;
+    textAtQuestion = FileText(prefab);
+  };
+  script[46] = [] { ClickAnswer(1); };
+  script[50] = [&] {
+    askedAfterNo = ChoiceModal && ChoiceModal->isOpen_;
+    textAfterNo = FileText(prefab);
+    PushQuitEvent();
+  };
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(pickedName, "Backdrop");
+  EXPECT_NE(question.find("DivingEnemy.pfb"), std::string::npos);
+  EXPECT_NE(question.find("Backdrop"), std::string::npos);
+  EXPECT_TRUE(textAtQuestion == prefabText);  // texts compared as truth values: not printed
+  EXPECT_FALSE(askedAfterNo);
+  EXPECT_TRUE(textAfterNo == prefabText);
+}
+
 }  // namespace
