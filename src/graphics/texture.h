@@ -38,6 +38,8 @@ class Texture {
   bool IsDrawnLarge() const { return m_DrawnLarge; }
   // The cells that draw nothing, for a texture in GL decoded because it is drawn large.
   const ClearCells& GetClearCells() const { return m_ClearCells; }
+  // Its fully opaque texels, for the same textures (none for the others).
+  const OpaqueTexels& GetOpaqueTexels() const { return m_OpaqueTexels; }
   // Kept across a scene switch when the next scene names or draws it (see RenderManager).
   void MarkUsed(uint32_t generation) const { m_UsedGeneration = generation; }
   uint32_t UsedGeneration() const { return m_UsedGeneration; }
@@ -56,6 +58,7 @@ class Texture {
   mutable bool m_DrawnLarge = false;  // decided before the upload; kept for the next one
   mutable uint32_t m_UsedGeneration = 0;
   mutable ClearCells m_ClearCells;
+  mutable OpaqueTexels m_OpaqueTexels;
   mutable int m_Width = 0;
   mutable int m_Height = 0;
 };

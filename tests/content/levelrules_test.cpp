@@ -31,7 +31,7 @@ using scenelookup::Part;
 using scenelookup::Where;
 using Step = steprun::Step;
 
-constexpr int kForest = 6, kRootway = 7, kMire = 8, kBossArena = 13;
+constexpr int kForest = 6, kRootway = 7, kMire = 8, kThornGate = 11, kBossArena = 13;
 
 void PutBody(vec2 at) {
   GameObject* body = Object("Player");
@@ -121,6 +121,26 @@ TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
        }, 95, [&] {
          reached = Where("Player").x;
          return reached < Where("Root Gate").x - 20.0f;
+       }},
+  });
+}
+
+// ThornGate's thorn bush is a hazard: walking into it hurts before anything behind it does (it
+// was a harmless picture, and only the spikes beyond it hurt).
+TEST_F(LevelRules, TheThornBushHurtsABodyWalkingIntoIt) {
+  float before = 0.0f, hurtAtX = 0.0f;
+  const auto health = [] { return Part<Player>("Player") ? Part<Player>("Player")->HitPointsLeft() : 0.0f; };
+  Play(kThornGate, {
+      {"the body a little left of the bush", [&] {
+         PutBody(Where("Thorns 1") + vec2{-200.0f, 0.0f});
+         before = health();
+       }, 10, nullptr},
+      {"walking right into it hurts", Hold(SDLK_d, 60), 60, [&] {
+         if (hurtAtX == 0.0f && health() < before) hurtAtX = Where("Player").x;
+         return health() < before;
+       }, true},
+      {"the body let go", [] { gamerun::PushKey(SDLK_d, false); }, 2, [&] {
+         return hurtAtX < Where("Spikes 1").x - 150.0f;  // the bush, not the spikes behind it
        }},
   });
 }
