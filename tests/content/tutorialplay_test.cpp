@@ -13,9 +13,11 @@
 #include "content/tutorialdriver.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/story/dialoguebox.h"
+#include "gamefiles/story/tutorialenemycontroller.h"
 #include "managers/tutorialmanager.h"
 #include "managers/tutorialmoves.h"
 #include "objects/scenelist.h"
@@ -350,4 +352,58 @@ TEST_F(TutorialPlay, TheTalkNamesThePadOnceItIsUsedAndThePadsAClosesIt) {
   steps.push_back({"A let go: the body did not jump", [&] { set(0, 0); }, 10,
                    [&] { return std::fabs(Where("Player").y - bodyY) < 4.0f; }});
   steprun::Play(steps, 12, nullptr);
+}
+
+namespace {
+
+void PutPlayer(vec2 at) {
+  if (GameObject* body = Object("Player")) body->transform.SetPosition(at);
+}
+
+}  // namespace
+
+// The creatures the tutorial wakes fall to the strike it taught: each is woken in turn beside the
+// body, which walks up to it and strikes until it falls.
+TEST_F(TutorialPlay, TheCreaturesFallToStrikes) {
+  struct Creature {
+    const char* name;
+    const char* controller;
+    bool fell = false;
+  };
+  std::vector<Creature> creatures = {{"Tutorial Walker", "Enemy 1 Controller"}, {"Tutorial Spire", "Enemy 2 Controller"}};
+  size_t current = 0;
+  int wokeAt = 0, lastStrike = 0;
+  bool walking = false;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    if (current >= creatures.size() || f > 900) return gamerun::PushQuit();
+    BasicEnemy* creature = Part<BasicEnemy>(creatures[current].name);
+    if (f < 20 || creature == nullptr) return;
+    if (wokeAt == 0) {
+      // The body a little left of where the creature walks to.
+      PutPlayer(creature->transform->globalPosition + vec2{-700.0f, -10.0f});
+      Part<TutorialEnemyController>(creatures[current].controller)->Activate();
+      wokeAt = f;
+      return;
+    }
+    if (creature->dead_) {
+      creatures[current++].fell = true;
+      wokeAt = 0;
+      if (walking) gamerun::PushKey(SDLK_d, false);
+      walking = false;
+      return;
+    }
+    if (f < wokeAt + 30) return;  // it walks to its place
+    const float distance = creature->transform->globalPosition.x - Where("Player").x;
+    if (distance > 110.0f != walking) {
+      walking = !walking;
+      gamerun::PushKey(SDLK_d, walking);
+    } else if (!walking && f - lastStrike >= 8) {
+      gamerun::PushKey(SDLK_LSHIFT, true);
+      gamerun::script[f + 2] = [] { gamerun::PushKey(SDLK_LSHIFT, false); };
+      lastStrike = f;
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  for (const Creature& creature : creatures) EXPECT_TRUE(creature.fell) << creature.name << " did not fall";
 }
