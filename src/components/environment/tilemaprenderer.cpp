@@ -13,7 +13,11 @@
 
 namespace {
 
-std::vector<const TilemapRenderer*> liveRenderers;
+// Never destroyed: a renderer may outlive the statics of this file at shut-down.
+std::vector<const TilemapRenderer*>& LiveRenderers() {
+  static auto* renderers = new std::vector<const TilemapRenderer*>;
+  return *renderers;
+}
 
 // Whether the layer walk reaches this renderer and draws it.
 bool DrawnByWalk(const TilemapRenderer* renderer) {
@@ -27,19 +31,19 @@ bool DrawnByWalk(const TilemapRenderer* renderer) {
 
 }  // namespace
 
-TilemapRenderer::TilemapRenderer() { liveRenderers.push_back(this); }
+TilemapRenderer::TilemapRenderer() { LiveRenderers().push_back(this); }
 
 TilemapRenderer::TilemapRenderer(const TilemapRenderer& source) : Renderer(source) {
-  liveRenderers.push_back(this);
+  LiveRenderers().push_back(this);
 }
 
 TilemapRenderer::~TilemapRenderer() {
-  liveRenderers.erase(std::remove(liveRenderers.begin(), liveRenderers.end(), this),
-                      liveRenderers.end());
+  std::vector<const TilemapRenderer*>& renderers = LiveRenderers();
+  renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
 }
 
 bool TilemapRenderer::DrawOccluderDepth(int32_t* layerId) {
-  for (const TilemapRenderer* renderer : liveRenderers) {
+  for (const TilemapRenderer* renderer : LiveRenderers()) {
     if (!DrawnByWalk(renderer)) continue;
     if (!TilemapManager::DrawOpaqueDepth()) return false;
     *layerId = renderer->owner->layerID;

@@ -47,6 +47,8 @@ OpaqueRect FindOpaqueRect(const OpaqueTexels& texels, const vec2 uvs[4]) {
   if (!texels.Any()) return {};
   const double xStart = double(uvs[0].x) * texels.width, xEnd = double(uvs[1].x) * texels.width;
   const double yStart = -double(uvs[0].y) * texels.height, yEnd = -double(uvs[3].y) * texels.height;
+  for (double t : {xStart, xEnd, yStart, yEnd})
+    if (!(std::fabs(t) < 1e8)) return {};  // no sheet is that large: a broken UV hides nothing
   const int c0 = FirstTexelRead(std::min(xStart, xEnd));
   const int c1 = FirstTexelRead(std::max(xStart, xEnd)) + 1;
   const int r0 = FirstTexelRead(std::min(yStart, yEnd));
