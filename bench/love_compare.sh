@@ -2,18 +2,20 @@
 # Runs the same sprite scenes in Tamsel and in LOVE 11.4 back to back under one Xvfb screen and
 # prints both frame rates, their ratio and each program's peak memory. Run by hand, not by CI:
 #   apt-get install love     (once; without it only Tamsel's side runs)
-#   bash bench/love_compare.sh [build dir] [seconds per run]
+#   bash bench/love_compare.sh [build dir] [seconds per run] [rounds]
 # Scenes: 2,000 and 10,000 sprites of 4 and 32 pixels and 50,000 of 4, one texture, five layers,
 # all in a 1280 x 720 view. Tamsel runs with the build's whole run-time folder (its sounds,
 # prefabs and textures load as in the game), only the scene list replaced. Frames are counted the same way in both programs: a small preloaded library
 # wraps SDL_GL_SwapWindow, skips the first two seconds and reports frames per second, VmHWM and
 # the size drawn at (printed once when both agree, marked when they do not). It also reports a
 # 500 Hz display and turns vsync off, so that Tamsel's frame-rate cap does not hold it to the
-# screen's rate.
+# screen's rate. With several rounds the scenes run interleaved (every scene, Tamsel then LOVE,
+# in each round) and the medians are printed, with the load average before and after.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-8}"
+rounds="${3:-1}"
 
 for tool in xvfb-run python3 cc; do
   command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
@@ -23,7 +25,7 @@ command -v love > /dev/null || { have_love=0; echo "love is not installed: Tamse
 [ -x "$build/tamsel" ] || { echo "no $build/tamsel: build first" >&2; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
   # One screen for every run; the script runs itself inside it.
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}" "$build" "$seconds"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}" "$build" "$seconds" "$rounds"
 fi
 
 work="$(mktemp -d /tmp/tamsel-love-XXXXXX)"
@@ -197,35 +199,54 @@ measure() {
   grep FPSPROBE "$log" | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\) size=\([0-9x]*\)/\1 \2 \3/'
 }
 
+# One run of each program on one scene, appended to the results as
+# "count size tamsel-fps tamsel-kb tamsel-size love-fps love-kb love-size" (a dash when missing).
 run_pair() {
   local count="$1" size="$2" dir="$work/scene-$1-$2"
-  mkdir -p "$dir"
-  make_scene "$count" "$size" "$dir"
-  prepare_tamsel "$dir"
-  prepare_love "$dir" "$size"
+  if [ ! -d "$dir" ]; then
+    mkdir -p "$dir"
+    make_scene "$count" "$size" "$dir"
+    prepare_tamsel "$dir"
+    prepare_love "$dir" "$size"
+  fi
   local tamsel love
   tamsel="$(cd "$dir/game" && HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
             measure "$dir/tamsel.log" "$build/tamsel")"
   love=""
   [ "$have_love" = 1 ] && love="$(measure "$dir/love.log" love "$dir/love")"
-  python3 - "$count" "$size" "$tamsel" "$love" <<'EOF'
-import sys
-count, size, t, l = sys.argv[1], sys.argv[2], sys.argv[3].split(), sys.argv[4].split()
-if len(t) >= 3 and not l:
-    print("%6s sprites %2s px   Tamsel %8.1f fps %6.0f MB   (no LOVE)   %s"
-          % (count, size, float(t[0]), int(t[1]) / 1024, t[2]))
-    sys.exit()
-if len(t) < 3 or len(l) < 3:
-    print("%6s sprites %2s px: no measurement (tamsel: %r, love: %r)" % (count, size, t, l))
-    sys.exit()
-tf, tk, lf, lk = float(t[0]), int(t[1]), float(l[0]), int(l[1])
-drawn = t[2] if t[2] == l[2] else "%s / %s (DIFFERENT)" % (t[2], l[2])
-print("%6s sprites %2s px   Tamsel %8.1f fps %6.0f MB   LOVE %8.1f fps %6.0f MB   ratio %.2f   %s"
-      % (count, size, tf, tk / 1024, lf, lk / 1024, tf / lf if lf else float("nan"), drawn))
-EOF
+  echo "$count $size ${tamsel:-- - -} ${love:-- - -}" >> "$work/results"
 }
 
-for count in 2000 10000; do
-  for size in 4 32; do run_pair "$count" "$size"; done
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for round in $(seq "$rounds"); do
+  for count in 2000 10000; do
+    for size in 4 32; do run_pair "$count" "$size"; done
+  done
+  run_pair 50000 4
 done
-run_pair 50000 4
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+python3 - "$work/results" "$rounds" <<'EOF'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    count, size, tf, tk, ts, lf, lk, ls = line.split()
+    rows.setdefault((int(count), int(size)), []).append((tf, tk, ts, lf, lk, ls))
+def median(values):
+    numbers = [float(v) for v in values if v != "-"]
+    return statistics.median(numbers) if numbers else None
+print("medians of %s round(s)" % sys.argv[2])
+for (count, size), runs in sorted(rows.items()):
+    tf, tk = median(r[0] for r in runs), median(r[1] for r in runs)
+    lf, lk = median(r[3] for r in runs), median(r[4] for r in runs)
+    sizes = sorted(set(r[2] for r in runs if r[2] != "-") | set(r[5] for r in runs if r[5] != "-"))
+    drawn = sizes[0] if len(sizes) == 1 else " / ".join(sizes) + " (DIFFERENT)"
+    if tf is None:
+        print("%6d sprites %2d px: no Tamsel measurement" % (count, size))
+    elif lf is None:
+        print("%6d sprites %2d px   Tamsel %8.1f fps %6.0f MB   (no LOVE)   %s"
+              % (count, size, tf, tk / 1024, drawn))
+    else:
+        print("%6d sprites %2d px   Tamsel %8.1f fps %6.0f MB   LOVE %8.1f fps %6.0f MB   ratio %.2f   %s"
+              % (count, size, tf, tk / 1024, lf, lk / 1024, tf / lf if lf else float("nan"), drawn))
+EOF

@@ -78,5 +78,7 @@ void CopyDroppedFileAnyway();
 
 class GameObject;
 void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry);
+// An object dropped on a prefab file: asks first (No is the default), then overwrites.
+void AskToOverwritePrefab(GameObject* object, const FileEntry& entry);
 // "abcdefghijk" -> "abcdefghij..."
 std::string ShortFileLabel(const std::string& name);

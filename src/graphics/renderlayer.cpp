@@ -179,7 +179,8 @@ void Render() {
   // Outside binds (the editor's UI, say) happen between frames.
   GLState::Forget();
   int32_t occluderLayer = 0;
-  const bool hiding = layerDrawHooks.drawOccluderDepth && layerDrawHooks.drawOccluderDepth(&occluderLayer);
+  const bool hiding =
+      layerDrawHooks.drawOccluderDepth && layerDrawHooks.drawOccluderDepth(&occluderLayer);
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
   for (size_t l = 0; l < RenderLayers.size(); ++l) {
     int32_t id = RenderLayers[l].id;

@@ -20,7 +20,8 @@ void Texture::MakeResident() const {
   if (m_RendererID != 0 || !m_Loaded || m_UploadFailed) return;
   // The file was checked at start-up; one changed or removed since is reported by the load.
   int width = 0, height = 0;
-  m_RendererID = LoadDDS(m_FilePath, width, height, m_DrawnLarge, &m_ClearCells, &m_OpaqueTexels);
+  m_RendererID = LoadDDS(m_FilePath, width, height, m_DrawnLarge, &m_ClearCells,
+                         m_OpacityWanted ? &m_OpaqueTexels : nullptr);
   if (m_RendererID == 0) {
     m_UploadFailed = true;
     return;

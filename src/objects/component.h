@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <istream>
+#include <new>
 #include <string>
 
 #include "objects/iserializable.h"
+#include "objects/objectpool.h"
 
 class FieldVisitor;
 class GameObject;
@@ -19,6 +22,18 @@ class Component : public ISerializable {
   std::string typeName;  // "class " + class name, set by Attach
 
   Component() = default;
+
+  // Every component lives in the object pool, beside the object it was made for.
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size, alignof(std::max_align_t)); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ObjectPool::Allocate(size, static_cast<std::size_t>(alignment));
+  }
+  static void operator delete(void* block, std::size_t size) {
+    ObjectPool::Free(block, size, alignof(std::max_align_t));
+  }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) {
+    ObjectPool::Free(block, size, static_cast<std::size_t>(alignment));
+  }
 
   // "class Component" and the enabled line. Registered classes override it with their own
   // class line; the scene and prefab writers append the Component block themselves.

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "system/mathutils.h"
 #include "objects/component.h"
+#include "objects/objectpool.h"
 #include "objects/tag.h"
 #include "objects/transform.h"
 
@@ -54,6 +56,9 @@ class alignas(64) GameObject final {
   GameObject(const GameObject& source, bool templateCopy, bool instanceCopy);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  // Objects live in the object pool, in the order they are made.
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size, alignof(GameObject)); }
+  static void operator delete(void* block, std::size_t size) { ObjectPool::Free(block, size, alignof(GameObject)); }
   // Leaves the registry only; components and children are deleted by DeleteTree.
   ~GameObject();
 

@@ -20,6 +20,8 @@ Transform::Transform(GameObject* owner)
 Transform::Transform(const Transform& source, GameObject* newOwner)
     : parent(source.parent),
       owner(newOwner),
+      localStamp_(NextStamp()),
+      chainStamp_(localStamp_),
       globalPosition(source.globalPosition),
       globalRotation(source.globalRotation),
       globalScale(source.globalScale),
@@ -27,9 +29,7 @@ Transform::Transform(const Transform& source, GameObject* newOwner)
       rotationMatrix(source.rotationMatrix),
       scaleMatrix(source.scaleMatrix),
       localMatrix(source.localMatrix),
-      worldMatrix(source.worldMatrix),
-      localStamp_(NextStamp()),
-      chainStamp_(localStamp_) {}
+      worldMatrix(source.worldMatrix) {}
 
 namespace {
 

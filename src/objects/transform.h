@@ -16,6 +16,19 @@ class Transform {
   std::vector<Transform*> children;
   Transform* parent = nullptr;
   GameObject* owner = nullptr;
+
+ private:
+  // Cache stamps, all from one counter that only grows. A local matrix that changes value gets
+  // a new localStamp_; a parent link found different from the one last seen gets a new
+  // chainStamp_; worldStamp_ is the counter when worldMatrix was last computed. Next to the
+  // links: the transform pass over an unchanged tree reads nothing else.
+  bool localInputsChanged_ = true;
+  uint64_t localStamp_;
+  uint64_t chainStamp_;
+  uint64_t worldStamp_ = 0;
+  Transform* computedParent_ = nullptr;
+
+ public:
   vec2 globalPosition{0.0f, 0.0f};
   float globalRotation = 0.0f;
   vec2 globalScale{1.0f, 1.0f};
@@ -76,15 +89,6 @@ class Transform {
   Transform* FindByName(const std::string& name);
 
  private:
-  // Cache stamps, all from one counter that only grows. A local matrix that changes value gets
-  // a new localStamp_; a parent link found different from the one last seen gets a new
-  // chainStamp_; worldStamp_ is the counter when worldMatrix was last computed.
-  bool localInputsChanged_ = true;
-  uint64_t localStamp_;
-  uint64_t chainStamp_;
-  uint64_t worldStamp_ = 0;
-  Transform* computedParent_ = nullptr;
-
   // Stamps changed links on the way up; true when worldMatrix is still the product.
   bool ObserveChain();
   void RefreshLocalMatrix();

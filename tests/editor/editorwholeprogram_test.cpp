@@ -24,6 +24,8 @@
 #include "editor/scenechanges.h"
 #include "editor/scenerecovery.h"
 #include "editor/inspectorobject.h"
+#include "editor/inspectorwindow.h"
+#include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
@@ -838,6 +840,117 @@ TEST(EditorWholeProgram, APointerThatLeftTheWindowHoversNothing) {
   EXPECT_EQ(hoveredOver, "Hierarchy");
   EXPECT_EQ(hoveredAfterLeave, "");
   EXPECT_EQ(hoveredOnReturn, "Hierarchy");
+}
+
+// A component deleted in the inspector (its Delete button, answered Yes) is one step of the
+// history: Ctrl+Z makes it again with its values in its place, Ctrl+Y deletes it again.
+TEST(EditorWholeProgram, ADeletedComponentComesBackWithUndo) {
+  StartScript(MakeTestSubfolder());
+  const std::string sound = "class SoundPlayer";
+  std::string selectedName, originalText, undoneText;
+  bool goneAfterYes = false, backAfterUndo = false, goneAfterRedo = false;
+  GameObject* selected = nullptr;
+  auto ctrlKey = [](int frame, SDL_Keycode key) {
+    script[frame] = [] { PushKey(SDLK_LCTRL, true); };
+    script[frame + 1] = [key] { PushKey(key, true); };
+    script[frame + 2] = [key] { PushKey(key, false); };
+    script[frame + 3] = [] { PushKey(SDLK_LCTRL, false); };
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [&] {
+    selected = EditorSelection::primary;
+    if (!selected || !currentScene) return;
+    selectedName = selected->name;
+    originalText = SceneToText(*currentScene);
+    for (Component* component : selected->components)  // what its Delete button does
+      if (component->typeName == sound) pendingComponentDeletion = component;
+    AskChoice("Choice", "Are you sure?", DeleteComponentCallback);
+  };
+  script[30] = [] { ClickAnswer(0); };
+  script[34] = [&] { goneAfterYes = selected && !selected->HasComponentNamed(sound); };
+  script[35] = [] { PushMouse(700, 400, 0); };
+  ctrlKey(36, SDLK_z);
+  script[44] = [&] {
+    backAfterUndo = selected && selected->HasComponentNamed(sound);
+    if (currentScene) undoneText = SceneToText(*currentScene);
+  };
+  ctrlKey(46, SDLK_y);
+  script[54] = [&] {
+    goneAfterRedo = selected && !selected->HasComponentNamed(sound);
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_EQ(selectedName, "Credits Button");
+  EXPECT_TRUE(goneAfterYes);
+  EXPECT_TRUE(backAfterUndo);
+  EXPECT_TRUE(undoneText == originalText);  // values and order as they were (texts not printed)
+  EXPECT_TRUE(goneAfterRedo);
+}
+
+// An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
+// No leaves its file as it was (the drop wrote it at once, with no undo).
+TEST(EditorWholeProgram, AnObjectDroppedOnAPrefabFileAsksFirst) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string prefab = home + "/work/Resource Files/Prefabs/Enemies/DivingEnemy.pfb";
+  const std::string prefabText = FileText(prefab);
+
+  SDL_Point root{}, row{}, file{};
+  std::string pickedName, question, textAtQuestion, textAfterNo = "?";
+  bool askedAfterNo = true;
+  OpenEditorOnTitleMenu();
+  script[14] = [&] {
+    SelectFolder(BrowserFolder({"Prefabs", "Enemies"}));
+    const ImGuiWindow* hierarchy = ImGui::FindWindowByName("Hierarchy");
+    if (!hierarchy) return;
+    const float line = ImGui::GetFontSize();
+    root = {static_cast<int>(hierarchy->DC.CursorStartPos.x + line * 0.5f),
+            static_cast<int>(hierarchy->DC.CursorStartPos.y + line * 0.5f)};
+    PushMouse(root.x, root.y, 0);
+  };
+  script[16] = [&] { PushQuickClick(root.x, root.y); };  // the scene's arrow: its objects show
+  script[20] = [&] {
+    row = {root.x + 60, root.y + 31};  // the first object's row, under the scene's
+    PushMouse(row.x, row.y, 0);
+  };
+  script[22] = [&] { PushQuickClick(row.x, row.y); };
+  script[26] = [&] {
+    if (EditorSelection::primary) pickedName = EditorSelection::primary->name;
+    file = FirstFileOfFileView();
+  };
+  script[28] = [&] { PushMouse(row.x, row.y, 1); };
+  for (int i = 1; i <= 10; ++i)
+    script[28 + i] = [&, i] { PushMouse(row.x + (file.x - row.x) * i / 10, row.y + (file.y - row.y) * i / 10, 0); };
+  script[40] = [&] { PushMouse(file.x, file.y, 2); };
+  script[44] = [&] {
+    if (ChoiceModal && ChoiceModal->isOpen_) question = ChoiceModal->message_;
+    textAtQuestion = FileText(prefab);
+  };
+  script[46] = [] { ClickAnswer(1); };
+  script[50] = [&] {
+    askedAfterNo = ChoiceModal && ChoiceModal->isOpen_;
+    textAfterNo = FileText(prefab);
+    PushQuitEvent();
+  };
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(pickedName, "Backdrop");
+  EXPECT_NE(question.find("DivingEnemy.pfb"), std::string::npos);
+  EXPECT_NE(question.find("Backdrop"), std::string::npos);
+  EXPECT_TRUE(textAtQuestion == prefabText);  // texts compared as truth values: not printed
+  EXPECT_FALSE(askedAfterNo);
+  EXPECT_TRUE(textAfterNo == prefabText);
 }
 
 }  // namespace

@@ -53,7 +53,10 @@ class Occlusion_ : public RenderScene {
   void SetUp() override {
     RenderScene::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    TilemapManager::tileVertexArray = TilemapManager::tileVertexBuffer = TilemapManager::tileIndexBuffer = 0;
+    // This context's own buffers (an earlier context's names mean nothing here).
+    TilemapManager::tileVertexArray = 0;
+    TilemapManager::tileVertexBuffer = 0;
+    TilemapManager::tileIndexBuffer = 0;
     ASSERT_TRUE(TilemapManager::CreateBuffers());
     TilemapManager::Apply(ForestGround());
     ASSERT_NE(TilemapManager::spritesheet, nullptr);
@@ -72,7 +75,8 @@ class Occlusion_ : public RenderScene {
   // Backdrops under the tiles (the shipped far one and plain quads), a sprite in the tiles' own
   // layer before them and one after, and one in front; then the tilemap's object in layer 5.
   GameObject* Build() {
-    Texture* far = RenderManager::GetTexture("Resource Files\\Textures\\Backgrounds\\forest_far.dds");
+    Texture* far =
+        RenderManager::GetTexture("Resource Files\\Textures\\Backgrounds\\forest_far.dds");
     EXPECT_NE(far, nullptr);
     AddQuad("far", 0, {0.0f, 0.0f}, {1700.0f, 960.0f}, {1, 1, 1, 1}, far);
     AddQuad("mid", 2, {-100.0f, -150.0f}, {900.0f, 500.0f}, {0.2f, 0.6f, 0.3f, 0.7f});
@@ -139,7 +143,8 @@ TEST_F(Occlusion_, AFrameWithTheGroundsHidingEqualsOneWithout) {
     const std::vector<uint8_t> hidden = Frame(true);
     const double share = HiddenShare();
     const std::vector<uint8_t> whole = Frame(false);
-    EXPECT_EQ(Differing(hidden, whole), 0u) << "view at " << view.x << ", " << view.y << " zoom " << view.zoom;
+    EXPECT_EQ(Differing(hidden, whole), 0u)
+        << "view at " << view.x << ", " << view.y << " zoom " << view.zoom;
     EXPECT_GT(share, 0.05) << "the earth in view hides the backdrops under it";
   }
 }

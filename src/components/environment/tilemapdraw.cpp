@@ -124,8 +124,10 @@ bool BuildOpaqueBatch(TileBatchCursor& cursor, float margin, std::vector<float>&
       const OpaqueRect& part = opacity.Of(tile, spritesheet);
       if (part.Empty()) continue;
       const vec2 low = tile.corners[0], size{tile.corners[2].x - low.x, tile.corners[2].y - low.y};
-      const float left = low.x + part.x0 * size.x + margin, right = low.x + part.x1 * size.x - margin;
-      const float bottom = low.y + part.y0 * size.y + margin, top = low.y + part.y1 * size.y - margin;
+      const float left = low.x + part.x0 * size.x + margin;
+      const float right = low.x + part.x1 * size.x - margin;
+      const float bottom = low.y + part.y0 * size.y + margin;
+      const float top = low.y + part.y1 * size.y - margin;
       if (right <= left || top <= bottom) continue;
       if (tiles == kTilesPerBatch) return true;
       const vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
@@ -161,6 +163,7 @@ void DrawStagedBatch() {
 void BindTileDrawing() {
   shader->Bind();
   spritesheet->NoteScreenShare(1.0f);  // tiles cover much of the view
+  spritesheet->NoteOpacityWanted();    // their opaque parts hide what is under them
   spritesheet->Bind(0);
   shader->SetUniform4f("u_Color", 1.0f, 1.0f, 1.0f, 1.0f);
   shader->SetUniform1i("u_Texture", 0);

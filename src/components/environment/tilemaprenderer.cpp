@@ -18,9 +18,11 @@ std::vector<const TilemapRenderer*> liveRenderers;
 // Whether the layer walk reaches this renderer and draws it.
 bool DrawnByWalk(const TilemapRenderer* renderer) {
   const GameObject* object = renderer->owner;
-  if (!renderer->enabled || !object || !object->isActive || object->renderer != renderer) return false;
+  if (!renderer->enabled || !object || !object->isActive || object->renderer != renderer)
+    return false;
   const RenderLayer* layer = RenderManager::FindLayer(object->layerID);
-  return layer && std::find(layer->objects.begin(), layer->objects.end(), object) != layer->objects.end();
+  return layer &&
+         std::find(layer->objects.begin(), layer->objects.end(), object) != layer->objects.end();
 }
 
 }  // namespace
@@ -32,7 +34,8 @@ TilemapRenderer::TilemapRenderer(const TilemapRenderer& source) : Renderer(sourc
 }
 
 TilemapRenderer::~TilemapRenderer() {
-  liveRenderers.erase(std::remove(liveRenderers.begin(), liveRenderers.end(), this), liveRenderers.end());
+  liveRenderers.erase(std::remove(liveRenderers.begin(), liveRenderers.end(), this),
+                      liveRenderers.end());
 }
 
 bool TilemapRenderer::DrawOccluderDepth(int32_t* layerId) {

@@ -47,8 +47,10 @@ OpaqueRect FindOpaqueRect(const OpaqueTexels& texels, const vec2 uvs[4]) {
   if (!texels.Any()) return {};
   const double xStart = double(uvs[0].x) * texels.width, xEnd = double(uvs[1].x) * texels.width;
   const double yStart = -double(uvs[0].y) * texels.height, yEnd = -double(uvs[3].y) * texels.height;
-  const int c0 = FirstTexelRead(std::min(xStart, xEnd)), c1 = FirstTexelRead(std::max(xStart, xEnd)) + 1;
-  const int r0 = FirstTexelRead(std::min(yStart, yEnd)), r1 = FirstTexelRead(std::max(yStart, yEnd)) + 1;
+  const int c0 = FirstTexelRead(std::min(xStart, xEnd));
+  const int c1 = FirstTexelRead(std::max(xStart, xEnd)) + 1;
+  const int r0 = FirstTexelRead(std::min(yStart, yEnd));
+  const int r1 = FirstTexelRead(std::max(yStart, yEnd)) + 1;
   // A sprite larger than its sheet is no tile: leave it drawn whole.
   if (c1 - c0 > texels.width + 2 || r1 - r0 > texels.height + 2) return {};
   std::vector<bool> rowOpaque(size_t(r1 - r0 + 1), true), columnOpaque(size_t(c1 - c0 + 1), true);

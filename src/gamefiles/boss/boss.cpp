@@ -447,9 +447,8 @@ bool Boss::BodyInArena() const {
 
 bool Boss::CanBeHurt() const { return fightStarted_ && !isDead_ && BodyInArena(); }
 
-float Boss::WalkTargetX() const {
-  if (playerObject_ == nullptr || !BodyInArena()) return startPosition_.x;
-  return playerObject_->transform.globalPosition.x;
+float Boss::OffsetToWalkTarget() const {
+  return BodyInArena() ? toPlayer_.x : transform->globalPosition.x - startPosition_.x;
 }
 
 bool Boss::AtArenaEdge() const {

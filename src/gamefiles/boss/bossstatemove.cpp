@@ -33,7 +33,7 @@ void BossStateMove::Exit() {
 void BossStateMove::Update() {
   // Back at its post the boss stands; toward the body it stops at its follow distance.
   const bool toPost = !boss_->BodyInArena();
-  const float d = parentObj_->transform.globalPosition.x - boss_->WalkTargetX();
+  const float d = boss_->OffsetToWalkTarget();
   const float stopAt = toPost ? kPostSlack : boss_->followDistance_;
   const bool edge = boss_->AtArenaEdge();
   if (stopAt > std::fabs(d)) {
