@@ -148,7 +148,8 @@ EOF
 }
 
 # Tamsel: a working folder holding the build's run-time folder (hard links where the file system
-# allows, else a copy: the resource scan follows no symbolic link), with the one scene as its level.
+# allows, else a copy: the resource scan follows no symbolic link), with the one scene as its level;
+# TAMSEL_DATA_DIR points the program at it (it would otherwise read the folder beside itself).
 prepare_tamsel() {
   local dir="$1"
   mkdir -p "$dir/game" "$dir/home/Documents/Tamsel"
@@ -210,7 +211,7 @@ run_pair() {
     prepare_love "$dir" "$size"
   fi
   local tamsel love
-  tamsel="$(cd "$dir/game" && HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
+  tamsel="$(cd "$dir/game" && TAMSEL_DATA_DIR="$dir/game" HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
             measure "$dir/tamsel.log" "$build/tamsel")"
   love=""
   [ "$have_love" = 1 ] && love="$(measure "$dir/love.log" love "$dir/love")"
