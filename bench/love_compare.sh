@@ -197,7 +197,8 @@ measure() {
   shift
   timeout -s KILL "$((seconds + 3))" env LD_PRELOAD="$work/fpsprobe.so" SDL_AUDIODRIVER=dummy "$@" \
     > /dev/null 2> "$log" || true
-  grep FPSPROBE "$log" | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\) size=\([0-9x]*\)/\1 \2 \3/'
+  # A run that drew too few frames to report gives nothing (its round counts as missing).
+  { grep FPSPROBE "$log" || true; } | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\) size=\([0-9x]*\)/\1 \2 \3/'
 }
 
 # One run of each program on one scene, appended to the results as

@@ -277,7 +277,7 @@ void DeleteComponentCallback() {
   Component* pending = pendingComponentDeletion;
   pendingComponentDeletion = nullptr;
   if (!pending || !pending->owner) return;
-  std::vector<Component*>& list = pending->owner->components;
+  ComponentList& list = pending->owner->components;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if ((*it)->typeName == pending->typeName) {
       Component* doomed = *it;
