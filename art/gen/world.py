@@ -214,7 +214,8 @@ def weight_switch(s):
         s.cell(i)
         base = rrect_d(4, 30, 124, 20, 4)
         s.shape(base, STONE_D, mix(STONE_D, OUTLINE, 0.4), STONE, rect_d(0, 42, 132, 10), rect_d(0, 32, 132, 3))
-        top = 22 if pressed else 10
+        # a short press: what stands on the plate (its box's top sits between the two) stays on it
+        top = 15 if pressed else 10
         plate = rrect_d(14, top, 104, 16, 4)
         s.shape(plate, STONE, STONE_D, STONE_L, rect_d(0, top + 10, 132, 8), rect_d(14, top + 2, 104, 3))
         rune_line(s, "M30 %g H54 M78 %g H102" % (top + 8, top + 8), pressed, 2.5)

@@ -7,6 +7,7 @@
 #include "graphics/rendermanager.h"
 #include "graphics/texture.h"
 #include "system/debugconsole.h"
+#include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -283,59 +284,79 @@ void Animator::EditorUpdate() {
   if (EditedAnimator == this) Advance();
 }
 
-std::string Animator::Serialize() {
-  std::string text = std::string(TypeName) + "\n" +
-                     WriteFields(stateCount, stateChangeDelay, framesX, framesY,
-                                 static_cast<const Material*>(flashMaterial));
-  for (const EditorAnimatorState& state : editorStates) {
-    text += WriteFields(state.name, static_cast<const Texture*>(state.texture), state.startFrame,
-                        state.endFrame, state.frameTime, state.style, state.reverse);
-  }
-  return text;
+// The state count, four settings, then each state's editor copy; the animation windows edit them.
+void Animator::Fields(FieldVisitor& v) {
+  RecordList list;
+  list.count = editorStates.size();
+  list.header = [this](FieldVisitor& h) {
+    h.Field("State change delay", stateChangeDelay, {.inspected = false});
+    h.Field("Frames X", framesX, {.inspected = false});
+    h.Field("Frames Y", framesY, {.inspected = false});
+    h.Field("Flash Material", flashMaterial, {.inspected = false});
+  };
+  list.resize = [this](size_t count) { HoldReadStates(count); };
+  list.held = [this] { return editorStates.size(); };
+  list.fields = [this](FieldVisitor& f, size_t i) {
+    EditorAnimatorState& state = editorStates[i];
+    f.Field("Name", state.name, {.inspected = false});
+    f.Field("Texture", state.texture, {.inspected = false});
+    f.Field("Start frame", state.startFrame, {.inspected = false});
+    f.Field("End frame", state.endFrame, {.inspected = false});
+    f.Field("Frame time", state.frameTime, {.inspected = false});
+    f.Field("Style", state.style, {.inspected = false});
+    f.Field("Reverse", state.reverse, {.inspected = false});
+  };
+  v.Records("States", list, {.inspected = false});
 }
 
-bool Animator::Deserialize(std::istream& stream) {
-  int count = stateCount;
-  float delay = stateChangeDelay;
-  int x = framesX;
-  int y = framesY;
-  bool ok = ReadFields(stream, count, delay, x, y, flashMaterial);
+std::string Animator::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
+
+void Animator::HoldReadStates(size_t read) {
+  int count = static_cast<int>(std::min(read, kMaxListCount));
   // The inspector's rule: a count of 0 or less means 1, so no cell size divides by zero.
-  if (count <= 0 || x <= 0 || y <= 0) {
+  if (count <= 0 || framesX <= 0 || framesY <= 0) {
     LogDebugConsole("Animator of " + (owner ? owner->name : std::string("?")) +
                     ": a state or frame count below 1 was read as 1");
     count = std::max(count, 1);
-    x = std::max(x, 1);
-    y = std::max(y, 1);
+    framesX = std::max(framesX, 1);
+    framesY = std::max(framesY, 1);
   }
-  if (static_cast<long long>(x) * y > MaxFrameGridCells) {
+  if (static_cast<long long>(framesX) * framesY > MaxFrameGridCells) {
     LogDebugConsole("Animator of " + (owner ? owner->name : std::string("?")) + ": a grid of " +
-                    std::to_string(x) + " x " + std::to_string(y) + " frames was read as 1 x 1");
-    x = 1;
-    y = 1;
+                    std::to_string(framesX) + " x " + std::to_string(framesY) + " frames was read as 1 x 1");
+    framesX = 1;
+    framesY = 1;
   }
   if (count > kMaxStateCount) {
     LogDebugConsole("Animator: " + std::to_string(count) + " states cut to " +
                     std::to_string(kMaxStateCount));
     count = kMaxStateCount;
   }
-  SetUp(count, x, y, delay);
+  SetUp(count, framesX, framesY, stateChangeDelay);
   delayTimer = stateChangeDelay + kNoChangePending;
-  for (int i = 0; ok && i < count; ++i) {
-    AnimatorState& state = states[i];
-    int start = 1;
-    int end = 1;
-    float frameTime = 0.1f;
-    int style = AnimationStyleDefault;
-    bool reverse = false;
-    ok = ReadFields(stream, state.name, state.texture, start, end, frameTime, style, reverse);
-    if (style < 0 || style >= AnimationStyleCount) {
-      LogDebugConsole("Animator: unknown style " + std::to_string(style) + " read as \"Default\"");
-      style = AnimationStyleDefault;
-    }
-    state.reverse = reverse;
-    DefineState(i, std::max(start, 1), std::max(end, 1), frameTime, style);
+  // A state the block does not hold is a new one, not what the animator held before.
+  for (size_t i = 0; i < editorStates.size(); ++i) {
+    editorStates[i] = EditorAnimatorState{};
+    editorStates[i].name = std::to_string(i + 1);
   }
+}
+
+void Animator::ApplyReadState(int index) {
+  EditorAnimatorState& read = editorStates[index];
+  if (read.style < 0 || read.style >= AnimationStyleCount) {
+    LogDebugConsole("Animator: unknown style " + std::to_string(read.style) + " read as \"Default\"");
+    read.style = AnimationStyleDefault;
+  }
+  AnimatorState& state = states[index];
+  state.name = read.name;
+  state.texture = read.texture;
+  state.reverse = read.reverse;
+  DefineState(index, std::max(read.startFrame, 1), std::max(read.endFrame, 1), read.frameTime, read.style);
+}
+
+bool Animator::Deserialize(std::istream& stream) {
+  const bool ok = ReadFieldsOf(stream, *this);
+  for (int i = 0; i < static_cast<int>(editorStates.size()); ++i) ApplyReadState(i);
   // The renderer keeps what its own block stored: a read never changes what a save writes.
   SelectPendingState();
   return ok;

@@ -92,6 +92,7 @@ class Animator : public Component {
   void Update() override;
   void EditorUpdate() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   void SetUp(int count, int newFramesX, int newFramesY, float changeDelay);
   // start and end are 1-based.
@@ -121,6 +122,10 @@ class Animator : public Component {
   bool DrawSizeFields();
 
  private:
+  // The read header and state count checked, then the states held.
+  void HoldReadStates(size_t count);
+  // A read editor copy checked and made the running state.
+  void ApplyReadState(int index);
   void RestoreRendererLook();
   // ApplyPendingState without touching the renderer.
   void SelectPendingState();

@@ -5,6 +5,7 @@
 
 #include "components/editorcollider.h"
 #include "components/environment/tilemapmanager.h"
+#include "components/environment/tilemaprenderer.h"
 #include "components/fontrenderer.h"
 #include "components/particle/particleemitter.h"
 #include "components/renderer.h"
@@ -77,6 +78,7 @@ void InstallComponentHooks() {
   layerDrawHooks.drawCollider = DrawCollider;
   layerDrawHooks.drawEditorPickingCollider = DrawEditorPickingCollider;
   layerDrawHooks.drawEmitter = DrawEmitter;
+  layerDrawHooks.drawOccluderDepth = TilemapRenderer::DrawOccluderDepth;
   sceneTilemapWriter = TilemapManager::Write;
   sceneTilemapReader = TilemapManager::Read;
   resetTilemap = ResetTilemapForNewScene;

@@ -13,7 +13,6 @@
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
-#include "objects/serialization.h"
 #include "system/errorlog.h"
 
 IKHandler* EditedIKHandler = nullptr;
@@ -24,6 +23,17 @@ namespace {
 const char* const kSource = "components\\ikhandler";
 
 GameObject* TemplateOf(const Prefab* prefab) { return prefab != nullptr ? prefab->root : nullptr; }
+
+// Per state its key frames, per key frame its points (the links' heads, then the handler's own
+// position), per state the animator frame its key frames start at.
+void PointField(FieldVisitor& v, vec2& point) { v.Field("Point", point, {.inspected = false}); }
+void FramePoints(FieldVisitor& v, std::vector<vec2>& points) {
+  RecordsOf(v, "Points", points, PointField, {.inspected = false});
+}
+void StateFrames(FieldVisitor& v, std::vector<std::vector<vec2>>& frames) {
+  RecordsOf(v, "Key Frames", frames, FramePoints, {.inspected = false});
+}
+void OffsetField(FieldVisitor& v, int& offset) { v.Field("Frame offset", offset, {.inspected = false}); }
 
 void Report(const IKHandler* handler, const std::string& problem) {
   LogDebugConsole("IKHandler of " + (handler->owner ? handler->owner->name : std::string("?")) +
@@ -219,12 +229,11 @@ void IKHandler::ResizeKeyFrameStates(size_t count) {
 }
 
 std::string IKHandler::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFieldsOf(*this) + WriteFields(keyFrames, frameOffsets);
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this);
 }
 
 bool IKHandler::Deserialize(std::istream& stream) {
-  bool ok = ReadFieldsOf(stream, *this) && ReadFields(stream, keyFrames, frameOffsets);
+  const bool ok = ReadFieldsOf(stream, *this);
   if (numSegments > MaxSegments) {
     Report(this, std::to_string(numSegments) + " segments cut to " + std::to_string(MaxSegments));
     numSegments = MaxSegments;
@@ -232,8 +241,7 @@ bool IKHandler::Deserialize(std::istream& stream) {
   return ok;
 }
 
-// The settings before the key frames; those (per state, per frame, per point) are edited in the
-// IK key framer window.
+// The settings, then the key frames, which the IK key framer window edits.
 void IKHandler::Fields(FieldVisitor& v) {
   v.Field("Head prefab", headPrefab);
   v.Field("Tail prefab", tailPrefab);
@@ -242,6 +250,8 @@ void IKHandler::Fields(FieldVisitor& v) {
   v.Field("Segment length", segmentLength);
   v.Field("Head object", headObjectName);
   v.Field("Parent animator object", parentAnimatorObjectName);
+  RecordsOf(v, "Key Frame States", keyFrames, StateFrames, {.inspected = false});
+  RecordsOf(v, "Frame Offsets", frameOffsets, OffsetField, {.inspected = false});
 }
 
 void IKHandler::DrawInspector() {

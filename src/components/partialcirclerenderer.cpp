@@ -125,6 +125,11 @@ bool PartialCircleRenderer::Deserialize(std::istream& stream) {
                     " cut to " + std::to_string(kMaxDetailLevel));
     detailLevel_ = kMaxDetailLevel;
   }
+  // Kept as stored (the file is written back unchanged), but a designer must hear of it.
+  if (detailLevel_ < 3) {
+    LogDebugConsole("PartialCircleRenderer detail level " + std::to_string(detailLevel_) +
+                    " draws no circle: 3 or more is needed");
+  }
   RebuildMesh();
   return ok;
 }

@@ -11,6 +11,11 @@
 #include "editor/inspectorobject.h"
 #include "editor/scenechanges.h"
 #include "graphics/renderlayer.h"
+#include "components/animator.h"
+#include "components/childkeyframeanimator.h"
+#include "components/ikhandler.h"
+#include "editor/keyframerwindows.h"
+#include "objects/addcomponentbyname.h"
 #include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -233,6 +238,41 @@ std::string ObjectStateText(GameObject& object) {
   return text;
 }
 
+void ForgetEditorPointersTo(const Component* component) {
+  if (EditedAnimator == component) EditedAnimator = nullptr;
+  if (KeyFramerAnimator == component) KeyFramerAnimator = nullptr;
+  if (IKKeyFramerAnimator == component) IKKeyFramerAnimator = nullptr;
+  if (EditedIKHandler == component) EditedIKHandler = nullptr;
+  if (EditedChildKeyFrameAnimator == component) EditedChildKeyFrameAnimator = nullptr;
+}
+
+namespace {
+
+size_t PlaceOf(const std::vector<std::string>& types, const Component* component) {
+  return static_cast<size_t>(std::find(types.begin(), types.end(), component->typeName) - types.begin());
+}
+
+// The components the text lists, in its order: one deleted since is made again (its values follow
+// from the text), one added since goes.
+void MatchComponents(GameObject& object, const std::vector<std::string>& fields) {
+  std::vector<std::string> types;
+  for (size_t at = 9; at + 2 < fields.size(); at += 3) types.push_back(fields[at]);
+  for (size_t i = object.components.size(); i-- > 0;) {
+    Component* component = object.components[i];
+    if (!component || PlaceOf(types, component) < types.size()) continue;
+    object.components.erase(object.components.begin() + static_cast<std::ptrdiff_t>(i));
+    ForgetEditorPointersTo(component);
+    delete component;
+  }
+  for (const std::string& type : types)
+    if (!object.HasComponentNamed(type)) AddComponentByName(type, &object);
+  std::stable_sort(object.components.begin(), object.components.end(), [&types](Component* a, Component* b) {
+    return a && b && PlaceOf(types, a) < PlaceOf(types, b);
+  });
+}
+
+}  // namespace
+
 void ApplyObjectState(GameObject& object, const std::string& text) {
   const std::vector<std::string> fields = SplitFields(text);
   if (fields.size() < 9) return;
@@ -257,6 +297,7 @@ void ApplyObjectState(GameObject& object, const std::string& text) {
                                          std::strtof(fields[6].c_str(), nullptr),
                                          {std::strtof(fields[7].c_str(), nullptr), std::strtof(fields[8].c_str(), nullptr)}});
   notedTransforms[&object.transform] = StateOf(object.transform);
+  MatchComponents(object, fields);
   // Components by their place among those of the same type (an object holds one of each).
   for (size_t at = 9; at + 2 < fields.size(); at += 3) {
     for (Component* component : object.components) {

@@ -156,6 +156,9 @@ void RecordSelectionTransform(GameObject* object);  // notes only
 std::string ObjectStateText(GameObject& object);
 void ApplyObjectState(GameObject& object, const std::string& text);
 void NoteObject(GameObject* object);
+class Component;
+// The editor windows that edit this component let go of it (it is about to be deleted).
+void ForgetEditorPointersTo(const Component* component);
 // After an inspector item ends: one entry when the object differs from its note.
 void RecordObjectEdit(GameObject* object);
 void RecordCreation(GameObject* object);

@@ -25,6 +25,7 @@
 #include "editor/keyframerwindows.h"
 #include "editor/referencefields.h"
 #include "editor/scenechanges.h"
+#include "editor/scenerecovery.h"
 #include "editor/smallwindows.h"
 #include "editor/soundidentifierswindow.h"
 #include "graphics/camera.h"
@@ -346,6 +347,7 @@ void DrawEditorMenuBar() {
 namespace EditorState {
 
 void Load() {
+  SceneRecovery::Reset();
   Platform::SetKeyBindingsEnabled(false);  // the editor's shortcuts keep their own keys
   InstallEditorHooks();
   InitEditorGui();
@@ -359,6 +361,7 @@ void Load() {
 
 void Init() {
   if (ImGui::GetCurrentContext()) ImGui::StyleColorsLight();
+  SceneRecovery::OpenTakenBack();
   LoadPendingScene();
   CrashLog::SetContext(std::string("editing ") + (currentScene ? currentScene->path : std::string("no scene")));
   if (GameObject* root = SceneRoot()) root->EditorInit();
@@ -369,7 +372,7 @@ void Init() {
   gridCellSize = {100.0f, 100.0f};
   // A rename left open when the editor was last left would be applied to whatever file is
   // selected next, renaming a file the designer never named.
-  FileRenameStarted = FileRenameDone = FolderRenameStarted = false;
+  DropOpenRenames();
   RenderManager::SortLayers();
   ComputeEditorPickArea(editorClientWidth, editorClientHeight);
   EditorHistory::Push(new EditorHistoryInfo());
@@ -377,6 +380,7 @@ void Init() {
   SceneChanges::Baseline();
   // Back from a play: what the file holds is the saved text, so the edits still show as unsaved.
   if (!played.savedText.empty()) SceneChanges::BaselineTo(played.savedText);
+  else SceneRecovery::OfferBack();
   played.savedText.clear();
 }
 
@@ -394,6 +398,7 @@ void FixedStep() {
   if (Input::IsKeyPressed(Platform::VkFunctionKey(5))) PlayOpenScene();
   // Ctrl+S saves wherever the focus is.
   if (CtrlHeldInGui() && Input::IsKeyPressed('S') && currentScene) SceneChanges::Save();
+  SceneRecovery::Step(fixedDeltaTime);
   UpdateEditorWindows();
   ReadKeyRequests();
   EditorGizmo::Update();

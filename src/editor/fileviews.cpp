@@ -272,7 +272,7 @@ void DrawFileGrid(FolderNode& folder) {
     if (shown->type == FileType::Prefab && ImGui::BeginDragDropTarget()) {
       const ImGuiPayload* payload = ImGui::AcceptDragDropPayload("GAMEOBJECT", ImGuiDragDropFlags_AcceptBeforeDelivery);
       if (payload && payload->IsDelivery())
-        OverwritePrefabFromObject(*static_cast<GameObject* const*>(payload->Data), *shown);
+        AskToOverwritePrefab(*static_cast<GameObject* const*>(payload->Data), *shown);
       ImGui::EndDragDropTarget();
     }
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() - 5.0f);
@@ -348,6 +348,11 @@ void SelectFolder(FolderNode* folder) {
   currentFolderPath = folder->path;
   fileSearchFilter.Clear();
   selectedFileName.clear();
+}
+
+void DropOpenRenames() {
+  FileRenameDone = FileRenameStarted = FolderRenameStarted = true;
+  if (FileClipboard.mode == BrowserRename) FileClipboard.mode = BrowserNone;
 }
 
 void SelectFile(FileEntry* entry) {
@@ -694,6 +699,15 @@ void CopyDroppedFile(const char* path) {
 }
 
 }  // namespace FileManager
+
+void AskToOverwritePrefab(GameObject* object, const FileEntry& entry) {
+  if (!object) return;
+  // A drop that missed the empty space beside the file would replace a prefab every scene uses.
+  AskChoice("Overwrite prefab",
+            "Replace the prefab \"" + entry.name + "\" with the object \"" + object->name +
+                "\"?\nIts file is written at once; Edit > Undo does not bring the old one back.",
+            [object, entry] { OverwritePrefabFromObject(object, entry); }, nullptr, true);
+}
 
 void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry) {
   if (!object) return;

@@ -40,10 +40,13 @@ extern ViewInput FolderViewInput;
 extern ViewInput FileViewInput;
 extern float FileClickTimer;
 extern int PendingFolderDrop;  // 0 folder paste, 1 file paste, 2 none
+// No rename running: true, true, true (a false FileRenameDone shows the selected file's field).
 extern bool FileRenameDone, FileRenameStarted, FolderRenameStarted;
 extern std::string DroppedFilePath, DroppedFileName;
 
 FolderNode* CurrentFolder();
+// Drops a file or folder rename still open: nothing is renamed until the designer asks again.
+void DropOpenRenames();
 FileEntry* SelectedFile();
 void SelectFolder(FolderNode* folder);
 void SelectFile(FileEntry* entry);
@@ -75,5 +78,7 @@ void CopyDroppedFileAnyway();
 
 class GameObject;
 void OverwritePrefabFromObject(GameObject* object, const FileEntry& entry);
+// An object dropped on a prefab file: asks first (No is the default), then overwrites.
+void AskToOverwritePrefab(GameObject* object, const FileEntry& entry);
 // "abcdefghijk" -> "abcdefghij..."
 std::string ShortFileLabel(const std::string& name);

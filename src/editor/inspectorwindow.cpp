@@ -277,12 +277,19 @@ void DeleteComponentCallback() {
   Component* pending = pendingComponentDeletion;
   pendingComponentDeletion = nullptr;
   if (!pending || !pending->owner) return;
-  ComponentList& list = pending->owner->components;
+  GameObject* owner = pending->owner;
+  RecordObjectEdit(owner);  // an edit not recorded yet is its own step
+  const std::string before = ObjectStateText(*owner);
+  ComponentList& list = owner->components;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if ((*it)->typeName == pending->typeName) {
       Component* doomed = *it;
       list.erase(it);
+      ForgetEditorPointersTo(doomed);
       delete doomed;
+      // One step of the history: undo makes the component again with its values.
+      EditorHistory::Push(new EditorObjectInfo(owner, before, ObjectStateText(*owner)));
+      NoteObject(owner);
       return;
     }
   }

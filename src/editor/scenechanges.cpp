@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editorwindow.h"
+#include "editor/scenerecovery.h"
 #include "objects/component.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
@@ -81,6 +82,7 @@ bool UnsavedMark() {
 void Discard() {
   savedText = CurrentText();
   touched = unsaved = false;
+  if (currentScene) SceneRecovery::Forget(currentScene->path);
 }
 
 std::string UnwritableValue(Scene& scene) {
@@ -127,6 +129,7 @@ bool Save() {
     return false;
   }
   Baseline();
+  SceneRecovery::Forget(currentScene->path);
   return true;
 }
 
@@ -141,7 +144,10 @@ bool SaveAs(const std::string& name) {
   currentScene->path = NewScenePath(name);
   currentScene->name = GetFileStem(currentScene->path);
   if (currentScene->root) currentScene->root->name = currentScene->name;
-  if (Save()) return true;
+  if (Save()) {
+    SceneRecovery::Forget(oldPath);  // its work is in the new file now
+    return true;
+  }
   currentScene->path = oldPath;
   currentScene->name = oldName;
   if (currentScene->root) currentScene->root->name = oldName;

@@ -37,11 +37,13 @@ int FullChainLength(int width, int height) {
 // Level 0 as plain RGBA8, decoded here with the driver's own rounding: reading the driver's
 // decode back would make it finish the frame's queued drawing first. The linear minification
 // filter never reads other levels, so they are left out.
-bool UploadDecoded(const DDSImage& image, const DDSLevel& top, ClearCells* clearCells) {
+bool UploadDecoded(const DDSImage& image, const DDSLevel& top, ClearCells* clearCells,
+                   OpaqueTexels* opaqueTexels) {
   DrainGLErrors();
   const std::vector<uint8_t> texels =
       DecodeDXT(image.format, top.width, top.height, image.data.data() + top.offset);
   if (clearCells) *clearCells = FindClearCells(texels, top.width, top.height);
+  if (opaqueTexels) *opaqueTexels = FindOpaqueTexels(texels, top.width, top.height);
   // Rows of 4-byte texels need no padding at the alignments the program uses (1 and 4).
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, top.width, top.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texels.data());
@@ -299,8 +301,9 @@ bool UploadInStrips(const std::string& path, const DDSImage& image,
 }  // namespace
 
 uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge,
-                 ClearCells* clearCells) {
+                 ClearCells* clearCells, OpaqueTexels* opaqueTexels) {
   if (clearCells) *clearCells = ClearCells{};
+  if (opaqueTexels) *opaqueTexels = OpaqueTexels{};
   DDSImage image;
   if (!CheckedForUpload(path, image)) return 0;
   std::string error;
@@ -327,7 +330,8 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLar
       glDeleteTextures(1, &texture);
       return 0;
     }
-  } else if (!decoded || !UploadDecoded(image, levels[0], drawnLarge ? clearCells : nullptr)) {
+  } else if (!decoded || !UploadDecoded(image, levels[0], drawnLarge ? clearCells : nullptr,
+                                          drawnLarge ? opaqueTexels : nullptr)) {
     UploadCompressed(image, levels);
   }
   width = image.width;

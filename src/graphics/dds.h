@@ -52,7 +52,9 @@ bool CheckDDS(const std::string& path, int& width, int& height);
 // Uploads a DDS file into a new GL texture (left bound): every level as stored, or level 0
 // decoded on the CPU where DDSDecodesAtLoad says so (the picture is the same). Returns 0 and
 // reports the reason when the file is refused.
-// A texture decoded because it is drawn large also gives the cells of it that draw nothing.
+// A texture decoded because it is drawn large also gives the cells of it that draw nothing and
+// the texels that hide what is under them.
 struct ClearCells;
+struct OpaqueTexels;
 uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge = false,
-                 ClearCells* clearCells = nullptr);
+                 ClearCells* clearCells = nullptr, OpaqueTexels* opaqueTexels = nullptr);

@@ -128,3 +128,26 @@ ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int heigh
   }
   return cells;
 }
+
+bool OpaqueTexels::IsOpaque(int x, int y) const {
+  if (width <= 0 || height <= 0) return false;
+  x = ((x % width) + width) % width;
+  y = ((y % height) + height) % height;
+  return (bits[size_t(y) * size_t(WordsPerRow()) + size_t(x / 64)] >> (x % 64) & 1u) != 0;
+}
+
+OpaqueTexels FindOpaqueTexels(const std::vector<uint8_t>& rgba, int width, int height) {
+  OpaqueTexels opaque;
+  if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4u) return opaque;
+  opaque.width = width;
+  opaque.height = height;
+  const size_t words = size_t(opaque.WordsPerRow());
+  opaque.bits.assign(words * size_t(height), 0);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rgba.data() + size_t(y) * size_t(width) * 4u;
+    uint64_t* out = opaque.bits.data() + size_t(y) * words;
+    for (int x = 0; x < width; ++x)
+      if (row[size_t(x) * 4u + 3u] == 255) out[x / 64] |= uint64_t(1) << (x % 64);
+  }
+  return opaque;
+}

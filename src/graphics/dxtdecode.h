@@ -21,3 +21,16 @@ struct ClearCells {
   bool IsClear(int x, int y) const { return clear[size_t(y) * size_t(wide) + size_t(x)] != 0; }
 };
 ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int height);
+
+// Which texels of a decoded image are fully opaque (alpha 255), one bit each: a draw of them at
+// full colour hides whatever lies under it.
+struct OpaqueTexels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint64_t> bits;  // row by row as stored, each row starting a new word
+  bool Any() const { return width > 0; }
+  int WordsPerRow() const { return (width + 63) / 64; }
+  // x and y repeat as the image does.
+  bool IsOpaque(int x, int y) const;
+};
+OpaqueTexels FindOpaqueTexels(const std::vector<uint8_t>& rgba, int width, int height);

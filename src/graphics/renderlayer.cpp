@@ -6,6 +6,7 @@
 
 #include "objects/gameobject.h"
 #include "graphics/glstate.h"
+#include "graphics/occlusion.h"
 #include "graphics/rendermanager.h"
 #include "graphics/spritebatch.h"
 
@@ -177,6 +178,9 @@ void Render() {
   ReleaseTexturesLeftBehind();
   // Outside binds (the editor's UI, say) happen between frames.
   GLState::Forget();
+  int32_t occluderLayer = 0;
+  const bool hiding =
+      layerDrawHooks.drawOccluderDepth && layerDrawHooks.drawOccluderDepth(&occluderLayer);
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
   for (size_t l = 0; l < RenderLayers.size(); ++l) {
     int32_t id = RenderLayers[l].id;
@@ -210,10 +214,13 @@ void Render() {
       }
     }
     SpriteBatch::Flush();
+    // The occluders draw in their layer's object list: past it nothing is hidden.
+    if (hiding && id >= occluderLayer) Occlusion::End();
     if (id == kColliderLayer || id == kEditorPickingLayer || !layerDrawHooks.drawEmitter) continue;
     std::vector<ParticleEmitter*>& emitters = RenderLayers[l].emitters;
     for (size_t e = 0; e < emitters.size(); ++e) layerDrawHooks.drawEmitter(emitters[e]);
   }
+  Occlusion::End();
 }
 
 void RenderObject(GameObject* object) {

@@ -36,6 +36,9 @@ struct LayerDrawHooks {
   void (*drawCollider)(GameObject* object) = nullptr;       // its enabled collider
   void (*drawEditorPickingCollider)(GameObject* object) = nullptr;
   void (*drawEmitter)(ParticleEmitter* emitter) = nullptr;
+  // Before the walk: writes the depth of what hides the draws before it (graphics/occlusion.h)
+  // and gives the layer it draws in; false when nothing is hidden this frame.
+  bool (*drawOccluderDepth)(int32_t* layerId) = nullptr;
 };
 extern LayerDrawHooks layerDrawHooks;
 

@@ -20,7 +20,8 @@ void Texture::MakeResident() const {
   if (m_RendererID != 0 || !m_Loaded || m_UploadFailed) return;
   // The file was checked at start-up; one changed or removed since is reported by the load.
   int width = 0, height = 0;
-  m_RendererID = LoadDDS(m_FilePath, width, height, m_DrawnLarge, &m_ClearCells);
+  m_RendererID = LoadDDS(m_FilePath, width, height, m_DrawnLarge, &m_ClearCells,
+                         m_OpacityWanted ? &m_OpaqueTexels : nullptr);
   if (m_RendererID == 0) {
     m_UploadFailed = true;
     return;
@@ -32,6 +33,7 @@ void Texture::MakeResident() const {
 void Texture::Release() {
   m_UploadFailed = false;
   m_ClearCells = ClearCells{};
+  m_OpaqueTexels = OpaqueTexels{};
   if (m_RendererID == 0) return;
   GL_CALL(glDeleteTextures(1, &m_RendererID));
   GLState::ForgetTexture(m_RendererID);

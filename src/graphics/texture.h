@@ -36,8 +36,15 @@ class Texture {
     if (share >= kLargeScreenShare && m_RendererID == 0) m_DrawnLarge = true;
   }
   bool IsDrawnLarge() const { return m_DrawnLarge; }
+  // Tells the texture, before its upload, that a draw wants to know which of its texels are
+  // opaque (GetOpaqueTexels); only a texture decoded because it is drawn large keeps that.
+  void NoteOpacityWanted() const {
+    if (m_RendererID == 0) m_OpacityWanted = true;
+  }
   // The cells that draw nothing, for a texture in GL decoded because it is drawn large.
   const ClearCells& GetClearCells() const { return m_ClearCells; }
+  // Its fully opaque texels, for the same textures when asked for (none for the others).
+  const OpaqueTexels& GetOpaqueTexels() const { return m_OpaqueTexels; }
   // Kept across a scene switch when the next scene names or draws it (see RenderManager).
   void MarkUsed(uint32_t generation) const { m_UsedGeneration = generation; }
   uint32_t UsedGeneration() const { return m_UsedGeneration; }
@@ -54,8 +61,10 @@ class Texture {
   mutable uint32_t m_RendererID = 0;
   mutable bool m_UploadFailed = false;  // reported once; tried again after a Release
   mutable bool m_DrawnLarge = false;  // decided before the upload; kept for the next one
+  mutable bool m_OpacityWanted = false;  // the same
   mutable uint32_t m_UsedGeneration = 0;
   mutable ClearCells m_ClearCells;
+  mutable OpaqueTexels m_OpaqueTexels;
   mutable int m_Width = 0;
   mutable int m_Height = 0;
 };

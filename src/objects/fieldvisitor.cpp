@@ -1,5 +1,6 @@
 #include "objects/fieldvisitor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <imgui.h>
@@ -43,7 +44,15 @@ void FieldWriter::Field(const char*, std::vector<Prefab*>& prefabs, FieldOptions
 void FieldWriter::Records(const char*, const RecordList& records, FieldOptions o) {
   if (!o.stored) return;
   text += WriteIntField(static_cast<int>(records.count));
+  if (records.header) records.header(*this);
   for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
+}
+
+void FieldWriter::Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                          FieldOptions o) {
+  if (!o.stored) return;
+  Field(label, count, o);
+  for (const EntryList& list : entries.lists) Records(list.label, list.elements, o);
 }
 
 // --- reader ---
@@ -92,7 +101,9 @@ void FieldReader::Records(const char* label, const RecordList& records, FieldOpt
     Take(false);
     return;
   }
-  records.resize(count);
+  if (records.header) records.header(*this);
+  records.resize(count);  // also after a header that stopped: the class holds what was read
+  if (records.held) count = std::min(count, records.held());
   for (size_t i = 0; i < count && ok; ++i) {
     if (in_.peek() == std::char_traits<char>::eof()) {
       in_.clear(in_.rdstate() & ~std::ios::failbit);
@@ -105,6 +116,12 @@ void FieldReader::Records(const char* label, const RecordList& records, FieldOpt
   }
 }
 
+void FieldReader::Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                          FieldOptions o) {
+  Field(label, count, o);
+  for (const EntryList& list : entries.lists) Records(list.label, list.elements, o);
+}
+
 // --- inspector ---
 
 bool FieldInspector::Shows(const char* label, const FieldOptions& options) {
@@ -114,9 +131,19 @@ bool FieldInspector::Shows(const char* label, const FieldOptions& options) {
     if (std::strcmp(label, drawn) == 0) return false;
   }
   ++matched;
+  EnterGroup(options.group);
+  if (options.group != nullptr && !groupOpen_) return false;
   if (options.shownWhen != nullptr && !*options.shownWhen) return false;
   if (options.hiddenWhen != nullptr && *options.hiddenWhen) return false;
   return true;
+}
+
+void FieldInspector::EnterGroup(const char* group) {
+  const bool same = group == group_ || (group != nullptr && group_ != nullptr && std::strcmp(group, group_) == 0);
+  if (same) return;
+  if (groupOpen_) ImGui::TreePop();
+  group_ = group;
+  groupOpen_ = group != nullptr && !inspectorIdSuffix.empty() && ImGui::TreeNode(group);
 }
 
 void FieldInspector::Field(const char* label, bool& value, FieldOptions options) {
@@ -182,18 +209,50 @@ void FieldInspector::Records(const char* label, const RecordList& records, Field
     records.resize(shown);
     changed = true;
   }
-  // A record's rows are drawn whole, whatever labels the walk is filtering.
+  if (records.header) records.header(*this);
+  if (records.held) shown = std::min(shown, records.held());
+  DrawWhole([&] {
+    for (size_t i = 0; i < shown; ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      ImGui::Text("%s %zu", label, i);
+      records.fields(*this, i);
+      ImGui::PopID();
+    }
+  });
+}
+
+void FieldInspector::Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                             FieldOptions options) {
+  if (!Shows(label, options)) return;
+  // Only entries every list holds (a file may disagree with its count).
+  size_t shown = count;
+  for (const EntryList& list : entries.lists) shown = std::min(shown, list.elements.count);
+  if (InspectUInt(label, count)) {
+    count = static_cast<unsigned int>(std::min<size_t>(count, kMaxListCount));
+    for (const EntryList& list : entries.lists) list.elements.resize(count);
+    shown = count;
+    changed = true;
+  }
+  if (entries.spaced) ImGui::NewLine();
+  DrawWhole([&] {
+    for (size_t i = 0; i < shown; ++i) {
+      for (size_t n = 0; n < entries.lists.size(); ++n) {
+        const size_t drawn = n < entries.drawOrder.size() ? entries.drawOrder[n] : n;
+        if (drawn < entries.lists.size()) entries.lists[drawn].elements.fields(*this, i);
+      }
+      if (entries.spaced) ImGui::NewLine();
+    }
+  });
+}
+
+// A list's rows are drawn whole, whatever labels the walk is filtering.
+void FieldInspector::DrawWhole(const std::function<void()>& rows) {
   const char* kept = only;
   std::vector<const char*> keptSkipped = std::move(skipped);
   only = nullptr;
   skipped.clear();
   const int matchedBefore = matched;
-  for (size_t i = 0; i < shown; ++i) {
-    ImGui::PushID(static_cast<int>(i));
-    ImGui::Text("%s %zu", label, i);
-    records.fields(*this, i);
-    ImGui::PopID();
-  }
+  rows();
   matched = matchedBefore;
   only = kept;
   skipped = std::move(keptSkipped);
@@ -213,18 +272,19 @@ bool ReadFieldList(std::istream& in, const FieldList& fields) {
   return reader.ok;
 }
 
+// One inspector for all the rows, so rows of one heading drawn in a row share it.
 bool InspectFieldRows(const FieldList& fields, std::initializer_list<const char*> labels) {
-  bool changed = false;
+  FieldInspector rows;
   for (const char* label : labels) {
-    FieldInspector row;
-    row.only = label;
-    fields(row);
-    if (row.matched == 0) {
+    rows.only = label;
+    rows.matched = 0;
+    fields(rows);
+    if (rows.matched == 0) {
       LogDebugConsole("Inspector" + inspectorIdSuffix + ": \"" + label + "\" names no field");
     }
-    changed |= row.changed;
   }
-  return changed;
+  rows.EndGroup();
+  return rows.changed;
 }
 
 bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*> order) {
@@ -232,6 +292,7 @@ bool InspectFieldList(const FieldList& fields, std::initializer_list<const char*
   FieldInspector rest;
   rest.skipped.assign(order.begin(), order.end());
   fields(rest);
+  rest.EndGroup();
   return ordered || rest.changed;
 }
 

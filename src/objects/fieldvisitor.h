@@ -40,6 +40,8 @@ struct FieldOptions {
   bool inspected = true;             // false: stored, but the inspector leaves it out
   bool stored = true;                // false: an inspector row only, never in the file
   int kind = kInspectDrag;
+  const char* group = nullptr;       // drawn under this collapsible heading; rows drawn one after
+                                     // another share it
 };
 
 // A list of records: a count line, then each record's fields in order. The count is checked as a
@@ -48,6 +50,24 @@ struct RecordList {
   size_t count = 0;                                   // records held now
   std::function<void(size_t)> resize;                 // hold this many
   std::function<void(FieldVisitor&, size_t)> fields;  // record i's fields
+  // Optional: fields stored between the count line and the records (read before resize, which
+  // may check them with the count), and the records held after resize when a class holds another
+  // number than it was asked for.
+  std::function<void(FieldVisitor&)> header;
+  std::function<size_t()> held;
+};
+
+// Lists holding one element per entry of a count stored before them. Each list keeps its own
+// count line in the file, read with a record list's checks; the inspector draws the count, which
+// fits every list to it, then each entry's elements together.
+struct EntryList {
+  const char* label;      // names the list in messages
+  RecordList elements;    // element i's field, labelled for its entry
+};
+struct EntryLists {
+  std::vector<EntryList> lists;
+  bool spaced = false;  // the inspector leaves a blank line after the count and after each entry
+  std::vector<size_t> drawOrder;  // the lists' order in an entry's rows; empty: file order
 };
 
 class FieldVisitor {
@@ -67,6 +87,8 @@ class FieldVisitor {
   virtual void Field(const char* label, Prefab*& prefab, FieldOptions options = {}) = 0;
   virtual void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options = {}) = 0;
   virtual void Records(const char* label, const RecordList& records, FieldOptions options = {}) = 0;
+  virtual void Entries(const char* label, unsigned int& count, const EntryLists& entries,
+                       FieldOptions options = {}) = 0;
 
  protected:
   ~FieldVisitor() = default;
@@ -92,6 +114,8 @@ class FieldWriter : public FieldVisitor {
   void Field(const char* label, Prefab*& prefab, FieldOptions options) override;
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override;
   void Records(const char* label, const RecordList& records, FieldOptions options) override;
+  void Entries(const char* label, unsigned int& count, const EntryLists& entries,
+               FieldOptions options) override;
 };
 
 // Reads the lines the writer wrote; ok turns false at the first bad or missing value.
@@ -115,6 +139,8 @@ class FieldReader : public FieldVisitor {
   void Field(const char* label, Prefab*& prefab, FieldOptions options) override;
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override;
   void Records(const char* label, const RecordList& records, FieldOptions options) override;
+  void Entries(const char* label, unsigned int& count, const EntryLists& entries,
+               FieldOptions options) override;
 
  private:
   // Whether the next value is read: false once a value failed, so the lines after it stay unread.
@@ -126,7 +152,8 @@ class FieldReader : public FieldVisitor {
 // Draws each shown field's row under the current inspectorIdSuffix (nothing while it is empty).
 // The ordered inspector walks the list once per named row (`only`), then once for the rest.
 // A prefab list is its count, then one row per element. A record list is its count row, then each
-// record's rows under an "<label> <index>" heading.
+// record's rows under an "<label> <index>" heading. Entry lists are their count row, then each
+// entry's rows.
 class FieldInspector : public FieldVisitor {
  public:
   bool changed = false;              // some row was edited this frame
@@ -149,20 +176,39 @@ class FieldInspector : public FieldVisitor {
   void Field(const char* label, Prefab*& prefab, FieldOptions options) override;
   void Field(const char* label, std::vector<Prefab*>& prefabs, FieldOptions options) override;
   void Records(const char* label, const RecordList& records, FieldOptions options) override;
+  void Entries(const char* label, unsigned int& count, const EntryLists& entries,
+               FieldOptions options) override;
+  // Closes the open heading; a walk ends with it.
+  void EndGroup() { EnterGroup(nullptr); }
 
  private:
   bool Shows(const char* label, const FieldOptions& options);
+  void EnterGroup(const char* group);
+  const char* group_ = nullptr;  // the heading the last row was drawn under
+  bool groupOpen_ = false;
+  void DrawWhole(const std::function<void()>& rows);
 };
+
+// A vector as a RecordList; `fields` lists element i (its index for labels). New elements are
+// copies of `added`.
+template <typename Record>
+RecordList RecordListOf(std::vector<Record>& records,
+                        std::function<void(FieldVisitor&, Record&, size_t)> fields,
+                        Record added = Record{}) {
+  RecordList list;
+  list.count = records.size();
+  list.resize = [&records, added](size_t count) { records.resize(count, added); };
+  list.fields = [&records, fields](FieldVisitor& visitor, size_t i) { fields(visitor, records[i], i); };
+  return list;
+}
 
 // A vector of records as a RecordList, each record listed by `fields`.
 template <typename Record>
 void RecordsOf(FieldVisitor& v, const char* label, std::vector<Record>& records,
                void (*fields)(FieldVisitor&, Record&), FieldOptions options = {}) {
-  RecordList list;
-  list.count = records.size();
-  list.resize = [&records](size_t count) { records.resize(count); };
-  list.fields = [&records, fields](FieldVisitor& visitor, size_t i) { fields(visitor, records[i]); };
-  v.Records(label, list, options);
+  v.Records(label, RecordListOf<Record>(records, [fields](FieldVisitor& visitor, Record& record, size_t) {
+              fields(visitor, record);
+            }), options);
 }
 
 // One block's list of fields: a class's Fields, or a base's own list function.

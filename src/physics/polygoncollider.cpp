@@ -1,5 +1,9 @@
 #include "physics/polygoncollider.h"
 
+#include <algorithm>
+
+#include "objects/fieldvisitor.h"
+
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
@@ -69,12 +73,21 @@ bool PolygonCollider::CheckCollision(Collider* other) {
   }
 }
 
+namespace {
+void VertexField(FieldVisitor& v, vec2& vertex) { v.Field("Vertex", vertex, {.inspected = false}); }
+}  // namespace
+
+// The vertices, in the body's space; the inspector draws its own vertex rows over them.
+void PolygonCollider::Fields(FieldVisitor& v) {
+  RecordsOf(v, "vertices", vertices, VertexField, {.inspected = false});
+}
+
 std::string PolygonCollider::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(vertices) + Collider::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + Collider::Serialize();
 }
 
 bool PolygonCollider::Deserialize(std::istream& stream) {
-  bool ok = ReadFields(stream, vertices) && ReadBaseBlock(stream);
+  bool ok = ReadFieldsOf(stream, *this) && ReadBaseBlock(stream);
   worldVertices = vertices;
   vertexCount = vertices.size();
   CacheBodyAndTagCount();
@@ -85,7 +98,8 @@ bool PolygonCollider::DrawVertexInspector() {
   if (inspectorIdSuffix.empty()) return false;
   int count = static_cast<int>(vertices.size());
   bool changed = DrawIntField("vertices", count, 0);
-  if (changed) vertices.resize(static_cast<size_t>(count < 0 ? 0 : count));
+  // No longer than a file can hold.
+  if (changed) vertices.resize(std::min(static_cast<size_t>(std::max(count, 0)), kMaxListCount));
   for (size_t i = 0; i < vertices.size(); ++i) {
     std::string label = "  Element " + std::to_string(i);
     changed |= DrawVec2Field(label.c_str(), vertices[i]);

@@ -14,6 +14,7 @@ class PolygonCollider : public Collider {
   PolygonCollider();
 
   std::string Serialize() override;
+  void Fields(FieldVisitor& visitor) override;
   bool Deserialize(std::istream& stream) override;
   Component* Clone() override;
   void Update() override { UpdateBounds(); }

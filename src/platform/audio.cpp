@@ -101,9 +101,15 @@ class MixerAudioSystem final : public AudioSystem {
       record->encoded.shrink_to_fit();
     }
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
-    const int index = Mix_PlayChannel(-1, record->chunk, loops);
+    // The mixer has no paused start: a sound started paused is started silent, so the mixer's
+    // thread cannot play its first milliseconds before the pause.
+    const int index = paused ? FreeChannel() : Mix_PlayChannel(-1, record->chunk, loops);
     if (index < 0 || index >= kMaxChannels) return {};
-    if (paused) Mix_Pause(index);
+    if (paused) {
+      Mix_Volume(index, 0);
+      if (Mix_PlayChannel(index, record->chunk, loops) < 0) return {};
+      Mix_Pause(index);
+    }
     playing_[index] = sound.id;
     StartVolume(index, record->group);
     return {index, ++generations_[index]};
@@ -245,6 +251,14 @@ class MixerAudioSystem final : public AudioSystem {
   static float Clamp01(float value) { return value < 0.f ? 0.f : (value > 1.f ? 1.f : value); }
 
   // A new play: full channel volume within its group.
+  // The first channel with nothing on it (a paused one still holds its sound), or -1.
+  int FreeChannel() const {
+    for (int index = 0; index < channelCount_ && index < kMaxChannels; ++index) {
+      if (!Mix_Playing(index)) return index;
+    }
+    return -1;
+  }
+
   void StartVolume(int index, SoundGroup group) {
     channelGroups_[index] = group;
     channelVolumes_[index] = 1.f;

@@ -43,13 +43,23 @@ bool PointerIsOurs(const ImGuiIO& io) {
 void FollowWindowPointer() {
   ImGuiIO& io = ImGui::GetIO();
   if (!PointerIsOurs(io)) return;
+  const uint8_t buttons[3] = {kVkLeftButton, kVkRightButton, kVkMiddleButton};
+  bool held = false;
+  for (int i = 0; i < 3; ++i) {
+    if (!IsKeyHeldNow(buttons[i])) continue;
+    io.MouseDown[i] = true;
+    held = true;
+  }
+  // Gone from the window with no button holding it: its last position would keep the item at the
+  // edge hovered (SDL's query says it is elsewhere), so ImGui gets no pointer, as the back end gives.
+  if (!CursorInWindow() && !held) {
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    return;
+  }
   int x = 0;
   int y = 0;
   ReadCursorPosition(x, y);
   io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
-  const uint8_t buttons[3] = {kVkLeftButton, kVkRightButton, kVkMiddleButton};
-  for (int i = 0; i < 3; ++i)
-    if (IsKeyHeldNow(buttons[i])) io.MouseDown[i] = true;
 }
 
 }  // namespace

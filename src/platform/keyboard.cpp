@@ -24,6 +24,7 @@ bool focusOverridden = false;
 bool overrideFocused = false;
 int cursorX = 0;
 int cursorY = 0;
+bool cursorInWindow = true;
 
 // The named keys by symbol; letters and digits too, for PositionalVirtualKey's fallthrough only.
 uint8_t VirtualKeyFromKeycode(SDL_Keycode key) {
@@ -220,6 +221,8 @@ void ReadCursorPosition(int& x, int& y) {
   y = cursorY;
 }
 
+bool CursorInWindow() { return cursorInWindow; }
+
 bool IsKeyHeldNow(uint8_t virtualKey) { return keyState[virtualKey] != 0; }
 
 void SetKeyState(uint8_t virtualKey, bool down) {
@@ -248,6 +251,7 @@ void ResetKeyboardState() {
   overrideFocused = false;
   cursorX = 0;
   cursorY = 0;
+  cursorInWindow = true;
 }
 
 void HandleKeyboardEvent(const SDL_Event& event) {
@@ -264,11 +268,15 @@ void HandleKeyboardEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       SetKeyState(VirtualKeyFromMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       SetCursorPosition(event.button.x, event.button.y);
+      cursorInWindow = true;
       break;
     case SDL_MOUSEMOTION:
       SetCursorPosition(event.motion.x, event.motion.y);
+      cursorInWindow = true;
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_ENTER) cursorInWindow = true;
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) cursorInWindow = false;
       // Keys let go while another window has the focus never reach us: count them as up.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         std::memset(keyState, 0, sizeof keyState);

@@ -53,6 +53,9 @@ void LetGoOfHeldKeys();
 bool WindowHasKeyboardFocus(WindowHandle window);
 // GetCursorPos + ScreenToClient of the main window.
 void ReadCursorPosition(int& x, int& y);
+// Whether the pointer is over our window as its events tell (it left: no motion comes while it is
+// elsewhere, unless a button holds it, so the last position is stale).
+bool CursorInWindow();
 // Whether the key (or mouse button) is down as the events left it, unlatched.
 bool IsKeyHeldNow(uint8_t virtualKey);
 

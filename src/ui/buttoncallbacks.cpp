@@ -60,6 +60,7 @@ std::vector<ButtonCallbackEntry> BuildTable() {
   table.push_back(MakeEntry(SelectLevel, "Select level"));
   table.push_back(MakeEntry(GoToLevelSelect, "GoToLevelSelect"));
   table.push_back(MakeEntry(OpenOptions, "Open Options"));
+  table.push_back(MakeEntry(RollCredits, "Roll Credits"));
   return table;
 }
 
@@ -253,6 +254,11 @@ void SelectLevel(const std::string& parameter) {
 
 void GoToLevelSelect(const std::string&) {
   if (sceneList.size() > kLevelSelectScene) RequestScene(kLevelSelectScene);
+}
+
+void RollCredits(const std::string&) {
+  isGameRunning_ = true;  // the next scene starts running, not paused behind a page
+  GoToNextScene();
 }
 
 }  // namespace ButtonCallbacks

@@ -61,6 +61,8 @@ void CloseAreYouSure(const std::string& parameter);
 void HowToPlay3(const std::string& parameter);
 void SelectLevel(const std::string& parameter);
 void GoToLevelSelect(const std::string& parameter);
+// The scene after this one: from the boss arena's win page, the credits.
+void RollCredits(const std::string& parameter);
 }  // namespace ButtonCallbacks
 
 // The leading integer of a text (leading blanks and a sign allowed), 0 when there is none.

@@ -5,8 +5,7 @@
 #include "components/animator.h"
 #include "components/renderer.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "system/controller.h"
 #include "system/errorlog.h"
 
@@ -20,9 +19,15 @@ void SetEnabled(Component* component, bool enabled) {
 
 }  // namespace
 
-std::string FlashingControls::Serialize() { return std::string(TypeName) + "\n" + WriteFields(triggerableName_); }
+// Only the name is stored; whether to wait for it is a choice of the inspector's.
+void FlashingControls::Fields(FieldVisitor& v) {
+  v.Field("Show on trigger", showOnTrigger_, {.stored = false});
+  v.Field("Triggerable Name", triggerableName_, {.shownWhen = &showOnTrigger_});
+}
 
-bool FlashingControls::Deserialize(std::istream& stream) { return ReadFields(stream, triggerableName_); }
+std::string FlashingControls::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
+
+bool FlashingControls::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
 
 Component* FlashingControls::Clone() { return new FlashingControls(*this); }
 
@@ -94,7 +99,5 @@ void FlashingControls::OnCollide(CollisionInfo&) {
 }
 
 void FlashingControls::DrawInspector() {
-  bool changed = InspectBool("Show on trigger", showOnTrigger_);
-  if (showOnTrigger_) changed |= InspectString("Triggerable Name", triggerableName_);
-  if (changed) OnInspectorChanged();
+  if (InspectFieldsOf(*this)) OnInspectorChanged();
 }

@@ -37,6 +37,7 @@ class FlashingControls : public Component {
   void Update() override;
   void OnCollide(CollisionInfo& info) override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
  private:
   bool Dormant();

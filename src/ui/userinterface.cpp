@@ -141,6 +141,10 @@ void UserInterface::BuildHealthBar() {
     HpUI* hp = cover->AddComponent<HpUI>();
     hp->Setup(sides[i]);
     hp->margin_ = kCoverMargin;
+    // The mask's hits come off the same pool as the body's: its share of the loss is drawn in the
+    // mask's cold glow (the cover's near-black lifted to a dark teal), so a bar that shrinks while
+    // the body stands unhurt shows whose hits they were.
+    if (sides[i] == 1 && cover->renderer) cover->renderer->colour_ = vec4{2.2f, 5.6f, 4.2f, 1.0f};
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
@@ -146,6 +147,41 @@ TEST_F(IKChain, PreviewAndCaptureOfAKeyFrame) {
   handler->PreviewKeyFrame(3, 9);  // outside the table: nothing happens
   handler->SetFrameCount(0, 3);
   EXPECT_EQ(handler->keyFrames[0][2].size(), 4u);
+}
+
+// After the settings: per state its key frames, per key frame its points, then each state's
+// start frame. A bad count or point stops the block; points the block's end cuts off are dropped.
+TEST_F(IKChain, KeyFramesReadAfterTheSettings) {
+  const std::string settings = "None\nNone\nNone\n1\n10.000000\nIKTestHead\nBody\n";
+  struct Case {
+    const char* keys;
+    bool ok;
+    size_t frames;  // of the first state
+    size_t points;  // of its first frame
+  };
+  const Case cases[] = {
+      {"1\n1\n2\n1 2\n3 4\n1\n5\n", true, 1, 2},
+      {"1\n1\n2\n1 2\n", false, 1, 1},    // cut after the first point
+      {"1\n-1\n", false, 0, 0},             // negative frame count
+      {"1\n1\n2\n1 2\nfar\n", false, 1, 2},  // a point that is no pair
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    handler->keyFrames.clear();
+    handler->frameOffsets.clear();
+    std::istringstream in(settings + c.keys);
+    EXPECT_EQ(handler->Deserialize(in), c.ok);
+    EXPECT_EQ(handler->segmentLength, 10.0f);
+    ASSERT_EQ(handler->keyFrames.size(), 1u);
+    ASSERT_EQ(handler->keyFrames[0].size(), c.frames);
+    if (c.frames > 0) EXPECT_EQ(handler->keyFrames[0][0].size(), c.points);
+  }
+  std::istringstream in(settings + cases[0].keys);
+  ASSERT_TRUE(handler->Deserialize(in));
+  EXPECT_EQ(handler->keyFrames[0][0][1], (vec2{3.0f, 4.0f}));
+  EXPECT_EQ(handler->frameOffsets, std::vector<int>{5});
+  EXPECT_EQ(handler->Serialize(), std::string(IKHandler::TypeName) + "\n" + settings +
+                                      "1\n1\n2\n1.000000 2.000000\n3.000000 4.000000\n1\n5\n");
 }
 
 }  // namespace

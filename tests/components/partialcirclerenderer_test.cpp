@@ -8,6 +8,7 @@
 #include "graphics/texture.h"
 #include "objects/gameobject.h"
 #include "support/renderscene.h"
+#include "system/debugconsole.h"
 
 TEST(PartialCircleFan, TrianglesStartAtTheTopAndFillCounterClockwise) {
   PartialCircleRenderer circle;  // no GL context: the lists are built, nothing is uploaded
@@ -38,6 +39,20 @@ TEST(PartialCircleFan, TrianglesStartAtTheTopAndFillCounterClockwise) {
   circle.detailLevel_ = 0;  // from scene text: only the centre remains
   circle.RebuildMesh();
   EXPECT_TRUE(circle.indices_.empty());
+}
+
+// A detail level too small for a circle is kept as stored, so the file is written back the same,
+// but the designer is told it draws nothing.
+TEST(PartialCircleFan, ADetailLevelTooSmallForACircleIsReported) {
+  for (const char* detail : {"0", "-4", "2"}) {
+    PartialCircleRenderer circle;
+    std::istringstream in(std::string("0.500000 0.250000\n") + detail + "\nNone\n");
+    const size_t before = debugConsoleLog.size();
+    circle.Deserialize(in);
+    EXPECT_EQ(circle.detailLevel_, std::stoi(detail));
+    ASSERT_GT(debugConsoleLog.size(), before) << detail;
+    EXPECT_NE(debugConsoleLog.back().find("draws no circle"), std::string::npos) << detail;
+  }
 }
 
 TEST_F(RenderScene, PartialCircleDrawsItsFillAndCopiesOwnTheirGLObjects) {

@@ -15,6 +15,7 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
+#include "gamefiles/boss/arenahint.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscontrols.h"
 #include "gamefiles/boss/bossstateattack.h"
@@ -35,6 +36,7 @@
 #include "objects/gameobject.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -162,6 +164,50 @@ TEST_F(BossFight, TheBossCannotBeHurtBeforeItsFight) {
   EXPECT_GT(shots, 200);
   EXPECT_FALSE(started);
   EXPECT_FLOAT_EQ(damage, 0.0f);
+}
+
+// Woken by the stone, the boss keeps to its arena: a body that waits in the waiting room with
+// the mask beside it is not hurt through the shut vine, and the boss stays well away from the
+// doorway (it came to the vine and swung through it).
+TEST_F(BossFight, ABodyWaitingOutsideTheArenaIsLeftAlone) {
+  float hurt = 0.0f, nearestToVine = 1e9f;
+  Play({{"the challenge stone wakes the boss", [] { Place("Player", Where("Challenge Stone") + vec2{0.0f, 30.0f}); },
+         200, [] { return TheBoss() && TheBoss()->fightStarted_; }, true},
+        {"half a minute waiting by the stone", nullptr, 450, nullptr, false}},
+       [&] {
+         if (gamerun::frame % 3 == 0) {
+           const SDL_Point aim = scenelookup::ScreenOf(Where("Player") + vec2{80.0f, 100.0f});
+           gamerun::PushMouse(aim.x, aim.y, false, false);
+         }
+         if (TheBody() != nullptr) hurt = std::max(hurt, TheBody()->damageTaken_ + (Part<Mask>("Mask") ? Part<Mask>("Mask")->maskDamage_ : 0.0f));
+         if (TheBoss() != nullptr && TheBoss()->fightStarted_)
+           nearestToVine = std::min(nearestToVine, Where("Boss").x - Where("Left Vine").x);
+       });
+  EXPECT_FLOAT_EQ(hurt, 0.0f) << "the boss hurt a body outside its arena";
+  EXPECT_GT(nearestToVine, 300.0f) << "the boss came to the doorway";
+}
+
+// After a fall in the second phase the boss is back at its post at half health, still in that
+// phase, the vine shut behind the body, and it waits there while the body is out.
+TEST_F(BossFight, AfterAFallTheBossWaitsAtItsPostBehindTheShutVine) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  float postX = 0.0f;
+  steps.push_back({"hits bring the boss into its second phase", [&] { postX = TheBoss()->startPosition_.x; }, 600, [] {
+                     Boss* boss = TheBoss();
+                     if (boss->currentPhaseList_ == &boss->phase2Attack_) return true;
+                     if (boss->HitPoints() > 0.4f * boss->maxHp_) boss->TakeDamage(10.0f, nullptr, true);
+                     return false;
+                   }, true});
+  steps.push_back({"the body falls and comes back in the waiting room", [] { TheBody()->TakeDirectDamage(1e6f); }, 400,
+                   [] { return !TheBody()->dead_ && !TheBody()->respawning_ && !TheBoss()->BodyInArena(); }, true});
+  steps.push_back({"the boss is at half health in phase two, at its post, the vine shut", nullptr, 300, [&] {
+                     Boss* boss = TheBoss();
+                     return boss->HitPoints() == 0.5f * boss->maxHp_ && boss->currentPhaseList_ == &boss->phase2Attack_ &&
+                            std::fabs(Where("Boss").x - postX) < 60.0f && Part<VineDoor>("Left Vine")->IsAtStart();
+                   }, true});
+  steps.push_back({"it waits there for the body", nullptr, 150,
+                   [&] { return std::fabs(Where("Boss").x - postX) < 60.0f && TheBody()->damageTaken_ == 0.0f; }, false});
+  Play(steps);
 }
 
 // Shots fired across the arena pierce the boss and fly on out of the open exit: past the level's
@@ -311,6 +357,68 @@ TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
     roarShown |= boss->currentAction_.type == PhaseChangeRoar.type && boss->bodyAnimation_ == 6;
     fighter.Frame();
   });
+}
+
+// A body that falls while the mask steers the boss gets its mask back at the respawn: it was
+// held on the boss's head beyond the shut vine, and body and mask could not open it again.
+TEST_F(BossFight, ABodyFellingWhileTheMaskSteersGetsItsMaskBack) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  Fighter fighter;
+  fighter.possesses = true;
+  bool fighting = false;
+  steps.push_back({"the mask takes the boss", [&] { fighting = true; }, 1500,
+                   [] { return Part<BossControls>("Boss Control Area")->controlling_; }, true});
+  steps.push_back({"the body falls while steering and comes back in the waiting room", [&] {
+                     fighting = false;
+                     TheBody()->TakeDirectDamage(1e6f);
+                   },
+                   400, [] { return !TheBody()->dead_ && !TheBody()->respawning_ && !TheBoss()->BodyInArena(); }, true});
+  steps.push_back({"with the pointer on the body, the mask is free on the body's side of the vine", nullptr, 90, [] {
+                     return !Part<Mask>("Mask")->merged_ && Where("Mask").x < Where("Left Vine").x &&
+                            !Part<BossControls>("Boss Control Area")->controlling_;
+                   }, false});
+  Play(steps, [&] {
+    if (fighting) fighter.Frame();
+    if (!fighting && TheBody() && !TheBody()->dead_ && gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("Player") + vec2{60.0f, 120.0f});
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+  });
+}
+
+// The arena teaches its one trick where it is needed: the hint panel shows how to take the
+// guarding boss, then, while the mask steers it, how to use the arm; after the first arm hit it
+// stays away, in guards as well.
+TEST_F(BossFight, TheArenaHintTeachesTheGuardAndTheArmUntilTheFirstArmHit) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  Fighter fighter;
+  fighter.possesses = true;
+  bool fighting = false, guardShown = false, steerShown = false, shownAfterHit = false, guardAfterHit = false;
+  int hitsSeen = 0;
+  auto hintSays = [](const char* text) {
+    GameObject* panel = Object(ArenaHint::kPanelName);
+    Text* caption = panel ? panel->transform.FindByName("Text")->owner->GetComponent<Text>() : nullptr;
+    return panel && panel->isActive && caption && caption->value_ == text;
+  };
+  steps.push_back({"the fight", [&] { fighting = true; }, 2400, [&] { return guardAfterHit; }, true});
+  Play(steps, [&] {
+    Boss* boss = TheBoss();
+    BossControls* controls = Part<BossControls>("Boss Control Area");
+    if (!fighting || boss == nullptr || controls == nullptr) return;
+    const bool guarding = boss->requestedStateId_ == BossStateGuardId;
+    if (fighter.armHits == 0) {
+      guardShown |= guarding && hintSays(ArenaHint::kGuardText);
+      steerShown |= controls->controlling_ && hintSays(ArenaHint::kSteerText);
+    } else {
+      if (hitsSeen == 0) hitsSeen = gamerun::frame;
+      shownAfterHit |= gamerun::frame > hitsSeen + 2 && Object(ArenaHint::kPanelName)->isActive;
+      guardAfterHit |= gamerun::frame > hitsSeen + 2 && guarding;
+    }
+    fighter.Frame();
+  });
+  EXPECT_TRUE(guardShown) << "no guard hint in a guard before the first arm hit";
+  EXPECT_TRUE(steerShown) << "no arm hint while steering";
+  EXPECT_FALSE(shownAfterHit) << "the hint came back after the first arm hit";
 }
 
 // The arm turned against the boss is the way to win: with it a player that is never felled wins

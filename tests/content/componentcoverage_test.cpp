@@ -15,7 +15,7 @@ const std::set<std::string> kEditorOnly = {"class EditorCollider"};  // the edit
 // The inspector's drag test and the line-collision test tool.
 const std::set<std::string> kTestOnly = {"class DragTestComponent", "class DebugLineHandler"};
 // Bases that do nothing alone; each is used through its subclasses.
-const std::set<std::string> kBasesOnly = {"class Character", "class Bullet", "class Switch"};
+const std::set<std::string> kBasesOnly = {"class Character", "class Bullet", "class Switch", "class Obstacle"};
 // The HUD's UserInterface adds these to the objects it builds when the level starts.
 const std::set<std::string> kBuiltByTheHud = {"class HpUI", "class MaskIconUI", "class PlayerIconUI"};
 

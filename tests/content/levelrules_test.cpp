@@ -4,6 +4,7 @@
 // Each runs the real program with pushed input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -13,13 +14,17 @@
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
+#include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/maskoffencebullet.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/checkpoint.h"
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 #include "gamefiles/story/dialoguebox.h"
 #include "graphics/camera.h"
 #include "objects/gameobject.h"
+#include "objects/objectregistry.h"
 #include "objects/scenelist.h"
 #include "physics/rigidbody2d.h"
 #include "system/shell/levelbounds.h"
@@ -31,7 +36,7 @@ using scenelookup::Part;
 using scenelookup::Where;
 using Step = steprun::Step;
 
-constexpr int kForest = 6, kRootway = 7, kMire = 8, kBossArena = 13;
+constexpr int kForest = 6, kRootway = 7, kMire = 8, kBloom = 9, kThornGate = 11, kBossArena = 13;
 
 void PutBody(vec2 at) {
   GameObject* body = Object("Player");
@@ -121,6 +126,26 @@ TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
        }, 95, [&] {
          reached = Where("Player").x;
          return reached < Where("Root Gate").x - 20.0f;
+       }},
+  });
+}
+
+// ThornGate's thorn bush is a hazard: walking into it hurts before anything behind it does (it
+// was a harmless picture, and only the spikes beyond it hurt).
+TEST_F(LevelRules, TheThornBushHurtsABodyWalkingIntoIt) {
+  float before = 0.0f, hurtAtX = 0.0f;
+  const auto health = [] { return Part<Player>("Player") ? Part<Player>("Player")->HitPointsLeft() : 0.0f; };
+  Play(kThornGate, {
+      {"the body a little left of the bush", [&] {
+         PutBody(Where("Thorns 1") + vec2{-200.0f, 0.0f});
+         before = health();
+       }, 10, nullptr},
+      {"walking right into it hurts", Hold(SDLK_d, 60), 60, [&] {
+         if (hurtAtX == 0.0f && health() < before) hurtAtX = Where("Player").x;
+         return health() < before;
+       }, true},
+      {"the body let go", [] { gamerun::PushKey(SDLK_d, false); }, 2, [&] {
+         return hurtAtX < Where("Spikes 1").x - 150.0f;  // the bush, not the spikes behind it
        }},
   });
 }
@@ -317,5 +342,61 @@ TEST_F(LevelRules, AMaskLetGoOfInsideASideWallComesOutInsideTheLevel) {
   EXPECT_FALSE(outside) << "the mask left the level";
   EXPECT_FALSE(inTile) << "the mask stayed in the wall";
 }
+
+// The Bloom's seed turret cannot be hurt and shows it: the mask's shots at its flower end there
+// in a puff instead of flying through it as if they missed.
+TEST_F(LevelRules, TheSeedTurretStopsTheMasksShotsAtItsFlower) {
+  vec2 flower{0.0f, 0.0f};
+  float furthest = -1e9f;
+  int fired = 0;
+  Play(kBloom, {{"the mask beside the turret fires at its flower", [&] {
+                   flower = Where("TurretBarrel");
+                   FreeMaskBeside(flower + vec2{-300.0f, -120.0f});
+                 }, 80, [&] { return fired > 3; }}},
+       [&] {
+         Mask* mask = Part<Mask>("Mask");
+         if (flower.x == 0.0f || mask == nullptr || mask->merged_) return;
+         mask->transform->SetPosition(flower + vec2{-300.0f, 0.0f});
+         if (gamerun::frame % 10 == 0) {
+           BulletManager::Fire(mask->transform, flower + vec2{300.0f, 0.0f});
+           ++fired;
+         }
+         for (GameObject* shot : objectsByTag[Tag("Bullet")]) {
+           if (shot->isActive && shot->GetComponent<MaskOffenceBullet>() != nullptr)
+             furthest = std::max(furthest, shot->transform.globalPosition.x);
+         }
+       });
+  EXPECT_GT(furthest, flower.x - 200.0f) << "no shot flew";
+  EXPECT_LT(furthest, flower.x) << "a shot flew through the flower";
+}
+
+// A player who stands still at a level's start meets no enemy there: for twenty seconds after
+// the level opens no walking enemy comes within reach of the idle body and nothing hurts it (in
+// the Mire a walker once reached the start in three seconds and halved the health).
+class IdleStart : public LevelRules, public testing::WithParamInterface<int> {};
+
+TEST_P(IdleStart, NoEnemyReachesABodyStandingAtTheStart) {
+  constexpr float kReach = 400.0f;
+  const int sceneIndex = GetParam();
+  float nearest = 1e9f, health = 0.0f, healthAtStart = 0.0f;
+  std::string nearestName;
+  Play(sceneIndex, {{"twenty idle seconds", [&] {
+                       if (Part<Player>("Player")) healthAtStart = Part<Player>("Player")->HitPointsLeft();
+                     }, 590, nullptr}},
+       [&] {
+         if (currentSceneIndex != sceneIndex || !Part<Player>("Player")) return;
+         health = Part<Player>("Player")->HitPointsLeft();
+         for (BasicEnemy* enemy : BasicEnemyList) {
+           if (enemy == nullptr || enemy->dead_ || !enemy->owner->isActive) continue;
+           const float distance = std::fabs(enemy->transform->globalPosition.x - Where("Player").x);
+           if (distance < nearest) nearest = distance, nearestName = enemy->owner->name;
+         }
+       });
+  EXPECT_GT(nearest, kReach) << nearestName << " came within " << nearest << " units of the idle body";
+  EXPECT_EQ(health, healthAtStart) << "the idle body was hurt";
+}
+
+// The levels with walking enemies.
+INSTANTIATE_TEST_SUITE_P(Levels, IdleStart, testing::Values(6, 7, 8, 9, 10, 11));
 
 }  // namespace

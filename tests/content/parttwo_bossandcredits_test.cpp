@@ -21,6 +21,8 @@
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
 #include "ui/bosshpui.h"
+#include "ui/buttoncallbacks.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -47,6 +49,9 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   bool coreWoke = false;
   float barAfterHits = 1.0f;
   int sceneAfterWin = -1;
+  std::string winSaid;
+  SDL_Point winButton{0, 0};
+  int clickStep = 0;
   int phase = 0, diedAt = 0;
   Fighter fighter;
   fighter.possesses = true;
@@ -136,12 +141,36 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
         const SDL_Point aim = ScreenOf(Where("Player") + vec2{200.0f, 60.0f});
         gamerun::PushMouse(aim.x, aim.y, false, false);
       }
+      if (winScreenPage_ != nullptr && winScreenPage_->isActive) {
+        // The win page after the core: it says so, and its button rolls the credits.
+        gamerun::PushKey(SDLK_d, false);
+        Transform* title = winScreenPage_->transform.FindByName("Title");
+        Text* said = title != nullptr ? title->owner->GetComponent<Text>() : nullptr;
+        winSaid = said != nullptr ? said->value_ : "";
+        gamerun::SaveShot("boss_win_page");
+        phase = 6;
+      }
+      if (currentSceneIndex == 14) phase = 9;  // on to the credits with no page between
+      if (at - diedAt > 2500) phase = 9;
+      return;
+    }
+    if (phase == 6) {
+      // Over the button (placed by now), down, and two frames later up; the cursor's hit point
+      // lies half a cursor left of and above the pointer.
+      Transform* button = winScreenPage_ != nullptr ? winScreenPage_->transform.FindByName("Menu") : nullptr;
+      if (button != nullptr)
+        winButton = gamerun::ScreenOfWorldNow(button->globalPosition.x + 16.0f, button->globalPosition.y - 16.0f);
+      const int step = clickStep++;
+      gamerun::PushMouse(winButton.x, winButton.y, step == 1, step == 3);
+      if (step == 3) phase = 8;
+      return;
+    }
+    if (phase == 8) {
       if (currentSceneIndex == 14) {
         sceneAfterWin = currentSceneIndex;
-        gamerun::PushKey(SDLK_d, false);
         phase = 9;
       }
-      if (at - diedAt > 2500) phase = 9;
+      if (at - diedAt > 3000) phase = 9;
       return;
     }
     if (phase == 9) {
@@ -157,7 +186,8 @@ TEST_F(BossAndCredits, TheBossFightIsWonWithScriptedInput) {
   EXPECT_TRUE(died) << "the boss did not fall";
   EXPECT_TRUE(coreWoke);
   EXPECT_TRUE(exitOpened);
-  EXPECT_EQ(sceneAfterWin, 14) << "touching the core did not lead to the credits";
+  EXPECT_EQ(winSaid, "The forest is awake") << "no win page after the core";
+  EXPECT_EQ(sceneAfterWin, 14) << "the win page's button did not lead to the credits";
 }
 
 // The credits roll (a tap of Shift goes on where a page waits) and hand back to the title menu.

@@ -15,6 +15,8 @@
 #include "components/renderer.h"
 #include "content/gamerun.h"
 #include "gamefiles/characters/character.h"
+#include "gamefiles/levelobjects/triggeredmovingplatform.h"
+#include "gamefiles/levelobjects/weightswitch.h"
 #include "gamefiles/scenery/backgroundparallaxscroller.h"
 #include "gamefiles/scenery/backgroundscroller.h"
 #include "gamefiles/story/dialoguebox.h"
@@ -24,12 +26,16 @@
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
+#include "physics/aabbcollider.h"
 #include "system/programstate.h"
+#include "ui/cinematicbarshandler.h"
 #include "components/soundplayer.h"
 
 namespace {
 
-constexpr int kFirstUiLayer = 44;
+// The view's own pieces (the tutorial's prompt, screen dialogues, the bars, the pages) draw from
+// this layer up, over everything of the level.
+constexpr int kFirstScreenLayer = 42;
 
 bool IsBackdrop(const GameObject& object) {
   for (Component* component : object.components) {
@@ -52,7 +58,7 @@ Renderer* TexturedRenderer(const GameObject& object) {
 // A collider, or a component beyond the drawing and sound ones (a switch, a door, a lantern's
 // motion): the object is a piece of the level, not decoration of another one. Text is not.
 bool IsLevelPiece(const GameObject& object) {
-  if (IsBackdrop(object) || TexturedRenderer(object) == nullptr || object.layerID >= kFirstUiLayer) return false;
+  if (IsBackdrop(object) || TexturedRenderer(object) == nullptr || object.layerID >= kFirstScreenLayer) return false;
   if (object.GetComponent<FontRenderer>() != nullptr) return false;
   for (Component* component : object.components) {
     if (dynamic_cast<Renderer*>(component) || dynamic_cast<Animator*>(component) ||
@@ -147,23 +153,34 @@ TEST_F(PieceVisibility, NothingTexturedDrawsUnderABackdropInAnyListedScene) {
   EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-// A dialogue box across the bottom of the view (a pickup's message, the tutorial's friend) draws
-// with its text over the body, the mask and the enemies, as the pages do: in the Mire and the
-// Hollow the body was drawn over the pickup's message.
-TEST_F(PieceVisibility, AScreenDialogueDrawsOverEveryCharacterInAnyListedScene) {
+// A screen dialogue (a pickup's message, the tutorial's friend) and the cinematic bars draw in the
+// view's own layers: over the body, the mask and the enemies (in the Mire and the Hollow the body
+// was drawn over the pickup's message) and under the pause page (the tutorial's talk and its
+// bars drew over the paused panel).
+TEST_F(PieceVisibility, ScreenDialoguesAndBarsDrawOverTheLevelAndUnderThePausePage) {
   size_t screenDialogues = 0;
   const std::vector<std::string> problems = ProblemsInEveryListedScene(
       [&](const std::string& path, const std::vector<GameObject*>& objects, std::vector<std::string>& found) {
+        int32_t lowestPauseLayer = INT32_MAX;
+        for (GameObject* object : objects) {
+          if (object->name != "Pause") continue;
+          std::vector<GameObject*> page;
+          Collect(object, page);
+          for (const GameObject* piece : page) lowestPauseLayer = std::min(lowestPauseLayer, piece->layerID);
+        }
         for (GameObject* object : objects) {
           auto* box = object->GetComponent<DialogueBox>();
-          if (box == nullptr || !box->isScreenSpace_) continue;
-          ++screenDialogues;
+          const bool bars = object->GetComponent<CinematicBarsHandler>() != nullptr;
+          if (!bars && (box == nullptr || !box->isScreenSpace_)) continue;
+          if (box != nullptr) ++screenDialogues;
           std::vector<GameObject*> pieces;
           Collect(object, pieces);
           for (const GameObject* piece : pieces) {
-            if (piece->layerID < kFirstUiLayer)
-              found.push_back(path + ": \"" + piece->name + "\" of a screen dialogue draws in layer " +
-                              std::to_string(piece->layerID) + ", under the characters");
+            const std::string what = path + ": \"" + piece->name + "\" of " + (bars ? "the bars" : "a screen dialogue") +
+                                     " draws in layer " + std::to_string(piece->layerID);
+            if (piece->layerID < kFirstScreenLayer) found.push_back(what + ", under the characters");
+            if (piece->layerID >= lowestPauseLayer)
+              found.push_back(what + ", over the pause page (from layer " + std::to_string(lowestPauseLayer) + ")");
           }
         }
       });
@@ -279,3 +296,83 @@ TEST_P(LevelPiecesShow, EveryPieceChangesThePictureWhereItStands) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPiecesShow, testing::Values(4, 6, 7, 8, 9, 10, 11, 13));
 
 }  // namespace
+
+namespace {
+
+// The highest window row (GL rows from the bottom) in the middle half of the piece's width whose
+// pixels differ between the two pictures; -1 when none does.
+int TopChangedRow(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, SDL_Point size,
+                  float halfWidthPixels) {
+  const int halfX = std::max(1, static_cast<int>(halfWidthPixels / 2.0f));
+  for (int y = size.y - 1; y >= 0; --y) {
+    for (int x = size.x / 2 - halfX; x < size.x / 2 + halfX; ++x) {
+      const size_t at = (static_cast<size_t>(y) * size.x + x) * 4;
+      const int difference = std::abs(a[at] - b[at]) + std::abs(a[at + 1] - b[at + 1]) + std::abs(a[at + 2] - b[at + 2]);
+      if (difference > 24) return y;
+    }
+  }
+  return -1;
+}
+
+// How far the top of what a body stands on may lie under the top of its picture: the body's feet
+// sink a little into a plate's edge or a flower's pad, drawn over it.
+constexpr float kMostSunk = 12.0f;
+constexpr float kMostFloating = 4.0f;  // Rootway's lift sits level with the ground
+
+}  // namespace
+
+// Pressure plates and lifts hold a body where their picture is: the top of the collider it
+// stands on lies at or a little under the top of the drawn plate or pad, never above it (bodies
+// stood up to 20 px over the Hollow's plate and the Bloom's flowers).
+class StandablePieces : public PieceVisibility, public testing::WithParamInterface<int> {};
+
+TEST_P(StandablePieces, HoldTheBodyOnTheirPicture) {
+  const int sceneIndex = GetParam();
+  gamerun::msPerFrame = 50;
+  gamerun::LoadSceneAt(sceneIndex);
+  std::vector<std::string> problems;
+  size_t pieces = 0;
+  gamerun::script[60] = [&] {
+    GameObject* root = currentScene ? currentScene->root : nullptr;
+    if (root == nullptr) return gamerun::PushQuit();
+    std::vector<GameObject*> objects, backdrops;
+    Collect(root, objects);
+    for (GameObject* object : objects)
+      if (IsBackdrop(*object)) backdrops.push_back(object);
+    const vec3 cameraWas = Camera::position;
+    const SDL_Point size = WindowSize();
+    const float perUnit = size.y / Camera::kViewHeight * Camera::zoom;
+    for (GameObject* object : objects) {
+      // A moving piece taller than wide is a gate, which bars the way instead of carrying.
+      const vec2 scale = object->transform.globalScale;
+      const bool standable = object->GetComponent<WeightSwitch>() != nullptr ||
+                             (object->GetComponent<TriggeredMovingPlatform>() != nullptr && std::abs(scale.x) > std::abs(scale.y));
+      auto* collider = object->GetComponent<AABBCollider>();
+      Renderer* renderer = TexturedRenderer(*object);
+      if (!standable || collider == nullptr || collider->isTrigger || renderer == nullptr || !object->isActive) continue;
+      ++pieces;
+      const vec2 centre = object->transform.globalPosition;
+      DrawCentredOn(root, backdrops, centre);
+      const std::vector<unsigned char> with = ReadWindow(size);
+      renderer->visible_ = false;
+      DrawCentredOn(root, backdrops, centre);
+      const std::vector<unsigned char> without = ReadWindow(size);
+      renderer->visible_ = true;
+      const int row = TopChangedRow(with, without, size, std::abs(object->transform.globalScale.x) * perUnit / 2.0f);
+      collider->UpdateBounds();
+      const float pictureTop = centre.y + (static_cast<float>(row) + 0.5f - size.y / 2.0f) / perUnit;
+      const float colliderTop = collider->worldMax.y;
+      if (row < 0 || colliderTop > pictureTop + kMostFloating || colliderTop < pictureTop - kMostSunk)
+        problems.push_back("\"" + object->name + "\": its collider's top at " + std::to_string(colliderTop) +
+                           ", its picture's top at " + std::to_string(pictureTop));
+    }
+    Camera::SetPosition(cameraWas.x, cameraWas.y, cameraWas.z);
+    gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GT(pieces, 0u);
+  EXPECT_TRUE(problems.empty()) << "scene " << sceneIndex << ":\n" << Lines(problems);
+}
+
+// Every level with a plate or a lift: the Forest, Rootway, the Bloom, the Hollow, ThornGate.
+INSTANTIATE_TEST_SUITE_P(Levels, StandablePieces, testing::Values(6, 7, 9, 10, 11));

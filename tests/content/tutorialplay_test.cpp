@@ -13,9 +13,11 @@
 #include "content/tutorialdriver.h"
 #include "content/scenelookup.h"
 #include "content/steprun.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/story/dialoguebox.h"
+#include "gamefiles/story/tutorialenemycontroller.h"
 #include "managers/tutorialmanager.h"
 #include "managers/tutorialmoves.h"
 #include "objects/scenelist.h"
@@ -253,4 +255,155 @@ TEST_F(TutorialPlay, PausingHidesThePromptBoxWholeAndResumingBringsItBack) {
                      return !PausePageShown() && Shows(TutorialMoveWalk) && PromptActive();
                    }});
   steprun::Play(steps, 12, nullptr);
+}
+
+namespace {
+
+// Screen pixels of the pause panel (rows from the top): on the Resume button beside its caption,
+// where the talk's box lay over it, and on the panel's face where the lower bar cut it.
+const std::vector<SDL_Point> kPanelPoints = {{800, 450}, {1120, 450}, {700, 955}, {1220, 955}};
+
+std::vector<programrun::Rgb> PanelPixels() {
+  std::vector<programrun::Rgb> pixels;
+  for (const SDL_Point& point : kPanelPoints) pixels.push_back(gamerun::PictureAt(point.x, point.y));
+  return pixels;
+}
+
+}  // namespace
+
+// Paused during the friend's talk, the pause page draws over the talk's box and the cinematic
+// bars: the panel looks as it does when paused with no talk open.
+TEST_F(TutorialPlay, PausedDuringTheTalkThePanelDrawsOverTheTalkAndTheBars) {
+  std::vector<programrun::Rgb> alone, overTalk;
+  std::vector<steprun::Step> steps = {{"the walk prompt shows", nullptr, 30, [] { return Shows(TutorialMoveWalk); }, true}};
+  for (const steprun::Step& step : Tap("Escape pauses", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"the panel alone is drawn", nullptr, 4, [&] {
+                     alone = PanelPixels();
+                     return PausePageShown();
+                   }});
+  for (const steprun::Step& step : Tap("Escape resumes", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"walking right reaches the friend, who talks", [] { gamerun::PushKey(SDLK_d, true); }, 300,
+                   [] { return Part<DialogueBox>("Talk 1") && Part<DialogueBox>("Talk 1")->IsOpen(); }, true});
+  steps.push_back({"the walk is let go", [] { gamerun::PushKey(SDLK_d, false); }, 20, nullptr});
+  for (const steprun::Step& step : Tap("Escape pauses during the talk", SDLK_ESCAPE)) steps.push_back(step);
+  steps.push_back({"paused: the talk is still open under the panel", nullptr, 4, [&] {
+                     overTalk = PanelPixels();
+                     return PausePageShown() && Part<DialogueBox>("Talk 1")->IsOpen();
+                   }});
+  steprun::Play(steps, 12, nullptr);
+  ASSERT_EQ(alone.size(), overTalk.size());
+  for (size_t i = 0; i < alone.size(); ++i)
+    EXPECT_LE(ColourDistance(alone[i], overTalk[i]), 12)
+        << "the panel at " << kPanelPoints[i].x << ", " << kPanelPoints[i].y << " is covered";
+}
+
+namespace {
+
+std::string TalkWords() {
+  Text* words = nullptr;
+  DialogueBox* talk = Part<DialogueBox>("Talk 1");
+  if (talk != nullptr && talk->textObject_ != nullptr) words = talk->textObject_->GetComponent<Text>();
+  return words != nullptr ? words->value_ : std::string();
+}
+
+bool TalkOpen() { return Part<DialogueBox>("Talk 1") && Part<DialogueBox>("Talk 1")->IsOpen(); }
+
+// Walks to the friend until the talk opens, then lets go.
+std::vector<steprun::Step> WalkUntilTheTalk() {
+  return {{"the walk prompt shows", nullptr, 30, [] { return Shows(TutorialMoveWalk); }, true},
+          {"walking right reaches the friend, who talks", [] { gamerun::PushKey(SDLK_d, true); }, 300, TalkOpen, true},
+          {"the walk is let go", [] { gamerun::PushKey(SDLK_d, false); }, 10, nullptr}};
+}
+
+}  // namespace
+
+// The talk's words name the keys after a key and close on a click as on Space or Shift.
+TEST_F(TutorialPlay, TheTalkNamesTheKeysAndAClickClosesIt) {
+  std::vector<steprun::Step> steps = WalkUntilTheTalk();
+  steps.push_back({"the words name the keys", nullptr, 2, [] {
+                     return TalkWords().find("Space, Shift or a click closes this.") != std::string::npos;
+                   }});
+  steps.push_back({"a click", [] { gamerun::PushMouse(960, 700, true, false); }, 3, nullptr});
+  steps.push_back({"its release: the talk is closed", [] { gamerun::PushMouse(960, 700, false, true); }, 3,
+                   [] { return !TalkOpen(); }});
+  steprun::Play(steps, 12, nullptr);
+}
+
+// Once the pad is used the open talk names the pad's button, and the pad's A closes it without
+// making the body jump.
+TEST_F(TutorialPlay, TheTalkNamesThePadOnceItIsUsedAndThePadsAClosesIt) {
+  Platform::FakePad pad;
+  pad.connected = true;
+  Platform::UseFakePad(&pad);
+  const auto set = [&pad](uint16_t buttons, int16_t rightStickX) {
+    pad.state.gamepad.buttons = buttons;
+    pad.state.gamepad.thumbRX = rightStickX;
+    ++pad.state.packetNumber;
+  };
+  float bodyY = 0.0f;
+  std::vector<steprun::Step> steps = WalkUntilTheTalk();
+  steps.push_back({"the right stick pushed out and back", [&] { set(0, 30000); }, 4, nullptr});
+  steps.push_back({"the words name the pad's A", [&] { set(0, 0); }, 4, [&] {
+                     bodyY = Where("Player").y;
+                     return TalkOpen() && TalkWords().find("A closes this.") != std::string::npos &&
+                            TalkWords().find("Shift") == std::string::npos;
+                   }});
+  steps.push_back({"the pad's A: the talk is closed", [&] { set(Platform::kPadA, 0); }, 3, [] { return !TalkOpen(); }});
+  steps.push_back({"A let go: the body did not jump", [&] { set(0, 0); }, 10,
+                   [&] { return std::fabs(Where("Player").y - bodyY) < 4.0f; }});
+  steprun::Play(steps, 12, nullptr);
+}
+
+namespace {
+
+void PutPlayer(vec2 at) {
+  if (GameObject* body = Object("Player")) body->transform.SetPosition(at);
+}
+
+}  // namespace
+
+// The creatures the tutorial wakes fall to the strike it taught: each is woken in turn beside the
+// body, which walks up to it and strikes until it falls.
+TEST_F(TutorialPlay, TheCreaturesFallToStrikes) {
+  struct Creature {
+    const char* name;
+    const char* controller;
+    bool fell = false;
+  };
+  std::vector<Creature> creatures = {{"Tutorial Walker", "Enemy 1 Controller"}, {"Tutorial Spire", "Enemy 2 Controller"}};
+  size_t current = 0;
+  int wokeAt = 0, lastStrike = 0;
+  bool walking = false;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    if (current >= creatures.size() || f > 900) return gamerun::PushQuit();
+    BasicEnemy* creature = Part<BasicEnemy>(creatures[current].name);
+    if (f < 20 || creature == nullptr) return;
+    if (wokeAt == 0) {
+      // The body a little left of where the creature walks to.
+      PutPlayer(creature->transform->globalPosition + vec2{-700.0f, -10.0f});
+      Part<TutorialEnemyController>(creatures[current].controller)->Activate();
+      wokeAt = f;
+      return;
+    }
+    if (creature->dead_) {
+      creatures[current++].fell = true;
+      wokeAt = 0;
+      if (walking) gamerun::PushKey(SDLK_d, false);
+      walking = false;
+      return;
+    }
+    if (f < wokeAt + 30) return;  // it walks to its place
+    const float distance = creature->transform->globalPosition.x - Where("Player").x;
+    if (distance > 110.0f != walking) {
+      walking = !walking;
+      gamerun::PushKey(SDLK_d, walking);
+    } else if (!walking && f - lastStrike >= 8) {
+      gamerun::PushKey(SDLK_LSHIFT, true);
+      gamerun::script[f + 2] = [] { gamerun::PushKey(SDLK_LSHIFT, false); };
+      lastStrike = f;
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  for (const Creature& creature : creatures) EXPECT_TRUE(creature.fell) << creature.name << " did not fall";
 }

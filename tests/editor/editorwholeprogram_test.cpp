@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <vector>
 #include <string>
@@ -21,7 +22,10 @@
 #include "editor/fileentry.h"
 #include "editor/fileviews.h"
 #include "editor/scenechanges.h"
+#include "editor/scenerecovery.h"
 #include "editor/inspectorobject.h"
+#include "editor/inspectorwindow.h"
+#include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
 #include "platform/files.h"
@@ -39,6 +43,7 @@ using programrun::MainWindowId;
 using programrun::PushFocus;
 using programrun::PushKey;
 using programrun::PushQuitEvent;
+using programrun::PushWindowEvent;
 using programrun::SaveShot;
 using programrun::script;
 
@@ -257,6 +262,107 @@ void OpenEditorOnTitleMenu() {
     if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
     nextState = Editor;
   };
+}
+
+// The folder of the browser's tree below the root by names, or null.
+FolderNode* BrowserFolder(std::initializer_list<const char*> names) {
+  FolderNode* node = &RootFolder;
+  for (const char* name : names) {
+    FolderNode* next = nullptr;
+    for (FolderNode& child : node->children)
+      if (child.name == name) next = &child;
+    if (!next) return nullptr;
+    node = next;
+  }
+  return node;
+}
+
+// The centre of the first file's picture in the file view: under the search row, 100 pixels square.
+SDL_Point FirstFileOfFileView() {
+  const ImGuiWindow* files = ImGui::FindWindowByName("Fileview");
+  if (!files) return {0, 0};
+  return {static_cast<int>(files->DC.CursorStartPos.x + 50.0f),
+          static_cast<int>(files->DC.CursorStartPos.y + ImGui::GetFrameHeightWithSpacing() + 50.0f)};
+}
+
+// A rename left open when the editor is left is gone when it comes back: the file selected on the
+// next visit keeps its name when the designer clicks elsewhere (it took the earlier file's name).
+// A scene opened by a double click in the file view shows no name field on its file either, and
+// the browser follows the disk (it stood still while a rename was taken as running).
+TEST(EditorWholeProgram, ARenameLeftOpenIsDroppedWhenTheEditorOpensAgain) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string scenes = home + "/work/Resource Files/Scenes/";
+  const std::string enemies = home + "/work/Resource Files/Prefabs/Enemies/";
+
+  std::string firstName, secondName, openedScene;
+  bool renameOpened = false, renameFieldAfterOpen = true, newFileSeen = false;
+  ProgramStateId afterF1 = None, secondVisit = None;
+  SDL_Point file{};
+  auto clickFirstFile = [&](int frame) {
+    script[frame] = [&] {
+      file = FirstFileOfFileView();
+      PushMouse(file.x, file.y, 0);
+    };
+    script[frame + 2] = [&] { PushQuickClick(file.x, file.y); };
+  };
+
+  OpenEditorOnTitleMenu();
+  script[14] = [] { SelectFolder(BrowserFolder({"Scenes"})); };
+  clickFirstFile(18);
+  script[24] = [&] {
+    if (FileEntry* selected = SelectedFile()) firstName = selected->name;
+    FileRenameDone = FileRenameStarted = false;  // what the file menu's "Rename file" does
+  };
+  script[28] = [&] { renameOpened = FileRenameStarted && !FileRenameDone; };
+  script[30] = [] { PushQuickKey(SDLK_F1); };
+  script[36] = [&] {
+    afterF1 = currentState;
+    if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    nextState = Editor;
+  };
+  script[46] = [&] {
+    secondVisit = currentState;
+    SelectFolder(BrowserFolder({"Prefabs", "Enemies"}));
+  };
+  clickFirstFile(50);
+  script[56] = [&] {
+    if (FileEntry* selected = SelectedFile()) secondName = selected->name;
+    SelectFolder(BrowserFolder({"Scenes"}));
+  };
+  clickFirstFile(60);  // a double click: the scene opens
+  script[64] = [&] { PushQuickClick(file.x, file.y); };
+  script[76] = [&] {
+    openedScene = currentScene ? currentScene->name : std::string();
+    renameFieldAfterOpen = !FileRenameDone;
+    std::filesystem::copy_file(scenes + "Demo.scn", scenes + "Copied.scn");
+  };
+  script[150] = [&] {  // over a second on: the browser has looked at the disk
+    FolderNode* folder = BrowserFolder({"Scenes"});
+    newFileSeen = folder && folder->HasFile("Copied.scn");
+    PushQuitEvent();
+  };
+
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(firstName, "BeforeTheBoss.scn");
+  EXPECT_TRUE(renameOpened);
+  EXPECT_EQ(afterF1, Level);
+  EXPECT_EQ(secondVisit, Editor);
+  ASSERT_FALSE(secondName.empty());
+  EXPECT_TRUE(std::filesystem::exists(enemies + secondName));
+  EXPECT_FALSE(std::filesystem::exists(enemies + firstName));
+  EXPECT_EQ(openedScene, "BeforeTheBoss");
+  EXPECT_FALSE(renameFieldAfterOpen);
+  EXPECT_TRUE(newFileSeen);
 }
 
 TEST(EditorWholeProgram, BoxSelectTakesEveryObjectTheDragTouches) {
@@ -624,6 +730,227 @@ TEST(EditorWholeProgram, BuildsFromPrefabsSavesPlaysAndComesBackWithEveryEdit) {
   EXPECT_EQ(childrenReturned, childrenBefore + 3);
   EXPECT_EQ(returnedText, unsavedText);
   EXPECT_TRUE(unsavedAfterReturn);
+}
+
+// Work the program ends on without a save (killed: here the copy on the disk is kept aside before
+// the run ends) comes back: the next editor on that scene asks, takes the copy back as unsaved
+// changes, and a save writes them and drops the copy.
+TEST(EditorWholeProgram, UnsavedWorkComesBackAfterTheProgramEndedWithoutASave) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string kept = home + "/kept.scn";
+
+  std::string copyPath, originalText, editedText, copiedText, scenePath, offered, takenBackText, savedText;
+  bool copyGoneAfterDiscard = false, unsavedAfterTakeBack = false, copyGoneAfterSave = false;
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(400, 560, 0); };
+  script[22] = [] { PushQuickClick(400, 560); };
+  script[26] = [] { PushQuickKey(SDLK_DELETE); };
+  script[30] = [&] {
+    if (!currentScene) return;
+    copyPath = Platform::NativePath(SceneRecovery::CopyPath(currentScene->path));
+    originalText = FileText(Platform::NativePath(currentScene->path));
+    editedText = SceneToText(*currentScene);
+    copiedText = FileText(copyPath);
+    std::error_code error;
+    std::filesystem::copy_file(copyPath, kept, error);  // what a kill would leave
+    SceneChanges::Discard();
+    copyGoneAfterDiscard = !std::filesystem::exists(copyPath);
+    PushQuitEvent();
+  };
+  ASSERT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+
+  StartScript(home);
+  OpenEditorOnTitleMenu();
+  script[6] = [&] {  // before the editor opens
+    std::error_code error;
+    if (!copyPath.empty()) std::filesystem::copy_file(kept, copyPath, error);
+  };
+  script[20] = [&] {
+    if (ChoiceModal && ChoiceModal->isOpen_) offered = ChoiceModal->message_;
+    if (SDL_Window* window = SDL_GetWindowFromID(MainWindowId())) {
+      SDL_RaiseWindow(window);
+      SDL_SetWindowInputFocus(window);
+    }
+  };
+  script[22] = [] { ClickAnswer(0); };
+  script[34] = [&] {
+    if (currentScene) takenBackText = SceneToText(*currentScene);
+    unsavedAfterTakeBack = SceneChanges::Unsaved();
+  };
+  script[36] = [] { PushKey(SDLK_LCTRL, true); };
+  script[37] = [] { PushKey(SDLK_s, true); };
+  script[38] = [] { PushKey(SDLK_s, false); };
+  script[39] = [] { PushKey(SDLK_LCTRL, false); };
+  script[42] = [&] {
+    if (currentScene) scenePath = Platform::NativePath(currentScene->path);
+    savedText = FileText(scenePath);
+    copyGoneAfterSave = !std::filesystem::exists(copyPath);
+    PushQuitEvent();
+  };
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_FALSE(copyPath.empty());
+  // Whole scene texts: compared as truth values, so a failure does not print them.
+  EXPECT_TRUE(editedText != originalText);
+  EXPECT_TRUE(copiedText == editedText);  // the copy holds the unsaved edit
+  EXPECT_TRUE(copyGoneAfterDiscard);
+  EXPECT_NE(offered.find("TitleMenu"), std::string::npos);
+  EXPECT_TRUE(takenBackText == editedText);
+  EXPECT_TRUE(unsavedAfterTakeBack);
+  EXPECT_TRUE(savedText == editedText);
+  EXPECT_TRUE(copyGoneAfterSave);
+}
+
+// ImGui's pointer and the program's own agree when the pointer leaves the window: the row it
+// left is no longer hovered (the last position inside kept it so), and it is back on its return.
+TEST(EditorWholeProgram, APointerThatLeftTheWindowHoversNothing) {
+  StartScript(MakeTestSubfolder());
+  std::string hoveredOver, hoveredAfterLeave = "?", hoveredOnReturn;
+  auto hovered = [] {
+    const ImGuiWindow* window = ImGui::GetCurrentContext() ? GImGui->HoveredWindow : nullptr;
+    return window ? std::string(window->Name) : std::string();
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(60, 300, 0); };  // over the hierarchy
+  script[24] = [&] {
+    hoveredOver = hovered();
+    PushWindowEvent(SDL_WINDOWEVENT_LEAVE);
+  };
+  script[28] = [&] {
+    hoveredAfterLeave = hovered();
+    PushWindowEvent(SDL_WINDOWEVENT_ENTER);
+    PushMouse(60, 300, 0);
+  };
+  script[32] = [&] {
+    hoveredOnReturn = hovered();
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_EQ(hoveredOver, "Hierarchy");
+  EXPECT_EQ(hoveredAfterLeave, "");
+  EXPECT_EQ(hoveredOnReturn, "Hierarchy");
+}
+
+// A component deleted in the inspector (its Delete button, answered Yes) is one step of the
+// history: Ctrl+Z makes it again with its values in its place, Ctrl+Y deletes it again.
+TEST(EditorWholeProgram, ADeletedComponentComesBackWithUndo) {
+  StartScript(MakeTestSubfolder());
+  const std::string sound = "class SoundPlayer";
+  std::string selectedName, originalText, undoneText;
+  bool goneAfterYes = false, backAfterUndo = false, goneAfterRedo = false;
+  GameObject* selected = nullptr;
+  auto ctrlKey = [](int frame, SDL_Keycode key) {
+    script[frame] = [] { PushKey(SDLK_LCTRL, true); };
+    script[frame + 1] = [key] { PushKey(key, true); };
+    script[frame + 2] = [key] { PushKey(key, false); };
+    script[frame + 3] = [] { PushKey(SDLK_LCTRL, false); };
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [&] {
+    selected = EditorSelection::primary;
+    if (!selected || !currentScene) return;
+    selectedName = selected->name;
+    originalText = SceneToText(*currentScene);
+    for (Component* component : selected->components)  // what its Delete button does
+      if (component->typeName == sound) pendingComponentDeletion = component;
+    AskChoice("Choice", "Are you sure?", DeleteComponentCallback);
+  };
+  script[30] = [] { ClickAnswer(0); };
+  script[34] = [&] { goneAfterYes = selected && !selected->HasComponentNamed(sound); };
+  script[35] = [] { PushMouse(700, 400, 0); };
+  ctrlKey(36, SDLK_z);
+  script[44] = [&] {
+    backAfterUndo = selected && selected->HasComponentNamed(sound);
+    if (currentScene) undoneText = SceneToText(*currentScene);
+  };
+  ctrlKey(46, SDLK_y);
+  script[54] = [&] {
+    goneAfterRedo = selected && !selected->HasComponentNamed(sound);
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_EQ(selectedName, "Credits Button");
+  EXPECT_TRUE(goneAfterYes);
+  EXPECT_TRUE(backAfterUndo);
+  EXPECT_TRUE(undoneText == originalText);  // values and order as they were (texts not printed)
+  EXPECT_TRUE(goneAfterRedo);
+}
+
+// An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
+// No leaves its file as it was (the drop wrote it at once, with no undo).
+TEST(EditorWholeProgram, AnObjectDroppedOnAPrefabFileAsksFirst) {
+  const std::string home = MakeTestSubfolder();
+  StartScript(home);
+  const std::filesystem::path previousFolder = std::filesystem::current_path();
+  std::filesystem::create_directories(home + "/work/Resource Files");
+  std::filesystem::copy(previousFolder / "Resource Files", home + "/work/Resource Files",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(home + "/work");
+  const std::string prefab = home + "/work/Resource Files/Prefabs/Enemies/DivingEnemy.pfb";
+  const std::string prefabText = FileText(prefab);
+
+  SDL_Point root{}, row{}, file{};
+  std::string pickedName, question, textAtQuestion, textAfterNo = "?";
+  bool askedAfterNo = true;
+  OpenEditorOnTitleMenu();
+  script[14] = [&] {
+    SelectFolder(BrowserFolder({"Prefabs", "Enemies"}));
+    const ImGuiWindow* hierarchy = ImGui::FindWindowByName("Hierarchy");
+    if (!hierarchy) return;
+    const float line = ImGui::GetFontSize();
+    root = {static_cast<int>(hierarchy->DC.CursorStartPos.x + line * 0.5f),
+            static_cast<int>(hierarchy->DC.CursorStartPos.y + line * 0.5f)};
+    PushMouse(root.x, root.y, 0);
+  };
+  script[16] = [&] { PushQuickClick(root.x, root.y); };  // the scene's arrow: its objects show
+  script[20] = [&] {
+    row = {root.x + 60, root.y + 31};  // the first object's row, under the scene's
+    PushMouse(row.x, row.y, 0);
+  };
+  script[22] = [&] { PushQuickClick(row.x, row.y); };
+  script[26] = [&] {
+    if (EditorSelection::primary) pickedName = EditorSelection::primary->name;
+    file = FirstFileOfFileView();
+  };
+  script[28] = [&] { PushMouse(row.x, row.y, 1); };
+  for (int i = 1; i <= 10; ++i)
+    script[28 + i] = [&, i] { PushMouse(row.x + (file.x - row.x) * i / 10, row.y + (file.y - row.y) * i / 10, 0); };
+  script[40] = [&] { PushMouse(file.x, file.y, 2); };
+  script[44] = [&] {
+    if (ChoiceModal && ChoiceModal->isOpen_) question = ChoiceModal->message_;
+    textAtQuestion = FileText(prefab);
+  };
+  script[46] = [] { ClickAnswer(1); };
+  script[50] = [&] {
+    askedAfterNo = ChoiceModal && ChoiceModal->isOpen_;
+    textAfterNo = FileText(prefab);
+    PushQuitEvent();
+  };
+  const int exitCode = programrun::Run();
+  programrun::EndRun();
+  std::filesystem::current_path(previousFolder);
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(pickedName, "Backdrop");
+  EXPECT_NE(question.find("DivingEnemy.pfb"), std::string::npos);
+  EXPECT_NE(question.find("Backdrop"), std::string::npos);
+  EXPECT_TRUE(textAtQuestion == prefabText);  // texts compared as truth values: not printed
+  EXPECT_FALSE(askedAfterNo);
+  EXPECT_TRUE(textAfterNo == prefabText);
 }
 
 }  // namespace

@@ -121,6 +121,34 @@ TEST(FieldReader, RecordListsReadTheirCountsAndCutAtTheBlockEnd) {
             "2\na\n1.500000\nb\n2.000000\n");
 }
 
+// A header between the count and the records is written and read before the records are held;
+// a class holding fewer than the count reads only those, and the lines after them are left.
+TEST(FieldReader, ARecordHeaderIsReadBeforeTheRecordsAreHeld) {
+  std::vector<int> values = {4, 5};
+  float scale = 1.0f;
+  float scaleWhenHeld = 0.0f;
+  size_t cap = 8;
+  const FieldList fields = [&](FieldVisitor& v) {
+    RecordList list = RecordListOf<int>(values, [](FieldVisitor& f, int& value, size_t) { f.Field("Value", value); });
+    list.header = [&](FieldVisitor& h) { h.Field("Scale", scale); };
+    list.resize = [&](size_t count) {
+      scaleWhenHeld = scale;
+      values.resize(std::min(count, cap));
+    };
+    list.held = [&] { return values.size(); };
+    v.Records("Values", list);
+  };
+  EXPECT_EQ(WriteFieldList(fields), "2\n1.000000\n4\n5\n");
+  cap = 2;
+  std::istringstream in("3\n0.5\n7\n8\n9\n");
+  EXPECT_TRUE(ReadFieldList(in, fields));
+  EXPECT_FLOAT_EQ(scaleWhenHeld, 0.5f);
+  EXPECT_EQ(values, (std::vector<int>{7, 8}));
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "9");
+}
+
 // One listed field as the tests see it: its label, value text and its inspector options.
 struct ListedField {
   std::string label;
@@ -194,13 +222,20 @@ class FieldLister : public FieldVisitor {
   }
   void Records(const char* label, const RecordList& records, FieldOptions options) override {
     Note(label, WriteIntField(static_cast<int>(records.count)), options, false);
+    if (records.header) records.header(*this);
     for (size_t i = 0; i < records.count; ++i) records.fields(*this, i);
+  }
+  void Entries(const char* label, unsigned int& count, const EntryLists& entries,
+               FieldOptions options) override {
+    Note(label, WriteUIntField(count), options, true);
+    for (const EntryList& list : entries.lists) Records(list.label, list.elements, {.inspected = false});
   }
 
  private:
   int Next() { return static_cast<int>(fields.size() % 3); }
+  // Rows under a heading are left out of the drawn checks: headings start closed.
   void Note(const char* label, const std::string& value, const FieldOptions& options, bool drawable) {
-    fields.push_back({label, value, options, drawable});
+    fields.push_back({label, value, options, drawable && options.group == nullptr});
   }
 };
 
@@ -380,6 +415,98 @@ TEST_F(FieldLists, AnOrderPutsItsRowsFirstAndConditionsHideRows) {
   const size_t before = CountLogged("Inspector##class Test: \"Limits\" names no field");
   frame({"Limits"});
   EXPECT_EQ(CountLogged("Inspector##class Test: \"Limits\" names no field"), before + 1);
+  inspectorIdSuffix.clear();
+}
+
+// Lists under one count keep their own count lines; the inspector draws the count, then the
+// entries every list holds, each entry's rows together in the draw order.
+TEST_F(FieldLists, EntryListsKeepTheirCountsAndDrawEachEntryTogether) {
+  unsigned int count = 2;
+  std::vector<std::string> names = {"a", "b"};
+  std::vector<int> weights = {1, 2};
+  const FieldList fields = [&](FieldVisitor& v) {
+    EntryLists entries;
+    entries.drawOrder = {1, 0};
+    entries.lists.push_back({"Names", RecordListOf<std::string>(names, [](FieldVisitor& f, std::string& name, size_t i) {
+                               f.Field(("Name " + std::to_string(i)).c_str(), name);
+                             })});
+    entries.lists.push_back({"Weights", RecordListOf<int>(weights, [](FieldVisitor& f, int& weight, size_t i) {
+                               f.Field(("Weight " + std::to_string(i)).c_str(), weight);
+                             })});
+    v.Entries("Entries", count, entries);
+  };
+  EXPECT_EQ(WriteFieldList(fields), "2\n2\na\nb\n2\n1\n2\n");
+  std::istringstream mismatched("3\n1\nc\n2\n5\n6\n");
+  EXPECT_TRUE(ReadFieldList(mismatched, fields));
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(names, std::vector<std::string>{"c"});
+  EXPECT_EQ(weights, (std::vector<int>{5, 6}));
+
+  SetInspectorIdSuffix("class Test");
+  auto rowY = [&](const std::string& label) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGui::SetFocusID(window->GetID((inspectorIdSuffix + label).c_str()), window);
+    InspectFieldList(fields);
+    const bool alive = ImGui::GetCurrentContext()->NavIdIsAlive;
+    const float y = window->NavRectRel[0].Min.y;
+    ImGui::End();
+    ImGui::Render();
+    return alive ? y : -1.0f;
+  };
+  EXPECT_LT(rowY("Entries"), rowY("Weight 0"));
+  EXPECT_LT(rowY("Weight 0"), rowY("Name 0"));
+  EXPECT_EQ(rowY("Weight 1"), -1.0f);  // the names hold no second entry
+  inspectorIdSuffix.clear();
+}
+
+// Rows of one heading drawn one after another share it, also when named by an order; a closed
+// heading hides its rows.
+TEST_F(FieldLists, RowsUnderAHeadingShareItAndHideWhileItIsClosed) {
+  float a = 1.0f;
+  float b = 2.0f;
+  float c = 3.0f;
+  const FieldList apart = [&](FieldVisitor& v) {
+    v.Field("A", a, {.group = "Group"});
+    v.Field("C", c);
+    v.Field("B", b, {.group = "Group"});
+  };
+  const FieldList together = [&](FieldVisitor& v) {
+    v.Field("A", a, {.group = "Group"});
+    v.Field("B", b, {.group = "Group"});
+    v.Field("C", c);
+  };
+  SetInspectorIdSuffix("class Test");
+  // The y of a row, -1 when it is not drawn: `apart` drawn in the order A, B, C, `together` in
+  // one walk.
+  auto rowY = [&](const FieldList& fields, const char* label, bool inGroup, bool open) {
+    ImGui::NewFrame();
+    ImGui::Begin("Inspector");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->DC.StateStorage->SetInt(window->GetID("Group"), open ? 1 : 0);
+    if (inGroup) ImGui::PushID("Group");
+    const ImGuiID id = window->GetID((inspectorIdSuffix + label).c_str());
+    if (inGroup) ImGui::PopID();
+    ImGui::SetFocusID(id, window);
+    if (&fields == &apart) {
+      InspectFieldRows(fields, {"A", "B", "C"});
+    } else {
+      InspectFieldList(fields);
+    }
+    const bool alive = ImGui::GetCurrentContext()->NavIdIsAlive;
+    const float y = window->NavRectRel[0].Min.y;
+    ImGui::End();
+    ImGui::Render();
+    return alive ? y : -1.0f;
+  };
+  EXPECT_EQ(rowY(apart, "A", true, false), -1.0f);
+  EXPECT_GE(rowY(apart, "C", false, false), 0.0f);
+  const float first = rowY(apart, "A", true, true);
+  const float second = rowY(apart, "B", true, true);
+  ASSERT_GE(first, 0.0f);
+  EXPECT_FLOAT_EQ(second - first, rowY(together, "B", true, true) - rowY(together, "A", true, true));
+  EXPECT_GT(rowY(apart, "C", false, true), second);
   inspectorIdSuffix.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -139,6 +140,42 @@ TEST(PlatformAudio, LongSoundsStreamWithoutHoldingDecodedSamples) {
   EXPECT_FALSE(audio->IsPlaying(overlap));
   EXPECT_TRUE(audio->PlaySound(music, false).IsNone());
   EXPECT_EQ(audio->DecodedBytes(), shortBytes);
+  audio->Release();
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<int> loudSamples{0};
+
+void CountLoudSamples(void*, Uint8* stream, int length) {
+  const Sint16* samples = reinterpret_cast<const Sint16*>(stream);
+  for (int i = 0; i < length / 2; ++i) {
+    if (std::abs(samples[i]) > 64) loudSamples.fetch_add(1);
+  }
+}
+
+// A sound started paused makes no sample until it is resumed, and then plays at its group's
+// volume (it is started silent: the mixer has no paused start).
+TEST(PlatformAudio, ASoundStartedPausedIsSilentUntilResumed) {
+  std::unique_ptr<Platform::AudioSystem> audio = Platform::CreateAudioSystem();
+  ASSERT_TRUE(audio->Init(32));
+  Mix_HaltChannel(-1);
+  const Platform::SoundHandle loop = audio->CreateSound("Resource Files\\Sounds\\L_Ambience.ogg");
+  ASSERT_FALSE(loop.IsNone());
+  EXPECT_TRUE(audio->SetMode(loop, Platform::kSoundModeLoopNormal));
+  loudSamples = 0;
+  Mix_SetPostMix(CountLoudSamples, nullptr);
+  const Platform::ChannelHandle play = audio->PlaySound(loop, true);
+  ASSERT_FALSE(play.IsNone());
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(loudSamples.load(), 0) << "the paused start was heard";
+  EXPECT_GT(Mix_Volume(play.index, -1), 0) << "the volume is set while paused";
+  EXPECT_TRUE(audio->SetPaused(play, false));
+  for (int wait = 0; wait < 50 && loudSamples.load() == 0; ++wait) SDL_Delay(20);
+  Mix_SetPostMix(nullptr, nullptr);
+  EXPECT_GT(loudSamples.load(), 0) << "the resumed sound was not heard";
   audio->Release();
 }
 

@@ -25,6 +25,11 @@ GLTestContext::GLTestContext(int width, int height) : width_(width), height_(hei
   glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer_);
+  // A depth buffer as the game's window has one (the ground's hiding writes into it).
+  glGenRenderbuffers(1, &depthBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return;
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
@@ -36,6 +41,7 @@ GLTestContext::~GLTestContext() {
   if (context_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (colourBuffer_) glDeleteRenderbuffers(1, &colourBuffer_);
+    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   }
   // Every window and context goes with the video subsystem.

@@ -33,6 +33,7 @@ class GLTestContext {
   Platform::GLContextHandle context_ = nullptr;
   GLuint framebuffer_ = 0;
   GLuint colourBuffer_ = 0;
+  GLuint depthBuffer_ = 0;
 };
 
 // True when two colour bytes differ by at most the tolerance.

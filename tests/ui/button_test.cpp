@@ -66,7 +66,7 @@ TEST(Button, DrawingTheInspectorKeepsALongValue) {
 TEST(Button, IndexOutsideTheTableLeavesAnEmptyCallback) {
   UITestScene scene;
   Button* button = scene.AddElement<Button>("Play", 0, 0);
-  for (int index : {18, -3}) {
+  for (int index : {19, -3}) {
     std::istringstream in(std::to_string(index) + "\nNone\nNone\nNone\n0\nNone\nNone\nNone\nNone\nNone\nclass InteractableUI\n");
     button->Deserialize(in);
     EXPECT_FALSE(static_cast<bool>(button->callback_)) << index;

@@ -61,16 +61,17 @@ class ButtonCallbacksTest : public testing::Test {
   UITestScene scene;
 };
 
-TEST_F(ButtonCallbacksTest, TableHoldsTheEighteenEntriesInOrder) {
+TEST_F(ButtonCallbacksTest, TableHoldsTheNineteenEntriesInOrder) {
   const std::vector<const char*> names = GetButtonCallbackNames();
-  ASSERT_EQ(names.size(), 18u);
+  ASSERT_EQ(names.size(), 19u);
   EXPECT_STREQ(names[0], "None");
   EXPECT_STREQ(names[4], "Resume Game");
   EXPECT_STREQ(names[15], "Select level");
   EXPECT_STREQ(names[16], "GoToLevelSelect");
   EXPECT_STREQ(names[17], "Open Options");  // after the others: scenes keep their indices
+  EXPECT_STREQ(names[18], "Roll Credits");
   EXPECT_FALSE(ButtonCallbackAt(0));
-  EXPECT_FALSE(ButtonCallbackAt(18));
+  EXPECT_FALSE(ButtonCallbackAt(19));
   EXPECT_FALSE(ButtonCallbackAt(-1));
 }
 

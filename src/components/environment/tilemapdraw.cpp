@@ -1,8 +1,11 @@
 #include "components/environment/tilemapdraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "components/environment/tilemapmanager.h"
+#include "components/environment/tileopacity.h"
+#include "graphics/occlusion.h"
 #include "graphics/glstate.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
 #include "graphics/glcall.h"
@@ -87,6 +90,97 @@ bool BuildTileBatch(TileBatchCursor& cursor, std::vector<float>& vertices,
 
 namespace {
 
+TileOpacityCache opacity;
+
+void AppendQuad(const vec2 corners[4], const vec2 uvs[4], std::vector<float>& vertices,
+                std::vector<uint32_t>& indices) {
+  const uint32_t n = static_cast<uint32_t>(vertices.size() / 4);
+  for (int corner = 0; corner < 4; ++corner) {
+    vertices.push_back(corners[corner].x);
+    vertices.push_back(corners[corner].y);
+    vertices.push_back(uvs[corner].x);
+    vertices.push_back(uvs[corner].y);
+  }
+  for (uint32_t index : {n, n + 1, n + 2, n, n + 2, n + 3}) indices.push_back(index);
+}
+
+}  // namespace
+
+bool BuildOpaqueBatch(TileBatchCursor& cursor, float margin, std::vector<float>& vertices,
+                      std::vector<uint32_t>& indices) {
+  vertices.clear();
+  indices.clear();
+  const int rowEnd = std::min({visibleRows[1], tilesY, static_cast<int>(TileGrid.size())});
+  if (cursor.row < 0) {
+    cursor.row = std::max(visibleRows[0], 0);
+    cursor.column = visibleColumns[0];
+  }
+  int tiles = 0;
+  for (; cursor.row < rowEnd; ++cursor.row, cursor.column = visibleColumns[0]) {
+    const std::vector<Tile>& row = TileGrid[cursor.row];
+    const int columnEnd = std::min({visibleColumns[1], tilesX, static_cast<int>(row.size())});
+    for (cursor.column = std::max(cursor.column, 0); cursor.column < columnEnd; ++cursor.column) {
+      const Tile& tile = row[cursor.column];
+      const OpaqueRect& part = opacity.Of(tile, spritesheet);
+      if (part.Empty()) continue;
+      const vec2 low = tile.corners[0], size{tile.corners[2].x - low.x, tile.corners[2].y - low.y};
+      const float left = low.x + part.x0 * size.x + margin;
+      const float right = low.x + part.x1 * size.x - margin;
+      const float bottom = low.y + part.y0 * size.y + margin;
+      const float top = low.y + part.y1 * size.y - margin;
+      if (right <= left || top <= bottom) continue;
+      if (tiles == kTilesPerBatch) return true;
+      const vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+      AppendQuad(corners, tile.cornerUVs, vertices, indices);
+      ++tiles;
+    }
+  }
+  return tiles > 0;
+}
+
+namespace {
+
+// One screen pixel in world units (the view may be scaled to any window).
+float WorldUnitsPerPixel() {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const mat4& m = ViewProjectionMatrix;
+  const float pixelsPerUnit = std::hypot(m.m[0][0], m.m[0][1]) * float(viewport[2]) / 2.0f;
+  return pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
+}
+
+// Uploads the staged batch into the tile buffers and draws it.
+void DrawStagedBatch() {
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, tileVertexBuffer));
+  GL_CALL(glBufferSubData(GL_ARRAY_BUFFER, 0, TileVertices.size() * sizeof(float),
+                          TileVertices.data()));
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tileIndexBuffer));
+  GL_CALL(glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, TileIndices.size() * sizeof(uint32_t),
+                          TileIndices.data()));
+  GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(TileIndices.size()), GL_UNSIGNED_INT, nullptr));
+}
+
+void BindTileDrawing() {
+  shader->Bind();
+  spritesheet->NoteScreenShare(1.0f);  // tiles cover much of the view
+  spritesheet->NoteOpacityWanted();    // their opaque parts hide what is under them
+  spritesheet->Bind(0);
+  shader->SetUniform4f("u_Color", 1.0f, 1.0f, 1.0f, 1.0f);
+  shader->SetUniform1i("u_Texture", 0);
+  shader->SetUniform1f("u_Offset", 0.0f);
+  shader->SetUniform1f("v_Offset", 0.0f);
+  shader->SetUniformMat4f("u_MVP", ViewProjectionMatrix);
+  GLState::BindVertexArray(tileVertexArray);
+}
+
+void UnbindTileDrawing() {
+  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+  GLState::BindVertexArray(0);
+}
+
+bool CanDraw() { return tileVertexArray != 0 && shader && shader->IsUsable() && spritesheet; }
+
 // The boxes of the visible solid tiles, while the editor shows colliders and the tilemap page.
 void AddSolidTileOutlines() {
   const int rowEnd = std::min({visibleRows[1], tilesY, static_cast<int>(TileGrid.size())});
@@ -105,34 +199,34 @@ void AddSolidTileOutlines() {
 }  // namespace
 
 int Draw() {
-  if (tileVertexArray == 0 || !shader || !shader->IsUsable() || !spritesheet) return 0;
-  shader->Bind();
-  spritesheet->NoteScreenShare(1.0f);  // tiles cover much of the view
-  spritesheet->Bind(0);
-  shader->SetUniform4f("u_Color", 1.0f, 1.0f, 1.0f, 1.0f);
-  shader->SetUniform1i("u_Texture", 0);
-  shader->SetUniform1f("u_Offset", 0.0f);
-  shader->SetUniform1f("v_Offset", 0.0f);
-  shader->SetUniformMat4f("u_MVP", ViewProjectionMatrix);
-
+  if (!CanDraw()) return 0;
+  BindTileDrawing();
   int drawCalls = 0;
   TileBatchCursor cursor;
-  GLState::BindVertexArray(tileVertexArray);
   while (BuildTileBatch(cursor, TileVertices, TileIndices)) {
-    GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, tileVertexBuffer));
-    GL_CALL(glBufferSubData(GL_ARRAY_BUFFER, 0, TileVertices.size() * sizeof(float),
-                            TileVertices.data()));
-    GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, tileIndexBuffer));
-    GL_CALL(glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, TileIndices.size() * sizeof(uint32_t),
-                            TileIndices.data()));
-    GL_CALL(glDrawElements(GL_TRIANGLES, GLsizei(TileIndices.size()), GL_UNSIGNED_INT, nullptr));
+    DrawStagedBatch();
     ++drawCalls;
   }
-  GL_CALL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
-  GL_CALL(glBindBuffer(GL_ARRAY_BUFFER, 0));
-  GLState::BindVertexArray(0);
+  UnbindTileDrawing();
   if (showColliders && inspectorShown) AddSolidTileOutlines();
   return drawCalls;
+}
+
+bool DrawOpaqueDepth() {
+  if (!Occlusion::enabled || !CanDraw() || !spritesheet->GetOpaqueTexels().Any()) return false;
+  // Past the sheet's filtered edges (tileopacity.h), one more pixel: the parts end inside the
+  // pixels the tiles paint whole.
+  const float margin = WorldUnitsPerPixel();
+  TileBatchCursor cursor;
+  if (margin <= 0.0f || !BuildOpaqueBatch(cursor, margin, TileVertices, TileIndices)) return false;
+  if (!Occlusion::BeginDepth()) return false;
+  BindTileDrawing();
+  do {
+    DrawStagedBatch();
+  } while (BuildOpaqueBatch(cursor, margin, TileVertices, TileIndices));
+  UnbindTileDrawing();
+  Occlusion::BeginHiding();
+  return true;
 }
 
 }  // namespace TilemapManager

@@ -37,4 +37,13 @@ bool BuildTileBatch(TileBatchCursor& cursor, std::vector<float>& vertices,
 // Draws the visible tiles; returns the number of draw calls made.
 int Draw();
 
+// The staging arrays filled with the next visible tiles' opaque parts (see tileopacity.h), each
+// drawn `margin` world units inside its edges; false when no tile was left.
+bool BuildOpaqueBatch(TileBatchCursor& cursor, float margin, std::vector<float>& vertices,
+                      std::vector<uint32_t>& indices);
+// Writes the visible tiles' opaque parts into the depth buffer and starts hiding what the draws
+// after it put under them (graphics/occlusion.h), until the tiles draw. False when nothing of the
+// view is hidden (hiding off, no opaque part in view, or no record of the sheet's texels yet).
+bool DrawOpaqueDepth();
+
 }  // namespace TilemapManager

@@ -3,7 +3,50 @@
 #include "components/environment/tilemapdraw.h"
 #include "components/environment/tilemapmanager.h"
 #include "graphics/geometryrenderer/geometryrenderer.h"
+#include "graphics/occlusion.h"
+#include "graphics/renderlayer.h"
+#include "objects/gameobject.h"
 #include "system/timemarks.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<const TilemapRenderer*> liveRenderers;
+
+// Whether the layer walk reaches this renderer and draws it.
+bool DrawnByWalk(const TilemapRenderer* renderer) {
+  const GameObject* object = renderer->owner;
+  if (!renderer->enabled || !object || !object->isActive || object->renderer != renderer)
+    return false;
+  const RenderLayer* layer = RenderManager::FindLayer(object->layerID);
+  return layer &&
+         std::find(layer->objects.begin(), layer->objects.end(), object) != layer->objects.end();
+}
+
+}  // namespace
+
+TilemapRenderer::TilemapRenderer() { liveRenderers.push_back(this); }
+
+TilemapRenderer::TilemapRenderer(const TilemapRenderer& source) : Renderer(source) {
+  liveRenderers.push_back(this);
+}
+
+TilemapRenderer::~TilemapRenderer() {
+  liveRenderers.erase(std::remove(liveRenderers.begin(), liveRenderers.end(), this),
+                      liveRenderers.end());
+}
+
+bool TilemapRenderer::DrawOccluderDepth(int32_t* layerId) {
+  for (const TilemapRenderer* renderer : liveRenderers) {
+    if (!DrawnByWalk(renderer)) continue;
+    if (!TilemapManager::DrawOpaqueDepth()) return false;
+    *layerId = renderer->owner->layerID;
+    return true;
+  }
+  return false;
+}
 
 std::string TilemapRenderer::Serialize() { return std::string(TypeName) + "\n"; }
 
@@ -12,6 +55,7 @@ bool TilemapRenderer::Deserialize(std::istream& stream) { return true; }
 Component* TilemapRenderer::Clone() { return new TilemapRenderer(*this); }
 
 void TilemapRenderer::Render() {
+  Occlusion::End();  // the tiles cover what was hidden; nothing after them is
   TilemapManager::Draw();
   // The inspector page asks for the grid overlay each frame it is drawn.
   if (TilemapManager::inspectorShown) {

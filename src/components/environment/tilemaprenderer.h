@@ -7,9 +7,18 @@ class TilemapRenderer : public Renderer {
  public:
   static constexpr const char* TypeName = "class TilemapRenderer";
 
+  TilemapRenderer();
+  TilemapRenderer(const TilemapRenderer& source);
+  ~TilemapRenderer() override;
+
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
   void Fields(FieldVisitor&) override {}  // its block is written by hand, not Renderer's list
   Component* Clone() override;
   void Render() override;
+
+  // The layer walk's occluder pass (graphics/occlusion.h): when a tilemap renderer will draw in
+  // this frame's walk, the tiles' opaque parts go into the depth buffer and what the walk draws
+  // before the tiles is hidden under them. Gives the layer the tiles draw in.
+  static bool DrawOccluderDepth(int32_t* layerId);
 };

@@ -15,7 +15,7 @@
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 #include "objects/transform.h"
 #include "system/programstate.h"
 
@@ -106,27 +106,49 @@ void ParticleEmitter::LeaveRenderLayer() {
   }
 }
 
-std::string ParticleEmitter::Serialize() {
-  return std::string(TypeName) + "\n" +
-         WriteFields(emitterType, isLooping, playOnAwake, hasGravity, particlePrefab,
-                     renderInfo_.texture, gravity, lifetime, duration, interval, startSpeed,
-                     endSpeed, startSize, endSize, startColor, endColor, maxCount,
-                     numberOfParticlePerWave) +
-         WriteFields(angle, targetName, startAngularVelocity, endAngularVelocity, targetHitRadius,
-                     startTrailThickness, endTrailThickness, startTrailColor, endTrailColor,
-                     trailRenderInfo_.texture, spawnTrailInterval, trailLifeTime, startZoneArea,
-                     hasTrail);
+// The stored settings in file order, each under its inspector heading; the emitter type (a combo)
+// and the target (an object reference, stored by name) are drawn by DrawInspector itself.
+void ParticleEmitter::Fields(FieldVisitor& v) {
+  v.Field("isEmitting", isEmitting, {.stored = false});
+  v.Field("Emitter Type", emitterType, {.inspected = false});
+  v.Field("isLooping", isLooping);
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("hasGravity", hasGravity, {.group = "Gravity"});
+  v.Field("particlePrefab", particlePrefab, {.inspected = false});
+  v.Field("Texture", renderInfo_.texture, {.group = "Texture"});
+  v.Field("gravity", gravity, {.group = "Gravity"});
+  v.Field("lifetime", lifetime, {.group = "Lifetime"});
+  v.Field("duration", duration, {.group = "Lifetime"});
+  v.Field("interval", interval, {.group = "Lifetime"});
+  v.Field("startSpeed", startSpeed, {.group = "Speed"});
+  v.Field("endSpeed", endSpeed, {.group = "Speed"});
+  v.Field("startSize", startSize, {.group = "Size"});
+  v.Field("endSize", endSize, {.group = "Size"});
+  v.Field("startColor", startColor, {.group = "Color"});
+  v.Field("endColor", endColor, {.group = "Color"});
+  v.Field("maxCount", maxCount, {.group = "Count"});
+  v.Field("numberOfParticlePerWave", numberOfParticlePerWave, {.group = "Count"});
+  v.Field("angle", angle, {.group = "Angle"});
+  v.Field("targetName", targetName, {.inspected = false});
+  v.Field("startAngularVelocity", startAngularVelocity, {.group = "Angular Velocity"});
+  v.Field("endAngularVelocity", endAngularVelocity, {.group = "Angular Velocity"});
+  v.Field("targetHitRadius", targetHitRadius, {.inspected = false});
+  v.Field("startTrailThickness", startTrailThickness, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("endTrailThickness", endTrailThickness, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("startTrailColor", startTrailColor, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("endTrailColor", endTrailColor, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("trailTexture", trailRenderInfo_.texture, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("spawnTrailInterval", spawnTrailInterval, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("trailLifeTime", trailLifeTime, {.shownWhen = &hasTrail, .group = "Trail"});
+  v.Field("startZoneArea", startZoneArea, {.group = "Spread"});
+  v.Field("hasTrail", hasTrail, {.group = "Trail"});
 }
 
+std::string ParticleEmitter::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
+
+// A block that stops early keeps the settings after the stop; it still counts as read.
 bool ParticleEmitter::Deserialize(std::istream& stream) {
-  int32_t kind = emitterType;
-  ReadFields(stream, kind, isLooping, playOnAwake, hasGravity, particlePrefab, renderInfo_.texture,
-             gravity, lifetime, duration, interval, startSpeed, endSpeed, startSize, endSize,
-             startColor, endColor, maxCount, numberOfParticlePerWave);
-  ReadFields(stream, angle, targetName, startAngularVelocity, endAngularVelocity, targetHitRadius,
-             startTrailThickness, endTrailThickness, startTrailColor, endTrailColor,
-             trailRenderInfo_.texture, spawnTrailInterval, trailLifeTime, startZoneArea, hasTrail);
-  emitterType = kind;
+  ReadFieldsOf(stream, *this);
   if (emitterType == Trail) playOnAwake = true;
   // A stored "None" stays none, so it is written back as read; it draws as the default texture.
   if (maxCount > kMaxParticlePool) {
@@ -288,82 +310,20 @@ void ParticleEmitter::DrawInspector() {
   }
   ImGui::Separator();
 
-  bool changed = false;
-  changed |= InspectBool("isEmitting", isEmitting);
-  changed |= InspectBool("isLooping", isLooping);
-  changed |= InspectBool("playOnAwake", playOnAwake);
-  if (ImGui::TreeNode("Texture")) {
-    changed |= InspectTexture("Texture", renderInfo_.texture);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Count")) {
-    changed |= InspectUInt64("maxCount", maxCount);
-    changed |= InspectUInt64("numberOfParticlePerWave", numberOfParticlePerWave);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Lifetime")) {
-    changed |= InspectFloat("lifetime", lifetime);
-    changed |= InspectFloat("duration", duration);
-    changed |= InspectFloat("interval", interval);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Gravity")) {
-    changed |= InspectBool("hasGravity", hasGravity);
-    changed |= InspectFloat("gravity", gravity);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Speed")) {
-    changed |= InspectFloat("startSpeed", startSpeed);
-    changed |= InspectFloat("endSpeed", endSpeed);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Size")) {
-    changed |= InspectVec2("startSize", startSize);
-    changed |= InspectVec2("endSize", endSize);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Color")) {
-    changed |= InspectColour("startColor", startColor);
-    changed |= InspectColour("endColor", endColor);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Spread")) {
-    changed |= InspectFloat("startZoneArea", startZoneArea);
-    ImGui::TreePop();
-  }
-  if (ImGui::TreeNode("Trail")) {
-    changed |= InspectBool("hasTrail", hasTrail);
-    if (hasTrail) {
-      changed |= InspectFloat("startTrailThickness", startTrailThickness);
-      changed |= InspectFloat("endTrailThickness", endTrailThickness);
-      changed |= InspectColour("startTrailColor", startTrailColor);
-      changed |= InspectColour("endTrailColor", endTrailColor);
-      changed |= InspectTexture("trailTexture", trailRenderInfo_.texture);
-      changed |= InspectFloat("spawnTrailInterval", spawnTrailInterval);
-      changed |= InspectFloat("trailLifeTime", trailLifeTime);
-    }
-    ImGui::TreePop();
-  }
+  bool changed = InspectFieldRowsOf(
+      *this, {"isEmitting", "isLooping", "playOnAwake", "Texture", "maxCount", "numberOfParticlePerWave",
+              "lifetime", "duration", "interval", "hasGravity", "gravity", "startSpeed", "endSpeed",
+              "startSize", "endSize", "startColor", "endColor", "startZoneArea", "hasTrail",
+              "startTrailThickness", "endTrailThickness", "startTrailColor", "endTrailColor",
+              "trailTexture", "spawnTrailInterval", "trailLifeTime"});
+  if (emitterType == Homing || emitterType == Circle) changed |= InspectFieldRowsOf(*this, {"angle"});
   if (emitterType == Homing) {
-    if (ImGui::TreeNode("Angle")) {
-      changed |= InspectFloat("angle", angle);
-      ImGui::TreePop();
-    }
     if (ImGui::TreeNode("Target")) {
       changed |= InspectTransformReference("target", target);
       changed |= InspectFloat("targetHitRadius", targetHitRadius);
       ImGui::TreePop();
     }
-    if (ImGui::TreeNode("Angular Velocity")) {
-      changed |= InspectFloat("startAngularVelocity", startAngularVelocity);
-      changed |= InspectFloat("endAngularVelocity", endAngularVelocity);
-      ImGui::TreePop();
-    }
-  } else if (emitterType == Circle) {
-    if (ImGui::TreeNode("Angle")) {
-      changed |= InspectFloat("angle", angle);
-      ImGui::TreePop();
-    }
+    changed |= InspectFieldRowsOf(*this, {"startAngularVelocity", "endAngularVelocity"});
   }
   if (changed) OnInspectorChanged();
 }

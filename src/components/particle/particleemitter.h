@@ -50,6 +50,7 @@ class ParticleEmitter : public Component, public ParticleSystem {
   void EditorUpdate() override;
   void Render() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
   void OnInspectorChanged() override;
 
   void CreateBuffers();

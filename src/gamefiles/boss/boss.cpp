@@ -30,6 +30,7 @@
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
 #include "objects/serialization.h"
+#include "physics/aabbcollider.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
 #include "physics/rigidbody2d.h"
@@ -46,6 +47,8 @@ constexpr float kBigHit = 10.0f;
 constexpr float kHugeHit = 50.0f;
 constexpr float kStartMoveSpeed = 100.0f;
 constexpr float kAnimationSwitchSlack = 0.1f;
+// Room kept between the boss and the left vine, so the swing does not reach through the doorway.
+constexpr float kArenaEdgeGap = 160.0f;
 
 template <class T>
 T* FirstOfObjectNamed(const char* name) {
@@ -65,32 +68,14 @@ void SetAlpha(Renderer* renderer, float alpha) {
   if (renderer != nullptr) renderer->colour_.w = alpha;
 }
 
-bool ReadActionList(std::istream& stream, std::vector<BossActionData>& list) {
-  std::string line;
-  ReadValueLine(stream, line);
-  if (line.size() > 256) line.resize(256);
-  int count = 0;
-  if (stream.fail() || !ParseInt(line, count) || count < 0 || count > 10000) {
-    LogDeserializeError();
-    return false;
-  }
-  list.resize(static_cast<size_t>(count));
+// Guards and attacks only; a scripted roar or an unknown number in a list would find no steps.
+void KeepKnownActionTypes(std::vector<BossActionData>& list) {
   for (BossActionData& action : list) {
-    if (!action.Deserialize(stream)) return false;
-    // Guards and attacks only; a scripted roar or an unknown number in a list would find no steps.
-    if (action.type >= kBossActionNameCount) {
-      LogDebugConsole("Boss: unknown action type " + std::to_string(action.type) +
-                      " read as Forward Swing");
-      action.type = BossForwardSwing;
-    }
+    if (action.type < kBossActionNameCount) continue;
+    LogDebugConsole("Boss: unknown action type " + std::to_string(action.type) +
+                    " read as Forward Swing");
+    action.type = BossForwardSwing;
   }
-  return true;
-}
-
-std::string WriteActionList(std::vector<BossActionData>& list) {
-  std::string text = WriteFields(static_cast<int>(list.size()));
-  for (BossActionData& action : list) text += action.Serialize();
-  return text;
 }
 
 bool EditAttackPattern(const std::string& title, BossActionData& action) {
@@ -132,7 +117,8 @@ bool EditActionList(const char* label, std::vector<BossActionData>& list) {
   ImGui::SameLine();
   int count = static_cast<int>(list.size());
   if (ImGui::InputInt(("##" + inspectorIdSuffix + label).c_str(), &count, 1, 100)) {
-    list.resize(static_cast<size_t>(std::max(count, 0)));
+    // No longer than a file can hold.
+    list.resize(std::min(static_cast<size_t>(std::max(count, 0)), kMaxListCount));
     changed = true;
   }
   const std::string savedSuffix = inspectorIdSuffix;
@@ -217,16 +203,14 @@ void Boss::DeleteStates() {
 }
 
 std::string Boss::Serialize() {
-  return std::string(TypeName) + "\n" + WriteActionList(phase1Attack_) +
-         WriteActionList(phase2Attack_) +
-         WriteFieldsOf(*this) +
-         PlatformerCharacter::Serialize();
+  return std::string(TypeName) + "\n" + WriteFieldsOf(*this) + PlatformerCharacter::Serialize();
 }
 
 bool Boss::Deserialize(std::istream& stream) {
-  if (!ReadActionList(stream, phase1Attack_) || !ReadActionList(stream, phase2Attack_))
-    return false;
-  if (!ReadFieldsOf(stream, *this)) return false;
+  const bool ok = ReadFieldsOf(stream, *this);
+  KeepKnownActionTypes(phase1Attack_);
+  KeepKnownActionTypes(phase2Attack_);
+  if (!ok) return false;
   std::string line;
   ReadValueLine(stream, line);
   if (line.size() > 256) line.resize(256);
@@ -449,7 +433,8 @@ void Boss::Update() {
   }
   if (requested != nullptr) requested->Update();
 
-  if (actionTimerRunning_ && !scriptedActionRunning_) {
+  // No new move while the body is out of the arena: the boss goes back to its post and waits.
+  if (actionTimerRunning_ && !scriptedActionRunning_ && BodyInArena()) {
     actionTimer_ -= fixedDeltaTime;
     if (actionTimer_ <= 0.0f) TakeNextAction();
   }
@@ -461,6 +446,19 @@ bool Boss::BodyInArena() const {
 }
 
 bool Boss::CanBeHurt() const { return fightStarted_ && !isDead_ && BodyInArena(); }
+
+float Boss::OffsetToWalkTarget() const {
+  return BodyInArena() ? toPlayer_.x : transform->globalPosition.x - startPosition_.x;
+}
+
+bool Boss::AtArenaEdge() const {
+  if (leftVine_ == nullptr) return false;
+  const float vineRight =
+      leftVine_->transform->globalPosition.x + 0.5f * std::fabs(leftVine_->transform->globalScale.x);
+  const auto* box = dynamic_cast<const AABBCollider*>(collider_);
+  const float bossLeft = box != nullptr ? box->worldMin.x : transform->globalPosition.x;
+  return bossLeft <= vineRight + kArenaEdgeGap;
+}
 
 void Boss::TakeDamage(float amount, GameObject* source, bool forwardToMask) {
   // Shots from the waiting room, before the stone or through the closed vine, do nothing.
@@ -556,12 +554,17 @@ void Boss::ResetFight() {
   transform->SetPosition(startPosition_);
   moveMaxSpeed_ = kStartMoveSpeed;
   if (swipeRenderer_ != nullptr) swipeRenderer_->colour_ = vec4{1.0f, 1.0f, 1.0f, 0.0f};
+  // After a fall the boss keeps its phase: whole in phase one, at half in phase two.
   const bool phase2 = currentPhaseList_ == &phase2Attack_;
   damageTaken_ = phase2 ? 0.5f * maxHp_ : 0.0f;
   if (hpBar_ != nullptr) {
     hpBar_->fullPercentRight_ = hpBar_->partialPercentRight_ = phase2 ? 0.5f : 1.0f;
     hpBar_->rightAnimating_ = 0.0f;
   }
+  // The body comes back in the waiting room: the vine shuts behind it until body and mask open
+  // it again.
+  if (leftVine_ != nullptr && leftVine_->state_ == VineDoor::Open) leftVine_->Trigger();
+  if (doorTrigger_ != nullptr) doorTrigger_->playerClose_ = doorTrigger_->maskClose_ = true;
   actionTimer_ = initialWait_;
   SetArmAnimation(0);
   StopRunningAttack();
@@ -571,9 +574,11 @@ void Boss::ResetFight() {
   facing_ = -1.0f;
 }
 
-// The settings between the two attack lists and the platformer block; the lists are edited by
+// The two attack lists, then the settings; the platformer block follows. The lists are edited by
 // their own rows (EditActionList).
 void Boss::Fields(FieldVisitor& v) {
+  RecordsOf(v, "Phase 1 Attack", phase1Attack_, BossActionFields, {.inspected = false});
+  RecordsOf(v, "Phase 2 Attack", phase2Attack_, BossActionFields, {.inspected = false});
   v.Field("BossFollowDistance", followDistance_);
   v.Field("Max Invulnerable Time", maxInvulnerableTime_);
   v.Field("Damage before guard", damageBeforeGuard_);

@@ -134,6 +134,10 @@ class Boss : public PlatformerCharacter, public CanPlaySound, public Triggerable
   bool BodyInArena() const;
   // Hurt only in the fight: after the challenge stone, the body in the arena, not yet fallen.
   bool CanBeHurt() const;
+  // The boss's offset from where it walks to: the body while it is in the arena, else its post.
+  // It never walks close to the arena's own side of the left vine, open or shut.
+  float OffsetToWalkTarget() const;
+  bool AtArenaEdge() const;
   // The running attack ends at once: timer on, hit zone disarmed, the recovery step run.
   void StopRunningAttack();
   // Asks the Attack state for a scripted roar.

@@ -1,6 +1,6 @@
 #include "gamefiles/boss/bossactiondata.h"
 
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 
 const char* const BossActionNames[kBossActionNameCount] = {"Forward Swing", "Guard", "Throw Rock",
                                                            "Roar"};
@@ -9,8 +9,9 @@ const BossActionData PhaseChangeRoar{BossPhaseChangeRoar, 3.0f, 0.0f, 0.0f};
 const BossActionData IntroRoar{BossIntroRoar, 3.0f, 0.0f, 0.0f};
 const BossActionData RestartRoar{BossRestartRoar, 3.0f, 0.0f, 0.0f};
 
-std::string BossActionData::Serialize() { return WriteFields(type, duration, damage, interval); }
-
-bool BossActionData::Deserialize(std::istream& stream) {
-  return ReadFields(stream, type, duration, damage, interval);
+void BossActionFields(FieldVisitor& v, BossActionData& action) {
+  v.Field("Type", action.type, {.inspected = false});
+  v.Field("Duration", action.duration, {.inspected = false});
+  v.Field("Damage", action.damage, {.inspected = false});
+  v.Field("Interval", action.interval, {.inspected = false});
 }

@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <istream>
-#include <string>
 
-#include "objects/iserializable.h"
+class FieldVisitor;
 
 // The boss's moves. 0 to 3 are the inspector's choices; 5 to 7 are the scripted roars, which are
 // never stored in a list (4 is not a type).
@@ -22,7 +20,7 @@ extern const char* const BossActionNames[kBossActionNameCount];
 
 // One move of the boss: what, how long its steps take, the damage of its hit zones and the rest
 // after it.
-class BossActionData : public ISerializable {
+class BossActionData {
  public:
   uint32_t type = BossForwardSwing;
   float duration = 0.0f;
@@ -32,13 +30,10 @@ class BossActionData : public ISerializable {
   BossActionData() = default;
   BossActionData(uint32_t type, float duration, float damage, float interval)
       : type(type), duration(duration), damage(damage), interval(interval) {}
-  BossActionData(const BossActionData&) = default;
-  BossActionData& operator=(const BossActionData&) = default;
-
-  std::string Serialize() override;
-  // A bad line is logged and leaves that value and the rest unchanged.
-  bool Deserialize(std::istream& stream) override;
 };
+
+// Its stored values, in file order (an attack list's record).
+void BossActionFields(FieldVisitor& v, BossActionData& action);
 
 extern const BossActionData PhaseChangeRoar;
 extern const BossActionData IntroRoar;

@@ -69,6 +69,7 @@ void BossControls::OnInit() {
   maskAttachPoint_ =
       transform->parent != nullptr ? transform->parent->FindByName("Mask Attach Point") : nullptr;
   mergeTime_ = mask_ != nullptr ? mask_->timeNeededToMerge_ : 0.0f;
+  hint_.Find();
 }
 
 void BossControls::CancelMerge() {
@@ -90,9 +91,11 @@ void BossControls::Update() {
     bossGuarding_ = false;
     if (mask_ != nullptr) mask_->followLocked_ = false;
     CancelMerge();
+    hint_.GuardEnded();
   } else if (!bossGuarding_ && boss_->requestedStateId_ == BossStateGuardId) {
     bossGuarding_ = true;
     if (mask_ != nullptr) mask_->followLocked_ = true;
+    hint_.GuardStarted();
   }
 
   if (Renderer* area = owner->renderer) {
@@ -105,6 +108,12 @@ void BossControls::Update() {
     }
   }
   if (!controlling_) return;
+  // The mask was taken off elsewhere (the body fell): the steer ends, or the mask would stay held
+  // on the boss's head while the body comes back behind the shut vine.
+  if (mask_ != nullptr && !mask_->merged_) {
+    Release(true);
+    return;
+  }
 
   if (Input::IsKeyPressed(kRightMouse) || Input::IsKeyPressed(kMiddleMouse) ||
       IsPadPressed(ControllerInput::RightShoulder))
@@ -157,6 +166,7 @@ void BossControls::TakeControl() {
   if (mask_->trail_ != nullptr) mask_->trail_->ClearParticles();
   controlTimer_ = timeBeforeKnockback_;
   controlling_ = true;
+  hint_.SteerStarted();
   boss_->requestedStateId_ = BossStateControlledId;
   boss_->SetBodyAnimation(0);
   boss_->SetArmAnimation(0);
@@ -199,7 +209,7 @@ void BossControls::OnCollide(CollisionInfo& info) {
 }
 
 void BossControls::Release(bool requestMove) {
-  if (mask_ == nullptr || !mask_->merged_) return;
+  if (mask_ == nullptr || (!mask_->merged_ && !controlling_)) return;
   VfxPlayerManager::PlayAt("UnmergeEffect", transform->globalPosition, 0);
   mask_->PlaySound(Mask::SoundUnmerge);
   mask_->merged_ = false;
@@ -210,6 +220,7 @@ void BossControls::Release(bool requestMove) {
   if (mask_->maskAnimator_ != nullptr) mask_->maskAnimator_->playing = true;
   if (mask_->trail_ != nullptr) mask_->trail_->isEmitting = true;
   controlling_ = false;
+  hint_.SteerEnded(!requestMove);  // the arm striking the boss is the one release without a move
   if (requestMove && boss_ != nullptr) boss_->requestedStateId_ = BossStateMoveId;
   justReleased_ = true;
   bossGuarding_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "gamefiles/boss/arenahint.h"
 #include "system/mathutils.h"
 #include "objects/component.h"
 
@@ -36,6 +37,7 @@ class BossControls : public Component {
   vec2 aimTarget_{0.0f, 0.0f};
   vec2 headPosition_{0.0f, 0.0f};
   Transform* maskAttachPoint_ = nullptr;
+  ArenaHint hint_;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;

@@ -10,6 +10,7 @@
 #include "system/programstate.h"
 #include "components/soundplayer.h"
 #include "system/soundsystem.h"
+#include "ui/buttoncallbacks.h"
 #include "ui/levelfadetransitor.h"
 
 namespace {
@@ -85,7 +86,12 @@ void BossCore::Update() {
     if (winTimer_ > 0.0f) return;
     state_ = CoreWon;
     PauseIfInterruptible(soundPlayer_, kDeathSound);
-    GoToNextScene();
+    // The win is said on the level's own page, whose button rolls the credits; a level without
+    // one goes straight on.
+    if (winScreenPage_ != nullptr)
+      ShowWinScreen();
+    else
+      GoToNextScene();
   }
 }
 

@@ -9,6 +9,7 @@
 namespace {
 constexpr int32_t kWallRight = 4;
 constexpr int32_t kWallLeft = 8;
+constexpr float kPostSlack = 24.0f;
 }
 
 void BossStateMove::Initialize() {
@@ -30,13 +31,17 @@ void BossStateMove::Exit() {
 }
 
 void BossStateMove::Update() {
-  const float d = boss_->toPlayer_.x;
-  if (boss_->followDistance_ > std::fabs(d)) {
+  // Back at its post the boss stands; toward the body it stops at its follow distance.
+  const bool toPost = !boss_->BodyInArena();
+  const float d = boss_->OffsetToWalkTarget();
+  const float stopAt = toPost ? kPostSlack : boss_->followDistance_;
+  const bool edge = boss_->AtArenaEdge();
+  if (stopAt > std::fabs(d)) {
     direction_ = 0;
   } else if (d < 0.0f) {
     direction_ = (boss_->tileContacts_ & kWallRight) != 0 ? 0 : 2;
   } else if (d > 0.0f) {
-    direction_ = (boss_->tileContacts_ & kWallLeft) != 0 ? 0 : 1;
+    direction_ = (boss_->tileContacts_ & kWallLeft) != 0 || edge ? 0 : 1;
   }
   if (direction_ == 1 || direction_ == 2) {
     if (direction_ == 1)
@@ -58,8 +63,10 @@ void BossStateMove::Update() {
     boss_->SetArmAnimation(0);
     walking_ = false;
   }
-  if (boss_->facing_ > 0.0f && d > 0.0f)
+  // Standing, it turns to face the body.
+  const float toBody = boss_->toPlayer_.x;
+  if (boss_->facing_ > 0.0f && toBody > 0.0f && !edge)
     boss_->MoveLeft();
-  else if (boss_->facing_ < 0.0f && d < 0.0f)
+  else if (boss_->facing_ < 0.0f && toBody < 0.0f)
     boss_->MoveRight();
 }

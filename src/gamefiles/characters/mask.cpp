@@ -51,6 +51,9 @@ constexpr uint8_t kRightButton = 2;
 constexpr uint8_t kShift = 0x10;
 constexpr uint8_t kControl = 0x11;
 constexpr uint8_t kLeftShift = 0xA0;
+constexpr float kPointerSlack = 24.0f;  // a hand resting on the head, not a pixel hunt
+// How long a called mask flies home before the pointer steers it again (a wall in the way).
+constexpr float kHomeCallTime = 2.0f;
 
 Controller* Pad() { return controllers.empty() ? nullptr : &controllers[0]; }
 using Input::IsPadHeld;
@@ -133,6 +136,7 @@ void Mask::ResetRuntime() {
   headReticleShown_ = false;
   mergeLocked_ = false;
   headReticleTarget_ = nullptr;
+  homeCalledFor_ = 0.0f;
   upSwitch_ = MaskSwitch::Defence;
   downSwitch_ = MaskSwitch::Utility;
   if (trail_ != nullptr) trail_->isEmitting = true;
@@ -469,7 +473,9 @@ void Mask::FlyFree() {
       const int y = std::abs(stick.thumbRY) > kStickDead ? stick.thumbRY : 0;
       velocity = vec2{x / kStickScale, y / kStickScale};
     } else {
-      const vec2 cursor = CursorWorld();
+      vec2 centre{}, size{};
+      const bool home = homeCalledFor_ > 0.0f && OwnHead(centre, size) != nullptr;
+      const vec2 cursor = home ? centre : CursorWorld();
       const vec2 here = transform->globalPosition;
       const vec2 d{cursor.x - here.x, cursor.y - here.y};
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
@@ -521,6 +527,7 @@ void Mask::Update() {
     if (shotTimer_ > 0.0f) shotTimer_ -= dt;
     if (shieldTimer_ > 0.0f) shieldTimer_ -= dt;
     if (invulnerableTimer_ > 0.0f) invulnerableTimer_ -= dt;
+    if (homeCalledFor_ > 0.0f) homeCalledFor_ -= dt;
     owner->AddDebugInfo("Controllable", !frozen_);
     justUnmerged_ = false;
     if (mergeHeld_) {
@@ -659,32 +666,49 @@ void Mask::HandleFireInput() {
   }
 }
 
-// Held, not only pressed: the mask flies in while the button is down and the pointer rests on the
-// head, so a press made with the mask still out of reach merges once it arrives.
-void Mask::MergeHomeUnderPointer() {
-  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr || !MergeInputHeld()) return;
-  Transform* headTransform = homeBody_->transform.FindByName("Head");
+// The own head's box: its collider's, else its drawing's (the drawing is the whole body's size).
+GameObject* Mask::OwnHead(vec2& centre, vec2& size) const {
+  Transform* headTransform = homeBody_ != nullptr ? homeBody_->transform.FindByName("Head") : nullptr;
   GameObject* head = headTransform != nullptr ? headTransform->owner : nullptr;
-  if (head == nullptr || !head->isActive) return;
-  constexpr float kPointerSlack = 24.0f;  // a hand resting on the head, not a pixel hunt
-  const vec2 at = head->transform.globalPosition;
-  // The head's box, not its drawing's scale: the drawing is the whole body's size, so a pointer
-  // on a diver standing beside the body sent the mask home.
+  if (head == nullptr || !head->isActive) return nullptr;
   const AABBCollider* box = dynamic_cast<const AABBCollider*>(head->collider);
-  const vec2 size = box != nullptr ? vec2{box->worldMax.x - box->worldMin.x, box->worldMax.y - box->worldMin.y}
-                                   : vec2{std::fabs(head->transform.globalScale.x), std::fabs(head->transform.globalScale.y)};
-  const vec2 centre = box != nullptr ? vec2{(box->worldMin.x + box->worldMax.x) * 0.5f, (box->worldMin.y + box->worldMax.y) * 0.5f} : at;
+  size = box != nullptr ? vec2{box->worldMax.x - box->worldMin.x, box->worldMax.y - box->worldMin.y}
+                        : vec2{std::fabs(head->transform.globalScale.x), std::fabs(head->transform.globalScale.y)};
+  centre = box != nullptr ? vec2{(box->worldMin.x + box->worldMax.x) * 0.5f, (box->worldMin.y + box->worldMax.y) * 0.5f}
+                          : head->transform.globalPosition;
+  return head;
+}
+
+bool Mask::PointerOnOwnHead() const {
+  vec2 centre{}, size{};
+  if (PadConnected() || OwnHead(centre, size) == nullptr) return false;
   const vec2 cursor = CursorWorld();
-  if (std::fabs(cursor.x - centre.x) > size.x * 0.5f + kPointerSlack ||
-      std::fabs(cursor.y - centre.y) > size.y * 0.5f + kPointerSlack) {
-    return;
-  }
+  return std::fabs(cursor.x - centre.x) <= size.x * 0.5f + kPointerSlack &&
+         std::fabs(cursor.y - centre.y) <= size.y * 0.5f + kPointerSlack;
+}
+
+// A press of the merge button with the pointer on the own head calls the mask home: it flies to
+// the head and goes on when it arrives, also when the button was let go on the way (a quick click
+// with the mask far off used to do nothing). Held, the pointer resting on the head does the same.
+void Mask::MergeHomeUnderPointer() {
+  if (merged_ || dead_ || frozen_) homeCalledFor_ = 0.0f;
+  if (merged_ || justUnmerged_ || mergeLocked_ || homeBody_ == nullptr) return;
+  if (MergeInputPressed()) homeCalledFor_ = PointerOnOwnHead() ? kHomeCallTime : 0.0f;
+  const bool called = homeCalledFor_ > 0.0f;
+  if (!called && !(MergeInputHeld() && PointerOnOwnHead())) return;
+  vec2 centre{}, size{};
+  GameObject* head = OwnHead(centre, size);
+  if (head == nullptr) return;
+  const vec2 at = head->transform.globalPosition;
   const vec2 here = transform->globalPosition;
   const float reach = std::max(approachRadius_, 0.0f) + std::max(size.x, size.y) + kPointerSlack;
   const float dx = here.x - at.x, dy = here.y - at.y;
   if (dx * dx + dy * dy > reach * reach || !LineOfSightClear(homeBody_)) return;
+  homeCalledFor_ = 0.0f;
   PlaySound(SoundMerge);
   Merge(head);
+  // Put on after the button was let go: the next release takes it off again.
+  if (!MergeInputHeld()) unmergeArmed_ = true;
   Vibrate();
 }
 
@@ -692,9 +716,10 @@ void Mask::HandleInput() {
   mergeInputHeld_ = false;
   if (frozen_ || OtherAreaActive()) return;
   mergeInputHeld_ = MergeInputHeld();
+  const bool wasMerged = merged_;
   MergeHomeUnderPointer();
   HandleMergeZoom(MergeInputHeld());
-  if (merged_ && MergeInputReleased()) {
+  if (wasMerged && merged_ && MergeInputReleased()) {
     if (unmergeArmed_) {
       Unmerge();
     } else {

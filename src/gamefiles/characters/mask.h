@@ -81,6 +81,7 @@ class Mask : public Character, public CanPlaySound {
   bool godMode_ = false;
   bool unmergeArmed_ = false;
   bool mergeLocked_ = false;
+  float homeCalledFor_ = 0.0f;  // seconds the mask still flies home to be put on
   float shotTimer_ = 0.0f;
   float shieldTimer_ = 0.0f;
   float shieldCooldownMax_ = 1.0f;
@@ -181,10 +182,11 @@ class Mask : public Character, public CanPlaySound {
   void HandleFireInput();
   void HandleMergeZoom(bool mergeInputHeld);
   bool LineOfSightClear(GameObject* body) const;
-  // The press of the merge button with the pointer resting on the own head and the mask near it
-  // puts the mask on: the mask stops short of the pointer and the merge zoom moves the world
-  // under it, so waiting for the two to touch took several tries.
+  // The press of the merge button with the pointer on the own head puts the mask on: it flies
+  // home and goes on as it arrives (waiting for the two to touch took several tries).
   void MergeHomeUnderPointer();
+  GameObject* OwnHead(vec2& centre, vec2& size) const;
+  bool PointerOnOwnHead() const;
   void StopMergeHold();
   void ResolvePendingHit();
   void Die(float amount, bool playDeathSounds);

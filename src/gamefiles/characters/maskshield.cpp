@@ -68,8 +68,13 @@ void MaskShield::Lower() {
   }
 }
 
+void MaskShield::FollowTheMask() {
+  if (mask_ != nullptr && mask_->transform != nullptr) transform->SetPosition(mask_->transform->globalPosition);
+}
+
 void MaskShield::Update() {
   touchedThisStep_ = false;
+  FollowTheMask();
   if (mask_ != nullptr) {
     float rawY = 0.0f;
     if (!AimRotation::ReadAim(transform->globalPosition, aim_, aim_, rawY)) return;
@@ -77,6 +82,9 @@ void MaskShield::Update() {
   }
   if (lowering_ && animator_ != nullptr && !animator_->playing) owner->SetActive(false, true);
 }
+
+// Again after the mask has moved in this step, so the drawing sits on it.
+void MaskShield::LateUpdate() { FollowTheMask(); }
 
 void MaskShield::OnCollide(CollisionInfo&) {
   if (lowering_) return;

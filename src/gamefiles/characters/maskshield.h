@@ -27,10 +27,15 @@ class MaskShield : public Component, public CanPlaySound {
   Component* Clone() override;
   void OnInit() override;
   void Update() override;
+  void LateUpdate() override;
   void OnCollide(CollisionInfo& info) override;
   void Fields(FieldVisitor& visitor) override;
 
   void Raise();
   void Lower();
   void PlaySound(int index);
+
+ private:
+  // The shield goes where the mask goes: raised, it guards the mask, not the spot the level began.
+  void FollowTheMask();
 };

@@ -46,6 +46,8 @@ class Bullet : public Component {
   virtual void Launch(Transform* shooter, vec2 target, float damageMultiplier);
   void RegisterCopy();  // Clone's registration
   void Unregister();
+  // Ends the flight where it is: a piece nothing hurts stops it.
+  void EndFlight() { Deactivate(); }
 
   // The Character of the object hit, or of its parent; none when neither has one.
   static Character* FindHitCharacter(GameObject* other);

@@ -1,14 +1,15 @@
 #include "gamefiles/combat/bulletmanager.h"
 
+#include <algorithm>
+
 #include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/weapon.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
 #include "objects/scene.h"
 #include "objects/scenelist.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 
 namespace {
 
@@ -17,15 +18,21 @@ constexpr int kMaxPoolSize = 4096;
 
 }  // namespace
 
-std::string BulletManager::Serialize() {
-  return std::string(TypeName) + "\n" + WriteFields(numberOfPrefabs_) +
-         WriteStringList(prefabPaths_) + WriteIntList(poolSizes_);
+// Per pool its prefab and its size; OnInit reports the pools the lists do not fill.
+void BulletManager::Fields(FieldVisitor& v) {
+  EntryLists pools;
+  pools.lists.push_back({"Prefabs", RecordListOf<std::string>(prefabPaths_, [](FieldVisitor& f, std::string& path, size_t i) {
+                           f.Field(("Elem " + std::to_string(i)).c_str(), path);
+                         })});
+  pools.lists.push_back({"Pool sizes", RecordListOf<int>(poolSizes_, [](FieldVisitor& f, int& size, size_t i) {
+                           f.Field(("Elem " + std::to_string(i) + " Bullets").c_str(), size);
+                         })});
+  v.Entries("Number of prefabs", numberOfPrefabs_, pools);
 }
 
-bool BulletManager::Deserialize(std::istream& stream) {
-  return ReadFields(stream, numberOfPrefabs_) && ReadStringList(stream, prefabPaths_) &&
-         ReadIntList(stream, poolSizes_);
-}
+std::string BulletManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
+
+bool BulletManager::Deserialize(std::istream& stream) { return ReadFieldsOf(stream, *this); }
 
 Component* BulletManager::Clone() { return new BulletManager(*this); }
 
@@ -65,20 +72,7 @@ void BulletManager::Fire(Transform* shooter, vec2 target) {
 }
 
 void BulletManager::DrawInspector() {
-  bool changed = false;
-  if (InspectUInt("Number of prefabs", numberOfPrefabs_)) {
-    prefabPaths_.resize(numberOfPrefabs_);
-    poolSizes_.resize(numberOfPrefabs_, 0);
-    changed = true;
-  }
-  for (size_t i = 0; i < prefabPaths_.size() && i < poolSizes_.size(); ++i) {
-    const std::string label = "Elem " + std::to_string(i);
-    changed |= InspectString(label.c_str(), prefabPaths_[i]);
-    unsigned int size = poolSizes_[i] > 0 ? static_cast<unsigned int>(poolSizes_[i]) : 0u;
-    if (InspectUInt((label + " Bullets").c_str(), size)) {
-      poolSizes_[i] = static_cast<int>(size);
-      changed = true;
-    }
-  }
-  if (changed) OnInspectorChanged();
+  if (!InspectFieldsOf(*this)) return;
+  for (int& size : poolSizes_) size = std::max(size, 0);  // a pool holds no fewer than none
+  OnInspectorChanged();
 }

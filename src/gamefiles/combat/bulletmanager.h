@@ -23,6 +23,7 @@ class BulletManager : public Manager<Bullet> {
   void OnInit() override;
   void OnFree() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Launches the first idle bullet of the shooter's weapon pool toward the target; nothing when
   // the weapon fires nothing, has no pool or every bullet of the pool is in flight.

@@ -1,13 +1,10 @@
 #include "gamefiles/effects/vfxplayermanager.h"
 
-#include <imgui.h>
-
 #include "gamefiles/effects/vfxplayer.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
-#include "objects/inspectorwidgets.h"
 #include "objects/prefab.h"
-#include "objects/serialization.h"
+#include "objects/fieldvisitor.h"
 
 namespace {
 // More copies than this of one effect is a damaged number, not a level design.
@@ -15,13 +12,27 @@ constexpr unsigned int kMaxCopiesPerEffect = 1000;
 constexpr unsigned int kMaxEntries = 1000;
 }  // namespace
 
-std::string VfxPlayerManager::Serialize() {
-  std::vector<const Prefab*> prefabs(prefabs_.begin(), prefabs_.end());
-  return std::string(TypeName) + "\n" + WriteFields(prefabCount_, prefabs, quantities_, names_);
+// Per effect its prefab, its number of copies and the name game code plays it by.
+void VfxPlayerManager::Fields(FieldVisitor& v) {
+  EntryLists effects;
+  effects.spaced = true;
+  effects.drawOrder = {2, 0, 1};  // an entry's name first
+  effects.lists.push_back({"Prefabs", RecordListOf<Prefab*>(prefabs_, [](FieldVisitor& f, Prefab*& prefab, size_t i) {
+                             f.Field(("Prefab " + std::to_string(i)).c_str(), prefab);
+                           })});
+  effects.lists.push_back({"Quantities", RecordListOf<unsigned int>(quantities_, [](FieldVisitor& f, unsigned int& qty, size_t i) {
+                             f.Field(("Qty " + std::to_string(i)).c_str(), qty);
+                           })});
+  effects.lists.push_back({"Names", RecordListOf<std::string>(names_, [](FieldVisitor& f, std::string& name, size_t i) {
+                             f.Field(("Name " + std::to_string(i)).c_str(), name);
+                           })});
+  v.Entries("Number of prefabs", prefabCount_, effects);
 }
 
+std::string VfxPlayerManager::Serialize() { return std::string(TypeName) + "\n" + WriteFieldsOf(*this); }
+
 bool VfxPlayerManager::Deserialize(std::istream& stream) {
-  ReadFields(stream, prefabCount_, prefabs_, quantities_, names_);
+  ReadFieldsOf(stream, *this);
   if (prefabCount_ > kMaxEntries || prefabs_.size() != prefabCount_ || quantities_.size() != prefabCount_ ||
       names_.size() != prefabCount_)
     LogDebugConsole("VfxPlayerManager: the effect lists do not match \"Number of prefabs\"; fitted to it");
@@ -99,15 +110,7 @@ bool VfxPlayerManager::IsPlaying(const std::string& effectName) {
 }
 
 void VfxPlayerManager::DrawInspector() {
-  bool changed = InspectUInt("Number of prefabs", prefabCount_);
+  if (!InspectFieldsOf(*this)) return;
   FitLists();
-  ImGui::NewLine();
-  for (unsigned int i = 0; i < prefabCount_; ++i) {
-    const std::string index = std::to_string(i);
-    changed |= InspectString(("Name " + index).c_str(), names_[i]);
-    changed |= InspectPrefab(("Prefab " + index).c_str(), prefabs_[i]);
-    changed |= InspectUInt(("Qty " + index).c_str(), quantities_[i]);
-    ImGui::NewLine();
-  }
-  if (changed) OnInspectorChanged();
+  OnInspectorChanged();
 }

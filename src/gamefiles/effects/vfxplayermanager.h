@@ -29,6 +29,7 @@ class VfxPlayerManager : public Manager<VfxPlayer> {
   void OnInit() override;
   void OnFree() override;
   void DrawInspector() override;
+  void Fields(FieldVisitor& visitor) override;
 
   // Plays the named effect at a position; the pool slot, or -1 when no manager exists, the name
   // is unknown or every effect of the pool is busy. Until the pools exist: always -1.

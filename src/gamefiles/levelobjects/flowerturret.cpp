@@ -5,12 +5,15 @@
 
 #include "components/animator.h"
 #include "gamefiles/characters/camerafollow.h"
+#include "gamefiles/combat/bullet.h"
 #include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/flowerturretbullet.h"
 #include "gamefiles/effects/vfxplayermanager.h"
 #include "objects/fieldvisitor.h"
 #include "system/debugconsole.h"
 #include "objects/gameobject.h"
 #include "objects/inspectorwidgets.h"
+#include "objects/objectregistry.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "physics/vecops.h"
@@ -43,6 +46,7 @@ void FlowerTurret::OnInit() {
   barrel_ = pivot_ ? pivot_->FindByName("TurretBarrel") : nullptr;
   barrelAnimator_ = barrel_ ? barrel_->owner->GetComponent<Animator>() : nullptr;
   Transform* stand = transform->FindByName("TurretStand");
+  stand_ = stand;
   if (pivot_ == nullptr || barrel_ == nullptr || barrelAnimator_ == nullptr || stand == nullptr)
     LogDebugConsole("FlowerTurret \"" + owner->name +
                     "\" needs the children EmptyChild, TurretBarrel (with an Animator) and TurretStand");
@@ -119,7 +123,34 @@ void FlowerTurret::Sweep() {
   }
 }
 
+namespace {
+
+// Within the drawn box of a piece (its position and scale), a little shrunk: the flower and the
+// stand fill most of their cells.
+bool InsidePicture(const Transform* piece, vec2 point) {
+  if (piece == nullptr) return false;
+  const vec2 half{std::fabs(piece->globalScale.x) * 0.4f, std::fabs(piece->globalScale.y) * 0.4f};
+  return std::fabs(point.x - piece->globalPosition.x) <= half.x && std::fabs(point.y - piece->globalPosition.y) <= half.y;
+}
+
+}  // namespace
+
+void FlowerTurret::StopShotsAtTheFlower() {
+  auto found = objectsByTag.find(Tag("Bullet"));
+  if (found == objectsByTag.end()) return;
+  for (GameObject* object : found->second) {
+    if (object == nullptr || !object->isActive) continue;
+    Bullet* shot = object->GetComponent<Bullet>();
+    if (shot == nullptr || dynamic_cast<FlowerTurretBullet*>(shot) != nullptr) continue;
+    const vec2 at = object->transform.globalPosition;
+    if (!InsidePicture(barrel_, at) && !InsidePicture(stand_, at)) continue;
+    shot->EndFlight();
+    VfxPlayerManager::PlayAt("UtilityBulletEffect", at, 0);
+  }
+}
+
 void FlowerTurret::Update() {
+  StopShotsAtTheFlower();
   // The camera shows a triggered area: the turret holds still.
   if (activeTriggeredArea != nullptr) return;
   previousContacts_ = currentContacts_;

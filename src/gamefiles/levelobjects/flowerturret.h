@@ -9,7 +9,8 @@ class Transform;
 
 // Watches its area: sweeps its barrel while nothing is there, turns toward a target that stays
 // two collision passes in a row, charges and fires through the barrel's weapon. Its bullets do
-// the damage; the Obstacle values are stored only.
+// the damage; the Obstacle values are stored only. Nothing hurts it: the player's shots that meet
+// its flower or its stand end there in a puff, so it is seen to shrug them off.
 class FlowerTurret : public Obstacle {
  public:
   static constexpr const char* TypeName = "class FlowerTurret";
@@ -25,6 +26,7 @@ class FlowerTurret : public Obstacle {
   bool inRange_ = false;
   Transform* pivot_ = nullptr;   // "EmptyChild"
   Transform* barrel_ = nullptr;  // "TurretBarrel" below the pivot
+  Transform* stand_ = nullptr;   // "TurretStand"
   Animator* barrelAnimator_ = nullptr;
   int sweepSign_ = 1;
   bool sweepingDown_ = false;
@@ -44,4 +46,5 @@ class FlowerTurret : public Obstacle {
   void ChargeAndFire();
   void AimAtTarget();
   void Sweep();
+  void StopShotsAtTheFlower();
 };

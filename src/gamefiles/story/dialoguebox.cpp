@@ -2,8 +2,11 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "graphics/fontatlas.h"
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/characters/player.h"
@@ -15,13 +18,23 @@
 #include "objects/serialization.h"
 #include "physics/collider.h"
 #include "system/errorlog.h"
+#include "system/inputdevice.h"
 #include "system/programstate.h"
 #include "ui/advanceinput.h"
+#include "ui/devicewords.h"
 #include "ui/text.h"
 
 namespace {
 
 constexpr const char* kSource = "gamefiles\\dialoguebox";
+
+// Screen boxes, in world units of the 1280 x 720 view at zoom 1: the HUD's portraits end about
+// 120 below the view's top and the upper cinematic bar about 90.
+constexpr float kScreenBoxTop = 132.0f;
+constexpr float kScreenBoxMarginX = 44.0f;  // the frame's leaf corners stay clear of the words
+constexpr float kScreenBoxMarginY = 30.0f;
+constexpr float kScreenBoxLeastWidth = 360.0f;
+constexpr float kAscentShare = 0.8f;  // of the line height, above the first baseline
 
 template <class T>
 T* ComponentOfObject(const char* name) {
@@ -43,6 +56,7 @@ bool DialogueBox::Deserialize(std::istream& stream) {
   const bool ok = ReadFieldsOf(stream, *this);
   openedThisStep_ = false;
   dismissed_ = false;
+  wordsDevice_ = -1;
   return ok;
 }
 
@@ -53,8 +67,9 @@ void DialogueBox::OnInit() {
   Transform* text = transform->FindByName("Text");
   textObject_ = text && text != transform ? text->owner : nullptr;
   if (textObject_) {
-    if (Text* caption = textObject_->GetComponent<Text>()) caption->value_ = message_;
-    if (FontRenderer* font = textObject_->GetComponent<FontRenderer>()) font->SetPlainText(message_);
+    textBaseScale_ = textObject_->transform.globalScale.x;
+    wordsDevice_ = -1;
+    ShowWords();
     SetShown(textObject_, false);
   }
   mask_ = ComponentOfObject<Mask>("Mask");
@@ -87,22 +102,44 @@ void DialogueBox::ShowPieces(bool shown) {
   SetShown(textObject_, shown);
 }
 
+void DialogueBox::ShowWords() {
+  const InputDevice device = LastInputDevice();
+  if (textObject_ == nullptr || wordsDevice_ == static_cast<int>(device)) return;
+  wordsDevice_ = static_cast<int>(device);
+  const std::string words = WordsForDevice(message_, device);
+  if (Text* caption = textObject_->GetComponent<Text>()) caption->value_ = words;
+  if (FontRenderer* font = textObject_->GetComponent<FontRenderer>()) font->SetPlainText(words);
+}
+
 void DialogueBox::PlaceOnScreen() {
   if (!transform) return;
   const float zoom = Camera::zoom;
-  const float third = Camera::kViewHeight / zoom / 3.0f;
-  // A third of the view high, its top an eighth below the view's top (under the upper cinematic
-  // bar): the speakers stand on the ground, in the lower part of the view.
-  const float viewHeight = 3.0f * third;
-  const float centreAbove = 0.5f * viewHeight - viewHeight / 8.0f - 0.5f * third;
-  transform->SetPosition(-static_cast<float>(Camera::pixelPosition.x),
-                         -static_cast<float>(Camera::pixelPosition.y) + centreAbove);
-  transform->SetScale(Camera::kViewWidth / zoom, third);
+  const float textScale = textBaseScale_ / zoom;
+  FontRenderer* font = textObject_ ? textObject_->GetComponent<FontRenderer>() : nullptr;
+  float textWidth = 0.0f, lineHeight = 0.0f;
+  size_t lines = 0;
+  if (font != nullptr && font->fontAtlas != nullptr) {
+    for (float width : font->lineWidths) textWidth = std::max(textWidth, width * textScale);
+    lineHeight = static_cast<float>(font->fontAtlas->lineHeight) * textScale;
+    lines = font->lineWidths.size();
+  }
+  const float width = std::max(textWidth + 2.0f * kScreenBoxMarginX / zoom, kScreenBoxLeastWidth / zoom);
+  const float height = static_cast<float>(lines) * lineHeight + 2.0f * kScreenBoxMarginY / zoom;
+  const vec2 viewCentre{-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y)};
+  const float top = viewCentre.y + 0.5f * Camera::kViewHeight / zoom - kScreenBoxTop / zoom;
+  transform->SetPosition(viewCentre.x, top - 0.5f * height);
+  transform->SetScale(width, height);
+  if (textObject_ == nullptr) return;
+  // The text keeps its own size (a child would take the box's scale) and starts at the margin.
+  textObject_->transform.SetScale(textScale, textScale);
+  textObject_->transform.SetPosition(viewCentre.x - 0.5f * textWidth,
+                                     top - kScreenBoxMarginY / zoom - kAscentShare * lineHeight);
 }
 
 bool DialogueBox::Trigger() {
   if (!renderer_) return false;
   if (!renderer_->enabled) {
+    ShowWords();
     if (isScreenSpace_) {
       PlaceOnScreen();
       if (player_ != nullptr) player_->Freeze(true);
@@ -129,7 +166,9 @@ void DialogueBox::ReleaseCharacters() {
 void DialogueBox::OnCollide(CollisionInfo&) {
   if (isScreenSpace_) return;
   touched_ = true;
-  if (!dismissed_) ShowPieces(true);
+  if (dismissed_) return;
+  ShowWords();
+  ShowPieces(true);
 }
 
 void DialogueBox::Update() {
@@ -140,6 +179,7 @@ void DialogueBox::Update() {
     if (touchBox) touched_ = false;
     return;
   }
+  ShowWords();
   if (isScreenSpace_) {
     PlaceOnScreen();
   } else if (collider_) {
@@ -149,7 +189,10 @@ void DialogueBox::Update() {
     displayTimer_ += fixedDeltaTime;
     if (displayTimer_ >= displayTime_) ShowPieces(false);
   }
-  if (AdvancePressed() && !openedThisStep_) {
+  // A screen box holds the body still, so the page keys may close it; a box in the world must
+  // not close on a jump or a shot.
+  const bool advance = AdvancePressed() || (isScreenSpace_ && PageAdvancePressed());
+  if (advance && !openedThisStep_) {
     Trigger();
     if (touchBox) dismissed_ = true;
     if (!openedThisStep_ && nextPage_) nextPage_->Trigger();

@@ -12,9 +12,11 @@ class Player;
 class Renderer;
 
 // A text panel. In world space it shows while something touches it (Shift closes it until the
-// body has left it) or for "Display Time" after a trigger; in screen space it covers a third
-// of the view an eighth below its top (the speakers stay in sight below it), freezes the player while open and
-// closes on Shift or the pad's left trigger, opening its next page when it has one.
+// body has left it) or for "Display Time" after a trigger; in screen space it is sized to its
+// text and centred just under the HUD row (covering neither the HUD nor the speakers below),
+// freezes the player while open and closes on Shift, Space, Enter, a click or the pad's left
+// trigger or A, opening its next page when it has one. The message's "{keys|pad}" groups show
+// the words of the device used last (ui/devicewords.h).
 class DialogueBox : public Component, public TriggerableInterface {
  public:
   static constexpr const char* TypeName = "class DialogueBox";
@@ -35,6 +37,8 @@ class DialogueBox : public Component, public TriggerableInterface {
   bool hasNextPage_ = false;
   std::string nextPageName_;
   TriggerableInterface* nextPage_ = nullptr;
+  float textBaseScale_ = 0.5f;  // the text's own scale at zoom 1
+  int wordsDevice_ = -1;        // the InputDevice whose words show, -1 before any
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -51,8 +55,11 @@ class DialogueBox : public Component, public TriggerableInterface {
   float GetDuration() override { return 0.0f; }
 
   bool IsOpen() const;
-  // Screen space: a third of the view, an eighth below its top.
+  // Screen space: the text with a margin round it, centred on the view, its top just under the
+  // HUD row (and the upper cinematic bar).
   void PlaceOnScreen();
+  // The message's words for the device used last, put in the text when that device changed.
+  void ShowWords();
 
  private:
   void ShowPieces(bool shown);

@@ -68,6 +68,17 @@ TEST(ParticleEmitter, TrailKindPlaysOnAwakeAndHugePoolsAreCapped) {
   std::istringstream bad("x\n");
   kept.Deserialize(bad);
   EXPECT_EQ(kept.emitterType, Circle);
+
+  // A bad line stops the block: the values after it keep theirs, none is read from a later line.
+  ParticleEmitter stopped;
+  std::string block = std::string(kNewEmitterText).substr(std::string("class ParticleEmitter\n").size());
+  block.replace(block.find("0.000000\n"), 9, "fast\n");  // the gravity
+  block.replace(block.find("0.000000\n0.000000\n0.000000\n0.000000\n0.000000\n"), 9, "7.000000\n");
+  std::istringstream partly(block);
+  stopped.Deserialize(partly);
+  EXPECT_FLOAT_EQ(stopped.lifetime, 0.0f);
+  EXPECT_FLOAT_EQ(stopped.angle, 0.0f);
+  EXPECT_EQ(stopped.targetName, "");
 }
 
 TEST(ParticleEmitter, TargetResolvesByNameAtInit) {

@@ -268,13 +268,18 @@ TEST_F(BossTest, MoveStopsOnlyInsideTheFollowDistanceAndRespectsWalls) {
   BossStateMove move(bossObject);
   move.Initialize();
   move.Enter();
-  boss->toPlayer_ = vec2{100.0f, 0.0f};  // exactly the follow distance: walk
+  // The boss walks toward where the body stands (no vine here: the body counts as in the arena).
+  const auto bodyAt = [&](float bossMinusBody) {
+    playerObject->transform.SetPosition({bossObject->transform.globalPosition.x - bossMinusBody, 0.0f});
+    boss->toPlayer_ = vec2{bossMinusBody, 0.0f};
+  };
+  bodyAt(100.0f);  // exactly the follow distance: walk
   move.Update();
   EXPECT_EQ(move.direction_, 1);
-  boss->toPlayer_ = vec2{99.0f, 0.0f};
+  bodyAt(99.0f);
   move.Update();
   EXPECT_EQ(move.direction_, 0);
-  boss->toPlayer_ = vec2{-300.0f, 0.0f};
+  bodyAt(-300.0f);
   boss->tileContacts_ = 4;
   boss->facing_ = -1.0f;
   move.Update();

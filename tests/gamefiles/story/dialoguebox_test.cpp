@@ -3,7 +3,9 @@
 #include <cstring>
 #include <sstream>
 
+#include "components/fontrenderer.h"
 #include "components/renderer.h"
+#include "graphics/fontatlas.h"
 #include "gamefiles/story/dialoguebox.h"
 #include "gamefiles/story/npc.h"
 #include "graphics/camera.h"
@@ -86,20 +88,41 @@ TEST_F(DialogueBoxTest, WorldBoxWithoutColliderClosesAtItsDisplayTime) {
   EXPECT_FALSE(box->IsOpen());
 }
 
-// A third of the view high, an eighth below its top: the speakers stand in the lower part.
-TEST_F(DialogueBoxTest, ScreenBoxCoversAThirdOfTheViewNearItsTop) {
-  DialogueBox* box = AddBox("Screen", "Hi\n1\n0\n0\nNone\n");
+// Sized to its text with a margin round it, centred on the view, its top just under the HUD row;
+// the text keeps its own size at any zoom and starts inside the margin.
+TEST_F(DialogueBoxTest, ScreenBoxFitsItsTextCentredUnderTheHud) {
+  DialogueBox* box = AddBox("Screen", "A first line of many more words\x7f" "and a second\n1\n0\n0\nNone\n");
+  FontRenderer* font = box->transform->FindByName("Text")->owner->AddComponent<FontRenderer>();
+  FontAtlas atlas;  // every printable character 20 pixels wide, lines 56 apart
+  atlas.lineHeight = 56;
+  for (int code = ' '; code <= '~'; ++code) atlas.glyphs[static_cast<int8_t>(code)].advance = 20;
+  font->fontAtlas = &atlas;
+  box->transform->FindByName("Text")->SetScale(0.5f, 0.5f);
   root->Init();
   const float zoom = Camera::zoom;
   const PixelPosition pixel = Camera::pixelPosition;
-  Camera::zoom = 2.0f;
-  Camera::pixelPosition = {100, 50};
-  box->Trigger();
-  box->Update();
-  EXPECT_FLOAT_EQ(box->transform->globalPosition.x, -100.0f);
-  EXPECT_FLOAT_EQ(box->transform->globalPosition.y, -50.0f + 75.0f);  // the view 360 high: 180 - 45 - 60
-  EXPECT_FLOAT_EQ(box->transform->globalScale.x, 640.0f);
-  EXPECT_FLOAT_EQ(box->transform->globalScale.y, 120.0f);
+  for (const float testZoom : {1.0f, 2.0f}) {
+    Camera::zoom = testZoom;
+    Camera::pixelPosition = {100, 50};
+    box->Trigger();
+    box->Update();
+    ASSERT_EQ(font->lineWidths.size(), 2u);
+    const Transform& panel = *box->transform;
+    const Transform& text = box->textObject_->transform;
+    EXPECT_FLOAT_EQ(font->lineWidths[0], 31 * 20.0f);  // the longer line
+    const float textWidth = font->lineWidths[0] * 0.5f / testZoom;
+    const float viewTop = -50.0f + 360.0f / testZoom;
+    EXPECT_FLOAT_EQ(panel.globalPosition.x, -100.0f);
+    EXPECT_NEAR(panel.globalPosition.y + 0.5f * panel.globalScale.y, viewTop - 132.0f / testZoom, 0.01f);
+    EXPECT_NEAR(panel.globalScale.x, textWidth + 88.0f / testZoom, 0.01f);
+    EXPECT_LT(panel.globalScale.x, 0.6f * 1280.0f / testZoom);  // not the width of the view
+    EXPECT_NEAR(panel.globalScale.y, 2.0f * font->fontAtlas->lineHeight * 0.5f / testZoom + 60.0f / testZoom, 0.01f);
+    EXPECT_FLOAT_EQ(text.globalScale.x, 0.5f / testZoom);
+    EXPECT_NEAR(text.globalPosition.x, -100.0f - 0.5f * textWidth, 0.01f);
+    EXPECT_LT(text.globalPosition.y, viewTop - 132.0f / testZoom);
+    EXPECT_GT(text.globalPosition.y, panel.globalPosition.y);  // the first line in the upper half
+    box->Trigger();  // closed for the next zoom
+  }
   Camera::zoom = zoom;
   Camera::pixelPosition = pixel;
 }

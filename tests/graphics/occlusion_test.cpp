@@ -1,0 +1,166 @@
+// What the layer walk hides under the tilemap's opaque tiles is never seen: a frame drawn with
+// the hiding equals one drawn without it, byte for byte, wherever the view crosses ground and sky.
+#include "graphics/occlusion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/environment/tileblock.h"
+#include "components/environment/tilemapdraw.h"
+#include "components/environment/tilemapmanager.h"
+#include "components/environment/tilemaprenderer.h"
+#include "components/renderer.h"
+#include "graphics/camera.h"
+#include "graphics/renderlayer.h"
+#include "graphics/rendermanager.h"
+#include "graphics/texture.h"
+#include "objects/gameobject.h"
+#include "support/renderscene.h"
+
+namespace {
+
+// The shipped forest sheet (8 x 4 sprites, grass edges over transparency, opaque earth) in the
+// shipped cell and sprite sizes, with a hill, a floating ledge and two rows of earth.
+TileBlock ForestGround() {
+  TileBlock block;
+  block.tilesX = 30;
+  block.tilesY = 8;
+  block.colliderSize = {64.0f, 64.0f};
+  block.spriteSize = {68.0f, 68.0f};
+  block.spritesX = 8;
+  block.spritesY = 4;
+  block.passable.assign(32, false);
+  block.spritesheetPath = "Resource Files\\Textures\\World\\tiles_forest.dds";
+  block.offset = {-960.0f, -480.0f};
+  block.indices.assign(size_t(block.tilesX) * size_t(block.tilesY), 0);
+  for (int column = 0; column < block.tilesX; ++column) {
+    block.At(column, 0) = column % 11 == 1 ? 15 : 9;
+    block.At(column, 1) = column >= 12 && column < 16 ? 9 : 2;
+  }
+  for (int column = 12; column < 16; ++column) block.At(column, 2) = 2;
+  block.At(11, 2) = 1;
+  block.At(16, 2) = 3;
+  block.At(20, 5) = 1;
+  block.At(21, 5) = 2;
+  block.At(22, 5) = 3;
+  return block;
+}
+
+class Occlusion_ : public RenderScene {
+ protected:
+  void SetUp() override {
+    RenderScene::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // This context's own buffers (an earlier context's names mean nothing here).
+    TilemapManager::tileVertexArray = 0;
+    TilemapManager::tileVertexBuffer = 0;
+    TilemapManager::tileIndexBuffer = 0;
+    ASSERT_TRUE(TilemapManager::CreateBuffers());
+    TilemapManager::Apply(ForestGround());
+    ASSERT_NE(TilemapManager::spritesheet, nullptr);
+  }
+  void TearDown() override {
+    Occlusion::enabled = true;
+    Camera::zoom = 1.0f;
+    Camera::roll = 0.0f;
+    TilemapManager::FreeBuffers();
+    TilemapManager::Apply(TileBlock{});
+    TilemapManager::shader = nullptr;
+    TilemapManager::spritesheet = nullptr;
+    RenderScene::TearDown();
+  }
+
+  // Backdrops under the tiles (the shipped far one and plain quads), a sprite in the tiles' own
+  // layer before them and one after, and one in front; then the tilemap's object in layer 5.
+  GameObject* Build() {
+    Texture* far =
+        RenderManager::GetTexture("Resource Files\\Textures\\Backgrounds\\forest_far.dds");
+    EXPECT_NE(far, nullptr);
+    AddQuad("far", 0, {0.0f, 0.0f}, {1700.0f, 960.0f}, {1, 1, 1, 1}, far);
+    AddQuad("mid", 2, {-100.0f, -150.0f}, {900.0f, 500.0f}, {0.2f, 0.6f, 0.3f, 0.7f});
+    AddQuad("behind", 5, {150.0f, -300.0f}, {300.0f, 200.0f}, {0.9f, 0.1f, 0.1f, 1.0f});
+    GameObject* tilemap = new GameObject("Tilemap");
+    tilemap->layerID = tilemap->registeredLayerID = 5;
+    tilemap->AddComponent<TilemapRenderer>();
+    objects.push_back(tilemap);
+    AddQuad("after", 5, {-200.0f, -330.0f}, {120.0f, 120.0f}, {0.1f, 0.2f, 0.9f, 1.0f});
+    AddQuad("front", 7, {300.0f, -340.0f}, {80.0f, 160.0f}, {0.9f, 0.9f, 0.2f, 1.0f});
+    return tilemap;
+  }
+
+  void Look(float x, float y, float zoom, float roll) {
+    Camera::Reset();
+    Camera::zoom = zoom;
+    Camera::roll = roll;
+    Camera::SetPosition(-x, -y, 0.0f);
+    Camera::Update();
+    TilemapManager::UpdateVisibleRange();
+  }
+
+  std::vector<uint8_t> Frame(bool hiding) {
+    Occlusion::enabled = hiding;
+    gl.Clear(0.0f, 0.0f, 0.0f);
+    RenderManager::Render();
+    glFinish();
+    std::vector<uint8_t> pixels(size_t(1280) * 720 * 4);
+    glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+
+  // The share of the framebuffer the last frame's hiding covered (depth 0).
+  double HiddenShare() {
+    std::vector<float> depth(size_t(1280) * 720, 1.0f);
+    glReadPixels(0, 0, 1280, 720, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    size_t hidden = 0;
+    for (float value : depth) hidden += value == 0.0f ? 1 : 0;
+    return double(hidden) / double(depth.size());
+  }
+};
+
+size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  size_t count = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+TEST_F(Occlusion_, AFrameWithTheGroundsHidingEqualsOneWithout) {
+  Build();
+  struct View {
+    float x, y, zoom, roll;
+  } views[] = {
+      {-20.0f, -100.0f, 1.0f, 0.0f},      // ground, hill and ledge at one pixel a unit
+      {13.37f, -171.6f, 1.37f, 0.0f},     // fractional position and scale
+      {-300.2f, -60.0f, 0.61f, 0.0f},     // zoomed out: a tile's texel under a pixel
+      {40.0f, -120.0f, 1.0f, 0.05f},      // rolled: the cut follows the tiles
+  };
+  for (const View& view : views) {
+    Look(view.x, view.y, view.zoom, view.roll);
+    Frame(true);  // the sheet's first use records its opaque texels
+    const std::vector<uint8_t> hidden = Frame(true);
+    const double share = HiddenShare();
+    const std::vector<uint8_t> whole = Frame(false);
+    EXPECT_EQ(Differing(hidden, whole), 0u)
+        << "view at " << view.x << ", " << view.y << " zoom " << view.zoom;
+    EXPECT_GT(share, 0.05) << "the earth in view hides the backdrops under it";
+  }
+}
+
+TEST_F(Occlusion_, NothingIsHiddenUnderATilemapTheWalkDoesNotDraw) {
+  GameObject* tilemap = Build();
+  Look(-20.0f, -100.0f, 1.0f, 0.0f);
+  Frame(true);
+  struct Case {
+    const char* what;
+    bool objectActive, rendererEnabled;
+  } cases[] = {{"object inactive", false, true}, {"renderer disabled", true, false}};
+  for (const Case& c : cases) {
+    tilemap->isActive = c.objectActive;
+    tilemap->renderer->enabled = c.rendererEnabled;
+    const std::vector<uint8_t> hidden = Frame(true);
+    EXPECT_EQ(Differing(hidden, Frame(false)), 0u) << c.what;
+  }
+}
