@@ -148,7 +148,8 @@ EOF
 }
 
 # Tamsel: a working folder holding the build's run-time folder (hard links where the file system
-# allows, else a copy: the resource scan follows no symbolic link), with the one scene as its level.
+# allows, else a copy: the resource scan follows no symbolic link), with the one scene as its level;
+# TAMSEL_DATA_DIR points the program at it (it would otherwise read the folder beside itself).
 prepare_tamsel() {
   local dir="$1"
   mkdir -p "$dir/game" "$dir/home/Documents/Tamsel"
@@ -196,7 +197,8 @@ measure() {
   shift
   timeout -s KILL "$((seconds + 3))" env LD_PRELOAD="$work/fpsprobe.so" SDL_AUDIODRIVER=dummy "$@" \
     > /dev/null 2> "$log" || true
-  grep FPSPROBE "$log" | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\) size=\([0-9x]*\)/\1 \2 \3/'
+  # A run that drew too few frames to report gives nothing (its round counts as missing).
+  { grep FPSPROBE "$log" || true; } | tail -n 1 | sed 's/.*fps=\([0-9.]*\) kb=\([0-9]*\) size=\([0-9x]*\)/\1 \2 \3/'
 }
 
 # One run of each program on one scene, appended to the results as
@@ -210,7 +212,7 @@ run_pair() {
     prepare_love "$dir" "$size"
   fi
   local tamsel love
-  tamsel="$(cd "$dir/game" && HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
+  tamsel="$(cd "$dir/game" && TAMSEL_DATA_DIR="$dir/game" HOME="$dir/home" XDG_DOCUMENTS_DIR= XDG_CONFIG_HOME= \
             measure "$dir/tamsel.log" "$build/tamsel")"
   love=""
   [ "$have_love" = 1 ] && love="$(measure "$dir/love.log" love "$dir/love")"

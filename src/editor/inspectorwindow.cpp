@@ -280,7 +280,7 @@ void DeleteComponentCallback() {
   GameObject* owner = pending->owner;
   RecordObjectEdit(owner);  // an edit not recorded yet is its own step
   const std::string before = ObjectStateText(*owner);
-  std::vector<Component*>& list = owner->components;
+  ComponentList& list = owner->components;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if ((*it)->typeName == pending->typeName) {
       Component* doomed = *it;

@@ -7,7 +7,7 @@ namespace {
 uint64_t NextOrdinaryUID() { return objectCount++; }
 uint64_t NextEditorUID() { return kEditorUIDBase + editorObjectCount++; }
 
-void DeleteComponentsLastFirst(std::vector<Component*>& list) {
+void DeleteComponentsLastFirst(ComponentList& list) {
   while (!list.empty()) {
     Component* component = list.back();
     list.pop_back();

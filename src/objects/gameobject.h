@@ -14,6 +14,8 @@ class Renderer;
 class Collider;
 class GameObject;
 
+using ComponentList = std::vector<Component*, PoolAllocator<Component*>>;
+
 // Called with every object being deleted, so that a list outside the tree that names it (the
 // editor's selection) forgets it; none when nothing keeps such a list.
 extern void (*forgetDeletedObject)(GameObject* object);
@@ -28,7 +30,7 @@ constexpr uint64_t kInstanceRootUID = 0x20000000000000ull;
 // transform with the children list) lies in its first cache line.
 class alignas(64) GameObject final {
  public:
-  std::vector<Component*> components;
+  ComponentList components;
   bool isActive = true;
   bool isActiveSelf = true;
   Transform transform;
@@ -36,7 +38,7 @@ class alignas(64) GameObject final {
   Tag tag;
   Renderer* renderer = nullptr;
   Collider* collider = nullptr;
-  std::vector<Component*> editorComponents;
+  ComponentList editorComponents;
   uint64_t uID = 0;
   int32_t layerID = 0;
   int32_t registeredLayerID = 0;

@@ -13,3 +13,19 @@ void* Allocate(std::size_t size, std::size_t alignment);
 void Free(void* block, std::size_t size, std::size_t alignment);
 
 }  // namespace ObjectPool
+
+// A standard container's allocator over the pool: an object's list of components then lies
+// beside the object and its components.
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(std::size_t count) { return static_cast<T*>(ObjectPool::Allocate(count * sizeof(T), alignof(T))); }
+  void deallocate(T* block, std::size_t count) { ObjectPool::Free(block, count * sizeof(T), alignof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
+  }
+};

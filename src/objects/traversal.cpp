@@ -126,7 +126,7 @@ thread_local bool flatWalking = false;
 FlatEntry EntryFor(Transform* transform, uint32_t parent, uint32_t indexInParent, uint32_t nextBefore,
                    const void* slot) {
   GameObject* object = transform->owner;
-  const std::vector<Component*>& components = object->components;
+  const ComponentList& components = object->components;
   return {transform, object, components.data(), components.empty() ? nullptr : components[0], slot,
           parent, indexInParent, nextBefore, static_cast<uint32_t>(transform->children.size()), 0};
 }

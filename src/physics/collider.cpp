@@ -64,7 +64,7 @@ namespace {
 
 void DeliverUpTheTree(GameObject* object, CollisionInfo& info) {
   for (GameObject* current = object; current != nullptr;) {
-    std::vector<Component*>& components = current->components;
+    ComponentList& components = current->components;
     const size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size(); ++i) {
       if (components[i] != nullptr) components[i]->OnCollide(info);
