@@ -5,10 +5,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "content/gamerun.h"
 #include "content/tutorialdriver.h"
 #include "content/scenelookup.h"
@@ -406,4 +408,35 @@ TEST_F(TutorialPlay, TheCreaturesFallToStrikes) {
   };
   EXPECT_EQ(gamerun::Run(), 0);
   for (const Creature& creature : creatures) EXPECT_TRUE(creature.fell) << creature.name << " did not fall";
+}
+
+// Each prompt's words sit inside its box with room at both ends (the frame's border eats some), the
+// longest ones too.
+TEST_F(TutorialPlay, EachPromptFitsItsBoxWithAMargin) {
+  int move = TutorialMoveWalk, shownAt = 0;
+  std::vector<std::string> tight;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    TutorialManager* manager = Manager();
+    if (f < 20 || manager == nullptr || manager->promptText_ == nullptr) return;
+    if (move >= kTutorialMoveCount) return gamerun::PushQuit();
+    if (shownAt == 0) {
+      manager->move_ = move;  // the script rewrites the prompt on its next step
+      shownAt = f;
+      return;
+    }
+    if (f < shownAt + 2) return;
+    const Text* text = manager->promptText_;
+    float widest = 0.0f;
+    for (float width : text->fontRenderer_->lineWidths) widest = std::max(widest, width);
+    const float words = widest * text->owner->transform.globalScale.x;
+    const float box = manager->promptPanel_->transform.globalScale.x;
+    if (text->value_ != TutorialMovePrompt(static_cast<TutorialMove>(move)) || words + 80.0f > box)
+      tight.push_back(TutorialMovePrompt(static_cast<TutorialMove>(move)));
+    ++move;
+    shownAt = 0;
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(move, kTutorialMoveCount);
+  EXPECT_TRUE(tight.empty()) << tight.front();
 }
