@@ -1,5 +1,7 @@
 #include "managers/tutorialmanager.h"
 
+#include <algorithm>
+
 #include "gamefiles/story/dialoguebox.h"
 #include "gamefiles/characters/friendai.h"
 #include "gamefiles/characters/mask.h"
@@ -16,6 +18,7 @@
 #include "objects/serialization.h"
 #include "system/errorlog.h"
 #include "system/programstate.h"
+#include "components/fontrenderer.h"
 #include "ui/cinematicbarshandler.h"
 #include "ui/levelfadetransitor.h"
 #include "ui/text.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr const char* kSource = "managers\\tutorialmanager";
 constexpr const char* kPromptName = "Tutorial Prompt";
+constexpr float kPromptMargin = 50.0f;  // each side, between the words and the box's ends
 
 template <class T>
 void FindAll(const std::vector<std::string>& names, std::vector<T*>& found, const char* noObject,
@@ -94,6 +98,7 @@ void TutorialManager::OnInit() {
   promptPanel_ = GameObject::Find(kPromptName);
   Transform* textNode = promptPanel_ ? promptPanel_->transform.FindByName("Text") : nullptr;
   promptText_ = textNode ? textNode->owner->GetComponent<Text>() : nullptr;
+  if (promptPanel_ != nullptr) promptLeastWidth_ = promptPanel_->transform.globalScale.x;
   if (promptText_ == nullptr)
     LogDebugConsole("TutorialManager found no \"Tutorial Prompt\" object with a Text child; the moves are not shown");
   StartMove(TutorialMoveWalk);
@@ -137,6 +142,20 @@ void TutorialManager::ShowPromptText() {
   if (text == promptText_->value_) return;
   promptText_->value_ = text;
   promptText_->Apply();
+  FitPromptBox();
+}
+
+// The box grows to the words' width with a margin; never below its width in the scene.
+void TutorialManager::FitPromptBox() {
+  FontRenderer* font = promptText_->fontRenderer_;
+  if (promptPanel_ == nullptr || font == nullptr) return;
+  float widest = 0.0f;
+  for (float width : font->lineWidths) widest = std::max(widest, width);
+  const float wanted = widest * promptText_->owner->transform.globalScale.x + 2.0f * kPromptMargin;
+  const float width = std::max(promptLeastWidth_, wanted);
+  if (width == promptPanel_->transform.globalScale.x) return;
+  promptPanel_->transform.SetScale(width, promptPanel_->transform.globalScale.y);
+  promptText_->Apply();  // the panel's scale reaches its child: the words keep their own size
 }
 
 // One move at a time; the prompt waits while the dialogue still holds the player.
@@ -149,7 +168,10 @@ void TutorialManager::Practise() {
   ShowPrompt(true);
   promptTimer_ += fixedDeltaTime;
   if (promptTimer_ < TutorialMoveLeastShowTime(static_cast<TutorialMove>(move_))) {
+    // A pointer moved while the prompt is read still counts once the time is up.
+    const IntPoint pointerStart = watch_.pointerStart;
     watch_ = WatchForMove(*player_, TheMask());
+    watch_.pointerStart = pointerStart;
     return;
   }
   if (!TutorialMoveMade(static_cast<TutorialMove>(move_), *player_, TheMask(), watch_)) return;

@@ -58,6 +58,7 @@ class TutorialManager : public Component {
   // The prompt: the scene's "Tutorial Prompt" panel and the Text of its child.
   GameObject* promptPanel_ = nullptr;
   Text* promptText_ = nullptr;
+  float promptLeastWidth_ = 0.0f;  // the box's width in the scene; widened for a longer prompt
   bool promptWanted_ = false;  // shown by the script; a pause hides it for a while
   int32_t move_ = TutorialMoveWalk;
   float promptTimer_ = 0.0f;  // how long the current move's prompt has shown
@@ -78,6 +79,7 @@ class TutorialManager : public Component {
   Mask* TheMask() const;
   void StartMove(int32_t move);
   void ShowPromptText();
+  void FitPromptBox();
   void ShowPrompt(bool shown);
   void Practise();
   // False (with a debug-console message) when the script's lists are too short for it.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kJumpRise = 30.0f;        // above the height the prompt found the body at
 constexpr float kMaskFlightReach = 160.0f;  // away from the body: clearly off the head
+constexpr int kPointerMove = 24;  // pixels: a hand on the mouse, not a jitter
 
 std::string KeyOf(GameAction action) {
   const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(options.keys[action]));
@@ -98,6 +99,7 @@ TutorialMoveWatch WatchForMove(const Player& player, const Mask* mask) {
   TutorialMoveWatch watch;
   watch.bodyStart = player.transform->globalPosition;
   watch.bodyForm = player.currentForm_;
+  watch.pointerStart = cursorPosition;
   watch.formKeyUses = player.formKeyUses_;
   watch.lastAttackTimer = player.attackTimer_;
   if (mask != nullptr) {
@@ -125,7 +127,10 @@ bool TutorialMoveMade(TutorialMove move, const Player& player, const Mask* mask,
       if (mask->merged_ || mask->tutorialHeld_) return false;
       const vec2 at = mask->transform->globalPosition;
       const float dx = at.x - body.x, dy = at.y - body.y;
-      return dx * dx + dy * dy > kMaskFlightReach * kMaskFlightReach;
+      const int px = cursorPosition.x - watch.pointerStart.x, py = cursorPosition.y - watch.pointerStart.y;
+      // The pad's stick aims without the pointer.
+      const bool aimed = LastInputDevice() == InputDevice::Pad || px * px + py * py > kPointerMove * kPointerMove;
+      return aimed && dx * dx + dy * dy > kMaskFlightReach * kMaskFlightReach;
     }
     case TutorialMoveFire:
       if (mask == nullptr) return true;

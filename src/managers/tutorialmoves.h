@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "system/input.h"
 #include "system/inputdevice.h"
 #include "system/mathutils.h"
 
@@ -28,6 +29,7 @@ enum TutorialMove : int32_t {
 // restarts its cooldown).
 struct TutorialMoveWatch {
   vec2 bodyStart{0.0f, 0.0f};
+  IntPoint pointerStart;  // the mask flies to the pointer: one left away from the body is no flight
   int maskMode = 0;
   int bodyForm = 0;
   int formKeyUses = 0;  // the body's count of form-key presses it acted on

@@ -5,10 +5,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "content/gamerun.h"
 #include "content/tutorialdriver.h"
 #include "content/scenelookup.h"
@@ -406,4 +408,77 @@ TEST_F(TutorialPlay, TheCreaturesFallToStrikes) {
   };
   EXPECT_EQ(gamerun::Run(), 0);
   for (const Creature& creature : creatures) EXPECT_TRUE(creature.fell) << creature.name << " did not fall";
+}
+
+// A learner gets seconds to find the strike: a creature struck once and then left to hit a body that
+// stands still beside it takes under half the body's health in four seconds.
+TEST_F(TutorialPlay, ACreatureLeavesALearnerSecondsToStrikeBack) {
+  const char* const creatures[][2] = {{"Tutorial Walker", "Enemy 1 Controller"}};
+  for (const auto& creature : creatures) {
+    gamerun::Cleanup();
+    gamerun::Reset();
+    gamerun::msPerFrame = 67;
+    gamerun::LoadSceneAt(kTutorial);
+    int wokeAt = 0;
+    float poolAtStart = 0.0f, poolAtEnd = 0.0f;
+    bool hit = false;
+    gamerun::everyFrame = [&] {
+      const int f = gamerun::frame;
+      BasicEnemy* enemy = Part<BasicEnemy>(creature[0]);
+      Player* body = Part<Player>("Player");
+      if (f < 20 || enemy == nullptr || body == nullptr) return;
+      if (wokeAt == 0) {
+        PutPlayer(enemy->transform->globalPosition + vec2{-700.0f, -10.0f});
+        Part<TutorialEnemyController>(creature[1])->Activate();
+        wokeAt = f;
+        return;
+      }
+      if (f < wokeAt + 30) return;  // it walks to its place
+      if (f == wokeAt + 30) {
+        PutPlayer(enemy->transform->globalPosition + vec2{-80.0f, -10.0f});  // within its reach, facing it
+        poolAtStart = body->HitPointsOfPool();
+        // One strike wakes its anger; then the body stands still.
+        gamerun::script[f + 2] = [] { gamerun::PushKey(SDLK_LSHIFT, true); };
+        gamerun::script[f + 4] = [] { gamerun::PushKey(SDLK_LSHIFT, false); };
+        return;
+      }
+      poolAtEnd = body->HitPointsOfPool();
+      hit = hit || poolAtEnd < poolAtStart;
+      if (f >= wokeAt + 30 + 60 || body->dead_) gamerun::PushQuit();  // four seconds at fifteen frames a second
+    };
+    EXPECT_EQ(gamerun::Run(), 0);
+    EXPECT_TRUE(hit) << creature[0] << " never reached the body";
+    EXPECT_GT(poolAtEnd, 0.5f * poolAtStart) << creature[0];
+  }
+}
+
+// Each prompt's words sit inside its box with room at both ends (the frame's border eats some), the
+// longest ones too.
+TEST_F(TutorialPlay, EachPromptFitsItsBoxWithAMargin) {
+  int move = TutorialMoveWalk, shownAt = 0;
+  std::vector<std::string> tight;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    TutorialManager* manager = Manager();
+    if (f < 20 || manager == nullptr || manager->promptText_ == nullptr) return;
+    if (move >= kTutorialMoveCount) return gamerun::PushQuit();
+    if (shownAt == 0) {
+      manager->move_ = move;  // the script rewrites the prompt on its next step
+      shownAt = f;
+      return;
+    }
+    if (f < shownAt + 2) return;
+    const Text* text = manager->promptText_;
+    float widest = 0.0f;
+    for (float width : text->fontRenderer_->lineWidths) widest = std::max(widest, width);
+    const float words = widest * text->owner->transform.globalScale.x;
+    const float box = manager->promptPanel_->transform.globalScale.x;
+    if (text->value_ != TutorialMovePrompt(static_cast<TutorialMove>(move)) || words + 80.0f > box)
+      tight.push_back(TutorialMovePrompt(static_cast<TutorialMove>(move)));
+    ++move;
+    shownAt = 0;
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(move, kTutorialMoveCount);
+  EXPECT_TRUE(tight.empty()) << tight.front();
 }
