@@ -55,6 +55,24 @@ void FreeBuffers() {
   tileIndexBuffer = tileVertexBuffer = tileVertexArray = 0;
 }
 
+namespace {
+
+TileOpacityCache opacity;
+
+void AppendQuad(const vec2 corners[4], const vec2 uvs[4], std::vector<float>& vertices,
+                std::vector<uint32_t>& indices) {
+  const uint32_t n = static_cast<uint32_t>(vertices.size() / 4);
+  for (int corner = 0; corner < 4; ++corner) {
+    vertices.push_back(corners[corner].x);
+    vertices.push_back(corners[corner].y);
+    vertices.push_back(uvs[corner].x);
+    vertices.push_back(uvs[corner].y);
+  }
+  for (uint32_t index : {n, n + 1, n + 2, n, n + 2, n + 3}) indices.push_back(index);
+}
+
+}  // namespace
+
 bool BuildTileBatch(TileBatchCursor& cursor, std::vector<float>& vertices,
                     std::vector<uint32_t>& indices) {
   vertices.clear();
@@ -74,37 +92,12 @@ bool BuildTileBatch(TileBatchCursor& cursor, std::vector<float>& vertices,
       const Tile& tile = row[cursor.column];
       if (tile.spriteIndex == 0) continue;
       if (tiles == kTilesPerBatch) return true;
-      const uint32_t n = static_cast<uint32_t>(vertices.size() / 4);
-      for (int corner = 0; corner < 4; ++corner) {
-        vertices.push_back(tile.corners[corner].x);
-        vertices.push_back(tile.corners[corner].y);
-        vertices.push_back(tile.cornerUVs[corner].x);
-        vertices.push_back(tile.cornerUVs[corner].y);
-      }
-      for (uint32_t index : {n, n + 1, n + 2, n, n + 2, n + 3}) indices.push_back(index);
+      AppendQuad(tile.corners, tile.cornerUVs, vertices, indices);
       ++tiles;
     }
   }
   return tiles > 0;
 }
-
-namespace {
-
-TileOpacityCache opacity;
-
-void AppendQuad(const vec2 corners[4], const vec2 uvs[4], std::vector<float>& vertices,
-                std::vector<uint32_t>& indices) {
-  const uint32_t n = static_cast<uint32_t>(vertices.size() / 4);
-  for (int corner = 0; corner < 4; ++corner) {
-    vertices.push_back(corners[corner].x);
-    vertices.push_back(corners[corner].y);
-    vertices.push_back(uvs[corner].x);
-    vertices.push_back(uvs[corner].y);
-  }
-  for (uint32_t index : {n, n + 1, n + 2, n, n + 2, n + 3}) indices.push_back(index);
-}
-
-}  // namespace
 
 bool BuildOpaqueBatch(TileBatchCursor& cursor, float margin, std::vector<float>& vertices,
                       std::vector<uint32_t>& indices) {
