@@ -49,12 +49,7 @@ constexpr int kArena = 13;
 Boss* TheBoss() { return Part<Boss>("Boss"); }
 Player* TheBody() { return Part<Player>("Player"); }
 
-void Place(const std::string& name, vec2 to) {
-  GameObject* object = Object(name);
-  if (!object) return;
-  object->transform.SetPosition(to);
-  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
-}
+using scenelookup::Place;
 
 // Aims at the boss and clicks every sixth frame: the mask fires at it.
 void FireAtTheBoss() {

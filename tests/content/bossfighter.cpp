@@ -24,12 +24,7 @@ using scenelookup::Where;
 Boss* TheBoss() { return Part<Boss>("Boss"); }
 Player* TheBody() { return Part<Player>("Player"); }
 
-void Place(const std::string& name, vec2 to) {
-  GameObject* object = Object(name);
-  if (!object) return;
-  object->transform.SetPosition(to);
-  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
-}
+using scenelookup::Place;
 
 void PointAt(vec2 at) {
   const SDL_Point p = scenelookup::ScreenOf(at);

@@ -30,12 +30,7 @@ using scenelookup::Where;
 constexpr int kThornGate = 11;
 constexpr int kHollow = 10;
 
-void Place(const std::string& name, vec2 to) {
-  GameObject* object = Object(name);
-  if (!object) return;
-  object->transform.SetPosition(to);
-  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
-}
+using scenelookup::Place;
 
 // A key tapped as a hand does: down, then up two frames later.
 std::function<void()> Tap(SDL_Keycode key) {

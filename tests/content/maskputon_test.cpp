@@ -21,12 +21,7 @@ using scenelookup::Where;
 
 constexpr int kRootway = 7;
 
-void Place(const std::string& name, vec2 to) {
-  GameObject* object = Object(name);
-  if (!object) return;
-  object->transform.SetPosition(to);
-  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
-}
+using scenelookup::Place;
 
 float Distance(vec2 a, vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

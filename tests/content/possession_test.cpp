@@ -43,12 +43,7 @@ vec2 HeadOf(const std::string& body) {
 }
 
 // Puts an object at a point, at rest.
-void Place(const std::string& name, vec2 to) {
-  GameObject* object = Object(name);
-  if (!object) return;
-  object->transform.SetPosition(to);
-  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
-}
+using scenelookup::Place;
 
 // A scripted run: each step acts once, then waits until its condition holds (or its time is up,
 // which fails it); the program quits after the last step.

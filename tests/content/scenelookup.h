@@ -1,4 +1,5 @@
 #pragma once
+#include "physics/rigidbody2d.h"
 // Finding the pieces of the running scene by name, for the content tests.
 #include <SDL.h>
 
@@ -25,6 +26,14 @@ inline vec2 Where(const std::string& name) {
 }
 
 // The screen pixel of a world point with the camera where it is now.
+// Puts a named object at a world point, at rest.
+inline void Place(const std::string& name, vec2 to) {
+  GameObject* object = Object(name);
+  if (!object) return;
+  object->transform.SetPosition(to);
+  if (auto* body = object->GetComponent<RigidBody2D>()) body->velocity = {0.0f, 0.0f};
+}
+
 inline SDL_Point ScreenOf(vec2 world) { return gamerun::ScreenOfWorldNow(world.x, world.y); }
 
 }  // namespace scenelookup
