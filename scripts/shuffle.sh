@@ -27,7 +27,7 @@ run_seed() {
   local start end
   start=$(date +%s)
   (cd "$build" && HOME="$place/home" TMPDIR="$place/tmp" \
-    xvfb-run -a -n $((400 + slot * 10)) -f "$place/Xauthority" -s "-screen 0 1920x1080x24" \
+    xvfb-run -a -n $((400 + slot * 10)) -f "$place/Xauthority" -s "-screen 0 1920x1080x24 -noreset" \
     timeout --kill-after=30 "${SHUFFLE_TIMEOUT:-1500}" \
     tests/tamsel_tests --gtest_shuffle --gtest_random_seed="$seed" > "$out/seed-$seed.log" 2>&1)
   local code=$?

@@ -15,7 +15,9 @@ stage() { echo; echo "=== $1 ($(date -u +%H:%M:%S))"; }
 
 stage "tests (about a minute)"
 (cd "$root/build" &&
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+  # -noreset: each test is its own process, and when all have left at once Xvfb resets; a test
+  # connecting during that reset died of SIGPIPE.
+  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
 if [ "${SKIP_SHUFFLE:-0}" != 1 ]; then
   stage "tests shuffled as one process: 22 seeds, several at a time (several minutes)"
