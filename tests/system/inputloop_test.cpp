@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/story/cutscenemanager.h"
+#include "gamefiles/story/cutscenepage.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
 #include "platform/keyboard.h"
@@ -27,6 +29,7 @@ using gamerun::script;
 
 constexpr int kTitleMenu = 1;
 constexpr int kIntro = 3;
+constexpr int kForestGate = 5;
 constexpr int kForest = 6;
 constexpr int kMoves = 3000;
 
@@ -338,29 +341,61 @@ TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
     return manager ? manager->currentPage_ : 0;
   };
   script[30] = [&] { pages[0] = page(); };
-  // Each key first shows the whole text, then ends the page.
+  // Each key first shows the whole text, then, once it has been read a second, ends the page.
   KeyTap(32, SDLK_SPACE);
-  KeyTap(36, SDLK_SPACE);
-  script[70] = [&] { pages[1] = page(); };
-  KeyTap(72, SDLK_RETURN);
-  KeyTap(76, SDLK_RETURN);
-  script[110] = [&] { pages[2] = page(); };
+  KeyTap(100, SDLK_SPACE);
+  script[140] = [&] { pages[1] = page(); };
+  KeyTap(142, SDLK_RETURN);
+  KeyTap(210, SDLK_RETURN);
+  script[250] = [&] { pages[2] = page(); };
   const SDL_Point centre = gamerun::ScreenOfWorld(0.0f, 0.0f);
-  for (int at : {112, 116}) {
+  for (int at : {252, 320}) {
     script[at] = [centre] { gamerun::PushMouse(centre.x, centre.y, true, false); };
     script[at + 2] = [centre] { gamerun::PushMouse(centre.x, centre.y, false, true); };
   }
   int sceneAfterClick = kIntro;
-  script[150] = [&] {
+  script[360] = [&] {
     pages[3] = page();
     sceneAfterClick = nextState == Restart ? pendingSceneIndex : currentSceneIndex;
   };
-  EndAt(152);
+  EndAt(362);
   gamerun::Run();
   EXPECT_EQ(pages[1], pages[0] + 1);
   EXPECT_EQ(pages[2], pages[1] + 1);
   // The click ends the last page: the next page, or the next scene after the last one.
   EXPECT_TRUE(pages[3] == pages[2] + 1 || sceneAfterClick == kIntro + 1) << pages[3] << " " << sceneAfterClick;
+}
+
+// A player still striking and jumping as the tutorial fades into the gate's cutscene (Shift and
+// Space struck a few times a second, D held): every page shows its whole text for a second
+// before it turns.
+TEST_F(InputLoop, CutscenePagesStayReadableWhileKeysAreStillStruck) {
+  gamerun::LoadSceneAt(kForestGate);
+  std::vector<int> completeAt, endedAt;
+  script[6] = [] { gamerun::PushKey(SDLK_d, true); };
+  for (int at = 10; at < 400; at += 8) KeyTap(at, at % 16 == 10 ? SDLK_LSHIFT : SDLK_SPACE);
+  gamerun::everyFrame = [&] {
+    CutsceneManager* manager = scenelookup::Part<CutsceneManager>("Cutscene");
+    if (manager == nullptr || currentSceneIndex != kForestGate) return;
+    const size_t index = manager->currentPage_;
+    if (completeAt.size() < manager->pages_.size()) {
+      completeAt.resize(manager->pages_.size(), -1);
+      endedAt.resize(manager->pages_.size(), -1);
+    }
+    for (size_t i = 0; i < index && i < endedAt.size(); ++i)
+      if (endedAt[i] < 0) endedAt[i] = gamerun::frame;
+    const CutscenePage* page = index < manager->pages_.size() ? manager->pages_[index] : nullptr;
+    if (page != nullptr && page->running_ && page->TextComplete() && completeAt[index] < 0)
+      completeAt[index] = gamerun::frame;
+  };
+  EndAt(420);
+  gamerun::Run();
+  ASSERT_FALSE(completeAt.empty());
+  for (size_t i = 0; i < completeAt.size(); ++i) {
+    if (endedAt[i] < 0) continue;  // still showing at the end
+    EXPECT_GE(endedAt[i] - completeAt[i], 60) << "page " << i << " turned after " << endedAt[i] - completeAt[i]
+                                              << " steps of its whole text";
+  }
 }
 
 }  // namespace
