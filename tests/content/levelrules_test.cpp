@@ -17,6 +17,7 @@
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/flowerturretbullet.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/checkpoint.h"
@@ -368,6 +369,106 @@ TEST_F(LevelRules, TheSeedTurretStopsTheMasksShotsAtItsFlower) {
        });
   EXPECT_GT(furthest, flower.x - 200.0f) << "no shot flew";
   EXPECT_LT(furthest, flower.x) << "a shot flew through the flower";
+}
+
+// The Mire's valve starts the fog when something arrives on it (a shot, the body, the mask): a mask
+// left resting on it starts the fog once, and the fog rests after its time as the hint says (it
+// came on again the step after it ended, for as long as the mask sat there).
+TEST_F(LevelRules, TheMireFogRestsWhileTheMaskStaysOnTheValve) {
+  bool pointing = false, fogStarted = false, fogRested = false, fogBackWhileResting = false;
+  int maskOnValveFrames = 0, watched = 0;
+  Play(kMire, {
+      {"the body at the first checkpoint, the pointer resting on the valve", [&] {
+         PutBody(Where("Checkpoint 1") + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where("Checkpoint 1"));
+         pointing = true;
+       }, 90, [&] { return fogStarted; }, true},
+      // The fog runs four seconds; this is well over twice that.
+      {"the mask stays on the valve", nullptr, 412, [&] {
+         return fogRested && maskOnValveFrames > watched * 3 / 4;
+       }},
+  }, [&] {
+    if (!pointing) return;
+    const vec2 valve = Where("Mire Vent 1");
+    if (gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(valve);
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+    GameObject* fog = Object("Mire Fog 1");
+    const bool fogOn = fog && fog->isActive;
+    fogStarted |= fogOn;
+    if (!fogStarted) return;
+    ++watched;
+    const vec2 mask = Where("Mask");
+    if (std::fabs(mask.x - valve.x) < 40.0f && std::fabs(mask.y - valve.y) < 56.0f) ++maskOnValveFrames;
+    if (!fogOn) fogRested = true;
+    if (fogOn && fogRested) fogBackWhileResting = true;
+  });
+  EXPECT_TRUE(fogRested) << "the fog stayed on while the mask rested on the valve";
+  EXPECT_FALSE(fogBackWhileResting) << "the resting mask started the fog again";
+}
+
+// The seed turrets aim at the body: a mask left resting by a turret, the body out of its reach,
+// draws no fire, so the shared health does not drain away out of view (the body fell that way).
+struct TurretCase {
+  const char* name;
+  int sceneIndex;
+  const char* turret;
+  const char* bodyAt;  // a checkpoint out of the turret's reach
+};
+
+class TurretAim : public LevelRules, public testing::WithParamInterface<TurretCase> {};
+
+TEST_P(TurretAim, ATurretLeavesAMaskRestingByItAlone) {
+  const TurretCase c = GetParam();
+  vec2 turret{0.0f, 0.0f};
+  float poolAtStart = 0.0f, poolAtEnd = 0.0f;
+  int seedsSeen = 0;
+  Play(c.sceneIndex, {
+      {"the body at a checkpoint, the mask in the turret's reach for eight seconds", [&] {
+         PutBody(Where(c.bodyAt) + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where(c.bodyAt));
+         turret = Where(c.turret);
+         poolAtStart = Part<Player>("Player")->HitPointsOfPool();
+       }, 240, [&] {
+         poolAtEnd = Part<Player>("Player")->HitPointsOfPool();
+         return true;
+       }},
+  }, [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (turret.x == 0.0f || mask == nullptr || mask->merged_) return;
+    mask->transform->SetPosition(turret + vec2{-200.0f, 60.0f});
+    for (GameObject* shot : objectsByTag[Tag("Bullet")]) {
+      if (shot->isActive && shot->GetComponent<FlowerTurretBullet>() != nullptr) ++seedsSeen;
+    }
+  });
+  EXPECT_EQ(seedsSeen, 0) << "the turret fired at the resting mask";
+  EXPECT_EQ(poolAtEnd, poolAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TurretAim,
+                         testing::Values(TurretCase{"Bloom", kBloom, "Turret 1", "Checkpoint 2"},
+                                         TurretCase{"ThornGate", kThornGate, "Turret 1", "Checkpoint 2"}),
+                         [](const testing::TestParamInfo<TurretCase>& info) { return std::string(info.param.name); });
+
+// What a player may do with a turret is said before the first one: the Bloom's gardener, on the
+// way up to it, says shots cannot hurt it (nothing did, and the puffs read as misses).
+TEST_F(LevelRules, TheBloomSaysTurretsCannotBeHurtBeforeTheFirstOne) {
+  auto openBox = [] {
+    auto* box = Part<DialogueBox>("Gardener Dialogue");
+    return box != nullptr && box->IsOpen() ? box : nullptr;
+  };
+  Play(kBloom, {
+      {"the body on the cliff, short of the first turret's reach", [] {
+         PutBody(Where("Checkpoint 2") + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where("Checkpoint 2"));
+       }, 40, [&] { return openBox() != nullptr; }, true},
+      {"the gardener says shots cannot hurt the turret", nullptr, 1, [&] {
+         const std::string words = openBox() ? openBox()->message_ : "";
+         return words.find("can't hurt") != std::string::npos && words.find("turret") != std::string::npos &&
+                Where("Player").x < Where("Turret 1").x - 350.0f;
+       }},
+  });
 }
 
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after
