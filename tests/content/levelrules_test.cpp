@@ -471,6 +471,49 @@ TEST_F(LevelRules, TheBloomSaysTurretsCannotBeHurtBeforeTheFirstOne) {
   });
 }
 
+// ThornGate's shelf flower is a step up to the gate shelf however it was raised: one shot from
+// afar lifts it to where a jump from the ground reaches it and a second jump reaches the shelf.
+// It rose past a jump's reach, so a flower raised empty took two more shots to ride up.
+TEST_F(LevelRules, OneShotOfThornGatesShelfSwitchMakesTheWayUp) {
+  bool pointing = false;
+  Play(kThornGate, {
+      {"the body on the ground west of the flower, the pointer on the shelf switch", [&] {
+         scenelookup::Place("Diver 1", Where("Checkpoint 1"));  // out of the way
+         PutBody(Where("Shelf Flower") + vec2{-500.0f, 30.0f});
+         FreeMaskBeside(Where("Shelf Flower") + vec2{-500.0f, 30.0f});
+         pointing = true;
+       }, 60, nullptr},
+      {"one click raises the flower, empty", [&] {
+         const SDL_Point at = scenelookup::ScreenOf(Where("Shelf Seed Switch"));
+         gamerun::PushMouse(at.x, at.y, true, false);
+         gamerun::script[gamerun::frame + 2] = [at, &pointing] {
+           gamerun::PushMouse(at.x, at.y, false, true);
+           pointing = false;
+         };
+       }, 150, [] {
+         auto* flower = Part<TriggeredMovingPlatform>("Shelf Flower");
+         return flower && !flower->atStart_ && !flower->moving_;
+       }, true},
+      {"a running jump from the ground lands on it", [] {
+         PutBody(vec2{Where("Shelf Flower").x - 170.0f, Where("Player").y});
+         Hold(SDLK_d, 30)();
+         Hold(SDLK_SPACE, 8)();
+       }, 60, [] {
+         const vec2 body = Where("Player"), flower = Where("Shelf Flower");
+         return std::fabs(body.x - flower.x) < 110.0f && body.y > flower.y + 20.0f && body.y < flower.y + 120.0f;
+       }},
+      {"a second jump reaches the shelf", [] {
+         Hold(SDLK_d, 40)();
+         Hold(SDLK_SPACE, 8)();
+       }, 60, [] { return Where("Player").x > Where("Shelf Flower").x + 120.0f && Where("Player").y > 40.0f; }},
+  }, [&] {
+    if (pointing && gamerun::frame % 3 == 0) {
+      const SDL_Point at = scenelookup::ScreenOf(Where("Shelf Seed Switch"));
+      gamerun::PushMouse(at.x, at.y, false, false);
+    }
+  });
+}
+
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after
 // the level opens no walking enemy comes within reach of the idle body and nothing hurts it (in
 // the Mire a walker once reached the start in three seconds and halved the health).
