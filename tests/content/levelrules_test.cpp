@@ -514,6 +514,34 @@ TEST_F(LevelRules, OneShotOfThornGatesShelfSwitchMakesTheWayUp) {
   });
 }
 
+// A body back at Rootway's second checkpoint after the walker felled it has a moment: walking on
+// for a second it is not struck in the next three. The walker, sent back to its post, still saw
+// the body where it had died in the respawn's collision pass and chased it to the checkpoint; and
+// its post and patrol began a short walk from the checkpoint.
+TEST_F(LevelRules, ARespawnAtRootwaysSecondCheckpointIsSafeForAFewSeconds) {
+  const auto player = [] { return Part<Player>("Player"); };
+  float damageAtRespawn = 0.0f;
+  Play(kRootway, {
+      {"the body takes the second checkpoint", [] {
+         PutBody(Where("Checkpoint 2") + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where("Checkpoint 2"));
+       }, 20, [] { return Checkpoint::playerRespawnPos.x == Where("Checkpoint 2").x; }},
+      {"the walker sees the body and chases it", [] {
+         PutBody(Where("Walker 1") + vec2{-200.0f, 0.0f});
+         FreeMaskBeside(Where("Walker 1") + vec2{-200.0f, 0.0f});
+       }, 30, nullptr},
+      {"the body falls", [&] { player()->TakeDirectDamage(player()->HitPointsOfPool()); }, 400, [&] {
+         return !player()->dead_ && !player()->respawning_ &&
+                std::fabs(Where("Player").x - Where("Checkpoint 2").x) < 80.0f;
+       }, true},
+      {"walking on for a second", [&] {
+         damageAtRespawn = player()->damageTaken_;
+         Hold(SDLK_d, 30)();
+       }, 30, nullptr},
+      {"not struck in the next three", nullptr, 90, [&] { return player()->damageTaken_ == damageAtRespawn; }},
+  });
+}
+
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after
 // the level opens no walking enemy comes within reach of the idle body and nothing hurts it (in
 // the Mire a walker once reached the start in three seconds and halved the health).
