@@ -463,7 +463,8 @@ TEST_F(LevelRules, TheBloomSaysTurretsCannotBeHurtBeforeTheFirstOne) {
          PutBody(Where("Checkpoint 2") + vec2{0.0f, 20.0f});
          FreeMaskBeside(Where("Checkpoint 2"));
        }, 40, [&] { return openBox() != nullptr; }, true},
-      {"the gardener says shots cannot hurt the turret", nullptr, 1, [&] {
+      {"the gardener says shots cannot hurt the turret", nullptr, 40, [&] {
+         gamerun::SaveShot("bloom_gardener_on_turrets");
          const std::string words = openBox() ? openBox()->message_ : "";
          return words.find("can't hurt") != std::string::npos && words.find("turret") != std::string::npos &&
                 Where("Player").x < Where("Turret 1").x - 350.0f;
@@ -499,13 +500,17 @@ TEST_F(LevelRules, OneShotOfThornGatesShelfSwitchMakesTheWayUp) {
          Hold(SDLK_d, 30)();
          Hold(SDLK_SPACE, 8)();
        }, 60, [] {
+         gamerun::SaveShot("thorngate_on_the_raised_flower");
          const vec2 body = Where("Player"), flower = Where("Shelf Flower");
          return std::fabs(body.x - flower.x) < 110.0f && body.y > flower.y + 20.0f && body.y < flower.y + 120.0f;
        }},
       {"a second jump reaches the shelf", [] {
          Hold(SDLK_d, 40)();
          Hold(SDLK_SPACE, 8)();
-       }, 60, [] { return Where("Player").x > Where("Shelf Flower").x + 120.0f && Where("Player").y > 40.0f; }},
+       }, 60, [] {
+         gamerun::SaveShot("thorngate_on_the_shelf");
+         return Where("Player").x > Where("Shelf Flower").x + 120.0f && Where("Player").y > 40.0f;
+       }},
   }, [&] {
     if (pointing && gamerun::frame % 3 == 0) {
       const SDL_Point at = scenelookup::ScreenOf(Where("Shelf Seed Switch"));
