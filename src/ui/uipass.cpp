@@ -1,6 +1,7 @@
 #include "ui/uipass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "graphics/camera.h"
@@ -58,10 +59,14 @@ void NormalizeAllBut(const InteractableUI* kept) {
   }
 }
 
+std::array<GameObject*, 7> ModalPages() {
+  return {areYouSurePage_, controlControllerPage_, controlFacePage_, controlBodyPage_, creditsPage_, winScreenPage_,
+          pausePage_};
+}
+
 // The page on top of the others while it is open; only its own elements take input.
 GameObject* OpenModalPage() {
-  for (GameObject* page : {areYouSurePage_, controlControllerPage_, controlFacePage_, controlBodyPage_, creditsPage_,
-                           winScreenPage_, pausePage_}) {
+  for (GameObject* page : ModalPages()) {
     if (page && page->isActive) return page;
   }
   return nullptr;
@@ -71,6 +76,13 @@ bool InScope(const InteractableUI* element, const GameObject* page) {
   if (!page) return true;
   for (const Transform* t = element->transform; t; t = t->parent) {
     if (t == &page->transform) return true;
+  }
+  return false;
+}
+
+bool OnAPage(const InteractableUI* element) {
+  for (GameObject* page : ModalPages()) {
+    if (page && InScope(element, page)) return true;
   }
   return false;
 }
@@ -101,10 +113,11 @@ InteractableUI* NearestToward(const InteractableUI* from, int direction, const G
 }
 
 // The element a menu starts on: the last one marked default (shown or not, as the pad always
-// had it), else the top-left one of the open page or menu.
+// had it; a closed page's default is its page's alone), else the top-left one of the open page
+// or menu.
 InteractableUI* DefaultChoice(const GameObject* page) {
   for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
-    if (*it && (*it)->isDefaultSelected_ && InScope(*it, page)) return *it;
+    if (*it && (*it)->isDefaultSelected_ && InScope(*it, page) && (page || !OnAPage(*it))) return *it;
   }
   return nullptr;
 }

@@ -385,6 +385,22 @@ TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
   EXPECT_TRUE(onlyPadPageShown);
 }
 
+// "Quit the game?" comes up on No: a second Enter (a key pressed twice by chance) keeps the game.
+TEST_F(InputLoop, AreYouSureStartsOnNo) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool asked = false, keptRunning = false;
+  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
+  KeyTap(42, SDLK_RIGHT);                                     // Quit
+  KeyTap(46, SDLK_RETURN);
+  script[52] = [&] { asked = areYouSurePage_ && areYouSurePage_->isActive; };
+  KeyTap(54, SDLK_RETURN);
+  script[62] = [&] { keptRunning = areYouSurePage_ && !areYouSurePage_->isActive && currentSceneIndex == kTitleMenu; };
+  EndAt(64);
+  gamerun::Run();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(keptRunning);
+}
+
 // Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
 TEST_F(InputLoop, HowToPlayPagesTurnWithEnterAlone) {
   gamerun::LoadSceneAt(kTitleMenu);
