@@ -226,3 +226,25 @@ TEST_F(Occlusion_, LaterBackdropsHideTheEarlierWithTheSamePicture) {
     EXPECT_GE(share, view.leastHidden) << view.what;
   }
 }
+
+// A cut-scene picture over a backdrop whose texture an earlier scene already uploaded, drawn
+// small there: the picture still hides the backdrop under it.
+TEST_F(Occlusion_, APictureHidesABackdropFirstUploadedWhileDrawnSmall) {
+  Texture* black = RenderManager::GetTexture("Resource Files\\Textures\\UI\\black.dds");
+  Texture* picture = RenderManager::GetTexture("Resource Files\\Textures\\Cutscenes\\gate1.dds");
+  ASSERT_NE(black, nullptr);
+  ASSERT_NE(picture, nullptr);
+  GameObject* backdrop = AddQuad("backdrop", 0, {0.0f, 0.0f}, {40.0f, 40.0f}, {1, 1, 1, 1}, black);
+  AddQuad("picture", 30, {0.0f, 60.0f}, {900.0f, 420.0f}, {1, 1, 1, 1}, picture);
+  Look(0.0f, 0.0f, 1.0f, 0.0f);
+  Frame(true);
+  ASSERT_TRUE(black->IsResident());
+  backdrop->transform.SetScale(1400.0f, 800.0f);
+  backdrop->transform.UpdateWorldMatrix();
+  Frame(true);
+  Frame(true);
+  const std::vector<uint8_t> hidden = Frame(true);
+  const double share = HiddenShare();
+  EXPECT_EQ(Differing(hidden, Frame(false)), 0u);
+  EXPECT_GT(share, 0.3) << "the picture covers 41% of the view";
+}
