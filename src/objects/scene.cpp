@@ -182,10 +182,9 @@ bool SaveScene() {
 }
 
 Scene* ImportSceneText(const std::string& path, const std::string& text) {
-  std::vector<std::string> lines = Platform::SplitLines(text);
   SceneImport import;
   import.fileName = path;
-  import.fileLines = lines.size();
+  import.fileLines = Platform::CountLines(text);
 
   bool tilemapRead = false;
 
@@ -223,7 +222,7 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
     }
     return 0;
   };
-  reader.Read(lines);
+  reader.Read(text);
 
   if (import.scene != nullptr && !tilemapRead && sceneTilemapReader != nullptr) {
     std::istringstream empty(kEmptyTilemapLines);
@@ -237,14 +236,22 @@ int ReportMissingFiles(const std::string& path, const std::string& text) {
   constexpr const char* kResourcePrefix = "Resource Files\\";
   int missing = 0;
   size_t lineNumber = 0;
-  for (const std::string& line : Platform::SplitLines(text)) {
+  std::unordered_set<std::string> found;
+  Platform::TextLines lines(text);
+  std::string line;
+  while (lines.Next(line)) {
     ++lineNumber;
     const size_t at = line.find(kResourcePrefix);
     if (at == std::string::npos || (at > 0 && line[at - 1] != ' ' && line[at - 1] != '=')) continue;
     const std::string named = line.substr(at);
     const size_t dot = named.rfind('.');
     if (dot == std::string::npos || named.find('\\', dot) != std::string::npos) continue;  // no file name
-    if (Platform::FileExists(named)) continue;
+    // Thousands of sprites name the same few files: one found is not looked up again.
+    if (found.count(named) != 0) continue;
+    if (Platform::FileExists(named)) {
+      found.insert(named);
+      continue;
+    }
     LogFileProblem(path, lineNumber, "names a missing file: " + named);
     ++missing;
   }

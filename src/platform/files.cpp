@@ -119,6 +119,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+bool TextLines::Next(std::string& line) {
+  if (start_ >= text_.size()) return false;
+  size_t end = text_.find('\n', start_);
+  if (end == std::string::npos) end = text_.size();
+  line.assign(text_, start_, end - start_);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  start_ = end + 1;
+  return true;
+}
+
+size_t CountLines(const std::string& text) {
+  size_t breaks = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  return !text.empty() && text.back() != '\n' ? breaks + 1 : breaks;
+}
+
 std::string ToCrlf(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);

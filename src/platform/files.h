@@ -33,6 +33,18 @@ constexpr size_t kMaxReadFileBytes = size_t(64) << 20;
 bool ReadFile(const std::string& windowsPath, std::string& contents, size_t maxBytes = kMaxReadFileBytes);
 // Splits text into lines, accepting LF and CRLF (a trailing '\r' is dropped).
 std::vector<std::string> SplitLines(const std::string& text);
+// The same lines one at a time, so that a large file is read without a copy of all its lines.
+class TextLines {
+ public:
+  explicit TextLines(const std::string& text) : text_(text) {}
+  bool Next(std::string& line);
+
+ private:
+  const std::string& text_;
+  size_t start_ = 0;
+};
+// How many lines SplitLines would give.
+size_t CountLines(const std::string& text);
 // The one way every file is saved. Writes lines with CRLF endings into a fresh temporary file
 // beside the target (made with mkstemp, never through a link), flushes it to disk, renames it over
 // the target and flushes the folder: the target holds the old or the new text whole, whatever

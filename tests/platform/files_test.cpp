@@ -28,6 +28,17 @@ TEST(PlatformFiles, SplitsLfAndCrlfAlike) {
   EXPECT_TRUE(Platform::SplitLines("").empty());
 }
 
+TEST(PlatformFiles, LinesOneAtATimeAreTheSplitLines) {
+  for (const std::string text : {"", "\n", "\n\n", "a", "a\n", "a\r\nb", "a\r\n\r\nb\r\n", "\r", "x\ry\n"}) {
+    const std::vector<std::string> split = Platform::SplitLines(text);
+    std::vector<std::string> read;
+    Platform::TextLines lines(text);
+    for (std::string line; lines.Next(line);) read.push_back(line);
+    EXPECT_EQ(read, split) << "text of " << text.size() << " chars";
+    EXPECT_EQ(Platform::CountLines(text), split.size()) << "text of " << text.size() << " chars";
+  }
+}
+
 TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
   const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\b.txt", "x\ny\n"));
