@@ -92,13 +92,17 @@ void LogFileProblem(const std::string& fileName, size_t lineNumber, const std::s
 }
 
 void BlockReader::Read(const std::string& text) {
+  Platform::TextLines lines(text);
+  Read([&lines](std::string& line) { return lines.Next(line); });
+}
+
+void BlockReader::Read(const std::function<bool(std::string& line)>& nextLine) {
   std::vector<int> open;
   std::string buffers[kTilemapBlock + 1];
   bool reportedOutside = false;
-  Platform::TextLines lines(text);
   std::string line;
 
-  for (size_t i = 0; lines.Next(line); ++i) {
+  for (size_t i = 0; nextLine(line); ++i) {
     size_t lineNumber = i + 1;
     char first = line.empty() ? '\0' : line[0];
 
@@ -137,7 +141,7 @@ void BlockReader::Read(const std::string& text) {
         std::istringstream block(buffer);
         buffer.clear();
         // The lines it took itself are passed over (fewer where the text ends first).
-        for (size_t taken = onBlock(number, block, i + 1); taken > 0 && lines.Next(line); --taken) ++i;
+        for (size_t taken = onBlock(number, block, i + 1); taken > 0 && nextLine(line); --taken) ++i;
       }
       buffer.clear();
       continue;

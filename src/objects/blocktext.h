@@ -56,6 +56,8 @@ struct BlockReader {
   std::function<size_t(int number, std::istringstream& block, size_t nextLine)> onBlock;
 
   void Read(const std::string& text);
+  // The same over lines handed out one by one (false after the last).
+  void Read(const std::function<bool(std::string& line)>& nextLine);
 };
 
 // Reports a problem of a scene or prefab file: "<file> line <n>: <what>" (line 0: the whole file).

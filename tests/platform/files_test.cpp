@@ -39,6 +39,27 @@ TEST(PlatformFiles, LinesOneAtATimeAreTheSplitLines) {
   }
 }
 
+TEST(PlatformFiles, FileLinesAreTheSplitLinesOfTheFileAndRefuseWhatReadFileRefuses) {
+  const std::string dir = MakeTestSubfolder();
+  // Lines across the reader's chunks, one far longer than a chunk.
+  const std::string text = "$0(Scene)\r\n" + std::string(200000, 'x') + "\r\n\r\nlast";
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\lines.txt", text));
+  Platform::FileLines lines(dir + "\\lines.txt");
+  std::vector<std::string> read;
+  for (std::string line; lines.Next(line);) read.push_back(line);
+  EXPECT_FALSE(lines.Failed());
+  EXPECT_EQ(read, Platform::SplitLines(text));
+
+  for (const std::string& refused : {dir, dir + "\\missing.txt"}) {
+    Platform::FileLines none(refused);
+    std::string line;
+    EXPECT_FALSE(none.Next(line));
+    EXPECT_TRUE(none.Failed()) << refused;
+  }
+  Platform::FileLines tooLong(dir + "\\lines.txt", 1000);
+  EXPECT_TRUE(tooLong.Failed());
+}
+
 TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
   const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\b.txt", "x\ny\n"));
