@@ -156,7 +156,7 @@ TEST_F(GameFlow, FromTheOpeningThroughTheTutorialToTheEndOfTheFirstLevel) {
   EXPECT_EQ(upTo6, expected);
   EXPECT_TRUE(dialogueOpened);
   EXPECT_GT(furthest, 5300.0f);
-  // After the exit: the win screen while part two is not there, else the next scene.
+  // After the exit: the win screen while the later levels are not there, else the next scene.
   EXPECT_TRUE(ended) << "the body got to x " << furthest;
 }
 

@@ -69,13 +69,13 @@ void FindMissingFiles(GameObject* object, const std::string& where, std::vector<
   for (Transform* child : object->transform.children) FindMissingFiles(child->owner, where, problems);
 }
 
-// The shared prefabs of part one (part two checks its own folders).
-bool IsPartOnePrefab(const std::filesystem::path& path) {
+// The shared prefabs (the later levels' tests check their own folders).
+bool IsSharedPrefab(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.parent_path().filename();
   for (const char* shared : {"Prefabs", "Characters", "Bullets", "Effects", "Camera", "Managers", "Scenery", "UI"}) {
     if (folder == shared) return true;
   }
-  if (folder == "LevelObjects") return true;  // its subfolders are part two's
+  if (folder == "LevelObjects") return true;  // its subfolders belong to the later levels
   const std::string name = path.filename().string();
   return folder == "Enemies" && (name == "WalkingEnemy.pfb" || name == "SpireEnemy.pfb");
 }
@@ -83,7 +83,7 @@ bool IsPartOnePrefab(const std::filesystem::path& path) {
 std::vector<std::string> ShippedPrefabs() {
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::recursive_directory_iterator("Resource Files/Prefabs")) {
-    if (entry.path().extension() != ".pfb" || !IsPartOnePrefab(entry.path())) continue;
+    if (entry.path().extension() != ".pfb" || !IsSharedPrefab(entry.path())) continue;
     std::string path = entry.path().string();
     for (char& c : path)
       if (c == '/') c = '\\';
@@ -104,7 +104,7 @@ TEST_F(ShippedContent, EveryShippedSceneAndPrefabImportsCleanly) {
   size_t scenes = 0, prefabs = 0;
   gamerun::script[2] = [] { gamerun::PushFocus(); };
   gamerun::script[4] = [&] {
-    // Part one's scenes: the first seven of the list.
+    // The early scenes: the first seven of the list.
     scenes = std::min<size_t>(sceneList.size(), 7);
     for (size_t i = 0; i < scenes; ++i) {
       const std::string& path = sceneList[i];
@@ -139,8 +139,8 @@ TEST_F(ShippedContent, EveryShippedSceneAndPrefabImportsCleanly) {
   EXPECT_TRUE(problems.empty()) << all;
 }
 
-// Twenty seconds of random keys and mouse in each shipped scene of part one (simulated time, six
-// steps a frame), then its picture must show more than the clear colour.
+// Twenty seconds of random keys and mouse in each of the first seven shipped scenes (simulated
+// time, six steps a frame), then its picture must show more than the clear colour.
 class ShippedSceneRun : public ShippedContent, public testing::WithParamInterface<int> {};
 
 TEST_P(ShippedSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
@@ -427,6 +427,6 @@ TEST_F(ShippedContent, TheMaskShowsItsModeSwirlAndMergeMarker) {
   EXPECT_EQ(markerState, modeWhenMerged);
 }
 
-INSTANTIATE_TEST_SUITE_P(PartOne, ShippedSceneRun, testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EarlyScenes, ShippedSceneRun, testing::Range(0, 7));
 
 }  // namespace

@@ -17,20 +17,20 @@
 
 namespace {
 
-constexpr int kFirstPartTwoScene = 7;
+constexpr int kFirstLaterScene = 7;
 constexpr int kLastScene = 14;
 
-class PartTwo : public testing::Test {
+class LaterScenes : public testing::Test {
  protected:
   void SetUp() override { gamerun::Reset(); }
   void TearDown() override { gamerun::Cleanup(); }
 };
 
-class PartTwoSceneRun : public PartTwo, public testing::WithParamInterface<int> {};
+class LaterSceneRun : public LaterScenes, public testing::WithParamInterface<int> {};
 
 // Twenty seconds of random keys and mouse (simulated, six steps a frame); the picture must show
 // more than the clear colour, and nothing may fail a check.
-TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
+TEST_P(LaterSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
   const int sceneIndex = GetParam();
   gamerun::msPerFrame = 100;
   int loadedIndex = -2;
@@ -63,7 +63,7 @@ TEST_P(PartTwoSceneRun, TwentySecondsOfRandomInputWithoutAFailedCheck) {
 // A second start-up in one process makes the tilemap's draw buffers anew: names kept from the
 // closed context would be handed to other objects of the new one (the tiles then drew through a
 // particle emitter's vertex layout).
-TEST_F(PartTwo, SecondStartUpMakesItsOwnTileBuffers) {
+TEST_F(LaterScenes, SecondStartUpMakesItsOwnTileBuffers) {
   gamerun::script[3] = [] { gamerun::PushQuit(); };
   ASSERT_EQ(gamerun::Run(), 0);
   gamerun::frame = 0;
@@ -79,12 +79,12 @@ TEST_F(PartTwo, SecondStartUpMakesItsOwnTileBuffers) {
 // The later scenes import in the running program without a word in the debug console: no
 // misread block (a tile block short of its flags read its offset as the sheet's path) and no
 // prefab reference that names no prefab.
-TEST_F(PartTwo, LaterScenesImportCleanly) {
+TEST_F(LaterScenes, LaterScenesImportCleanly) {
   std::vector<std::string> problems;
   size_t imported = 0;
   gamerun::script[2] = [] { gamerun::PushFocus(); };
   gamerun::script[4] = [&] {
-    for (size_t i = kFirstPartTwoScene; i < sceneList.size() && i <= kLastScene; ++i) {
+    for (size_t i = kFirstLaterScene; i < sceneList.size() && i <= kLastScene; ++i) {
       debugConsoleLog.clear();
       Scene* scene = ImportScene(sceneList[i]);
       if (scene == nullptr) {
@@ -98,12 +98,12 @@ TEST_F(PartTwo, LaterScenesImportCleanly) {
     gamerun::PushQuit();
   };
   EXPECT_EQ(gamerun::Run(), 0);
-  EXPECT_EQ(imported, static_cast<size_t>(kLastScene - kFirstPartTwoScene + 1));
+  EXPECT_EQ(imported, static_cast<size_t>(kLastScene - kFirstLaterScene + 1));
   std::string all;
   for (const std::string& problem : problems) all += problem + "\n";
   EXPECT_TRUE(problems.empty()) << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PartTwoSceneRun, testing::Range(kFirstPartTwoScene, kLastScene + 1));
+INSTANTIATE_TEST_SUITE_P(Scenes, LaterSceneRun, testing::Range(kFirstLaterScene, kLastScene + 1));
 
 }  // namespace
