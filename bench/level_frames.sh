@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Frame times of every shipped level in the real program, at 1280 x 720 and 1920 x 1080, under one
 # Xvfb screen: bench/frames/levelframes.cpp draws each level's first frames with no frame-rate cap
-# and prints the median frame, the CPU a frame takes (all threads) and the level's own memory.
+# and prints the median frame, the CPU a frame takes (all threads), the level's own memory and the
+# samples its last frame drew.
 # Run by hand, not by CI:
 #   bash bench/level_frames.sh [build dir] [rounds] [frames] [scene indices...]
 # Rounds run the levels in turn (a busy machine then slows each about alike); the medians of the
@@ -37,11 +38,11 @@ python3 - "$log" <<'PY'
 import re, statistics, sys
 rows = {}
 for line in open(sys.argv[1]):
-    m = re.match(r"(\S+) scene \d+ \(.*\\(\w+)\.scn\): .*median ([\d.]+) ms .* ([\d.]+) ms of CPU a frame.*\(\+([\d.-]+)\)", line)
+    m = re.match(r"(\S+) scene \d+ \(.*\\(\w+)\.scn\): .*median ([\d.]+) ms .* ([\d.]+) ms of CPU a frame.*\(\+([\d.-]+)\); ([\d.]+) M samples", line)
     if m:
-        rows.setdefault((m.group(2), m.group(1)), []).append(tuple(float(m.group(k)) for k in (3, 4, 5)))
-print("%-14s %-9s %9s %7s %11s %9s" % ("level", "size", "median ms", "fps", "CPU ms", "own MB"))
+        rows.setdefault((m.group(2), m.group(1)), []).append(tuple(float(m.group(k)) for k in (3, 4, 5, 6)))
+print("%-14s %-9s %9s %7s %11s %9s %10s" % ("level", "size", "median ms", "fps", "CPU ms", "own MB", "M samples"))
 for (name, size), values in rows.items():
-    med = [statistics.median(v[k] for v in values) for k in range(3)]
-    print("%-14s %-9s %9.2f %7.1f %11.1f %9.1f" % (name, size, med[0], 1000 / med[0] if med[0] else 0, med[1], med[2]))
+    med = [statistics.median(v[k] for v in values) for k in range(4)]
+    print("%-14s %-9s %9.2f %7.1f %11.1f %9.1f %10.3f" % (name, size, med[0], 1000 / med[0] if med[0] else 0, med[1], med[2], med[3]))
 PY

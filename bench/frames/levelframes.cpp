@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "../support/processstatus.h"
+#include "graphics/occlusion.h"
+#include "graphics/renderlayer.h"
 #include "objects/scenelist.h"
 #include "system/config.h"
 #include "system/shell/mainloop.h"
@@ -44,6 +46,7 @@ std::chrono::steady_clock::time_point processStart;
 double firstFrameMs = 0.0;  // from main to the end of the first frame
 std::vector<double> frameMs;  // from the switch frame on
 double settledCpuStart = 0.0;  // process CPU seconds (every thread, the rasterizer's too)
+uint32_t samplesQuery = 0;  // counts the last frame's samples (read after the timing ends)
 
 double ProcessCpuSeconds() {
   rusage usage{};
@@ -77,21 +80,103 @@ void WriteShownFrame() {
     file.write(reinterpret_cast<const char*>(pixels.data() + size_t(row) * size_t(width) * 3), width * 3);
 }
 
+// The samples the frame since BeginSampleCount drew (0 when the query could not run).
+uint64_t EndSampleCount() {
+  if (samplesQuery == 0) return 0;
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLuint64 samples = 0;
+  glGetQueryObjectui64v(samplesQuery, GL_QUERY_RESULT, &samples);
+  glDeleteQueries(1, &samplesQuery);
+  samplesQuery = 0;
+  return samples;
+}
+
+void BeginSampleCount() {
+  if (!GLEW_VERSION_3_3) return;
+  glGenQueries(1, &samplesQuery);
+  glBeginQuery(GL_SAMPLES_PASSED, samplesQuery);
+}
+
+// Samples of the layers' drawing, and of the depth writing before it, in LayersDrawn.
+uint64_t drawnSamples = 0, depthSamples = 0;
+uint32_t layerQuery = 0;
+
+uint64_t EndQuery() {
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLuint64 samples = 0;
+  glGetQueryObjectui64v(layerQuery, GL_QUERY_RESULT, &samples);
+  return samples;
+}
+
+// The depth writing's samples counted apart: it ends the drawing's query and starts its own.
+void CountDepthWriting(bool begins) {
+  const uint64_t samples = EndQuery();
+  (begins ? drawnSamples : depthSamples) += samples;
+  glBeginQuery(GL_SAMPLES_PASSED, layerQuery);
+}
+
+std::vector<unsigned char> LayersDrawn(bool hiding, int width, int height) {
+  Occlusion::enabled = hiding;
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawnSamples = depthSamples = 0;
+  glGenQueries(1, &layerQuery);
+  glBeginQuery(GL_SAMPLES_PASSED, layerQuery);
+  Occlusion::onDepthWriting = CountDepthWriting;
+  RenderManager::Render();
+  Occlusion::onDepthWriting = nullptr;
+  drawnSamples += EndQuery();
+  glDeleteQueries(1, &layerQuery);
+  Occlusion::enabled = true;
+  std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+size_t Differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  size_t count = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+  return count;
+}
+
+// With TAMSEL_FRAMES_CHECK set: the scene's layers drawn again, with and without the hiding of
+// what opaque ground and backdrops cover (graphics/occlusion.h); the two must be equal.
+void CheckHiding() {
+  const char* check = std::getenv("TAMSEL_FRAMES_CHECK");
+  if (!check || !*check) return;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int width = viewport[2], height = viewport[3];
+  if (width <= 0 || height <= 0) return;
+  const std::vector<unsigned char> whole = LayersDrawn(false, width, height);
+  const uint64_t wholeSamples = drawnSamples;
+  const std::vector<unsigned char> hidden = LayersDrawn(true, width, height);
+  const std::vector<unsigned char> again = LayersDrawn(true, width, height);
+  std::printf("hiding check: %zu bytes differ with the hiding off (%zu between two draws with it); "
+              "layers' samples %.3f M without the hiding, %.3f M with it (and %.3f M of depth "
+              "writing)\n",
+              Differing(hidden, whole), Differing(hidden, again), double(wholeSamples) / 1e6,
+              double(drawnSamples) / 1e6, double(depthSamples) / 1e6);
+}
+
 void ReportAndQuit() {
+  const uint64_t samples = EndSampleCount();
   WriteShownFrame();
+  CheckHiding();
   const std::vector<double> settled(frameMs.begin() + std::min<size_t>(kSettleFrames, frameMs.size()),
                                     frameMs.end());
   const double median = Percentile(settled, 0.5);
   const double cpuMs = settled.empty() ? 0.0 : (ProcessCpuSeconds() - settledCpuStart) * 1000.0 / double(settled.size());
   const long endPeak = StatusKilobytes("VmHWM");
   std::printf("scene %d (%s): switch %.1f ms, median %.2f ms (%.1f fps), p90 %.2f, worst %.2f over %zu "
-              "frames, %.1f ms of CPU a frame; first frame %.0f ms after start; peak %.1f MB before the switch, %.1f MB at the end (+%.1f)\n",
+              "frames, %.1f ms of CPU a frame; first frame %.0f ms after start; peak %.1f MB before the switch, %.1f MB at the end (+%.1f); %.3f M samples in the last frame\n",
               currentSceneIndex, currentSceneIndex >= 0 && size_t(currentSceneIndex) < sceneList.size()
                                      ? sceneList[size_t(currentSceneIndex)].c_str()
                                      : "?",
               frameMs.empty() ? 0.0 : frameMs.front(), median, median > 0.0 ? 1000.0 / median : 0.0,
               Percentile(settled, 0.9), settled.empty() ? 0.0 : *std::max_element(settled.begin(), settled.end()),
-              settled.size(), cpuMs, firstFrameMs, startUpPeak / 1024.0, endPeak / 1024.0, (endPeak - startUpPeak) / 1024.0);
+              settled.size(), cpuMs, firstFrameMs, startUpPeak / 1024.0, endPeak / 1024.0, (endPeak - startUpPeak) / 1024.0, double(samples) / 1e6);
   std::fflush(stdout);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -118,6 +203,9 @@ bool TimedPeek(Platform::Message& message) {
     pendingSceneIndex = sceneIndex;
     nextState = Restart;
   }
+  // The last frame's samples: its drawing lies between these two calls. The count waits for the
+  // frame to finish, so it starts after the last timed frame has begun.
+  if (frame == start + framesInScene - 1) BeginSampleCount();
   if (frame == start + framesInScene) ReportAndQuit();
   return real.peekMessage(message);
 }

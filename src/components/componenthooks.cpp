@@ -40,6 +40,12 @@ void DrawRenderer(GameObject* object) {
   }
 }
 
+bool DrawRendererDepth(GameObject* object) {
+  Renderer* renderer = object->renderer;
+  if (!renderer || !renderer->enabled || typeid(*renderer) != typeid(Renderer)) return false;
+  return renderer->RenderOpaqueDepth();
+}
+
 void DrawOwnRenderer(GameObject* object) {
   if (object->renderer && object->renderer->enabled) object->renderer->Render();
 }
@@ -79,6 +85,7 @@ void InstallComponentHooks() {
   layerDrawHooks.drawEditorPickingCollider = DrawEditorPickingCollider;
   layerDrawHooks.drawEmitter = DrawEmitter;
   layerDrawHooks.drawOccluderDepth = TilemapRenderer::DrawOccluderDepth;
+  layerDrawHooks.drawRendererDepth = DrawRendererDepth;
   sceneTilemapWriter = TilemapManager::Write;
   sceneTilemapReader = TilemapManager::Read;
   resetTilemap = ResetTilemapForNewScene;

@@ -141,6 +141,13 @@ void Renderer::RenderBatched() {
   material_->mesh->Draw(material_->shader, texture_, model, colour_, uvOffset_);
 }
 
+bool Renderer::RenderOpaqueDepth() {
+  if (!IsInView() || !visible_ || !texture_ || !HasDrawableMaterial()) return false;
+  const mat4 model = Mat3ToMat4(transform->worldMatrix);
+  return SpriteBatch::AddOpaqueDepth(material_->shader, material_->mesh, texture_,
+                                     Mat4Multiply(ViewProjectionMatrix, model), colour_, uvOffset_);
+}
+
 void Renderer::DrawInspector() {
   if (InspectFieldList([this](FieldVisitor& v) { Renderer::Fields(v); })) OnInspectorChanged();
 }

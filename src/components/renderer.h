@@ -30,6 +30,9 @@ class Renderer : public Component {
   // The same picture as Render, handed to the sprite batch of the layer walk when the material's
   // shader can be batched (the walk flushes before anything else draws).
   void RenderBatched();
+  // Its texture's opaque cells into the depth of what hides the layers before it
+  // (graphics/occlusion.h), when drawing it covers them; false when nothing was written.
+  bool RenderOpaqueDepth();
   void DrawInspector() override;
   void Fields(FieldVisitor& visitor) override;
   virtual void SetAlpha(float alpha);

@@ -338,3 +338,17 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLar
   height = image.height;
   return texture;
 }
+
+OpaqueTexels ReadOpaqueTexels(const std::string& path) {
+  DDSImage image;
+  std::string error;
+  if (!ReadDDSFile(path, image, error)) {
+    ReportRenderProblem(error);
+    return OpaqueTexels{};
+  }
+  const std::vector<DDSLevel> levels =
+      DDSLevels(image.width, image.height, image.mipMapCount, BlockBytes(image.format));
+  const std::vector<uint8_t> texels =
+      DecodeDXT(image.format, levels[0].width, levels[0].height, image.data.data() + levels[0].offset);
+  return FindOpaqueTexels(texels, levels[0].width, levels[0].height);
+}

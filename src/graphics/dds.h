@@ -58,3 +58,6 @@ struct ClearCells;
 struct OpaqueTexels;
 uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge = false,
                  ClearCells* clearCells = nullptr, OpaqueTexels* opaqueTexels = nullptr);
+// The opaque texels of a DDS file's top level, decoded as LoadDDS decodes it; none (and the reason
+// reported) when the file is refused.
+OpaqueTexels ReadOpaqueTexels(const std::string& path);

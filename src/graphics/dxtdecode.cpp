@@ -151,3 +151,49 @@ OpaqueTexels FindOpaqueTexels(const std::vector<uint8_t>& rgba, int width, int h
   }
   return opaque;
 }
+
+namespace {
+
+// Whether texels first to last (inclusive, repeating as the image does) of row y are all opaque.
+// first is at least -1 and last at most width.
+bool RowSpanOpaque(const OpaqueTexels& texels, int y, int first, int last) {
+  const uint64_t* row = texels.bits.data() + size_t(y) * size_t(texels.WordsPerRow());
+  for (int x = first; x <= last; ++x) {
+    const int wrapped = x < 0 ? x + texels.width : x >= texels.width ? x - texels.width : x;
+    if ((row[wrapped / 64] >> (wrapped % 64) & 1u) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+OpaqueCells FindOpaqueCells(const OpaqueTexels& texels) {
+  OpaqueCells cells;
+  if (!texels.Any()) return cells;
+  const int side = OpaqueCells::kTexels;
+  const int wide = (texels.width + side - 1) / side;
+  const int high = (texels.height + side - 1) / side;
+  // Per texel row, whether each cell's span of it with the texel either side is opaque.
+  std::vector<uint8_t> rowOpaque(size_t(texels.height) * size_t(wide), 0);
+  for (int y = 0; y < texels.height; ++y)
+    for (int cx = 0; cx < wide; ++cx)
+      rowOpaque[size_t(y) * size_t(wide) + size_t(cx)] =
+          RowSpanOpaque(texels, y, cx * side - 1, std::min(texels.width, (cx + 1) * side));
+  std::vector<uint8_t> opaque(size_t(wide) * size_t(high), 0);
+  bool any = false;
+  for (int cy = 0; cy < high; ++cy) {
+    const int last = std::min(texels.height, (cy + 1) * side);
+    for (int cx = 0; cx < wide; ++cx) {
+      bool all = true;
+      for (int y = cy * side - 1; y <= last && all; ++y)
+        all = rowOpaque[size_t((y + texels.height) % texels.height) * size_t(wide) + size_t(cx)] != 0;
+      opaque[size_t(cy) * size_t(wide) + size_t(cx)] = all;
+      any |= all;
+    }
+  }
+  if (!any) return cells;
+  cells.wide = wide;
+  cells.high = high;
+  cells.opaque = std::move(opaque);
+  return cells;
+}

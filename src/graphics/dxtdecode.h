@@ -34,3 +34,17 @@ struct OpaqueTexels {
   bool IsOpaque(int x, int y) const;
 };
 OpaqueTexels FindOpaqueTexels(const std::vector<uint8_t>& rgba, int width, int height);
+
+// The cells (as ClearCells lays them out) whose every texel, and the texel beside it on each side,
+// is opaque: whatever linear filtering reads there has alpha 255, so a draw of the cell at full
+// colour hides what lies under it.
+struct OpaqueCells {
+  static constexpr int kTexels = ClearCells::kTexels;
+  int wide = 0;
+  int high = 0;
+  std::vector<uint8_t> opaque;  // wide * high, row by row as the texels are stored
+  bool Any() const { return wide > 0; }
+  bool IsOpaque(int x, int y) const { return opaque[size_t(y) * size_t(wide) + size_t(x)] != 0; }
+};
+// None (Any false) when no cell is opaque.
+OpaqueCells FindOpaqueCells(const OpaqueTexels& texels);

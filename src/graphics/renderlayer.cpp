@@ -172,18 +172,52 @@ namespace {
 constexpr size_t kObjectsAhead = 8;
 constexpr size_t kRenderersAhead = 4;
 
+// Each layer's first object whose sprite wrote occluder depth this frame (none: nullptr).
+std::vector<const GameObject*> firstOccluders;
+
+bool DrawsSprites(int32_t id) { return id != kColliderLayer && id != kEditorPickingLayer; }
+
+// The depth of what hides the layers before it (graphics/occlusion.h): the sprites of the layers
+// that had one that may hide last frame, then the tilemap. The first such layer writes nothing:
+// what it would hide is small beside the depth it would write (the far backdrop would cover the
+// whole screen to hide a few sprites). True when anything is hidden.
+bool WriteOccluderDepth() {
+  firstOccluders.assign(RenderLayers.size(), nullptr);
+  if (!Occlusion::enabled) return false;
+  Occlusion::BeginFrame(int(RenderLayers.size()));
+  SpriteBatch::Flush();
+  bool largeBefore = false;  // a layer before had a sprite large enough to hide
+  for (size_t l = 0; l < RenderLayers.size() && layerDrawHooks.drawRendererDepth; ++l) {
+    if (!RenderLayers[l].mayHide || !DrawsSprites(RenderLayers[l].id)) continue;
+    if (!largeBefore) {
+      largeBefore = true;
+      continue;
+    }
+    Occlusion::WriteLayer(int(l));
+    for (GameObject* object : RenderLayers[l].objects) {
+      if (!object || !object->isActive || !object->renderer) continue;
+      if (layerDrawHooks.drawRendererDepth(object) && !firstOccluders[l]) firstOccluders[l] = object;
+    }
+    SpriteBatch::Flush();
+  }
+  if (layerDrawHooks.drawOccluderDepth) layerDrawHooks.drawOccluderDepth();
+  return Occlusion::BeginHiding();
+}
+
 }  // namespace
 
 void Render() {
   ReleaseTexturesLeftBehind();
   // Outside binds (the editor's UI, say) happen between frames.
   GLState::Forget();
-  int32_t occluderLayer = 0;
-  const bool hiding =
-      layerDrawHooks.drawOccluderDepth && layerDrawHooks.drawOccluderDepth(&occluderLayer);
+  bool hiding = WriteOccluderDepth();
+  const size_t layerCount = RenderLayers.size();
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
   for (size_t l = 0; l < RenderLayers.size(); ++l) {
     int32_t id = RenderLayers[l].id;
+    if (hiding) Occlusion::EnterLayer(int(l));
+    const GameObject* firstOccluder = hiding ? firstOccluders[l] : nullptr;
+    const int64_t candidatesBefore = SpriteBatch::OccluderCandidates();
     for (size_t i = 0; i < RenderLayers[l].objects.size(); ++i) {
       const std::vector<GameObject*>& objects = RenderLayers[l].objects;
       if (i + kObjectsAhead < objects.size()) {
@@ -203,6 +237,16 @@ void Render() {
       }
       GameObject* object = RenderLayers[l].objects[i];
       if (!object || !object->isActive) continue;
+      if (hiding && RenderLayers.size() != layerCount) {
+        // A draw filed objects into a new layer: the places the depths were given by are gone.
+        Occlusion::End();
+        hiding = false;
+        firstOccluder = nullptr;
+      }
+      if (object == firstOccluder) {
+        SpriteBatch::Flush();
+        Occlusion::OccluderDraws();
+      }
       if (id == kColliderLayer) {
         SpriteBatch::Flush();
         Call(layerDrawHooks.drawCollider, object);
@@ -214,8 +258,7 @@ void Render() {
       }
     }
     SpriteBatch::Flush();
-    // The occluders draw in their layer's object list: past it nothing is hidden.
-    if (hiding && id >= occluderLayer) Occlusion::End();
+    RenderLayers[l].mayHide = SpriteBatch::OccluderCandidates() != candidatesBefore;
     if (id == kColliderLayer || id == kEditorPickingLayer || !layerDrawHooks.drawEmitter) continue;
     std::vector<ParticleEmitter*>& emitters = RenderLayers[l].emitters;
     for (size_t e = 0; e < emitters.size(); ++e) layerDrawHooks.drawEmitter(emitters[e]);

@@ -12,6 +12,9 @@ struct RenderLayer {
   std::vector<GameObject*> objects;
   std::vector<ParticleEmitter*> emitters;
   int32_t id = 0;
+  // Whether a sprite that may hide the layers before it drew here last frame (graphics/occlusion.h):
+  // only such layers are searched for occluders.
+  bool mayHide = false;
 
   bool Push(GameObject* object);
   // Erases this very object's last entry (by identity: copies share uIDs and names).
@@ -36,9 +39,12 @@ struct LayerDrawHooks {
   void (*drawCollider)(GameObject* object) = nullptr;       // its enabled collider
   void (*drawEditorPickingCollider)(GameObject* object) = nullptr;
   void (*drawEmitter)(ParticleEmitter* emitter) = nullptr;
-  // Before the walk: writes the depth of what hides the draws before it (graphics/occlusion.h)
-  // and gives the layer it draws in; false when nothing is hidden this frame.
-  bool (*drawOccluderDepth)(int32_t* layerId) = nullptr;
+  // Before the walk (graphics/occlusion.h): writes the depth of the tilemap's opaque parts;
+  // false when it wrote none.
+  bool (*drawOccluderDepth)() = nullptr;
+  // The same for an object's plain sprite (the layer's rank set before); false when it wrote
+  // none.
+  bool (*drawRendererDepth)(GameObject* object) = nullptr;
 };
 extern LayerDrawHooks layerDrawHooks;
 

@@ -1,6 +1,7 @@
 #include "graphics/spritebatch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "graphics/dxtdecode.h"
 #include "graphics/mesh.h"
 #include "graphics/meshbuilder.h"
+#include "graphics/occlusion.h"
 #include "graphics/renderlog.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
@@ -48,6 +50,26 @@ const char* const kBatchVertexStage =
     "    u_Color = a_Color;\n"
     "}\n";
 
+// The default sprite fragment stage (compared without white space): a texel of alpha 1 drawn with a
+// colour of alpha 1 covers what is under it.
+const char* const kPlainTexelStage =
+    "#version 330 core\n"
+    "in vec2 v_TexCoord;\n"
+    "uniform sampler2D u_Texture;\n"
+    "uniform vec4 u_Color;\n"
+    "out vec4 o_Color;\n"
+    "void main()\n"
+    "{\n"
+    "    o_Color = texture(u_Texture, v_TexCoord) * u_Color;\n"
+    "}\n";
+
+std::string WithoutWhiteSpace(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (!std::isspace(static_cast<unsigned char>(c))) kept += c;
+  return kept;
+}
+
 // The colour uniform a batched fragment stage declares; the batch feeds it per sprite instead.
 const std::regex kColourUniform(R"(uniform\s+vec4\s+u_Color\s*;)");
 
@@ -59,6 +81,7 @@ constexpr int kFloatsPerVertex = 19;
 
 struct BatchProgram {
   uint32_t program = 0;  // 0: the shader is not batched
+  bool plainTexel = false;  // its fragment stage is texel times u_Color (kPlainTexelStage)
   int textureLocation = -1;
   int column2Location = -1;
   int wLocation = -1;
@@ -116,10 +139,11 @@ void DropStaleContext() {
 
 // The batch form of a shader marked "#batch sprite", or 0 when it is not marked (or its batch
 // form cannot be built: said once, and its sprites are drawn one by one).
-uint32_t BuildProgram(const Shader& shader) {
+uint32_t BuildProgram(const Shader& shader, bool* plainTexel) {
   bool readOk = false;
   ShaderSources sources = Shader::ReadSource(shader.GetFilePath(), &readOk);
   if (!readOk || !sources.spriteBatch) return 0;
+  *plainTexel = WithoutWhiteSpace(sources.fragment) == WithoutWhiteSpace(kPlainTexelStage);
   const std::string marked = "Shader " + shader.GetFilePath() + " is marked \"#batch sprite\" but ";
   const std::string unbatched = ": its sprites are drawn one by one";
   if (!sources.geometry.empty()) {
@@ -165,7 +189,7 @@ const BatchProgram& ProgramOf(Shader* shader) {
   }
   BatchProgram entry;
   if (shader->IsUsable() && GLReady()) {
-    entry.program = BuildProgram(*shader);
+    entry.program = BuildProgram(*shader, &entry.plainTexel);
     if (entry.program != 0) {
       entry.textureLocation = glGetUniformLocation(entry.program, "u_Texture");
       entry.column2Location = glGetUniformLocation(entry.program, "u_MVP2");
@@ -263,6 +287,20 @@ void PutVertex(float*& out, float s, float t, vec2 uv, const mat4& mvp, const ve
   out += kFloatsPerVertex;
 }
 
+// The part [x0, x1] x [y0, y1] of a plain quad (0 to 1 along each side).
+void PutPiece(float x0, float x1, float y0, float y1, vec2 uv, const mat4& mvp, const vec4& colour,
+              const vec2& uvOffset) {
+  const size_t needed = used + 4 * kFloatsPerVertex;
+  if (needed > vertices.size()) vertices.resize(std::max(needed, vertices.size() * 2));
+  float* out = vertices.data() + used;
+  PutVertex(out, x0, y0, uv, mvp, colour, uvOffset);
+  PutVertex(out, x1, y0, uv, mvp, colour, uvOffset);
+  PutVertex(out, x1, y1, uv, mvp, colour, uvOffset);
+  PutVertex(out, x0, y1, uv, mvp, colour, uvOffset);
+  used = needed;
+  ++pending;
+}
+
 // A plain quad of a texture with clear cells, as the runs of cells in each row that show
 // something: what it covers of the clear ones would only blend nothing onto the screen.
 void AddShownPieces(const ClearCells& cells, int width, int height, vec2 uv, const mat4& mvp,
@@ -278,30 +316,54 @@ void AddShownPieces(const ClearCells& cells, int width, int height, vec2 uv, con
       }
       const size_t first = column;
       while (column < cellsX.size() && !cells.IsClear(cellsX[column], cellsY[row])) ++column;
-      const size_t needed = used + 4 * kFloatsPerVertex;
-      if (needed > vertices.size()) vertices.resize(std::max(needed, vertices.size() * 2));
-      float* out = vertices.data() + used;
-      const float x0 = cutsX[first], x1 = cutsX[column], y0 = cutsY[row], y1 = cutsY[row + 1];
-      PutVertex(out, x0, y0, uv, mvp, colour, uvOffset);
-      PutVertex(out, x1, y0, uv, mvp, colour, uvOffset);
-      PutVertex(out, x1, y1, uv, mvp, colour, uvOffset);
-      PutVertex(out, x0, y1, uv, mvp, colour, uvOffset);
-      used = needed;
-      ++pending;
+      PutPiece(cutsX[first], cutsX[column], cutsY[row], cutsY[row + 1], uv, mvp, colour, uvOffset);
     }
   }
+}
+
+// Screen pixels one unit of the quad's own x (or y) spans.
+float PixelsPerUnit(const mat4& mvp, int axis, const int viewport[4]) {
+  return std::hypot(mvp.m[axis][0] * float(viewport[2]) * 0.5f,
+                    mvp.m[axis][1] * float(viewport[3]) * 0.5f);
+}
+
+// The runs of opaque cells in each row of a plain quad, a margin inside their edges; false when
+// there are none.
+bool AddOpaquePieces(const OpaqueCells& cells, int width, int height, vec2 uv, const mat4& mvp,
+                     const vec4& colour, const vec2& uvOffset, vec2 margin) {
+  CutSide(uvOffset.x, uv.x, width, cells.wide, cutsX, cellsX);
+  CutSide(uvOffset.y, -double(uv.y), height, cells.high, cutsY, cellsY);
+  bool any = false;
+  for (size_t row = 0; row < cellsY.size(); ++row) {
+    size_t column = 0;
+    while (column < cellsX.size()) {
+      if (!cells.IsOpaque(cellsX[column], cellsY[row])) {
+        ++column;
+        continue;
+      }
+      const size_t first = column;
+      while (column < cellsX.size() && cells.IsOpaque(cellsX[column], cellsY[row])) ++column;
+      const float x0 = cutsX[first] + margin.x, x1 = cutsX[column] - margin.x;
+      const float y0 = cutsY[row] + margin.y, y1 = cutsY[row + 1] - margin.y;
+      if (x1 <= x0 || y1 <= y0) continue;
+      PutPiece(x0, x1, y0, y1, uv, mvp, colour, uvOffset);
+      any = true;
+    }
+  }
+  return any;
 }
 
 }  // namespace
 
 bool CanBatch(Shader* shader) { return shader != nullptr && ProgramOf(shader).program != 0; }
 
-bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
-         const vec4& colour, const vec2& uvOffset) {
-  if (!shader || !mesh || !texture) return false;
-  const BatchProgram& program = ProgramOf(shader);
-  if (program.program == 0) return false;
-  if (!texture->IsResident()) texture->NoteScreenShare(ScreenShare(mvp));
+namespace {
+
+int64_t occluderCandidates = 0;
+
+// Starts a batch of these unless the pending one is of the same.
+void Join(Shader* shader, const Mesh* mesh, const Texture* texture, const BatchProgram& program,
+          const mat4& mvp) {
   const SharedColumns shared = SharedOf(mvp);
   // Compared bit for bit: a -0 is not a 0 here.
   if (pending > 0 && (shader != currentShader || mesh != currentMesh || texture != currentTexture ||
@@ -312,6 +374,55 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
   currentTexture = texture;
   current = program;
   currentShared = shared;
+}
+
+// Whether a sprite drawn so covers what is under its texture's opaque cells.
+bool Covers(const BatchProgram& program, const Mesh& mesh, const Texture& texture,
+            const vec4& colour) {
+  return program.plainTexel && colour.w == 1.0f && texture.GetOpaqueCells().Any() &&
+         IsPlainQuad(mesh.GetVertices(), mesh.GetUV());
+}
+
+}  // namespace
+
+bool AddOpaqueDepth(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
+                    const vec4& colour, const vec2& uvOffset) {
+  if (!shader || !mesh || !texture || !Occlusion::enabled) return false;
+  const BatchProgram& program = ProgramOf(shader);
+  if (program.program == 0 || !Covers(program, *mesh, *texture, colour)) return false;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float alongX = PixelsPerUnit(mvp, 0, viewport), alongY = PixelsPerUnit(mvp, 1, viewport);
+  if (!(alongX > 0.0f) || !(alongY > 0.0f)) return false;
+  Join(shader, mesh, texture, program, mvp);
+  const int piecesBefore = pending;
+  if (!AddOpaquePieces(texture->GetOpaqueCells(), texture->GetWidth(), texture->GetHeight(),
+                       mesh->GetUV(), mvp, colour, uvOffset, vec2{1.0f / alongX, 1.0f / alongY}))
+    return false;
+  // The pieces draw at the next flush, under the depth state set now.
+  if (Occlusion::WriteDepth()) return true;
+  used -= size_t(pending - piecesBefore) * 4 * kFloatsPerVertex;
+  pending = piecesBefore;
+  return false;
+}
+
+int64_t OccluderCandidates() { return occluderCandidates; }
+
+bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
+         const vec4& colour, const vec2& uvOffset) {
+  if (!shader || !mesh || !texture) return false;
+  const BatchProgram& program = ProgramOf(shader);
+  if (program.program == 0) return false;
+  if (!texture->IsResident()) {
+    const float share = ScreenShare(mvp);
+    texture->NoteScreenShare(share);
+    // What covers much of the screen may hide what lies under it.
+    if (share >= Texture::kLargeScreenShare) texture->NoteOpacityWanted();
+  } else if (texture->MayWantOpacity() && ScreenShare(mvp) >= Texture::kLargeScreenShare) {
+    texture->NoteOpacityWanted();  // uploaded while it was drawn small (an earlier scene)
+  }
+  Join(shader, mesh, texture, program, mvp);
+  if (Covers(program, *mesh, *texture, colour)) ++occluderCandidates;
   const std::vector<MeshVertex>& meshVertices = mesh->GetVertices();
   const ClearCells& clearCells = texture->GetClearCells();
   if (clearCells.Any() && IsPlainQuad(meshVertices, mesh->GetUV())) {

@@ -19,6 +19,16 @@ namespace SpriteBatch {
 // of another shader, mesh or texture flushes the ones collected so far.
 bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
          const vec4& colour, const vec2& uvOffset);
+// The depth pass of graphics/occlusion.h: the parts of a plain quad its texture's opaque cells
+// cover, one pixel inside their edges, go into the batch (drawn at the next flush) with the
+// occluder depth set. False, adding nothing, when drawing the sprite would not hide what is under
+// those parts: a shader other than the plain textured one, a mesh other than the plain quad, a
+// colour not fully opaque, no record of opaque cells, or none of them in the quad.
+bool AddOpaqueDepth(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& mvp,
+                    const vec4& colour, const vec2& uvOffset);
+// Sprites added that AddOpaqueDepth would take (counted since the start): a layer that added
+// some may hide the layers before it.
+int64_t OccluderCandidates();
 // Draws what was collected.
 void Flush();
 // Sprites waiting for the next flush.

@@ -28,16 +28,28 @@ void Texture::MakeResident() const {
   }
   m_Width = width;
   m_Height = height;
+  m_OpaqueCells = FindOpaqueCells(m_OpaqueTexels);
 }
 
 void Texture::Release() {
   m_UploadFailed = false;
   m_ClearCells = ClearCells{};
   m_OpaqueTexels = OpaqueTexels{};
+  m_OpaqueCells = OpaqueCells{};
   if (m_RendererID == 0) return;
   GL_CALL(glDeleteTextures(1, &m_RendererID));
   GLState::ForgetTexture(m_RendererID);
   m_RendererID = 0;
+}
+
+void Texture::NoteOpacityWanted() const {
+  if (m_OpacityWanted) return;
+  m_OpacityWanted = true;
+  // Uploaded before: a small one (decoded at any share) costs little to decode again; a larger
+  // one gives its opacity at its next upload.
+  if (m_RendererID == 0 || !DDSDecodesAtLoad(m_Width, m_Height)) return;
+  m_OpaqueTexels = ReadOpaqueTexels(m_FilePath);
+  m_OpaqueCells = FindOpaqueCells(m_OpaqueTexels);
 }
 
 uint32_t Texture::GetID() const {

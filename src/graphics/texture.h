@@ -38,13 +38,16 @@ class Texture {
   bool IsDrawnLarge() const { return m_DrawnLarge; }
   // Tells the texture, before its upload, that a draw wants to know which of its texels are
   // opaque (GetOpaqueTexels); only a texture decoded because it is drawn large keeps that.
-  void NoteOpacityWanted() const {
-    if (m_RendererID == 0) m_OpacityWanted = true;
-  }
+  // A small texture already in GL (decoded whatever its share) finds them now, from its file.
+  void NoteOpacityWanted() const;
+  // Whether NoteOpacityWanted would still do anything.
+  bool MayWantOpacity() const { return !m_OpacityWanted; }
   // The cells that draw nothing, for a texture in GL decoded because it is drawn large.
   const ClearCells& GetClearCells() const { return m_ClearCells; }
   // Its fully opaque texels, for the same textures when asked for (none for the others).
   const OpaqueTexels& GetOpaqueTexels() const { return m_OpaqueTexels; }
+  // The cells of those texels whose filtered samples are all opaque.
+  const OpaqueCells& GetOpaqueCells() const { return m_OpaqueCells; }
   // Kept across a scene switch when the next scene names or draws it (see RenderManager).
   void MarkUsed(uint32_t generation) const { m_UsedGeneration = generation; }
   uint32_t UsedGeneration() const { return m_UsedGeneration; }
@@ -65,6 +68,7 @@ class Texture {
   mutable uint32_t m_UsedGeneration = 0;
   mutable ClearCells m_ClearCells;
   mutable OpaqueTexels m_OpaqueTexels;
+  mutable OpaqueCells m_OpaqueCells;
   mutable int m_Width = 0;
   mutable int m_Height = 0;
 };

@@ -90,6 +90,31 @@ class Occlusion_ : public RenderScene {
     return tilemap;
   }
 
+  // The shipped forest backdrops, far to near in layers 1 to 3 as the levels have them, with a
+  // sprite before the near one in its layer and one after it, and one between it and the tiles.
+  struct Backdrops {
+    GameObject* layers[3];
+  };
+  Backdrops BuildWithBackdrops() {
+    Backdrops backdrops{};
+    const char* files[3] = {"forest_far", "forest_mid", "forest_near"};
+    for (int k = 0; k < 3; ++k) {
+      Texture* texture = RenderManager::GetTexture(
+          std::string("Resource Files\\Textures\\Backgrounds\\") + files[k] + ".dds");
+      EXPECT_NE(texture, nullptr);
+      if (k == 2)
+        AddQuad("under the near", 3, {-250.0f, -200.0f}, {160.0f, 400.0f}, {0.9f, 0.4f, 0.1f, 1.0f});
+      backdrops.layers[k] = AddQuad(files[k], k + 1, {0.0f, 0.0f}, {1700.0f, 960.0f}, {1, 1, 1, 1}, texture);
+    }
+    AddQuad("over the near", 3, {250.0f, -250.0f}, {90.0f, 300.0f}, {0.2f, 0.9f, 0.9f, 1.0f});
+    AddQuad("before the tiles", 4, {0.0f, -300.0f}, {500.0f, 60.0f}, {0.6f, 0.2f, 0.8f, 1.0f});
+    GameObject* tilemap = new GameObject("Tilemap");
+    tilemap->layerID = tilemap->registeredLayerID = 5;
+    tilemap->AddComponent<TilemapRenderer>();
+    objects.push_back(tilemap);
+    return backdrops;
+  }
+
   void Look(float x, float y, float zoom, float roll) {
     Camera::Reset();
     Camera::zoom = zoom;
@@ -102,6 +127,7 @@ class Occlusion_ : public RenderScene {
   std::vector<uint8_t> Frame(bool hiding) {
     Occlusion::enabled = hiding;
     gl.Clear(0.0f, 0.0f, 0.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);  // what a frame hides, not what an earlier one left
     RenderManager::Render();
     glFinish();
     std::vector<uint8_t> pixels(size_t(1280) * 720 * 4);
@@ -109,12 +135,12 @@ class Occlusion_ : public RenderScene {
     return pixels;
   }
 
-  // The share of the framebuffer the last frame's hiding covered (depth 0).
+  // The share of the framebuffer the last frame's hiding covered (occluder depth written).
   double HiddenShare() {
     std::vector<float> depth(size_t(1280) * 720, 1.0f);
     glReadPixels(0, 0, 1280, 720, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
     size_t hidden = 0;
-    for (float value : depth) hidden += value == 0.0f ? 1 : 0;
+    for (float value : depth) hidden += value < 1.0f ? 1 : 0;
     return double(hidden) / double(depth.size());
   }
 };
@@ -163,4 +189,62 @@ TEST_F(Occlusion_, NothingIsHiddenUnderATilemapTheWalkDoesNotDraw) {
     const std::vector<uint8_t> hidden = Frame(true);
     EXPECT_EQ(Differing(hidden, Frame(false)), 0u) << c.what;
   }
+}
+
+TEST_F(Occlusion_, LaterBackdropsHideTheEarlierWithTheSamePicture) {
+  const Backdrops backdrops = BuildWithBackdrops();
+  struct View {
+    const char* what;
+    float x, y, zoom, roll;
+    vec2 scroll;       // the backdrops' UV offset (the near one scrolls three times as far)
+    float nearAlpha;   // a fading near backdrop hides nothing
+    double leastHidden;
+  } views[] = {
+      {"sky, no tiles in view", 0.0f, 500.0f, 1.0f, 0.0f, {0.0f, 0.0f}, 1.0f, 0.1},
+      {"scrolled by a fraction of a texel", 13.37f, 460.4f, 1.0f, 0.0f, {0.1234f, 0.03f}, 1.0f, 0.1},
+      {"scrolled past the texture's width", -40.0f, 520.0f, 1.0f, 0.0f, {-1.618f, -0.05f}, 1.0f, 0.1},
+      {"zoomed and rolled over the ground", 40.0f, -60.0f, 0.83f, 0.04f, {0.42f, 0.0f}, 1.0f, 0.1},
+      {"near backdrop fading", 0.0f, 500.0f, 1.0f, 0.0f, {0.2f, 0.0f}, 0.98f, 0.0},
+  };
+  for (const View& view : views) {
+    Look(view.x, view.y, view.zoom, view.roll);
+    for (int k = 0; k < 3; ++k) {
+      GameObject* backdrop = backdrops.layers[k];
+      backdrop->transform.SetPosition(view.x, view.y);
+      backdrop->transform.UpdateWorldMatrix();
+      const float speed = k == 0 ? 0.5f : k == 1 ? 1.5f : 3.0f;
+      backdrop->renderer->uvOffset_ = {view.scroll.x * speed, view.scroll.y};
+      backdrop->renderer->colour_.w = k == 2 ? view.nearAlpha : 1.0f;
+    }
+    // The first frame uploads the textures and records their opaque texels, the second finds
+    // the layers that may hide, the third hides.
+    Frame(true);
+    Frame(true);
+    const std::vector<uint8_t> hidden = Frame(true);
+    const double share = HiddenShare();
+    EXPECT_EQ(Differing(hidden, Frame(false)), 0u) << view.what;
+    EXPECT_GE(share, view.leastHidden) << view.what;
+  }
+}
+
+// A cut-scene picture over a backdrop whose texture an earlier scene already uploaded, drawn
+// small there: the picture still hides the backdrop under it.
+TEST_F(Occlusion_, APictureHidesABackdropFirstUploadedWhileDrawnSmall) {
+  Texture* black = RenderManager::GetTexture("Resource Files\\Textures\\UI\\black.dds");
+  Texture* picture = RenderManager::GetTexture("Resource Files\\Textures\\Cutscenes\\gate1.dds");
+  ASSERT_NE(black, nullptr);
+  ASSERT_NE(picture, nullptr);
+  GameObject* backdrop = AddQuad("backdrop", 0, {0.0f, 0.0f}, {40.0f, 40.0f}, {1, 1, 1, 1}, black);
+  AddQuad("picture", 30, {0.0f, 60.0f}, {900.0f, 420.0f}, {1, 1, 1, 1}, picture);
+  Look(0.0f, 0.0f, 1.0f, 0.0f);
+  Frame(true);
+  ASSERT_TRUE(black->IsResident());
+  backdrop->transform.SetScale(1400.0f, 800.0f);
+  backdrop->transform.UpdateWorldMatrix();
+  Frame(true);
+  Frame(true);
+  const std::vector<uint8_t> hidden = Frame(true);
+  const double share = HiddenShare();
+  EXPECT_EQ(Differing(hidden, Frame(false)), 0u);
+  EXPECT_GT(share, 0.3) << "the picture covers 41% of the view";
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "content/gamerun.h"
@@ -16,12 +17,14 @@
 #include "gamefiles/story/cutscenepage.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
+#include "objects/transform.h"
 #include "platform/keyboard.h"
 #include "support/programrun.h"
 #include "system/input.h"
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/interactableui.h"
+#include "ui/uipass.h"
 
 namespace {
 
@@ -306,6 +309,58 @@ TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
   EXPECT_LT(seeThrough, 6);
 }
 
+// The aim left resting where the pause page's "Back to menu" comes up: Escape, Down, Enter is
+// Restart, as the page shows Resume lit (the resting pointer took the page and Down went on to
+// Options). Closed again, a title page hands the keys back to the button that opened it.
+TEST_F(InputLoop, APageOpeningUnderAStillPointerStartsOnItsDefault) {
+  gamerun::LoadSceneAt(kForest);
+  std::string litAtOpen;
+  float hurtBefore = NAN, hurtAfter = NAN;
+  script[30] = [] {
+    Transform* menu = pausePage_ ? pausePage_->transform.FindByName("Menu") : nullptr;
+    if (!menu) return;
+    // The level's cursor hits 16 units up-left of the pointer, as the title's does.
+    const SDL_Point p = scenelookup::ScreenOf(menu->globalPosition + vec2{16.0f, -16.0f});
+    gamerun::PushMouse(p.x, p.y, false, false);
+  };
+  KeyTap(34, SDLK_ESCAPE);
+  script[42] = [&] {
+    for (InteractableUI* element : InteractableUIList) {
+      if (element->isSelected_ && element->owner) litAtOpen = element->owner->name;
+    }
+    // A mark the restart wipes: the level loaded again brings the body back whole.
+    if (ThePlayer()) ThePlayer()->damageTaken_ = 10.0f;
+    hurtBefore = ThePlayer() ? ThePlayer()->damageTaken_ : NAN;
+  };
+  KeyTap(44, SDLK_DOWN);
+  KeyTap(50, SDLK_RETURN);
+  script[60] = [&] { hurtAfter = ThePlayer() ? ThePlayer()->damageTaken_ : NAN; };
+  EndAt(62);
+  gamerun::Run();
+  EXPECT_EQ(litAtOpen, "Resume");
+  EXPECT_EQ(hurtBefore, 10.0f);
+  EXPECT_EQ(hurtAfter, 0.0f);
+  EXPECT_EQ(currentSceneIndex, kForest);
+}
+
+TEST_F(InputLoop, AClosedTitlePageGivesTheKeysBackToItsButton) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool credits = false, creditsShown = false;
+  KeyTap(22, SDLK_DOWN);
+  for (int i = 0; i < 3; ++i) KeyTap(26 + 4 * i, SDLK_DOWN);
+  KeyTap(40, SDLK_RETURN);  // Credits
+  script[46] = [&] { creditsShown = creditsPage_ && creditsPage_->isActive; };
+  KeyTap(48, SDLK_ESCAPE);
+  script[56] = [&] {
+    InteractableUI* button = scenelookup::Part<InteractableUI>("Credits Button");
+    credits = button && button->isSelected_ && !creditsPage_->isActive;
+  };
+  EndAt(58);
+  gamerun::Run();
+  EXPECT_TRUE(creditsShown);
+  EXPECT_TRUE(credits);
+}
+
 // How To Play's pages by keyboard alone: each page's Next leads on, the body's to the mask's and
 // the mask's to the game pad's.
 TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
@@ -331,6 +386,41 @@ TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
   EXPECT_TRUE(facePageShown);
   EXPECT_TRUE(padPageShown);
   EXPECT_TRUE(onlyPadPageShown);
+}
+
+// "Quit the game?" comes up on No: a second Enter (a key pressed twice by chance) keeps the game.
+TEST_F(InputLoop, AreYouSureStartsOnNo) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool asked = false, keptRunning = false;
+  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
+  KeyTap(42, SDLK_RIGHT);                                     // Quit
+  KeyTap(46, SDLK_RETURN);
+  script[52] = [&] { asked = areYouSurePage_ && areYouSurePage_->isActive; };
+  KeyTap(54, SDLK_RETURN);
+  script[62] = [&] { keptRunning = areYouSurePage_ && !areYouSurePage_->isActive && currentSceneIndex == kTitleMenu; };
+  EndAt(64);
+  gamerun::Run();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(keptRunning);
+}
+
+// Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
+TEST_F(InputLoop, HowToPlayPagesTurnWithEnterAlone) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool facePageShown = false, padPageShown = false;
+  KeyTap(22, SDLK_DOWN);
+  KeyTap(26, SDLK_DOWN);
+  KeyTap(30, SDLK_DOWN);
+  KeyTap(34, SDLK_RETURN);  // How To Play
+  KeyTap(40, SDLK_RIGHT);   // its Next
+  KeyTap(44, SDLK_RETURN);
+  script[50] = [&] { facePageShown = controlFacePage_ && controlFacePage_->isActive; };
+  KeyTap(52, SDLK_RETURN);
+  script[58] = [&] { padPageShown = controlControllerPage_ && controlControllerPage_->isActive; };
+  EndAt(60);
+  gamerun::Run();
+  EXPECT_TRUE(facePageShown);
+  EXPECT_TRUE(padPageShown);
 }
 
 TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {

@@ -212,13 +212,12 @@ bool DrawOpaqueDepth() {
   const float margin = WorldUnitsPerPixel();
   TileBatchCursor cursor;
   if (margin <= 0.0f || !BuildOpaqueBatch(cursor, margin, TileVertices, TileIndices)) return false;
-  if (!Occlusion::BeginDepth()) return false;
+  if (!Occlusion::WriteDepth()) return false;
   BindTileDrawing();
   do {
     DrawStagedBatch();
   } while (BuildOpaqueBatch(cursor, margin, TileVertices, TileIndices));
   UnbindTileDrawing();
-  Occlusion::BeginHiding();
   return true;
 }
 

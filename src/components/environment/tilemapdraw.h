@@ -41,9 +41,9 @@ int Draw();
 // drawn `margin` world units inside its edges; false when no tile was left.
 bool BuildOpaqueBatch(TileBatchCursor& cursor, float margin, std::vector<float>& vertices,
                       std::vector<uint32_t>& indices);
-// Writes the visible tiles' opaque parts into the depth buffer and starts hiding what the draws
-// after it put under them (graphics/occlusion.h), until the tiles draw. False when nothing of the
-// view is hidden (hiding off, no opaque part in view, or no record of the sheet's texels yet).
+// Writes the visible tiles' opaque parts into the depth buffer at the occluder layer set before
+// (graphics/occlusion.h). False when nothing of the view is hidden (hiding off, no opaque part in
+// view, or no record of the sheet's texels yet).
 bool DrawOpaqueDepth();
 
 }  // namespace TilemapManager

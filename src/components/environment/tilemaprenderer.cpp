@@ -42,12 +42,12 @@ TilemapRenderer::~TilemapRenderer() {
   renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
 }
 
-bool TilemapRenderer::DrawOccluderDepth(int32_t* layerId) {
+bool TilemapRenderer::DrawOccluderDepth() {
   for (const TilemapRenderer* renderer : LiveRenderers()) {
     if (!DrawnByWalk(renderer)) continue;
-    if (!TilemapManager::DrawOpaqueDepth()) return false;
-    *layerId = renderer->owner->layerID;
-    return true;
+    const RenderLayer* layer = RenderManager::FindLayer(renderer->owner->layerID);
+    Occlusion::WriteLayer(int(layer - RenderLayers.data()));
+    return TilemapManager::DrawOpaqueDepth();
   }
   return false;
 }
@@ -59,7 +59,7 @@ bool TilemapRenderer::Deserialize(std::istream& stream) { return true; }
 Component* TilemapRenderer::Clone() { return new TilemapRenderer(*this); }
 
 void TilemapRenderer::Render() {
-  Occlusion::End();  // the tiles cover what was hidden; nothing after them is
+  Occlusion::OccluderDraws();  // the tiles cover what was hidden; they hide nothing after them
   TilemapManager::Draw();
   // The inspector page asks for the grid overlay each frame it is drawn.
   if (TilemapManager::inspectorShown) {

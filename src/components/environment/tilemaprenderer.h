@@ -18,7 +18,7 @@ class TilemapRenderer : public Renderer {
   void Render() override;
 
   // The layer walk's occluder pass (graphics/occlusion.h): when a tilemap renderer will draw in
-  // this frame's walk, the tiles' opaque parts go into the depth buffer and what the walk draws
-  // before the tiles is hidden under them. Gives the layer the tiles draw in.
-  static bool DrawOccluderDepth(int32_t* layerId);
+  // this frame's walk, the tiles' opaque parts go into the depth buffer at its layer's depth, and
+  // what the walk draws before the tiles is hidden under them. False when nothing was written.
+  static bool DrawOccluderDepth();
 };
