@@ -1,5 +1,5 @@
-// A walking enemy sees what it hunts: the faceless body standing near a walker, with the mask
-// flown off, is chased and struck in the real loop (walkers with no sight stood by forever).
+// A walking enemy sees what it hunts: the body standing near a walker, bare or wearing the mask,
+// is chased and struck in the real loop (walkers with no sight stood by forever).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +65,44 @@ TEST_P(EnemySight, TheFacelessBodyNearAnEnemyIsChasedAndHurt) {
   ASSERT_GT(poolAtStart, 0.0f) << "no player or no " << c.enemy << " in the level";
   EXPECT_TRUE(chased) << c.enemy << " never chased the body standing beside it";
   EXPECT_LT(poolLeast, poolAtStart) << c.enemy << " stood by the body for ten seconds and never hurt it";
+}
+
+// The body wearing the mask touches through its "FacedCollider" (tag FacedPlayer): a walker that
+// looked only for the bare body and the mask never saw it, and struck it for nothing.
+TEST_P(EnemySight, TheBodyWearingTheMaskIsChasedAndHurt) {
+  const SightCase& c = GetParam();
+  gamerun::msPerFrame = 34;
+  gamerun::LoadSceneAt(c.sceneIndex);
+  float poolAtStart = -1.0f, poolLeast = -1.0f;
+  bool chased = false, worn = true;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    if (f < 12) return;
+    Player* player = Part<Player>("Player");
+    GameObject* body = Object("Player");
+    BasicEnemy* enemy = Part<BasicEnemy>(c.enemy);
+    Mask* mask = Part<Mask>("Mask");
+    if (!player || !body || !enemy || !mask) return;
+    if (f == 30 && !mask->merged_) {
+      if (GameObject* head = Object("Head")) mask->Merge(head);
+    }
+    if (f == 40) {
+      body->transform.SetPosition(Where(c.enemy) + vec2{c.besideX, 10.0f});
+      if (auto* rigid = body->GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+      poolAtStart = player->HitPointsOfPool();
+      poolLeast = poolAtStart;
+    }
+    if (f <= 40) return;
+    if (!mask->merged_ && poolLeast == poolAtStart) worn = false;
+    if (enemy->aggro_) chased = true;
+    if (player->HitPointsOfPool() < poolLeast) poolLeast = player->HitPointsOfPool();
+    if (f >= 40 + 300) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  ASSERT_GT(poolAtStart, 0.0f) << "no player or no " << c.enemy << " in the level";
+  EXPECT_TRUE(worn) << "the mask came off before any hit";
+  EXPECT_TRUE(chased) << c.enemy << " never chased the body wearing the mask";
+  EXPECT_LT(poolLeast, poolAtStart) << c.enemy << " never hurt the body wearing the mask";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EnemySight,
