@@ -2,7 +2,7 @@
 # Runs the same sprite scenes in Tamsel and in LOVE 11.4 back to back under one Xvfb screen and
 # prints both frame rates, their ratio and each program's peak memory. Run by hand, not by CI:
 #   apt-get install love     (once; without it only Tamsel's side runs)
-#   bash bench/love_compare.sh [build dir] [seconds per run] [rounds]
+#   bash bench/love_compare.sh [build dir] [seconds per run] [rounds] [scenes, as "50000x4 2000x32"]
 # Scenes: 2,000 and 10,000 sprites of 4 and 32 pixels and 50,000 of 4, one texture, five layers,
 # all in a 1280 x 720 view. Tamsel runs with the build's whole run-time folder (its sounds,
 # prefabs and textures load as in the game), only the scene list replaced. Frames are counted the same way in both programs: a small preloaded library
@@ -16,6 +16,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-8}"
 rounds="${3:-1}"
+scenes="${4:-2000x4 2000x32 10000x4 10000x32 50000x4}"
 
 for tool in xvfb-run python3 cc; do
   command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
@@ -25,7 +26,7 @@ command -v love > /dev/null || { have_love=0; echo "love is not installed: Tamse
 [ -x "$build/tamsel" ] || { echo "no $build/tamsel: build first" >&2; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
   # One screen for every run; the script runs itself inside it.
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}" "$build" "$seconds" "$rounds"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}" "$build" "$seconds" "$rounds" "$scenes"
 fi
 
 work="$(mktemp -d /tmp/tamsel-love-XXXXXX)"
@@ -221,10 +222,7 @@ run_pair() {
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq "$rounds"); do
-  for count in 2000 10000; do
-    for size in 4 32; do run_pair "$count" "$size"; done
-  done
-  run_pair 50000 4
+  for scene in $scenes; do run_pair "${scene%x*}" "${scene#*x}"; done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 

@@ -261,6 +261,7 @@ void MatchComponents(GameObject& object, const std::vector<std::string>& fields)
     Component* component = object.components[i];
     if (!component || PlaceOf(types, component) < types.size()) continue;
     object.components.erase(object.components.begin() + static_cast<std::ptrdiff_t>(i));
+    ++GameObject::componentListChanges;
     ForgetEditorPointersTo(component);
     delete component;
   }
@@ -269,6 +270,7 @@ void MatchComponents(GameObject& object, const std::vector<std::string>& fields)
   std::stable_sort(object.components.begin(), object.components.end(), [&types](Component* a, Component* b) {
     return a && b && PlaceOf(types, a) < PlaceOf(types, b);
   });
+  ++GameObject::componentListChanges;
 }
 
 }  // namespace

@@ -285,6 +285,7 @@ void DeleteComponentCallback() {
     if ((*it)->typeName == pending->typeName) {
       Component* doomed = *it;
       list.erase(it);
+      ++GameObject::componentListChanges;
       ForgetEditorPointersTo(doomed);
       delete doomed;
       // One step of the history: undo makes the component again with its values.

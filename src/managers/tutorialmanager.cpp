@@ -56,6 +56,8 @@ bool TutorialManager::Deserialize(std::istream& stream) {
   stepGate_ = false;
   move_ = TutorialMoveWalk;
   promptTimer_ = 0.0f;
+  bodyDown_ = false;
+  strikeFormWanted_ = false;
   return ok;
 }
 
@@ -132,6 +134,8 @@ void TutorialManager::StartMove(int32_t move) {
   promptTimer_ = 0.0f;
   if (player_ != nullptr) watch_ = WatchForMove(*player_, TheMask());
   if (move == TutorialMoveFlyMask && TheMask() != nullptr) TheMask()->LeaveTutorialHold();
+  // The form lesson leaves the body in whichever form it reached; the creatures are met striking.
+  strikeFormWanted_ = move == TutorialMoveMeetCreatures;
   ShowPromptText();
 }
 
@@ -179,8 +183,36 @@ void TutorialManager::Practise() {
   if (move_ == TutorialMoveWalkOn) EnterPhase(TutorialWalkPlayer);
 }
 
+// A body back from a death or a fall carries on the lesson it was on: the mask it had learnt to
+// merge is on its head again and the lesson's prompt starts over.
+void TutorialManager::ResumeAfterRespawn() {
+  if (player_->dead_ || player_->respawning_) {
+    bodyDown_ = true;
+    return;
+  }
+  if (!bodyDown_) return;
+  bodyDown_ = false;
+  Mask* mask = TheMask();
+  Transform* head = player_->owner->transform.FindByName("Head");
+  if (mask != nullptr && !mask->merged_ && !mask->tutorialHeld_ && move_ > TutorialMoveMerge && head != nullptr)
+    mask->Merge(head->owner);
+  StartMove(move_);
+}
+
+// Tried each step until it takes: a form change still showing its effect refuses the next one.
+void TutorialManager::TakeStrikeForm() {
+  if (!strikeFormWanted_ || player_->dead_ || player_->respawning_) return;
+  if (player_->currentForm_ == FormOffence || !player_->FormEnabled(FormOffence)) {
+    strikeFormWanted_ = false;
+    return;
+  }
+  player_->SwitchToOffence();
+}
+
 void TutorialManager::Update() {
   if (stepGate_ || !friend_ || !player_) return;
+  ResumeAfterRespawn();
+  TakeStrikeForm();
   ShowPromptText();
   ShowPrompt(promptWanted_);  // back after a pause hid it
   // Indexes are checked here too: data with too few entries leaves the script idle, not crashing.

@@ -63,6 +63,8 @@ class TutorialManager : public Component {
   int32_t move_ = TutorialMoveWalk;
   float promptTimer_ = 0.0f;  // how long the current move's prompt has shown
   TutorialMoveWatch watch_;
+  bool bodyDown_ = false;  // dead or coming back at a checkpoint since the last step
+  bool strikeFormWanted_ = false;  // the fight's prompt names the strike: the body takes its form
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -82,6 +84,8 @@ class TutorialManager : public Component {
   void FitPromptBox();
   void ShowPrompt(bool shown);
   void Practise();
+  void ResumeAfterRespawn();
+  void TakeStrikeForm();
   // False (with a debug-console message) when the script's lists are too short for it.
   bool HasScriptData() const;
 };

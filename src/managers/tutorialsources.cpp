@@ -33,5 +33,5 @@ void ActivateController(TutorialEnemyController* controller) {
 }
 
 bool ControllerDone(TutorialEnemyController* controller) {
-  return controller && controller->state_ == TutorialEnemyController::Done;
+  return controller && controller->state_ == TutorialEnemyController::Done && controller->CreatureFell();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "system/debugconsole.h"
 #include "objects/serialization.h"
 
@@ -90,13 +91,18 @@ void LogFileProblem(const std::string& fileName, size_t lineNumber, const std::s
   }
 }
 
-void BlockReader::Read(const std::vector<std::string>& lines) {
+void BlockReader::Read(const std::string& text) {
+  Platform::TextLines lines(text);
+  Read([&lines](std::string& line) { return lines.Next(line); });
+}
+
+void BlockReader::Read(const std::function<bool(std::string& line)>& nextLine) {
   std::vector<int> open;
   std::string buffers[kTilemapBlock + 1];
   bool reportedOutside = false;
+  std::string line;
 
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+  for (size_t i = 0; nextLine(line); ++i) {
     size_t lineNumber = i + 1;
     char first = line.empty() ? '\0' : line[0];
 
@@ -134,8 +140,8 @@ void BlockReader::Read(const std::vector<std::string>& lines) {
       if (collects(number)) {
         std::istringstream block(buffer);
         buffer.clear();
-        size_t taken = onBlock(number, block, i + 1);
-        i += std::min(taken, lines.size() - (i + 1));
+        // The lines it took itself are passed over (fewer where the text ends first).
+        for (size_t taken = onBlock(number, block, i + 1); taken > 0 && nextLine(line); --taken) ++i;
       }
       buffer.clear();
       continue;

@@ -44,7 +44,7 @@ inline bool ParseKeyVec2Line(const std::string& line, const std::string& key, ve
 // The number of a marker line: the text between the marker character and the first "(".
 bool MarkerNumber(const std::string& line, int& number);
 
-// Splits a file's lines into blocks and hands each closed block to onBlock with a stream of its
+// Splits a file's lines (LF or CRLF) into blocks and hands each closed block to onBlock with a stream of its
 // own lines. Problems (content outside every block, a close with nothing open or not matching the
 // open block, unknown block numbers, blocks left open) are logged with the file name; nothing in
 // the text can make it fail. collects(n) says which block kinds are kept; the others are dropped.
@@ -55,7 +55,9 @@ struct BlockReader {
   // marker it took itself (the prefab total follows its block); they are not read as content.
   std::function<size_t(int number, std::istringstream& block, size_t nextLine)> onBlock;
 
-  void Read(const std::vector<std::string>& lines);
+  void Read(const std::string& text);
+  // The same over lines handed out one by one (false after the last).
+  void Read(const std::function<bool(std::string& line)>& nextLine);
 };
 
 // Reports a problem of a scene or prefab file: "<file> line <n>: <what>" (line 0: the whole file).

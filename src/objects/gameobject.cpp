@@ -8,6 +8,7 @@ uint64_t NextOrdinaryUID() { return objectCount++; }
 uint64_t NextEditorUID() { return kEditorUIDBase + editorObjectCount++; }
 
 void DeleteComponentsLastFirst(ComponentList& list) {
+  if (!list.empty()) ++GameObject::componentListChanges;
   while (!list.empty()) {
     Component* component = list.back();
     list.pop_back();
@@ -80,6 +81,7 @@ GameObject::GameObject(const GameObject& source, bool templateCopy, bool instanc
     clone->owner = this;
     clone->transform = &transform;
     components.push_back(clone);
+    ++componentListChanges;
     if (!templateCopy) clone->OnAttach();
   }
   if (!templateCopy && !instanceCopy) Register(this, isEditorObject);

@@ -72,6 +72,10 @@ class alignas(64) GameObject final {
   void SetActive(bool active, bool setSelf);
   bool CompareTag(const std::string& text) const { return tag.name == text; }
 
+  // Grows at every change of a components list made by the engine (adding, deleting, reordering):
+  // the step passes keep which objects have a component with a hook of its own while it holds.
+  static inline uint64_t componentListChanges = 0;
+
   static bool Register(GameObject* object, bool isEditorObject);
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tagText);
@@ -129,6 +133,7 @@ T* GameObject::AddComponent(Args&&... args) {
   T* component = new T(static_cast<Args&&>(args)...);
   component->Attach(this, T::TypeName);
   components.push_back(component);
+  ++componentListChanges;
   component->OnAttach();
   return component;
 }

@@ -177,7 +177,7 @@ Prefab* LoadPrefabText(const std::string& path, const std::string& text) {
         return 0;
     }
   };
-  reader.Read(lines);
+  reader.Read(text);
 
   for (GameObject* object : import.unplaced) GameObject::DeleteTree(object);
   if (!import.totalRead) import.total = import.treeByNumber.size();

@@ -1,5 +1,6 @@
 #include "objects/scene.h"
 
+#include <functional>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -181,11 +182,13 @@ bool SaveScene() {
   return SaveScene(currentScene);
 }
 
-Scene* ImportSceneText(const std::string& path, const std::string& text) {
-  std::vector<std::string> lines = Platform::SplitLines(text);
+namespace {
+
+Scene* ImportSceneLines(const std::string& path, const std::function<bool(std::string& line)>& nextLine,
+                        size_t fileLines) {
   SceneImport import;
   import.fileName = path;
-  import.fileLines = lines.size();
+  import.fileLines = fileLines;
 
   bool tilemapRead = false;
 
@@ -223,7 +226,7 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
     }
     return 0;
   };
-  reader.Read(lines);
+  reader.Read(nextLine);
 
   if (import.scene != nullptr && !tilemapRead && sceneTilemapReader != nullptr) {
     std::istringstream empty(kEmptyTilemapLines);
@@ -233,30 +236,57 @@ Scene* ImportSceneText(const std::string& path, const std::string& text) {
   return import.scene;
 }
 
-int ReportMissingFiles(const std::string& path, const std::string& text) {
+// The missing-file check of one line: a found file is not looked up again.
+bool NamesMissingFile(const std::string& path, const std::string& line, size_t lineNumber,
+                      std::unordered_set<std::string>& found) {
   constexpr const char* kResourcePrefix = "Resource Files\\";
+  const size_t at = line.find(kResourcePrefix);
+  if (at == std::string::npos || (at > 0 && line[at - 1] != ' ' && line[at - 1] != '=')) return false;
+  const std::string named = line.substr(at);
+  const size_t dot = named.rfind('.');
+  if (dot == std::string::npos || named.find('\\', dot) != std::string::npos) return false;  // no file name
+  if (found.count(named) != 0) return false;
+  if (Platform::FileExists(named)) {
+    found.insert(named);  // thousands of sprites name the same few files
+    return false;
+  }
+  LogFileProblem(path, lineNumber, "names a missing file: " + named);
+  return true;
+}
+
+}  // namespace
+
+Scene* ImportSceneText(const std::string& path, const std::string& text) {
+  Platform::TextLines lines(text);
+  return ImportSceneLines(path, [&lines](std::string& line) { return lines.Next(line); },
+                          Platform::CountLines(text));
+}
+
+int ReportMissingFiles(const std::string& path, const std::string& text) {
   int missing = 0;
   size_t lineNumber = 0;
-  for (const std::string& line : Platform::SplitLines(text)) {
-    ++lineNumber;
-    const size_t at = line.find(kResourcePrefix);
-    if (at == std::string::npos || (at > 0 && line[at - 1] != ' ' && line[at - 1] != '=')) continue;
-    const std::string named = line.substr(at);
-    const size_t dot = named.rfind('.');
-    if (dot == std::string::npos || named.find('\\', dot) != std::string::npos) continue;  // no file name
-    if (Platform::FileExists(named)) continue;
-    LogFileProblem(path, lineNumber, "names a missing file: " + named);
-    ++missing;
-  }
+  std::unordered_set<std::string> found;
+  Platform::TextLines lines(text);
+  for (std::string line; lines.Next(line);)
+    if (NamesMissingFile(path, line, ++lineNumber, found)) ++missing;
   return missing;
 }
 
 Scene* ImportScene(const std::string& path) {
-  std::string text;
-  if (!Platform::FileExists(path) || !Platform::ReadFile(path, text)) {  // regular files only
-    LogDebugConsole("Could not open the scene " + path);
-    return nullptr;
+  // Read twice, a chunk at a time, never whole: the missing files and the line count first (a
+  // file that cannot be read whole loads nothing), then the objects.
+  size_t lineCount = 0;
+  {
+    Platform::FileLines lines(path);  // regular files only
+    std::unordered_set<std::string> found;
+    for (std::string line; lines.Next(line);) NamesMissingFile(path, line, ++lineCount, found);
+    if (!Platform::FileExists(path) || lines.Failed()) {
+      LogDebugConsole("Could not open the scene " + path);
+      return nullptr;
+    }
   }
-  ReportMissingFiles(path, text);
-  return ImportSceneText(path, text);
+  Platform::FileLines lines(path);
+  Scene* scene = ImportSceneLines(path, [&lines](std::string& line) { return lines.Next(line); }, lineCount);
+  if (lines.Failed()) LogDebugConsole("The scene " + path + " could not be read to its end; what was read is loaded");
+  return scene;
 }

@@ -31,12 +31,12 @@ constexpr size_t kComponentAhead = 2;
 // does not go below it.
 bool Arrive(GameObject* object, Stop stop, Skip skip, Hook hook, ExtraWork extra) {
   if (stop == Stop::AtInactive && !object->isActive) return false;
-  const size_t componentCount = object->components.size();
+  const size_t componentCount = hook ? object->components.size() : 0;
   for (size_t i = 0; i < componentCount && i < object->components.size(); ++i) {
     Component* component = object->components[i];
     if (!component) continue;
     if (skip == Skip::Disabled && !component->enabled) continue;
-    if (hook) (component->*hook)();
+    (component->*hook)();
   }
   if (extra) extra(object);
   return true;
@@ -105,12 +105,58 @@ struct FlatEntry {
   uint32_t nextBefore;       // the parent's next child to visit when this one comes up
   uint32_t childCount;
   uint32_t end;              // one past the entry of the subtree's last object
+  uint16_t componentCount;   // as made; a list of another length or place is read again
+  uint8_t ownStepHooks;      // kOwnUpdate, kOwnLateUpdate: some component has a body for it
 };
+
+// Most objects of a large level (sprites, scenery) carry no component with a step hook of its
+// own: the step passes leave their component lists and components unread.
+constexpr uint8_t kOwnUpdate = 1;
+constexpr uint8_t kOwnLateUpdate = 2;
+
+// A component of no behaviour: its hooks are Component's own, empty ones.
+class PlainComponent final : public Component {
+ public:
+  Component* Clone() override { return nullptr; }
+};
+
+// Whether the hook a virtual call on `component` reaches is its class's own, not Component's
+// empty one. GCC names the function a bound member pointer reaches; elsewhere every hook counts
+// as the class's own, and every component is called as before.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+bool HasOwnHook(Component* component, Hook hook) {
+  using Function = void (*)(Component*);
+  static PlainComponent plain;
+  return (Function)(component->*hook) != (Function)(plain.*hook);
+}
+#pragma GCC diagnostic pop
+#else
+bool HasOwnHook(Component*, Hook) { return true; }
+#endif
+
+uint8_t OwnStepHooks(const ComponentList& components) {
+  uint8_t hooks = 0;
+  for (Component* component : components) {
+    if (!component) continue;
+    if (HasOwnHook(component, &Component::Update)) hooks |= kOwnUpdate;
+    if (HasOwnHook(component, &Component::LateUpdate)) hooks |= kOwnLateUpdate;
+  }
+  return hooks;
+}
+
+uint8_t StepHookBit(Hook hook) {
+  if (hook == &Component::Update) return kOwnUpdate;
+  if (hook == &Component::LateUpdate) return kOwnLateUpdate;
+  return 0;
+}
 
 struct FlatOrder {
   GameObject* root = nullptr;
   bool built = false;
   uint64_t builtAt = 0;      // Transform::treeChanges when it was made
+  uint64_t builtAtComponents = 0;  // GameObject::componentListChanges then
   uint64_t seenAt = ~0ull;   // when the root was last walked by links
   uint64_t lastUse = 0;
   std::vector<FlatEntry> entries;
@@ -127,8 +173,12 @@ FlatEntry EntryFor(Transform* transform, uint32_t parent, uint32_t indexInParent
                    const void* slot) {
   GameObject* object = transform->owner;
   const ComponentList& components = object->components;
+  // A list too long to count here is read at every pass.
+  const bool counted = components.size() < UINT16_MAX;
   return {transform, object, components.data(), components.empty() ? nullptr : components[0], slot,
-          parent, indexInParent, nextBefore, static_cast<uint32_t>(transform->children.size()), 0};
+          parent, indexInParent, nextBefore, static_cast<uint32_t>(transform->children.size()), 0,
+          static_cast<uint16_t>(counted ? components.size() : UINT16_MAX),
+          counted ? OwnStepHooks(components) : static_cast<uint8_t>(kOwnUpdate | kOwnLateUpdate)};
 }
 
 void BuildFlatOrder(FlatOrder& order, GameObject* root) {
@@ -161,7 +211,7 @@ void BuildFlatOrder(FlatOrder& order, GameObject* root) {
 
 // The flat order for a walk from `root`, made on the second walk at the same state of the
 // trees (a tree that changes at every pass never pays for one); null to walk by links.
-const std::vector<FlatEntry>* FlatOrderFor(GameObject* root) {
+const FlatOrder* FlatOrderFor(GameObject* root) {
   if (flatWalking) return nullptr;  // a pass started from a hook
   const uint64_t now = Transform::treeChanges;
   FlatOrder* order = nullptr;
@@ -180,7 +230,7 @@ const std::vector<FlatEntry>* FlatOrderFor(GameObject* root) {
     order->seenAt = ~0ull;
   }
   order->lastUse = ++flatUses;
-  if (order->built && order->builtAt == now) return &order->entries;
+  if (order->built && order->builtAt == now) return order;
   if (order->seenAt != now) {
     order->built = false;
     order->seenAt = now;
@@ -189,7 +239,8 @@ const std::vector<FlatEntry>* FlatOrderFor(GameObject* root) {
   BuildFlatOrder(*order, root);
   order->built = true;
   order->builtAt = now;
-  return &order->entries;
+  order->builtAtComponents = GameObject::componentListChanges;
+  return order;
 }
 
 // The visits the walk by links would hold just before entry `at` comes up: its ancestors, each
@@ -210,23 +261,29 @@ void ResumeByLinks(const std::vector<FlatEntry>& entries, size_t at, std::vector
 // parent's list still holds it where it did, the counts are the same); at the first difference
 // (a hook changed a list) the walk goes on by links from the same place, so a pass visits what
 // it visited before, in the same order.
-void WalkFlat(const std::vector<FlatEntry>& entries, std::vector<Visit>& stack, Stop stop, Skip skip,
-              Hook hook, ExtraWork extra) {
+void WalkFlat(const FlatOrder& order, std::vector<Visit>& stack, Stop stop, Skip skip, Hook hook,
+              ExtraWork extra) {
+  const std::vector<FlatEntry>& entries = order.entries;
   const size_t base = stack.size();
+  const uint8_t hookBit = StepHookBit(hook);
   flatWalking = true;
   for (size_t i = 1; i < entries.size();) {
+    // The hook bits hold while no component list changed since the order was made (a hook may
+    // change one during the pass).
+    const bool skipsPlain = hookBit != 0 && GameObject::componentListChanges == order.builtAtComponents;
     // Written out here: GCC finds a helper of prefetches alone free of effects and drops its call.
     if (i + kFlatAhead < entries.size()) {
       const FlatEntry& ahead = entries[i + kFlatAhead];
       __builtin_prefetch(&ahead.transform->children);
-      __builtin_prefetch(&ahead.object->components);
       __builtin_prefetch(&ahead.object->isActive);
       __builtin_prefetch(ahead.slotHint);
-      __builtin_prefetch(ahead.componentsHint);
+      if (!skipsPlain || (ahead.ownStepHooks & hookBit)) __builtin_prefetch(ahead.componentsHint);
       if (extra) __builtin_prefetch(ahead.transform->StampsAddress());
     }
-    if (i + kFlatComponentsAhead < entries.size())
-      __builtin_prefetch(entries[i + kFlatComponentsAhead].firstComponentHint);
+    if (i + kFlatComponentsAhead < entries.size()) {
+      const FlatEntry& ahead = entries[i + kFlatComponentsAhead];
+      if (!skipsPlain || (ahead.ownStepHooks & hookBit)) __builtin_prefetch(ahead.firstComponentHint);
+    }
     const FlatEntry& entry = entries[i];
     const FlatEntry& parent = entries[entry.parent];
     const std::vector<Transform*>& siblings = parent.transform->children;
@@ -235,7 +292,10 @@ void WalkFlat(const std::vector<FlatEntry>& entries, std::vector<Visit>& stack, 
       ResumeByLinks(entries, i, stack);
       break;
     }
-    i = Arrive(entry.object, stop, skip, hook, extra) ? i + 1 : entry.end;
+    const ComponentList& components = entry.object->components;
+    const bool plain = skipsPlain && !(entry.ownStepHooks & hookBit) &&
+                       components.size() == entry.componentCount && components.data() == entry.componentsHint;
+    i = Arrive(entry.object, stop, skip, plain ? nullptr : hook, extra) ? i + 1 : entry.end;
   }
   flatWalking = false;
   Continue(stack, base, stop, skip, hook, extra);
@@ -248,8 +308,8 @@ void Walk(GameObject* root, Stop stop, Skip skip, Hook hook, ExtraWork extra = n
   const size_t base = stack.size();  // a pass started from a hook all the same keeps the outer one's visits
   // The child counts are taken on arrival, before the hooks: children added by them wait.
   const size_t rootChildren = root->transform.children.size();
-  const std::vector<FlatEntry>* flat = FlatOrderFor(root);
-  if (flat && flat->front().childCount != rootChildren) flat = nullptr;
+  const FlatOrder* flat = FlatOrderFor(root);
+  if (flat && flat->entries.front().childCount != rootChildren) flat = nullptr;
   if (!Arrive(root, stop, skip, hook, extra)) return;
   if (flat) {
     WalkFlat(*flat, stack, stop, skip, hook, extra);

@@ -119,6 +119,77 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+bool TextLines::Next(std::string& line) {
+  if (start_ >= text_.size()) return false;
+  size_t end = text_.find('\n', start_);
+  if (end == std::string::npos) end = text_.size();
+  line.assign(text_, start_, end - start_);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  start_ = end + 1;
+  return true;
+}
+
+FileLines::FileLines(const std::string& windowsPath, size_t maxBytes) : maxBytes_(maxBytes) {
+  // As ReadFile: not blocking on the open, regular files only, within the bound.
+  file_ = open(NativePath(windowsPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat info {};
+  if (file_ >= 0 && (fstat(file_, &info) != 0 || !S_ISREG(info.st_mode) ||
+                     static_cast<uintmax_t>(info.st_size) > maxBytes)) {
+    close(file_);
+    file_ = -1;
+  }
+  failed_ = file_ < 0;
+}
+
+FileLines::~FileLines() {
+  if (file_ >= 0) close(file_);
+}
+
+// Appends the next chunk; false at the end or on a failure.
+bool FileLines::Fill() {
+  if (failed_ || ended_) return false;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = read(file_, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || readBytes_ + static_cast<size_t>(std::max<ssize_t>(got, 0)) > maxBytes_) {
+      failed_ = true;  // a folder opens but cannot be read; a file may grow while read
+      return false;
+    }
+    if (got == 0) {
+      ended_ = true;
+      return false;
+    }
+    readBytes_ += static_cast<size_t>(got);
+    buffer_.erase(0, start_);
+    start_ = 0;
+    buffer_.append(chunk, static_cast<size_t>(got));
+    return true;
+  }
+}
+
+bool FileLines::Next(std::string& line) {
+  if (failed_) return false;
+  size_t from = start_;
+  size_t end;
+  while ((end = buffer_.find('\n', from)) == std::string::npos) {
+    const size_t scanned = buffer_.size() - start_;  // a long line is not searched again
+    if (!Fill()) break;
+    from = scanned;  // the unfinished line now starts the buffer
+  }
+  if (failed_ || start_ >= buffer_.size()) return false;
+  if (end == std::string::npos) end = buffer_.size();  // the last line has no break
+  line.assign(buffer_, start_, end - start_);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  start_ = end + 1;
+  return true;
+}
+
+size_t CountLines(const std::string& text) {
+  size_t breaks = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  return !text.empty() && text.back() != '\n' ? breaks + 1 : breaks;
+}
+
 std::string ToCrlf(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);

@@ -33,6 +33,40 @@ constexpr size_t kMaxReadFileBytes = size_t(64) << 20;
 bool ReadFile(const std::string& windowsPath, std::string& contents, size_t maxBytes = kMaxReadFileBytes);
 // Splits text into lines, accepting LF and CRLF (a trailing '\r' is dropped).
 std::vector<std::string> SplitLines(const std::string& text);
+// The same lines one at a time, so that a large file is read without a copy of all its lines.
+class TextLines {
+ public:
+  explicit TextLines(const std::string& text) : text_(text) {}
+  bool Next(std::string& line);
+
+ private:
+  const std::string& text_;
+  size_t start_ = 0;
+};
+// How many lines SplitLines would give.
+size_t CountLines(const std::string& text);
+// A data file's lines one at a time, read in chunks: the file is never held whole. Opens what
+// ReadFile opens (a regular file within the bound); Failed() is true when it could not, or when a
+// read failed or the file grew past the bound on the way (Next then gives no more lines).
+class FileLines {
+ public:
+  explicit FileLines(const std::string& windowsPath, size_t maxBytes = kMaxReadFileBytes);
+  ~FileLines();
+  FileLines(const FileLines&) = delete;
+  FileLines& operator=(const FileLines&) = delete;
+  bool Next(std::string& line);
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Fill();
+  int file_ = -1;
+  size_t maxBytes_;
+  size_t readBytes_ = 0;
+  bool failed_ = false;
+  bool ended_ = false;
+  std::string buffer_;
+  size_t start_ = 0;
+};
 // The one way every file is saved. Writes lines with CRLF endings into a fresh temporary file
 // beside the target (made with mkstemp, never through a link), flushes it to disk, renames it over
 // the target and flushes the folder: the target holds the old or the new text whole, whatever

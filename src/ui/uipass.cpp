@@ -1,5 +1,7 @@
 #include "ui/uipass.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "graphics/camera.h"
@@ -28,6 +30,10 @@ bool keyboardHasMenu = false;
 
 namespace {
 
+// The page open at the last step, and the element outside it that opened it.
+const GameObject* pageOfLastStep = nullptr;
+InteractableUI* openerOfPage = nullptr;
+
 constexpr uint8_t kLeftMouseButton = 1;
 
 // One step's menu presses: Up, Right, Down, Left (NavigationDirection) and accept.
@@ -53,10 +59,14 @@ void NormalizeAllBut(const InteractableUI* kept) {
   }
 }
 
+std::array<GameObject*, 7> ModalPages() {
+  return {areYouSurePage_, controlControllerPage_, controlFacePage_, controlBodyPage_, creditsPage_, winScreenPage_,
+          pausePage_};
+}
+
 // The page on top of the others while it is open; only its own elements take input.
 GameObject* OpenModalPage() {
-  for (GameObject* page : {areYouSurePage_, controlControllerPage_, controlFacePage_, controlBodyPage_, creditsPage_,
-                           winScreenPage_, pausePage_}) {
+  for (GameObject* page : ModalPages()) {
     if (page && page->isActive) return page;
   }
   return nullptr;
@@ -66,6 +76,13 @@ bool InScope(const InteractableUI* element, const GameObject* page) {
   if (!page) return true;
   for (const Transform* t = element->transform; t; t = t->parent) {
     if (t == &page->transform) return true;
+  }
+  return false;
+}
+
+bool OnAPage(const InteractableUI* element) {
+  for (GameObject* page : ModalPages()) {
+    if (page && InScope(element, page)) return true;
   }
   return false;
 }
@@ -96,10 +113,11 @@ InteractableUI* NearestToward(const InteractableUI* from, int direction, const G
 }
 
 // The element a menu starts on: the last one marked default (shown or not, as the pad always
-// had it), else the top-left one of the open page or menu.
+// had it; a closed page's default is its page's alone), else the top-left one of the open page
+// or menu.
 InteractableUI* DefaultChoice(const GameObject* page) {
   for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
-    if (*it && (*it)->isDefaultSelected_ && InScope(*it, page)) return *it;
+    if (*it && (*it)->isDefaultSelected_ && InScope(*it, page) && (page || !OnAPage(*it))) return *it;
   }
   return nullptr;
 }
@@ -115,6 +133,21 @@ InteractableUI* FirstChoice(const GameObject* page) {
     }
   }
   return first;
+}
+
+InteractableUI* NearestTo(const vec2& point, const GameObject* page) {
+  InteractableUI* nearest = nullptr;
+  float best = 0.0f;
+  for (InteractableUI* element : InteractableUIList) {
+    if (!ElementActive(element) || !element->rectCollider_ || !InScope(element, page)) continue;
+    const vec2 c = CentreOf(element);
+    const float distance = (c.x - point.x) * (c.x - point.x) + (c.y - point.y) * (c.y - point.y);
+    if (!nearest || distance < best) {
+      nearest = element;
+      best = distance;
+    }
+  }
+  return nearest;
 }
 
 void MoveSelection(InteractableUI* from, InteractableUI* to) {
@@ -284,8 +317,52 @@ void FitUIToView() {
   }
 }
 
+namespace {
+
+// A page that opens or closes under a still pointer starts on its default (or, closing, on the
+// button that opened it): the pointer resting where the page came up hovers again once it moves,
+// so Escape, Down, Enter on the pause page restarts wherever the aim was left.
+void FollowPageChange() {
+  const GameObject* page = OpenModalPage();
+  if (page == pageOfLastStep) return;
+  if (!pageOfLastStep) {
+    openerOfPage = nullptr;
+    for (InteractableUI* element : InteractableUIList) {
+      if (ElementActive(element) && element->isSelected_ && !InScope(element, page)) openerOfPage = element;
+    }
+  }
+  const InteractableUI* leftOn = nullptr;  // the old page's lit button, when one page follows another
+  if (pageOfLastStep && page) {
+    for (InteractableUI* element : InteractableUIList) {
+      if (element && element->isSelected_ && InScope(element, pageOfLastStep)) leftOn = element;
+    }
+  }
+  const vec2 leftAt = leftOn ? CentreOf(leftOn) : vec2{};
+  pageOfLastStep = page;
+  if (PointerActed()) return;
+  keyboardHasMenu = true;
+  NormalizeAllBut(nullptr);
+  if (leftOn) {
+    // The new page's button where the old one's was lit: Enter on Next, Enter again goes on.
+    if (InteractableUI* same = NearestTo(leftAt, page)) same->Select(true);
+  }
+  if (page) return;
+  const bool openerShown = std::find(InteractableUIList.begin(), InteractableUIList.end(), openerOfPage) !=
+                               InteractableUIList.end() && ElementActive(openerOfPage);
+  if (openerShown) openerOfPage->Select(true);
+  openerOfPage = nullptr;
+}
+
+}  // namespace
+
+void ForgetMenuPage() {
+  pageOfLastStep = nullptr;
+  openerOfPage = nullptr;
+}
+
 void UpdateInteractableUI() {
   if (!uiRoot_) return;
+  FollowPageChange();
   uiRoot_->SetPosition(-static_cast<float>(Camera::pixelPosition.x), -static_cast<float>(Camera::pixelPosition.y));
   uiRoot_->SetScale(uiRootScale_.x / Camera::zoom, uiRootScale_.y / Camera::zoom);
   if (uiContentFitter_) FitUIToView();

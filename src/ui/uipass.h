@@ -25,6 +25,8 @@ extern bool keyboardHasMenu;  // a key press took the menu; the pointer takes it
 void CollectInteractableUI(Transform* transform);
 void FitUIToView();
 void UpdateInteractableUI();
+// Drops what the pass remembers of the scene's pages (the scene is being freed).
+void ForgetMenuPage();
 
 // True when p lies inside or on the polygon whose vertices run counter-clockwise; a polygon
 // without vertices contains every point.

@@ -16,6 +16,7 @@
 #include "content/scenelookup.h"
 #include "content/steprun.h"
 #include "gamefiles/boss/arenahint.h"
+#include "gamefiles/boss/bossattackregion.h"
 #include "gamefiles/boss/boss.h"
 #include "gamefiles/boss/bosscontrols.h"
 #include "gamefiles/boss/bossstateattack.h"
@@ -34,6 +35,7 @@
 #include "system/soundsystem.h"
 #include "gamefiles/levelobjects/vinedoor.h"
 #include "objects/gameobject.h"
+#include "physics/aabbcollider.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
 #include "ui/text.h"
@@ -320,6 +322,46 @@ TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
   std::printf("an idle body fell %.0f s into the fight\n", (fell - entered) * 4.0f / 60.0f);
 }
 
+// Body and mask share one pool: a swing that reaches both at once costs it one hit, not two (a
+// mask resting by the body, or parked at the boss by a player aiming there, doubled every swing).
+TEST_F(BossFight, OneSwingOverBodyAndMaskCostsOneHit) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  bool watching = false, bothInReach = false;
+  float poolBefore = 0.0f, poolAfter = -1.0f, swingDamage = 0.0f;
+  auto poolLoss = [] { return TheBody()->damageTaken_ + Part<Mask>("Mask")->maskDamage_; };
+  auto inZone = [](const AABBCollider* zone, const char* name) {
+    const vec2 at = Where(name);
+    return at.x > zone->worldMin.x && at.x < zone->worldMax.x && at.y > zone->worldMin.y && at.y < zone->worldMax.y;
+  };
+  steps.push_back({"a swing strikes with body and mask in its reach", [&] { watching = true; }, 900,
+                   [&] { return poolAfter >= 0.0f; }, true});
+  Play(steps, [&] {
+    if (!watching) return;
+    // The pointer just in front of the body: the mask rests there, beside it.
+    if (gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("Player") + vec2{40.0f, 0.0f});
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+    Boss* boss = TheBoss();
+    const BossStateAttack* attack = boss->attackState_;
+    if (attack == nullptr || attack->hitZone_ == nullptr || poolAfter >= 0.0f) return;
+    const bool swinging = boss->activeStateId_ == BossStateAttackId && boss->currentAction_.type == BossForwardSwing;
+    const auto* zone = attack->hitZone_->owner->GetComponent<AABBCollider>();
+    if (swinging && attack->step_ == 1) {
+      poolBefore = poolLoss();
+      bothInReach = false;
+    } else if (swinging && attack->step_ == 2) {
+      bothInReach |= zone != nullptr && inZone(zone, "Player") && inZone(zone, "Mask");
+      swingDamage = boss->currentAction_.damage;
+    } else if (!swinging && bothInReach) {
+      poolAfter = poolLoss();
+    }
+  });
+  EXPECT_GT(swingDamage, 0.0f);
+  EXPECT_GT(poolAfter - poolBefore, 0.0f) << "the swing missed";
+  EXPECT_LE(poolAfter - poolBefore, swingDamage) << "one swing took more than one hit off the pool";
+}
+
 // Shots take the boss to half health and it roars into its second phase: the roar is heard (the
 // roar's sound plays on the device) and seen (the roar's animation), with the second list's moves
 // after it.
@@ -348,7 +390,13 @@ TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
   Play(steps, [&] {
     Boss* boss = TheBoss();
     if (!fighting || boss == nullptr) return;
-    if (boss->damageTaken_ < 0.5f * boss->maxHp_ && roarChannel != nullptr) *roarChannel = Platform::ChannelHandle{};
+    // The run plays about ten seconds of the fight each second while every sound lasts its own
+    // length: shots and hits filled up to 28 of the 32 channels, and with all of them busy the
+    // roar found none. Until the boss is at half health the channels are emptied each frame.
+    if (boss->damageTaken_ < 0.5f * boss->maxHp_) {
+      Mix_HaltChannel(-1);
+      if (roarChannel != nullptr) *roarChannel = Platform::ChannelHandle{};
+    }
     roarShown |= boss->currentAction_.type == PhaseChangeRoar.type && boss->bodyAnimation_ == 6;
     fighter.Frame();
   });

@@ -17,6 +17,7 @@
 #include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/characters/mask.h"
 #include "gamefiles/combat/bulletmanager.h"
+#include "gamefiles/combat/flowerturretbullet.h"
 #include "gamefiles/combat/maskoffencebullet.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/levelobjects/checkpoint.h"
@@ -368,6 +369,182 @@ TEST_F(LevelRules, TheSeedTurretStopsTheMasksShotsAtItsFlower) {
        });
   EXPECT_GT(furthest, flower.x - 200.0f) << "no shot flew";
   EXPECT_LT(furthest, flower.x) << "a shot flew through the flower";
+}
+
+// The Mire's valve starts the fog when something arrives on it (a shot, the body, the mask): a mask
+// left resting on it starts the fog once, and the fog rests after its time as the hint says (it
+// came on again the step after it ended, for as long as the mask sat there).
+TEST_F(LevelRules, TheMireFogRestsWhileTheMaskStaysOnTheValve) {
+  bool pointing = false, fogStarted = false, fogRested = false, fogBackWhileResting = false;
+  int maskOnValveFrames = 0, watched = 0;
+  Play(kMire, {
+      {"the body at the first checkpoint, the pointer resting on the valve", [&] {
+         PutBody(Where("Checkpoint 1") + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where("Checkpoint 1"));
+         pointing = true;
+       }, 90, [&] { return fogStarted; }, true},
+      // The fog runs four seconds; this is well over twice that.
+      {"the mask stays on the valve", nullptr, 412, [&] {
+         return fogRested && maskOnValveFrames > watched * 3 / 4;
+       }},
+  }, [&] {
+    if (!pointing) return;
+    const vec2 valve = Where("Mire Vent 1");
+    if (gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(valve);
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+    GameObject* fog = Object("Mire Fog 1");
+    const bool fogOn = fog && fog->isActive;
+    fogStarted |= fogOn;
+    if (!fogStarted) return;
+    ++watched;
+    const vec2 mask = Where("Mask");
+    if (std::fabs(mask.x - valve.x) < 40.0f && std::fabs(mask.y - valve.y) < 56.0f) ++maskOnValveFrames;
+    if (!fogOn) fogRested = true;
+    if (fogOn && fogRested) fogBackWhileResting = true;
+  });
+  EXPECT_TRUE(fogRested) << "the fog stayed on while the mask rested on the valve";
+  EXPECT_FALSE(fogBackWhileResting) << "the resting mask started the fog again";
+}
+
+// The seed turrets aim at the body: a mask left resting by a turret, the body out of its reach,
+// draws no fire, so the shared health does not drain away out of view (the body fell that way).
+struct TurretCase {
+  const char* name;
+  int sceneIndex;
+  const char* turret;
+  const char* bodyAt;  // a checkpoint out of the turret's reach
+};
+
+class TurretAim : public LevelRules, public testing::WithParamInterface<TurretCase> {};
+
+TEST_P(TurretAim, ATurretLeavesAMaskRestingByItAlone) {
+  const TurretCase c = GetParam();
+  vec2 turret{0.0f, 0.0f};
+  float poolAtStart = 0.0f, poolAtEnd = 0.0f;
+  int seedsSeen = 0;
+  Play(c.sceneIndex, {
+      {"the body at a checkpoint, the mask in the turret's reach for eight seconds", [&] {
+         PutBody(Where(c.bodyAt) + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where(c.bodyAt));
+         turret = Where(c.turret);
+         poolAtStart = Part<Player>("Player")->HitPointsOfPool();
+       }, 240, [&] {
+         poolAtEnd = Part<Player>("Player")->HitPointsOfPool();
+         return true;
+       }},
+  }, [&] {
+    Mask* mask = Part<Mask>("Mask");
+    if (turret.x == 0.0f || mask == nullptr || mask->merged_) return;
+    mask->transform->SetPosition(turret + vec2{-200.0f, 60.0f});
+    for (GameObject* shot : objectsByTag[Tag("Bullet")]) {
+      if (shot->isActive && shot->GetComponent<FlowerTurretBullet>() != nullptr) ++seedsSeen;
+    }
+  });
+  EXPECT_EQ(seedsSeen, 0) << "the turret fired at the resting mask";
+  EXPECT_EQ(poolAtEnd, poolAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TurretAim,
+                         testing::Values(TurretCase{"Bloom", kBloom, "Turret 1", "Checkpoint 2"},
+                                         TurretCase{"ThornGate", kThornGate, "Turret 1", "Checkpoint 2"}),
+                         [](const testing::TestParamInfo<TurretCase>& info) { return std::string(info.param.name); });
+
+// What a player may do with a turret is said before the first one: the Bloom's gardener, on the
+// way up to it, says shots cannot hurt it (nothing did, and the puffs read as misses).
+TEST_F(LevelRules, TheBloomSaysTurretsCannotBeHurtBeforeTheFirstOne) {
+  auto openBox = [] {
+    auto* box = Part<DialogueBox>("Gardener Dialogue");
+    return box != nullptr && box->IsOpen() ? box : nullptr;
+  };
+  Play(kBloom, {
+      {"the body on the cliff, short of the first turret's reach", [] {
+         PutBody(Where("Checkpoint 2") + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where("Checkpoint 2"));
+       }, 40, [&] { return openBox() != nullptr; }, true},
+      {"the gardener says shots cannot hurt the turret", nullptr, 40, [&] {
+         gamerun::SaveShot("bloom_gardener_on_turrets");
+         const std::string words = openBox() ? openBox()->message_ : "";
+         return words.find("can't hurt") != std::string::npos && words.find("turret") != std::string::npos &&
+                Where("Player").x < Where("Turret 1").x - 350.0f;
+       }},
+  });
+}
+
+// ThornGate's shelf flower is a step up to the gate shelf however it was raised: one shot from
+// afar lifts it to where a jump from the ground reaches it and a second jump reaches the shelf.
+// It rose past a jump's reach, so a flower raised empty took two more shots to ride up.
+TEST_F(LevelRules, OneShotOfThornGatesShelfSwitchMakesTheWayUp) {
+  bool pointing = false;
+  Play(kThornGate, {
+      {"the body on the ground west of the flower, the pointer on the shelf switch", [&] {
+         scenelookup::Place("Diver 1", Where("Checkpoint 1"));  // out of the way
+         PutBody(Where("Shelf Flower") + vec2{-500.0f, 30.0f});
+         FreeMaskBeside(Where("Shelf Flower") + vec2{-500.0f, 30.0f});
+         pointing = true;
+       }, 60, nullptr},
+      {"one click raises the flower, empty", [&] {
+         const SDL_Point at = scenelookup::ScreenOf(Where("Shelf Seed Switch"));
+         gamerun::PushMouse(at.x, at.y, true, false);
+         gamerun::script[gamerun::frame + 2] = [at, &pointing] {
+           gamerun::PushMouse(at.x, at.y, false, true);
+           pointing = false;
+         };
+       }, 150, [] {
+         auto* flower = Part<TriggeredMovingPlatform>("Shelf Flower");
+         return flower && !flower->atStart_ && !flower->moving_;
+       }, true},
+      {"a running jump from the ground lands on it", [] {
+         PutBody(vec2{Where("Shelf Flower").x - 170.0f, Where("Player").y});
+         Hold(SDLK_d, 30)();
+         Hold(SDLK_SPACE, 8)();
+       }, 60, [] {
+         gamerun::SaveShot("thorngate_on_the_raised_flower");
+         const vec2 body = Where("Player"), flower = Where("Shelf Flower");
+         return std::fabs(body.x - flower.x) < 110.0f && body.y > flower.y + 20.0f && body.y < flower.y + 120.0f;
+       }},
+      {"a second jump reaches the shelf", [] {
+         Hold(SDLK_d, 40)();
+         Hold(SDLK_SPACE, 8)();
+       }, 60, [] {
+         gamerun::SaveShot("thorngate_on_the_shelf");
+         return Where("Player").x > Where("Shelf Flower").x + 120.0f && Where("Player").y > 40.0f;
+       }},
+  }, [&] {
+    if (pointing && gamerun::frame % 3 == 0) {
+      const SDL_Point at = scenelookup::ScreenOf(Where("Shelf Seed Switch"));
+      gamerun::PushMouse(at.x, at.y, false, false);
+    }
+  });
+}
+
+// A body back at Rootway's second checkpoint after the walker felled it has a moment: walking on
+// for a second it is not struck in the next three. The walker, sent back to its post, still saw
+// the body where it had died in the respawn's collision pass and chased it to the checkpoint; and
+// its post and patrol began a short walk from the checkpoint.
+TEST_F(LevelRules, ARespawnAtRootwaysSecondCheckpointIsSafeForAFewSeconds) {
+  const auto player = [] { return Part<Player>("Player"); };
+  float damageAtRespawn = 0.0f;
+  Play(kRootway, {
+      {"the body takes the second checkpoint", [] {
+         PutBody(Where("Checkpoint 2") + vec2{0.0f, 20.0f});
+         FreeMaskBeside(Where("Checkpoint 2"));
+       }, 20, [] { return Checkpoint::playerRespawnPos.x == Where("Checkpoint 2").x; }},
+      {"the walker sees the body and chases it", [] {
+         PutBody(Where("Walker 1") + vec2{-200.0f, 0.0f});
+         FreeMaskBeside(Where("Walker 1") + vec2{-200.0f, 0.0f});
+       }, 30, nullptr},
+      {"the body falls", [&] { player()->TakeDirectDamage(player()->HitPointsOfPool()); }, 400, [&] {
+         return !player()->dead_ && !player()->respawning_ &&
+                std::fabs(Where("Player").x - Where("Checkpoint 2").x) < 80.0f;
+       }, true},
+      {"walking on for a second", [&] {
+         damageAtRespawn = player()->damageTaken_;
+         Hold(SDLK_d, 30)();
+       }, 30, nullptr},
+      {"not struck in the next three", nullptr, 90, [&] { return player()->damageTaken_ == damageAtRespawn; }},
+  });
 }
 
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after

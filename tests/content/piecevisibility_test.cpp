@@ -374,5 +374,6 @@ TEST_P(StandablePieces, HoldTheBodyOnTheirPicture) {
   EXPECT_TRUE(problems.empty()) << "scene " << sceneIndex << ":\n" << Lines(problems);
 }
 
-// Every level with a plate or a lift: the Forest, Rootway, the Bloom, the Hollow, ThornGate.
-INSTANTIATE_TEST_SUITE_P(Levels, StandablePieces, testing::Values(6, 7, 9, 10, 11));
+// Every level with a plate or a lift: the Forest, Rootway, the Bloom, the Hollow, ThornGate and
+// the boss arena's ledges.
+INSTANTIATE_TEST_SUITE_P(Levels, StandablePieces, testing::Values(6, 7, 9, 10, 11, 13));

@@ -6,7 +6,9 @@
 
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
+#include "gamefiles/characters/basicenemy.h"
 #include "gamefiles/story/dialoguebox.h"
+#include "gamefiles/story/tutorialenemycontroller.h"
 #include "managers/tutorialmanager.h"
 #include "managers/tutorialmoves.h"
 #include "ui/text.h"
@@ -34,6 +36,27 @@ void Walk(bool on) {
 void Tap(SDL_Keycode key) {
   gamerun::PushKey(key, true);
   tapped = key;
+}
+
+// Walks up to the creature awake now and strikes it until it falls.
+void Fight(const TutorialManager& manager) {
+  const TutorialEnemyController* controller =
+      manager.controllerIndex_ < manager.controllers_.size() ? manager.controllers_[manager.controllerIndex_] : nullptr;
+  const BasicEnemy* creature = controller != nullptr ? controller->enemy_ : nullptr;
+  if (creature == nullptr || creature->dead_ || controller->state_ != TutorialEnemyController::Done) {
+    Walk(false);
+    return;
+  }
+  const float ahead = creature->transform->globalPosition.x - Where("Player").x;
+  if (ahead > 100.0f) {
+    Walk(true);
+    return;
+  }
+  if (walking) {
+    Walk(false);
+    return;
+  }
+  Tap(SDLK_LSHIFT);
 }
 
 }  // namespace
@@ -82,7 +105,7 @@ void Step() {
   }
   TutorialManager* manager = Part<TutorialManager>("Tutorial Manager");
   if (manager != nullptr && manager->phase_ == TutorialRunEnemies) {
-    Walk(false);
+    Fight(*manager);
     return;
   }
   if (Shows(TutorialMoveWalk) || Shows(TutorialMoveWalkOn)) {

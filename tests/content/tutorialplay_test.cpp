@@ -172,10 +172,17 @@ TEST_F(TutorialPlay, EachMoveMadeLeadsToTheNextPromptAndTheLastToTheNextScene) {
       {"the prompt names the creatures as something to strike or fire at", nullptr, 5,
        [] { return Shows(TutorialMoveMeetCreatures); }, true},
       {"the body stops", [] { gamerun::PushKey(SDLK_d, false); }, 2, nullptr},
-      {"after the creatures the tutorial leads to the next scene", nullptr, 600,
-       [] { return currentSceneIndex == kTutorial + 1; }, true},
+      {"the creatures stand until they fall", nullptr, 90,
+       [] { return Manager() && Manager()->phase_ == TutorialRunEnemies && Shows(TutorialMoveMeetCreatures); }},
+      {"striking each creature as it comes, the tutorial leads to the next scene", nullptr, 900,
+       [] {
+         if (currentSceneIndex == kTutorial) tutorialdriver::Step();
+         return currentSceneIndex == kTutorial + 1;
+       },
+       true},
   });
   steprun::Play(steps, 12, record);
+  tutorialdriver::Release();
   std::vector<std::string> expected;
   for (int move = TutorialMoveWalk; move < kTutorialMoveCount; ++move)
     expected.push_back(TutorialMovePrompt(static_cast<TutorialMove>(move)));
@@ -481,4 +488,75 @@ TEST_F(TutorialPlay, EachPromptFitsItsBoxWithAMargin) {
   EXPECT_EQ(gamerun::Run(), 0);
   EXPECT_EQ(move, kTutorialMoveCount);
   EXPECT_TRUE(tight.empty()) << tight.front();
+}
+
+// A creature that has walked in notices a body that stands near and comes at it, without being
+// struck first; its blows stay gentle (a few points, seconds apart).
+TEST_F(TutorialPlay, AWokenCreatureComesAtABodyNearItAndHitsGently) {
+  int wokeAt = 0, hits = 0;
+  float pool = 0.0f, biggestBlow = 0.0f, closest = 1e9f;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    BasicEnemy* creature = Part<BasicEnemy>("Tutorial Walker");
+    Player* body = Part<Player>("Player");
+    if (f < 20 || creature == nullptr || body == nullptr) return;
+    if (wokeAt == 0) {
+      // Left of where the creature stops, inside what a walker sees but out of its reach.
+      PutPlayer(Where("Enemy 1 Walk") + vec2{-180.0f, -90.0f});
+      Part<TutorialEnemyController>("Enemy 1 Controller")->Activate();
+      pool = body->HitPointsOfPool();
+      wokeAt = f;
+      return;
+    }
+    const float now = body->HitPointsOfPool();
+    if (now < pool) {
+      ++hits;
+      biggestBlow = std::max(biggestBlow, pool - now);
+    }
+    pool = now;
+    closest = std::min(closest, std::fabs(creature->transform->globalPosition.x - Where("Player").x));
+    if (f >= wokeAt + 150) gamerun::PushQuit();  // ten seconds at fifteen frames a second
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_LT(closest, 120.0f) << "the creature never came at the body";
+  EXPECT_GE(hits, 2);
+  EXPECT_LE(hits, 6);  // no more than one blow every two seconds
+  EXPECT_LE(biggestBlow, 12.0f);  // six from the body, six more when the mask on its head is caught too
+}
+
+// Killed by a creature's blow during the fight, the body comes back at the checkpoint before the
+// creatures with the mask on its head and the fight's prompt shown, and the lesson goes on: it
+// strikes the creatures down and the tutorial leads on to the next scene.
+TEST_F(TutorialPlay, ABodyKilledInTheFightComesBackToTheSameLessonAndFinishesIt) {
+  enum { Playing, Dead, Back } stage = Playing;
+  bool promptBack = false, maskOnHead = false, nearTheFight = false;
+  gamerun::everyFrame = [&] {
+    Player* body = Part<Player>("Player");
+    TutorialManager* manager = Manager();
+    if (gamerun::frame > 2400 || (gamerun::frame > 12 && currentSceneIndex != kTutorial)) return gamerun::PushQuit();
+    if (body == nullptr || manager == nullptr) return;
+    if (stage == Playing) {
+      tutorialdriver::Step();
+      if (manager->phase_ != TutorialRunEnemies) return;
+      tutorialdriver::Release();
+      gamerun::PushKey(SDLK_d, false);
+      body->TakeDamage(body->HitPointsOfPool() + 1.0f, Object("Tutorial Walker"), true);
+      stage = Dead;
+    } else if (stage == Dead) {
+      if (body->dead_ || body->respawning_) return;
+      stage = Back;
+      nearTheFight = std::fabs(Where("Player").x - Where("Arena Checkpoint").x) < 150.0f;
+    } else {
+      promptBack = promptBack || Shows(TutorialMoveMeetCreatures);
+      maskOnHead = maskOnHead || (TheMask() != nullptr && TheMask()->merged_ && TheMask()->currentBody_ == body->owner);
+      tutorialdriver::Step();
+    }
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  tutorialdriver::Release();
+  EXPECT_EQ(stage, Back) << "the body never came back";
+  EXPECT_TRUE(nearTheFight) << "it came back far from the creatures";
+  EXPECT_TRUE(promptBack);
+  EXPECT_TRUE(maskOnHead);
+  EXPECT_EQ(currentSceneIndex, kTutorial + 1) << "the lesson did not go on to its end";
 }

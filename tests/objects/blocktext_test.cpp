@@ -70,7 +70,7 @@ std::vector<Collected> ReadAll(const std::string& text, const std::string& fileN
     blocks.push_back({number, block.str()});
     return 0;
   };
-  reader.Read(Platform::SplitLines(text));
+  reader.Read(text);
   return blocks;
 }
 

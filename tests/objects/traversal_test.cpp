@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,81 @@ TEST(TraversalOrder, AFlatOrderReshapedByAHookGoesOnAsTheLinksWould) {
   EXPECT_EQ(RecordingComponent::journal, expected);
   ReshapingComponent::armed = false;
   DeleteMixedTree(flat);
+}
+
+// Carries only what has no step hook of its own: the step passes leave it unread.
+class QuietComponent : public Component {
+ public:
+  static constexpr const char* TypeName = "class QuietComponent";
+  Component* Clone() override { return new QuietComponent(*this); }
+  void OnInit() override { RecordingComponent::journal.push_back("quiet:OnInit"); }
+};
+
+// Only a late update of its own.
+class LateOnlyComponent : public Component {
+ public:
+  static constexpr const char* TypeName = "class LateOnlyComponent";
+  Component* Clone() override { return new LateOnlyComponent(*this); }
+  void LateUpdate() override { RecordingComponent::journal.push_back("late-only:LateUpdate"); }
+};
+
+// Gives the object `target` a recorder at its first Update.
+class GivingComponent : public Component {
+ public:
+  static constexpr const char* TypeName = "class GivingComponent";
+  static inline GameObject* target = nullptr;
+  Component* Clone() override { return new GivingComponent(*this); }
+  void Update() override {
+    if (target) target->AddComponent<RecordingComponent>("given");
+    target = nullptr;
+  }
+};
+
+// Objects whose components have no step hook of their own, once the flat order of their tree is
+// made: a component that comes to them later, by AddComponent from outside or from an earlier
+// object's hook in the same pass, or pushed onto the list, is stepped like any other.
+TEST(TraversalOrder, ComponentsComingToQuietObjectsAreStepped) {
+  GameObject* root = new GameObject("Root");
+  std::vector<GameObject*> quiet;
+  for (int i = 0; i < 4; ++i) {
+    quiet.push_back(new GameObject("Quiet"));
+    quiet.back()->AddComponent<QuietComponent>();
+    root->transform.AddChild(quiet.back());
+  }
+  quiet[3]->AddComponent<LateOnlyComponent>();
+  GameObject* giver = new GameObject("Giver");
+  giver->AddComponent<GivingComponent>();
+  root->transform.InsertChild(giver, 1);  // before quiet[1]
+  const auto step = [root] {
+    RecordingComponent::journal.clear();
+    root->Update();
+    root->LateUpdate();
+    return RecordingComponent::journal;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), Journal{"late-only:LateUpdate"}) << "round " << i;
+  root->Init();  // the other passes still reach them
+  EXPECT_EQ(RecordingComponent::journal, (Journal{"late-only:LateUpdate", "quiet:OnInit", "quiet:OnInit",
+                                                  "quiet:OnInit", "quiet:OnInit"}));
+
+  quiet[0]->AddComponent<RecordingComponent>("added");
+  EXPECT_EQ(step(), (Journal{"added:Update", "added:LateUpdate", "late-only:LateUpdate"}));
+
+  GivingComponent::target = quiet[1];
+  step();
+  EXPECT_EQ(step(), (Journal{"added:Update", "given:Update", "added:LateUpdate", "given:LateUpdate",
+                             "late-only:LateUpdate"}));
+  GivingComponent::target = quiet[2];
+  const Journal sameStep = step();
+  EXPECT_NE(std::find(sameStep.begin(), sameStep.end(), "given:Update"), sameStep.end());
+
+  step();
+  step();  // the order is made again without a change
+  quiet[3]->components.push_back(new RecordingComponent("pushed"));  // no AddComponent
+  const Journal pushed = step();
+  EXPECT_NE(std::find(pushed.begin(), pushed.end(), "pushed:Update"), pushed.end());
+  EXPECT_NE(std::find(pushed.begin(), pushed.end(), "pushed:LateUpdate"), pushed.end());
+  GameObject::DeleteTree(root);
+  RecordingComponent::journal.clear();
 }
 
 }  // namespace

@@ -28,6 +28,38 @@ TEST(PlatformFiles, SplitsLfAndCrlfAlike) {
   EXPECT_TRUE(Platform::SplitLines("").empty());
 }
 
+TEST(PlatformFiles, LinesOneAtATimeAreTheSplitLines) {
+  for (const std::string text : {"", "\n", "\n\n", "a", "a\n", "a\r\nb", "a\r\n\r\nb\r\n", "\r", "x\ry\n"}) {
+    const std::vector<std::string> split = Platform::SplitLines(text);
+    std::vector<std::string> read;
+    Platform::TextLines lines(text);
+    for (std::string line; lines.Next(line);) read.push_back(line);
+    EXPECT_EQ(read, split) << "text of " << text.size() << " chars";
+    EXPECT_EQ(Platform::CountLines(text), split.size()) << "text of " << text.size() << " chars";
+  }
+}
+
+TEST(PlatformFiles, FileLinesAreTheSplitLinesOfTheFileAndRefuseWhatReadFileRefuses) {
+  const std::string dir = MakeTestSubfolder();
+  // Lines across the reader's chunks, one far longer than a chunk.
+  const std::string text = "$0(Scene)\r\n" + std::string(200000, 'x') + "\r\n\r\nlast";
+  ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\lines.txt", text));
+  Platform::FileLines lines(dir + "\\lines.txt");
+  std::vector<std::string> read;
+  for (std::string line; lines.Next(line);) read.push_back(line);
+  EXPECT_FALSE(lines.Failed());
+  EXPECT_EQ(read, Platform::SplitLines(text));
+
+  for (const std::string& refused : {dir, dir + "\\missing.txt"}) {
+    Platform::FileLines none(refused);
+    std::string line;
+    EXPECT_FALSE(none.Next(line));
+    EXPECT_TRUE(none.Failed()) << refused;
+  }
+  Platform::FileLines tooLong(dir + "\\lines.txt", 1000);
+  EXPECT_TRUE(tooLong.Failed());
+}
+
 TEST(PlatformFiles, WritesCrlfAndListsInNameOrder) {
   const std::string dir = MakeTestSubfolder();
   ASSERT_TRUE(Platform::WriteTextFileAtomic(dir + "\\b.txt", "x\ny\n"));

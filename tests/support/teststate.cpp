@@ -281,6 +281,7 @@ void TestStateListener::OnTestEnd(const testing::TestInfo&) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   Platform::ForgetHeldEvents();
   Platform::ResetKeyboardState();
+  ForgetMenuPage();  // a page a UI-pass test opened would count as closing in the next
   if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
   testFolder.clear();
 }

@@ -7,19 +7,24 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/player.h"
 #include "gamefiles/story/cutscenemanager.h"
+#include "gamefiles/story/cutscenepage.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
+#include "objects/transform.h"
 #include "platform/keyboard.h"
 #include "support/programrun.h"
 #include "system/input.h"
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/interactableui.h"
+#include "ui/uipass.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ using gamerun::script;
 
 constexpr int kTitleMenu = 1;
 constexpr int kIntro = 3;
+constexpr int kForestGate = 5;
 constexpr int kForest = 6;
 constexpr int kMoves = 3000;
 
@@ -303,6 +309,58 @@ TEST_F(InputLoop, TitleMenuPagesAreModalAndKeyboardDriven) {
   EXPECT_LT(seeThrough, 6);
 }
 
+// The aim left resting where the pause page's "Back to menu" comes up: Escape, Down, Enter is
+// Restart, as the page shows Resume lit (the resting pointer took the page and Down went on to
+// Options). Closed again, a title page hands the keys back to the button that opened it.
+TEST_F(InputLoop, APageOpeningUnderAStillPointerStartsOnItsDefault) {
+  gamerun::LoadSceneAt(kForest);
+  std::string litAtOpen;
+  float hurtBefore = NAN, hurtAfter = NAN;
+  script[30] = [] {
+    Transform* menu = pausePage_ ? pausePage_->transform.FindByName("Menu") : nullptr;
+    if (!menu) return;
+    // The level's cursor hits 16 units up-left of the pointer, as the title's does.
+    const SDL_Point p = scenelookup::ScreenOf(menu->globalPosition + vec2{16.0f, -16.0f});
+    gamerun::PushMouse(p.x, p.y, false, false);
+  };
+  KeyTap(34, SDLK_ESCAPE);
+  script[42] = [&] {
+    for (InteractableUI* element : InteractableUIList) {
+      if (element->isSelected_ && element->owner) litAtOpen = element->owner->name;
+    }
+    // A mark the restart wipes: the level loaded again brings the body back whole.
+    if (ThePlayer()) ThePlayer()->damageTaken_ = 10.0f;
+    hurtBefore = ThePlayer() ? ThePlayer()->damageTaken_ : NAN;
+  };
+  KeyTap(44, SDLK_DOWN);
+  KeyTap(50, SDLK_RETURN);
+  script[60] = [&] { hurtAfter = ThePlayer() ? ThePlayer()->damageTaken_ : NAN; };
+  EndAt(62);
+  gamerun::Run();
+  EXPECT_EQ(litAtOpen, "Resume");
+  EXPECT_EQ(hurtBefore, 10.0f);
+  EXPECT_EQ(hurtAfter, 0.0f);
+  EXPECT_EQ(currentSceneIndex, kForest);
+}
+
+TEST_F(InputLoop, AClosedTitlePageGivesTheKeysBackToItsButton) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool credits = false, creditsShown = false;
+  KeyTap(22, SDLK_DOWN);
+  for (int i = 0; i < 3; ++i) KeyTap(26 + 4 * i, SDLK_DOWN);
+  KeyTap(40, SDLK_RETURN);  // Credits
+  script[46] = [&] { creditsShown = creditsPage_ && creditsPage_->isActive; };
+  KeyTap(48, SDLK_ESCAPE);
+  script[56] = [&] {
+    InteractableUI* button = scenelookup::Part<InteractableUI>("Credits Button");
+    credits = button && button->isSelected_ && !creditsPage_->isActive;
+  };
+  EndAt(58);
+  gamerun::Run();
+  EXPECT_TRUE(creditsShown);
+  EXPECT_TRUE(credits);
+}
+
 // How To Play's pages by keyboard alone: each page's Next leads on, the body's to the mask's and
 // the mask's to the game pad's.
 TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
@@ -330,6 +388,41 @@ TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
   EXPECT_TRUE(onlyPadPageShown);
 }
 
+// "Quit the game?" comes up on No: a second Enter (a key pressed twice by chance) keeps the game.
+TEST_F(InputLoop, AreYouSureStartsOnNo) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool asked = false, keptRunning = false;
+  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
+  KeyTap(42, SDLK_RIGHT);                                     // Quit
+  KeyTap(46, SDLK_RETURN);
+  script[52] = [&] { asked = areYouSurePage_ && areYouSurePage_->isActive; };
+  KeyTap(54, SDLK_RETURN);
+  script[62] = [&] { keptRunning = areYouSurePage_ && !areYouSurePage_->isActive && currentSceneIndex == kTitleMenu; };
+  EndAt(64);
+  gamerun::Run();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(keptRunning);
+}
+
+// Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
+TEST_F(InputLoop, HowToPlayPagesTurnWithEnterAlone) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool facePageShown = false, padPageShown = false;
+  KeyTap(22, SDLK_DOWN);
+  KeyTap(26, SDLK_DOWN);
+  KeyTap(30, SDLK_DOWN);
+  KeyTap(34, SDLK_RETURN);  // How To Play
+  KeyTap(40, SDLK_RIGHT);   // its Next
+  KeyTap(44, SDLK_RETURN);
+  script[50] = [&] { facePageShown = controlFacePage_ && controlFacePage_->isActive; };
+  KeyTap(52, SDLK_RETURN);
+  script[58] = [&] { padPageShown = controlControllerPage_ && controlControllerPage_->isActive; };
+  EndAt(60);
+  gamerun::Run();
+  EXPECT_TRUE(facePageShown);
+  EXPECT_TRUE(padPageShown);
+}
+
 TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
   gamerun::LoadSceneAt(kIntro);
   uint64_t pages[4] = {};
@@ -338,29 +431,61 @@ TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
     return manager ? manager->currentPage_ : 0;
   };
   script[30] = [&] { pages[0] = page(); };
-  // Each key first shows the whole text, then ends the page.
+  // Each key first shows the whole text, then, once it has been read a second, ends the page.
   KeyTap(32, SDLK_SPACE);
-  KeyTap(36, SDLK_SPACE);
-  script[70] = [&] { pages[1] = page(); };
-  KeyTap(72, SDLK_RETURN);
-  KeyTap(76, SDLK_RETURN);
-  script[110] = [&] { pages[2] = page(); };
+  KeyTap(100, SDLK_SPACE);
+  script[140] = [&] { pages[1] = page(); };
+  KeyTap(142, SDLK_RETURN);
+  KeyTap(210, SDLK_RETURN);
+  script[250] = [&] { pages[2] = page(); };
   const SDL_Point centre = gamerun::ScreenOfWorld(0.0f, 0.0f);
-  for (int at : {112, 116}) {
+  for (int at : {252, 320}) {
     script[at] = [centre] { gamerun::PushMouse(centre.x, centre.y, true, false); };
     script[at + 2] = [centre] { gamerun::PushMouse(centre.x, centre.y, false, true); };
   }
   int sceneAfterClick = kIntro;
-  script[150] = [&] {
+  script[360] = [&] {
     pages[3] = page();
     sceneAfterClick = nextState == Restart ? pendingSceneIndex : currentSceneIndex;
   };
-  EndAt(152);
+  EndAt(362);
   gamerun::Run();
   EXPECT_EQ(pages[1], pages[0] + 1);
   EXPECT_EQ(pages[2], pages[1] + 1);
   // The click ends the last page: the next page, or the next scene after the last one.
   EXPECT_TRUE(pages[3] == pages[2] + 1 || sceneAfterClick == kIntro + 1) << pages[3] << " " << sceneAfterClick;
+}
+
+// A player still striking and jumping as the tutorial fades into the gate's cutscene (Shift and
+// Space struck a few times a second, D held): every page shows its whole text for a second
+// before it turns.
+TEST_F(InputLoop, CutscenePagesStayReadableWhileKeysAreStillStruck) {
+  gamerun::LoadSceneAt(kForestGate);
+  std::vector<int> completeAt, endedAt;
+  script[6] = [] { gamerun::PushKey(SDLK_d, true); };
+  for (int at = 10; at < 400; at += 8) KeyTap(at, at % 16 == 10 ? SDLK_LSHIFT : SDLK_SPACE);
+  gamerun::everyFrame = [&] {
+    CutsceneManager* manager = scenelookup::Part<CutsceneManager>("Cutscene");
+    if (manager == nullptr || currentSceneIndex != kForestGate) return;
+    const size_t index = manager->currentPage_;
+    if (completeAt.size() < manager->pages_.size()) {
+      completeAt.resize(manager->pages_.size(), -1);
+      endedAt.resize(manager->pages_.size(), -1);
+    }
+    for (size_t i = 0; i < index && i < endedAt.size(); ++i)
+      if (endedAt[i] < 0) endedAt[i] = gamerun::frame;
+    const CutscenePage* page = index < manager->pages_.size() ? manager->pages_[index] : nullptr;
+    if (page != nullptr && page->running_ && page->TextComplete() && completeAt[index] < 0)
+      completeAt[index] = gamerun::frame;
+  };
+  EndAt(420);
+  gamerun::Run();
+  ASSERT_FALSE(completeAt.empty());
+  for (size_t i = 0; i < completeAt.size(); ++i) {
+    if (endedAt[i] < 0) continue;  // still showing at the end
+    EXPECT_GE(endedAt[i] - completeAt[i], 60) << "page " << i << " turned after " << endedAt[i] - completeAt[i]
+                                              << " steps of its whole text";
+  }
 }
 
 }  // namespace

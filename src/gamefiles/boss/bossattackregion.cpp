@@ -1,6 +1,7 @@
 #include "gamefiles/boss/bossattackregion.h"
 
 #include "gamefiles/boss/boss.h"
+#include "gamefiles/characters/mask.h"
 #include "objects/gameobject.h"
 #include "physics/collider.h"
 #include "physics/collisioninfo.h"
@@ -27,13 +28,15 @@ void BossAttackRegion::OnCollide(CollisionInfo& info) {
     for (Transform* walk = info.other->transform; walk != nullptr; walk = walk->parent) {
       target = walk->owner != nullptr ? walk->owner->GetComponent<Character>() : nullptr;
       if (target == nullptr) continue;
-      armedForPlayer_ = false;
+      Disarm();
       target->TakeDamage(damage, nullptr, true);
       break;
     }
   }
-  if (armedForMask_ && target != nullptr && other->CompareTag("Mask")) {
-    armedForMask_ = false;
+  // A worn mask takes no hit of its own (its body does): it must not use up the swing.
+  const auto* mask = dynamic_cast<const Mask*>(target);
+  if (armedForMask_ && target != nullptr && other->CompareTag("Mask") && !(mask != nullptr && mask->merged_)) {
+    Disarm();
     target->TakeDamage(damage, nullptr, true);
   }
 }

@@ -3,8 +3,9 @@
 
 class Boss;
 
-// The hit zone of the boss's forward swing. Each arming lets one hit through to the player's body
-// and one to the mask.
+// The hit zone of the boss's forward swing. Each arming lets one hit through, to the player's body
+// or to the mask, whichever it meets first: both draw on one health pool, so a swing over the two
+// together costs one hit.
 class BossAttackRegion : public Component {
  public:
   static constexpr const char* TypeName = "class BossAttackRegion";

@@ -34,6 +34,7 @@ namespace {
 
 constexpr float kBigHit = 10.0f;
 constexpr float kFlashTime = 0.2f;
+constexpr float kBlindAfterReturn = 0.1f;  // a few steps: past the pass that still sees the old boxes
 constexpr uint8_t kKeyShift = 0x10;
 constexpr uint8_t kKeySpace = 0x20;
 constexpr uint8_t kKeyLeft = 0x25;
@@ -155,12 +156,13 @@ void BasicEnemy::ReturnToPost() {
   aggro_ = false;
   targetGO_ = nullptr;
   aggroTimer_ = 0.0f;
+  blindAfterReturn_ = kBlindAfterReturn;
   if (state_ != 2 && state_ != 3) state_ = 0;
   if (patrolState_ != nullptr) SwitchState(patrolState_);
 }
 
 void BasicEnemy::OnTargetSighted(GameObject* object, std::string tagName) {
-  if (currentState_ != patrolState_ || object == nullptr) return;
+  if (currentState_ != patrolState_ || object == nullptr || blindAfterReturn_ > 0.0f) return;
   if (tagName == "Mask") {
     Mask* mask = object->GetComponent<Mask>();
     if (mask != nullptr && mask->merged_) return;
@@ -261,6 +263,7 @@ int EnemyAnimation::ForMovement(int platformerState, int previousAnimation, int 
 }
 
 void BasicEnemy::Update() {
+  blindAfterReturn_ = std::max(0.0f, blindAfterReturn_ - fixedDeltaTime);
   EnemyBody::StepMovementAndState(*this);
   if (dead_) {
     if (faced_ && mask_ != nullptr) {

@@ -74,6 +74,10 @@ class BasicEnemy : public ControllableCharacter, public PlatformerCharacter, pub
   bool targetsPlayer_ = false;  // the targets name the Player: the inspector shows the faced pair
   bool externallyDriven_ = false;  // the tutorial drives it; no AI state
   vec2 post_{0.0f, 0.0f};          // where it stood when the level began
+  // Seconds after a return to the post in which sightings are dropped: the collision pass of the
+  // respawn's step still holds the boxes from before the body and the enemy were moved, so the
+  // body seemed to stand beside the enemy and was chased from the checkpoint at once.
+  float blindAfterReturn_ = 0.0f;
 
   BasicEnemy() = default;
   ~BasicEnemy() override;

@@ -16,6 +16,7 @@
 #include "objects/objectregistry.h"
 #include "objects/serialization.h"
 #include "physics/collider.h"
+#include "physics/collisioninfo.h"
 #include "physics/vecops.h"
 #include "system/programstate.h"
 
@@ -62,9 +63,19 @@ void FlowerTurret::PlayBarrelOpening(bool reverse) {
   barrelAnimator_->QueueState(1);
 }
 
+// Whether the turret's own area names the other's tag. Contacts come per tag pair, so another
+// hazard of the level that lists the mask (a spike) would hand the turret a free mask to shoot,
+// and its seeds drained the shared health far from the body.
+bool FlowerTurret::AimsAt(const CollisionInfo& info) const {
+  const Collider* area = info.self;
+  if (area == nullptr || area->tags.empty() || info.other == nullptr) return true;
+  const Tag& tag = info.other->owner->tag;
+  return std::find(area->tags.begin(), area->tags.end(), tag) != area->tags.end();
+}
+
 void FlowerTurret::OnCollide(CollisionInfo& info) {
   GameObject* other = info.other ? info.other->owner : nullptr;
-  if (other == nullptr) return;
+  if (other == nullptr || !AimsAt(info)) return;
   currentTarget_ = other;
   const bool seenBefore =
       std::find(previousContacts_.begin(), previousContacts_.end(), other) != previousContacts_.end();

@@ -46,5 +46,6 @@ class FlowerTurret : public Obstacle {
   void ChargeAndFire();
   void AimAtTarget();
   void Sweep();
+  bool AimsAt(const CollisionInfo& info) const;
   void StopShotsAtTheFlower();
 };

@@ -1,8 +1,12 @@
 #include "gamefiles/levelobjects/poisonswitch.h"
 
+#include <algorithm>
+
 #include "components/animator.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
 #include "objects/gameobject.h"
+#include "physics/collider.h"
+#include "physics/collisioninfo.h"
 
 std::string PoisonSwitch::Serialize() { return std::string(TypeName) + "\n" + Switch::Serialize(); }
 
@@ -24,7 +28,17 @@ void PoisonSwitch::OnInit() {
   effectAnimator_ = effect ? effect->GetComponent<Animator>() : nullptr;
 }
 
-void PoisonSwitch::OnCollide(CollisionInfo&) {
+void PoisonSwitch::OnCollide(CollisionInfo& info) {
+  GameObject* other = info.other ? info.other->owner : nullptr;
+  if (other != nullptr) {
+    const auto known = [other](const std::vector<GameObject*>& list) {
+      return std::find(list.begin(), list.end(), other) != list.end();
+    };
+    const bool arrived = !known(touchingBefore_) && !known(touchingNow_);
+    if (!known(touchingNow_)) touchingNow_.push_back(other);
+    // Still resting there from the pass before: the poison it started runs out as it should.
+    if (!arrived) return;
+  }
   TriggerableInterface* target = FirstTarget();
   if (target && target->Trigger()) NotifyGroup();
 }
@@ -36,6 +50,8 @@ void PoisonSwitch::OnTargetTriggered() {
 }
 
 void PoisonSwitch::Update() {
+  touchingBefore_.swap(touchingNow_);
+  touchingNow_.clear();
   GameObject* target = targetObjects_.empty() ? nullptr : targetObjects_[0];
   GameObject* effect = EffectObject();
   if (target == nullptr) return;

@@ -52,11 +52,11 @@ void CutsceneManager::SetSkipFill(float fill) {
   if (skipUI_) skipUI_->amountFilled_ = fill;
 }
 
-// The prompt ("Space, Enter or click to continue") shows once a page waiting for the player has
-// typed its text out.
+// The prompt ("Space, Enter or click to continue") shows once a page waiting for the player can
+// be turned.
 void CutsceneManager::UpdatePrompt(const CutscenePage* page) {
   if (!page) return;
-  ShowObject(pressToContinue_, !page->autoChangePage_ && page->shownChars_ == page->totalChars_);
+  ShowObject(pressToContinue_, !page->autoChangePage_ && page->CanTurn());
 }
 
 void CutsceneManager::Update() {

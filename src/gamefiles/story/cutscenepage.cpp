@@ -85,6 +85,7 @@ void CutscenePage::StartPage() {
   if (!usePrevTexture_) ShowObject(imageObject_, true);
   ShowCharacters(0);
   ShowObject(textObject_, true);
+  readTimer_ = 0.0f;
   running_ = true;
   ShowObject(owner, true);
 }
@@ -131,6 +132,7 @@ void CutscenePage::Update() {
 void CutscenePage::ShowAndAdvance(float fadeIn, float waitStep) {
   SetAlphaOf(imageObject_, std::min(1.0f, AlphaOf(imageObject_) + fadeIn));
   TypeCharacters();
+  if (TextComplete()) readTimer_ += fixedDeltaTime;
   if (autoChangePage_) {
     if (TextComplete()) {
       waitTimer_ += waitStep;
@@ -141,7 +143,7 @@ void CutscenePage::ShowAndAdvance(float fadeIn, float waitStep) {
       ShowCharacters(totalChars_);
       SetAlphaOf(imageObject_, 1.0f);
       charTimer_ = 0.0f;
-    } else {
+    } else if (CanTurn()) {
       finishing_ = true;
     }
   }

@@ -28,6 +28,10 @@ class CutscenePage : public Component {
   float waitTime_ = 0.0f;
   float waitTimer_ = 0.0f;
   bool running_ = false;
+  float readTimer_ = 0.0f;  // how long the whole text has shown
+  // A page turns only after its whole text has shown this long: keys still being struck as a
+  // level ends would otherwise turn the next scene's pages unread.
+  static constexpr float kLeastReadTime = 1.0f;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -40,6 +44,7 @@ class CutscenePage : public Component {
   virtual void StartPage();
 
   bool TextComplete() const { return shownChars_ >= totalChars_; }
+  bool CanTurn() const { return TextComplete() && readTimer_ >= kLeastReadTime; }
 
  protected:
   bool DrawPageInspector();
@@ -48,7 +53,7 @@ class CutscenePage : public Component {
   void TypeCharacters();
   // The page while it shows: the image fades in by fadeIn, the text types out, and the page
   // finishes after "Wait Time" (counted in waitStep per step) or when the advance key is let go
-  // (the first release completes the text).
+  // (the first release completes the text; one after the least read time ends the page).
   void ShowAndAdvance(float fadeIn, float waitStep);
   void EndPage();
 };

@@ -1,6 +1,10 @@
 #include "gamefiles/story/tutorialenemycontroller.h"
 
+#include <cmath>
+
 #include "gamefiles/characters/basicenemy.h"
+#include "gamefiles/characters/enemybody.h"
+#include "gamefiles/characters/player.h"
 #include "gamefiles/characters/waypointdata.h"
 #include "objects/fieldvisitor.h"
 #include "objects/gameobject.h"
@@ -83,5 +87,32 @@ void TutorialEnemyController::Update() {
   } else if (state_ == Arrived) {
     enemy_->StartAttack(1);
     state_ = Done;
+  } else if (state_ == Done) {
+    WatchForTheBody();
   }
+}
+
+bool TutorialEnemyController::CreatureFell() const {
+  return enemy_ == nullptr || enemy_->dead_ || !enemy_->owner->isActive;
+}
+
+void TutorialEnemyController::WatchForTheBody() {
+  if (enemy_->dead_ || enemy_->controlled_ || enemy_->faced_) return;
+  GameObject* bodyObject = GameObject::Find("Player");
+  Player* body = bodyObject != nullptr ? bodyObject->GetComponent<Player>() : nullptr;
+  if (body == nullptr) return;
+  if (body->dead_ || body->respawning_) {
+    // The body is down: the enemy stands where it is and waits for it to come back.
+    if (enemy_->currentState_ == nullptr) return;
+    enemy_->aggro_ = false;
+    enemy_->targetGO_ = nullptr;
+    enemy_->SwitchState(nullptr);
+    EnemyBody::StopWalking(*enemy_);
+    return;
+  }
+  if (enemy_->aggro_ || enemy_->frozen_ || !bodyObject->isActive) return;
+  const vec2 here = enemy_->transform->globalPosition;
+  const vec2 there = bodyObject->transform.globalPosition;
+  if (std::fabs(there.x - here.x) > kNoticeWidth * 0.5f || std::fabs(there.y - here.y) > kNoticeHeight * 0.5f) return;
+  EnemyBody::ChaseSighted(*enemy_, bodyObject);
 }

@@ -8,7 +8,9 @@ class BasicEnemy;
 class WaypointData;
 
 // Keeps a named enemy hidden until the tutorial activates it, then walks it to its first
-// waypoint and makes it attack once. States: 0 idle, 1 walking, 2 arrived, 3 done.
+// waypoint and makes it attack once. States: 0 idle, 1 walking, 2 arrived, 3 done. Once done the
+// enemy notices a body that comes near (as a walker's line of sight does in the later levels) and
+// comes at it; it stands again while the body is down.
 class TutorialEnemyController : public Component {
  public:
   static constexpr const char* TypeName = "class TutorialEnemyController";
@@ -31,4 +33,13 @@ class TutorialEnemyController : public Component {
   void Fields(FieldVisitor& visitor) override;
 
   void Activate();
+  // Fallen, faded out or never found: the tutorial may go on.
+  bool CreatureFell() const;
+
+  // The area around the enemy in which it notices the body: a walker's line of sight.
+  static constexpr float kNoticeWidth = 560.0f;
+  static constexpr float kNoticeHeight = 220.0f;
+
+ private:
+  void WatchForTheBody();
 };

@@ -279,6 +279,7 @@ void Free() {
   uiManagerObject_ = nullptr;
   uiContentFitter_ = nullptr;
   InteractableUIList.clear();
+  ForgetMenuPage();
   ClearCollisionTagPairs();  // same-tag groups stay
   if (GameObject* root = SceneRoot()) root->Free();
   ForceManager::Clear();

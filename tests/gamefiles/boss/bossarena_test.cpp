@@ -55,7 +55,8 @@ CollisionInfo Contact(GameObject* self, GameObject* other) {
   return info;
 }
 
-TEST(BossAttackRegion, EachArmingHurtsTheBodyOnceAndTheMaskOnce) {
+// Body and mask share one pool: an arming lets one hit through, to whichever it meets first.
+TEST(BossAttackRegion, EachArmingHurtsTheBodyOrTheMaskOnce) {
   fixedDeltaTime = 1.0f / 60.0f;
   Boss boss;
   boss.currentAction_.damage = 15.0f;
@@ -69,22 +70,22 @@ TEST(BossAttackRegion, EachArmingHurtsTheBodyOnceAndTheMaskOnce) {
   GameObject* mask = Tagged("Mask", "Mask");
   mask->AddComponent<AABBCollider>();
   HitCounter* face = mask->AddComponent<HitCounter>();
+  CollisionInfo bodyHit = Contact(zoneObject, player);
+  CollisionInfo maskHit = Contact(zoneObject, mask);
 
   zone->Arm();
   for (int step = 0; step < 5; ++step) {
-    CollisionInfo hit = Contact(zoneObject, player);
-    zone->OnCollide(hit);
+    zone->OnCollide(bodyHit);
+    zone->OnCollide(maskHit);
   }
   EXPECT_EQ(body->hits, 1);
   EXPECT_FLOAT_EQ(body->lastDamage, 15.0f);
-  CollisionInfo maskHit = Contact(zoneObject, mask);
-  zone->OnCollide(maskHit);
-  zone->OnCollide(maskHit);
-  EXPECT_EQ(face->hits, 1);
+  EXPECT_EQ(face->hits, 0);
   zone->Arm();
-  CollisionInfo again = Contact(zoneObject, player);
-  zone->OnCollide(again);
-  EXPECT_EQ(body->hits, 2);
+  zone->OnCollide(maskHit);
+  zone->OnCollide(bodyHit);
+  EXPECT_EQ(face->hits, 1);
+  EXPECT_EQ(body->hits, 1);
   for (GameObject* object : {zoneObject, player, mask}) GameObject::DeleteTree(object);
 }
 

@@ -87,7 +87,11 @@ TEST_F(CutsceneTest, ReleaseCompletesTheTextThenEndsThePageAndTheLastPageMovesOn
   EXPECT_FLOAT_EQ(page[0]->imageObject_->renderer->GetColour().w, 1.0f);
   EXPECT_TRUE(page[0]->running_);
   Step(true);
-  Step(false);  // the second release ends the page: the image fades out
+  Step(false);  // released again at once: the whole text has not been read yet
+  EXPECT_FALSE(page[0]->finishing_);
+  for (int i = 0; i < 1000 && !page[0]->CanTurn(); ++i) Step(false);
+  Step(true);
+  Step(false);  // a release once it has been read ends the page: the image fades out
   EXPECT_TRUE(page[0]->finishing_);
   for (int i = 0; i < 3; ++i) Step(false);
   EXPECT_FALSE(page[0]->running_);
@@ -131,6 +135,7 @@ TEST_F(CutsceneTest, PageThatKeepsItsImageHandsItToAPageUsingThePreviousTexture)
   Step(false);
   Step(false);
   EXPECT_EQ(page[0]->shownChars_, 5);
+  for (int i = 0; i < 1000 && !page[0]->CanTurn(); ++i) Step(false);
   Step(true);
   Step(false);
   Step(false);  // finishing without a fade: the page ends, its image stays

@@ -120,6 +120,8 @@ TEST_F(TutorialEnemyTest, TheTutorialScriptDrivesControllersAndWaypointsThroughI
   ActivateController(controller);
   EXPECT_EQ(controller->state_, TutorialEnemyController::Walking);
   controller->state_ = TutorialEnemyController::Done;
+  EXPECT_FALSE(ControllerDone(controller));  // its creature still stands
+  enemy->dead_ = true;
   EXPECT_TRUE(ControllerDone(controller));
   EXPECT_FALSE(ControllerDone(nullptr));
 }
