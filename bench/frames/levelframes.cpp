@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/processstatus.h"
@@ -97,6 +98,9 @@ void BeginSampleCount() {
   glBeginQuery(GL_SAMPLES_PASSED, samplesQuery);
 }
 
+// How the layers are drawn: whole, with only the tiles hiding, or with the sprites hiding too.
+enum class Hiding { None, TilesOnly, All };
+
 // Samples of the layers' drawing, and of the depth writing before it, in LayersDrawn.
 uint64_t drawnSamples = 0, depthSamples = 0;
 uint32_t layerQuery = 0;
@@ -115,8 +119,10 @@ void CountDepthWriting(bool begins) {
   glBeginQuery(GL_SAMPLES_PASSED, layerQuery);
 }
 
-std::vector<unsigned char> LayersDrawn(bool hiding, int width, int height) {
-  Occlusion::enabled = hiding;
+std::vector<unsigned char> LayersDrawn(Hiding hiding, int width, int height) {
+  Occlusion::enabled = hiding != Hiding::None;
+  bool (*spriteDepth)(GameObject*) = layerDrawHooks.drawRendererDepth;
+  if (hiding == Hiding::TilesOnly) layerDrawHooks.drawRendererDepth = nullptr;
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   drawnSamples = depthSamples = 0;
@@ -127,6 +133,7 @@ std::vector<unsigned char> LayersDrawn(bool hiding, int width, int height) {
   Occlusion::onDepthWriting = nullptr;
   drawnSamples += EndQuery();
   glDeleteQueries(1, &layerQuery);
+  layerDrawHooks.drawRendererDepth = spriteDepth;
   Occlusion::enabled = true;
   std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -140,6 +147,23 @@ size_t Differing(const std::vector<unsigned char>& a, const std::vector<unsigned
   return count;
 }
 
+// Wall and CPU milliseconds the scene's layers take to draw to the end.
+std::pair<double, double> TimedLayers(Hiding hiding) {
+  Occlusion::enabled = hiding != Hiding::None;
+  bool (*spriteDepth)(GameObject*) = layerDrawHooks.drawRendererDepth;
+  if (hiding == Hiding::TilesOnly) layerDrawHooks.drawRendererDepth = nullptr;
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ProcessCpuSeconds();
+  RenderManager::Render();
+  glFinish();
+  layerDrawHooks.drawRendererDepth = spriteDepth;
+  Occlusion::enabled = true;
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          (ProcessCpuSeconds() - cpuStart) * 1000.0};
+}
+
 // With TAMSEL_FRAMES_CHECK set: the scene's layers drawn again, with and without the hiding of
 // what opaque ground and backdrops cover (graphics/occlusion.h); the two must be equal.
 void CheckHiding() {
@@ -149,15 +173,30 @@ void CheckHiding() {
   glGetIntegerv(GL_VIEWPORT, viewport);
   const int width = viewport[2], height = viewport[3];
   if (width <= 0 || height <= 0) return;
-  const std::vector<unsigned char> whole = LayersDrawn(false, width, height);
+  const std::vector<unsigned char> whole = LayersDrawn(Hiding::None, width, height);
   const uint64_t wholeSamples = drawnSamples;
-  const std::vector<unsigned char> hidden = LayersDrawn(true, width, height);
-  const std::vector<unsigned char> again = LayersDrawn(true, width, height);
+  LayersDrawn(Hiding::TilesOnly, width, height);
+  const uint64_t tilesSamples = drawnSamples, tilesDepthSamples = depthSamples;
+  const std::vector<unsigned char> hidden = LayersDrawn(Hiding::All, width, height);
+  const std::vector<unsigned char> again = LayersDrawn(Hiding::All, width, height);
   std::printf("hiding check: %zu bytes differ with the hiding off (%zu between two draws with it); "
-              "layers' samples %.3f M without the hiding, %.3f M with it (and %.3f M of depth "
-              "writing)\n",
+              "layers' samples %.3f M whole, %.3f M with the tiles hiding (and %.3f M of depth "
+              "writing), %.3f M with the sprites hiding too (and %.3f M)\n",
               Differing(hidden, whole), Differing(hidden, again), double(wholeSamples) / 1e6,
+              double(tilesSamples) / 1e6, double(tilesDepthSamples) / 1e6,
               double(drawnSamples) / 1e6, double(depthSamples) / 1e6);
+  // The same layers drawn in turns each way: all see the same load.
+  std::vector<double> wall[3], cpu[3];
+  for (int turn = 0; turn < 15; ++turn)
+    for (int way = 0; way < 3; ++way) {
+      const auto timed = TimedLayers(Hiding(way));
+      wall[way].push_back(timed.first);
+      cpu[way].push_back(timed.second);
+    }
+  std::printf("hiding timed (medians of 15 turns): layers %.2f ms (%.1f ms of CPU) whole, %.2f ms "
+              "(%.1f) with the tiles hiding, %.2f ms (%.1f) with the sprites hiding too\n",
+              Percentile(wall[0], 0.5), Percentile(cpu[0], 0.5), Percentile(wall[1], 0.5),
+              Percentile(cpu[1], 0.5), Percentile(wall[2], 0.5), Percentile(cpu[2], 0.5));
 }
 
 void ReportAndQuit() {

@@ -212,9 +212,17 @@ void Render() {
   GLState::Forget();
   bool hiding = WriteOccluderDepth();
   const size_t layerCount = RenderLayers.size();
+  // A draw that files objects into a new layer moves the layers the depths were given to.
+  auto layersMoved = [&hiding, layerCount]() {
+    if (!hiding || RenderLayers.size() == layerCount) return false;
+    Occlusion::End();
+    hiding = false;
+    return true;
+  };
   // Index loop: a draw hook may file new objects (and so grow a list) while we walk it.
   for (size_t l = 0; l < RenderLayers.size(); ++l) {
     int32_t id = RenderLayers[l].id;
+    layersMoved();
     if (hiding) Occlusion::EnterLayer(int(l));
     const GameObject* firstOccluder = hiding ? firstOccluders[l] : nullptr;
     const int64_t candidatesBefore = SpriteBatch::OccluderCandidates();
@@ -237,12 +245,7 @@ void Render() {
       }
       GameObject* object = RenderLayers[l].objects[i];
       if (!object || !object->isActive) continue;
-      if (hiding && RenderLayers.size() != layerCount) {
-        // A draw filed objects into a new layer: the places the depths were given by are gone.
-        Occlusion::End();
-        hiding = false;
-        firstOccluder = nullptr;
-      }
+      if (layersMoved()) firstOccluder = nullptr;
       if (object == firstOccluder) {
         SpriteBatch::Flush();
         Occlusion::OccluderDraws();
