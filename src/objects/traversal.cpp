@@ -114,16 +114,16 @@ struct FlatEntry {
 constexpr uint8_t kOwnUpdate = 1;
 constexpr uint8_t kOwnLateUpdate = 2;
 
+// Whether the hook a virtual call on `component` reaches is its class's own, not Component's
+// empty one. GCC names the function a bound member pointer reaches; elsewhere every hook counts
+// as the class's own, and every component is called as before.
+#if defined(__GNUC__) && !defined(__clang__)
 // A component of no behaviour: its hooks are Component's own, empty ones.
 class PlainComponent final : public Component {
  public:
   Component* Clone() override { return nullptr; }
 };
 
-// Whether the hook a virtual call on `component` reaches is its class's own, not Component's
-// empty one. GCC names the function a bound member pointer reaches; elsewhere every hook counts
-// as the class's own, and every component is called as before.
-#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 bool HasOwnHook(Component* component, Hook hook) {
