@@ -2,6 +2,7 @@
 // is chased and struck in the real loop (walkers with no sight stood by forever).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -103,6 +104,51 @@ TEST_P(EnemySight, TheBodyWearingTheMaskIsChasedAndHurt) {
   EXPECT_TRUE(worn) << "the mask came off before any hit";
   EXPECT_TRUE(chased) << c.enemy << " never chased the body wearing the mask";
   EXPECT_LT(poolLeast, poolAtStart) << c.enemy << " never hurt the body wearing the mask";
+}
+
+// The fight can be won: the body wearing the mask that strikes twice a second fells the walker
+// before the walker fells it.
+TEST_P(EnemySight, TheBodyWearingTheMaskStrikingBackFellsTheEnemy) {
+  const SightCase& c = GetParam();
+  gamerun::msPerFrame = 34;
+  gamerun::LoadSceneAt(c.sceneIndex);
+  bool enemyDown = false, bodyDown = false;
+  gamerun::everyFrame = [&] {
+    const int f = gamerun::frame;
+    if (f < 12) return;
+    Player* player = Part<Player>("Player");
+    GameObject* body = Object("Player");
+    BasicEnemy* enemy = Part<BasicEnemy>(c.enemy);
+    Mask* mask = Part<Mask>("Mask");
+    if (!player || !body || !enemy || !mask) return;
+    if (f == 30 && !mask->merged_) {
+      if (GameObject* head = Object("Head")) mask->Merge(head);
+    }
+    if (f == 40) {
+      body->transform.SetPosition(Where(c.enemy) + vec2{c.besideX, 10.0f});
+      if (auto* rigid = body->GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+      // Face the walker.
+      gamerun::PushKey(c.besideX > 0 ? SDLK_a : SDLK_d, true);
+    }
+    if (f == 42) gamerun::PushKey(c.besideX > 0 ? SDLK_a : SDLK_d, false);
+    if (f <= 42) return;
+    if (f % 15 == 0) gamerun::PushKey(SDLK_LSHIFT, true);
+    if (f % 15 == 2) gamerun::PushKey(SDLK_LSHIFT, false);
+    // A struck enemy is pushed off: walk after it.
+    const float towardEnemy = enemy->transform->globalPosition.x - body->transform.globalPosition.x;
+    const SDL_Keycode walk = towardEnemy > 0.0f ? SDLK_d : SDLK_a;
+    if (f % 15 == 4 && std::fabs(towardEnemy) > 150.0f) gamerun::PushKey(walk, true);
+    if (f % 15 == 10) {
+      gamerun::PushKey(SDLK_a, false);
+      gamerun::PushKey(SDLK_d, false);
+    }
+    if (enemy->dead_) enemyDown = true;
+    if (player->dead_ && !enemyDown) bodyDown = true;
+    if (f >= 40 + 300 || enemyDown || bodyDown) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(enemyDown) << c.enemy << " still stood after ten seconds of strikes";
+  EXPECT_FALSE(bodyDown) << "the body fell first";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EnemySight,
