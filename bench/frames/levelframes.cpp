@@ -249,11 +249,21 @@ bool TimedPeek(Platform::Message& message) {
   return real.peekMessage(message);
 }
 
+// The private home made for this run, removed when the program ends.
+std::string privateHome;
+
+void RemovePrivateHome() {
+  std::error_code ignored;
+  if (!privateHome.empty()) std::filesystem::remove_all(privateHome, ignored);
+}
+
 // A private Documents folder with a config.txt of the wanted window size.
 bool UseWindowSize(int width, int height) {
   char pattern[] = "/tmp/tamsel-frames-XXXXXX";
   const char* home = mkdtemp(pattern);
   if (!home) return false;
+  privateHome = home;
+  std::atexit(RemovePrivateHome);
   setenv("HOME", home, 1);
   unsetenv("XDG_DOCUMENTS_DIR");
   unsetenv("XDG_CONFIG_HOME");
