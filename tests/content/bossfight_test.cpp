@@ -484,6 +484,18 @@ TEST_F(BossFight, ShotsAloneTakeOffLessThanAThirdInTwoMinutes) {
   EXPECT_LT(fight.bossLoss, fight.maxHp / 3.0f);
 }
 
+// A hand that sweeps the pointer across the boss while it steers, as the hint asks, brings the
+// arm into the body in most of the five-second steers.
+TEST_F(BossFight, APointerSweptAcrossTheBossSwingsTheArmIntoItsBody) {
+  Fighter sweeper;
+  sweeper.possesses = true;
+  sweeper.sweeps = true;
+  const FightLength fight = Measure(sweeper, 90.0f);
+  ASSERT_GE(fight.fighter.possessions, 2);
+  EXPECT_GE(fight.fighter.armHits * 4, fight.fighter.possessions * 3)
+      << fight.fighter.armHits << " arm hits in " << fight.fighter.possessions << " steers";
+}
+
 // A player that dodges the rocks and the swing where it can, fires and turns the arm, may fall
 // and come back through the vine: it still wins within five minutes.
 TEST_F(BossFight, AFighterThatCanFallWinsWithinFiveMinutes) {
