@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "components/animator.h"
 #include "content/bossfighter.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
@@ -139,6 +140,20 @@ class BossFight : public testing::Test {
     return length;
   }
 };
+
+// The Challenge Stone answers the touch that wakes the boss: it lights up (its lit frame shows)
+// and stays lit.
+TEST_F(BossFight, TheChallengeStoneLightsUpWhenTouched) {
+  auto stoneFrame = [] { return Part<Animator>("Challenge Stone")->currentFrame; };
+  int unlit = -1;
+  std::vector<steprun::Step> steps = {
+      {"the stone stands unlit", [&] { unlit = stoneFrame(); }, 2, nullptr, false},
+      IntoTheFight().front(),
+      {"the stone has lit up", nullptr, 30, [&] { return stoneFrame() != unlit; }, true},
+      {"and stays lit", nullptr, 30, [&] { return stoneFrame() != unlit; }, false},
+  };
+  Play(steps);
+}
 
 // From the waiting room, before the stone, the mask's shots through the closed vine leave the
 // boss whole and asleep.
