@@ -337,6 +337,41 @@ TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
   std::printf("an idle body fell %.0f s into the fight\n", (fell - entered) * 4.0f / 60.0f);
 }
 
+// A mask parked at the boss's hand, where the rocks leave it, is not worn down by the volleys:
+// they are thrown at the body, which still takes them.
+TEST_F(BossFight, AMaskRestingAtTheBossIsLeftOutOfTheRockVolleys) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  bool watching = false;
+  int volleys = 0;
+  bool wasThrowing = false;
+  int sinceThrow = 1000;
+  float maskLossInVolleys = 0.0f, bodyLossInVolleys = 0.0f, lastMask = 0.0f, lastBody = 0.0f;
+  steps.push_back({"three volleys are thrown with the mask at the boss's hand", [&] { watching = true; }, 1200,
+                   [&] { return volleys >= 3; }, true});
+  Play(steps, [&] {
+    if (!watching) return;
+    if (gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("ThrownRockSpawnPoint"));
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+    Boss* boss = TheBoss();
+    const float mask = Part<Mask>("Mask")->maskDamage_, body = TheBody()->damageTaken_;
+    const bool throwing = boss->activeStateId_ == BossStateAttackId && boss->currentAction_.type == BossThrowRock;
+    sinceThrow = throwing ? 0 : sinceThrow + 1;
+    // The rocks are in the air a little after the throw; a swing's hits are not theirs.
+    if (sinceThrow < 30 && boss->currentAction_.type != BossForwardSwing) {
+      maskLossInVolleys += std::max(0.0f, mask - lastMask);
+      bodyLossInVolleys += std::max(0.0f, body - lastBody);
+    }
+    if (wasThrowing && !throwing) ++volleys;
+    wasThrowing = throwing;
+    lastMask = mask;
+    lastBody = body;
+  });
+  EXPECT_EQ(maskLossInVolleys, 0.0f) << "the rocks wore down the resting mask";
+  EXPECT_GT(bodyLossInVolleys, 0.0f) << "the volleys never reached the body";
+}
+
 // Body and mask share one pool: a swing that reaches both at once costs it one hit, not two (a
 // mask resting by the body, or parked at the boss by a player aiming there, doubled every swing).
 TEST_F(BossFight, OneSwingOverBodyAndMaskCostsOneHit) {
