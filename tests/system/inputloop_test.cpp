@@ -431,24 +431,24 @@ TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
     return manager ? manager->currentPage_ : 0;
   };
   script[30] = [&] { pages[0] = page(); };
-  // Each key first shows the whole text, then, once it has been read a second, ends the page.
+  // Each key first shows the whole text, then, once it has been read a second and a half, ends the page.
   KeyTap(32, SDLK_SPACE);
-  KeyTap(100, SDLK_SPACE);
-  script[140] = [&] { pages[1] = page(); };
-  KeyTap(142, SDLK_RETURN);
-  KeyTap(210, SDLK_RETURN);
-  script[250] = [&] { pages[2] = page(); };
+  KeyTap(130, SDLK_SPACE);
+  script[170] = [&] { pages[1] = page(); };
+  KeyTap(172, SDLK_RETURN);
+  KeyTap(270, SDLK_RETURN);
+  script[310] = [&] { pages[2] = page(); };
   const SDL_Point centre = gamerun::ScreenOfWorld(0.0f, 0.0f);
-  for (int at : {252, 320}) {
+  for (int at : {312, 410}) {
     script[at] = [centre] { gamerun::PushMouse(centre.x, centre.y, true, false); };
     script[at + 2] = [centre] { gamerun::PushMouse(centre.x, centre.y, false, true); };
   }
   int sceneAfterClick = kIntro;
-  script[360] = [&] {
+  script[450] = [&] {
     pages[3] = page();
     sceneAfterClick = nextState == Restart ? pendingSceneIndex : currentSceneIndex;
   };
-  EndAt(362);
+  EndAt(452);
   gamerun::Run();
   EXPECT_EQ(pages[1], pages[0] + 1);
   EXPECT_EQ(pages[2], pages[1] + 1);
@@ -457,8 +457,8 @@ TEST_F(InputLoop, CutscenePagesGoOnWithSpaceEnterAndAClick) {
 }
 
 // A player still striking and jumping as the tutorial fades into the gate's cutscene (Shift and
-// Space struck a few times a second, D held): every page shows its whole text for a second
-// before it turns.
+// Space struck a few times a second, D held): every page shows its whole text for a second and a
+// half before it turns.
 TEST_F(InputLoop, CutscenePagesStayReadableWhileKeysAreStillStruck) {
   gamerun::LoadSceneAt(kForestGate);
   std::vector<int> completeAt, endedAt;
@@ -483,7 +483,7 @@ TEST_F(InputLoop, CutscenePagesStayReadableWhileKeysAreStillStruck) {
   ASSERT_FALSE(completeAt.empty());
   for (size_t i = 0; i < completeAt.size(); ++i) {
     if (endedAt[i] < 0) continue;  // still showing at the end
-    EXPECT_GE(endedAt[i] - completeAt[i], 60) << "page " << i << " turned after " << endedAt[i] - completeAt[i]
+    EXPECT_GE(endedAt[i] - completeAt[i], 90) << "page " << i << " turned after " << endedAt[i] - completeAt[i]
                                               << " steps of its whole text";
   }
 }

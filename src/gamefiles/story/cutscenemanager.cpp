@@ -52,11 +52,11 @@ void CutsceneManager::SetSkipFill(float fill) {
   if (skipUI_) skipUI_->amountFilled_ = fill;
 }
 
-// The prompt ("Space, Enter or click to continue") shows once a page waiting for the player can
-// be turned.
+// The prompt ("Space, Enter or click to continue") shows while a page waiting for the player can
+// be turned, not over its fade-out.
 void CutsceneManager::UpdatePrompt(const CutscenePage* page) {
   if (!page) return;
-  ShowObject(pressToContinue_, !page->autoChangePage_ && page->CanTurn());
+  ShowObject(pressToContinue_, !page->autoChangePage_ && !page->finishing_ && page->CanTurn());
 }
 
 void CutsceneManager::Update() {

@@ -31,7 +31,7 @@ class CutscenePage : public Component {
   float readTimer_ = 0.0f;  // how long the whole text has shown
   // A page turns only after its whole text has shown this long: keys still being struck as a
   // level ends would otherwise turn the next scene's pages unread.
-  static constexpr float kLeastReadTime = 1.0f;
+  static constexpr float kLeastReadTime = 1.5f;
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;

@@ -111,6 +111,11 @@ void TutorialEnemyController::WatchForTheBody() {
     return;
   }
   if (enemy_->aggro_ || enemy_->frozen_ || !bodyObject->isActive) return;
+  // A chase given up does not wander off: the tutorial waits for this enemy, so it stays in reach.
+  if (enemy_->currentState_ == enemy_->patrolState_ && enemy_->currentState_ != nullptr) {
+    enemy_->SwitchState(nullptr);
+    EnemyBody::StopWalking(*enemy_);
+  }
   const vec2 here = enemy_->transform->globalPosition;
   const vec2 there = bodyObject->transform.globalPosition;
   if (std::fabs(there.x - here.x) > kNoticeWidth * 0.5f || std::fabs(there.y - here.y) > kNoticeHeight * 0.5f) return;

@@ -10,7 +10,7 @@ class WaypointData;
 // Keeps a named enemy hidden until the tutorial activates it, then walks it to its first
 // waypoint and makes it attack once. States: 0 idle, 1 walking, 2 arrived, 3 done. Once done the
 // enemy notices a body that comes near (as a walker's line of sight does in the later levels) and
-// comes at it; it stands again while the body is down.
+// comes at it; it stands where it is while the body is down or out of its sight.
 class TutorialEnemyController : public Component {
  public:
   static constexpr const char* TypeName = "class TutorialEnemyController";
