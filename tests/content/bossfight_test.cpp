@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "components/animator.h"
 #include "content/bossfighter.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
@@ -139,6 +140,20 @@ class BossFight : public testing::Test {
     return length;
   }
 };
+
+// The Challenge Stone answers the touch that wakes the boss: it lights up (its lit frame shows)
+// and stays lit.
+TEST_F(BossFight, TheChallengeStoneLightsUpWhenTouched) {
+  auto stoneFrame = [] { return Part<Animator>("Challenge Stone")->currentFrame; };
+  int unlit = -1;
+  std::vector<steprun::Step> steps = {
+      {"the stone stands unlit", [&] { unlit = stoneFrame(); }, 2, nullptr, false},
+      IntoTheFight().front(),
+      {"the stone has lit up", nullptr, 30, [&] { return stoneFrame() != unlit; }, true},
+      {"and stays lit", nullptr, 30, [&] { return stoneFrame() != unlit; }, false},
+  };
+  Play(steps);
+}
 
 // From the waiting room, before the stone, the mask's shots through the closed vine leave the
 // boss whole and asleep.
@@ -322,6 +337,41 @@ TEST_F(BossFight, TheBossHurtsABodyStandingStill) {
   std::printf("an idle body fell %.0f s into the fight\n", (fell - entered) * 4.0f / 60.0f);
 }
 
+// A mask parked at the boss's hand, where the rocks leave it, is not worn down by the volleys:
+// they are thrown at the body, which still takes them.
+TEST_F(BossFight, AMaskRestingAtTheBossIsLeftOutOfTheRockVolleys) {
+  std::vector<steprun::Step> steps = IntoTheFight();
+  bool watching = false;
+  int volleys = 0;
+  bool wasThrowing = false;
+  int sinceThrow = 1000;
+  float maskLossInVolleys = 0.0f, bodyLossInVolleys = 0.0f, lastMask = 0.0f, lastBody = 0.0f;
+  steps.push_back({"three volleys are thrown with the mask at the boss's hand", [&] { watching = true; }, 1200,
+                   [&] { return volleys >= 3; }, true});
+  Play(steps, [&] {
+    if (!watching) return;
+    if (gamerun::frame % 3 == 0) {
+      const SDL_Point aim = scenelookup::ScreenOf(Where("ThrownRockSpawnPoint"));
+      gamerun::PushMouse(aim.x, aim.y, false, false);
+    }
+    Boss* boss = TheBoss();
+    const float mask = Part<Mask>("Mask")->maskDamage_, body = TheBody()->damageTaken_;
+    const bool throwing = boss->activeStateId_ == BossStateAttackId && boss->currentAction_.type == BossThrowRock;
+    sinceThrow = throwing ? 0 : sinceThrow + 1;
+    // The rocks are in the air a little after the throw; a swing's hits are not theirs.
+    if (sinceThrow < 30 && boss->currentAction_.type != BossForwardSwing) {
+      maskLossInVolleys += std::max(0.0f, mask - lastMask);
+      bodyLossInVolleys += std::max(0.0f, body - lastBody);
+    }
+    if (wasThrowing && !throwing) ++volleys;
+    wasThrowing = throwing;
+    lastMask = mask;
+    lastBody = body;
+  });
+  EXPECT_EQ(maskLossInVolleys, 0.0f) << "the rocks wore down the resting mask";
+  EXPECT_GT(bodyLossInVolleys, 0.0f) << "the volleys never reached the body";
+}
+
 // Body and mask share one pool: a swing that reaches both at once costs it one hit, not two (a
 // mask resting by the body, or parked at the boss by a player aiming there, doubled every swing).
 TEST_F(BossFight, OneSwingOverBodyAndMaskCostsOneHit) {
@@ -482,6 +532,18 @@ TEST_F(BossFight, ShotsAloneTakeOffLessThanAThirdInTwoMinutes) {
   EXPECT_FALSE(fight.won);
   EXPECT_GT(fight.bossLoss, 0.0f);
   EXPECT_LT(fight.bossLoss, fight.maxHp / 3.0f);
+}
+
+// A hand that sweeps the pointer across the boss while it steers, as the hint asks, brings the
+// arm into the body in most of the five-second steers.
+TEST_F(BossFight, APointerSweptAcrossTheBossSwingsTheArmIntoItsBody) {
+  Fighter sweeper;
+  sweeper.possesses = true;
+  sweeper.sweeps = true;
+  const FightLength fight = Measure(sweeper, 90.0f);
+  ASSERT_GE(fight.fighter.possessions, 2);
+  EXPECT_GE(fight.fighter.armHits * 4, fight.fighter.possessions * 3)
+      << fight.fighter.armHits << " arm hits in " << fight.fighter.possessions << " steers";
 }
 
 // A player that dodges the rocks and the swing where it can, fires and turns the arm, may fall

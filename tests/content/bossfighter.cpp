@@ -122,6 +122,7 @@ void Fighter::Frame() {
         RightButton(false);
         ++possessions;
         doing = Doing::Steering;
+        steerFrames = 0;
       } else if (!guarding) {
         RightButton(false);
         doing = Doing::Shooting;
@@ -132,6 +133,10 @@ void Fighter::Frame() {
         armHits += boss->controlledState_ != nullptr && boss->controlledState_->step_ >= 2 &&
                    boss->controlledState_->step_ < 4;
         doing = Doing::Shooting;
+      } else if (sweeps) {
+        // Across the boss's shoulders, where the mask sits, and back in about a second and a half.
+        const float seconds = static_cast<float>(steerFrames++) * 4.0f / 60.0f;
+        PointAt(Where("Boss") + vec2{300.0f * std::sin(seconds * 4.2f), 150.0f});
       } else if (gamerun::frame % 3 == 0) {
         PointAt(Where("Boss") + vec2{0.0f, -40.0f});
       }

@@ -13,6 +13,7 @@ struct Fighter {
   bool possesses = false;
   bool unhurt = true;
   bool dodges = false;  // a few steps aside as a volley leaves the boss's hand or a swing winds up
+  bool sweeps = false;  // steering, the pointer sweeps to and fro across the boss as a hand would
 
   // What it has done: shots fired, possessions taken, arm hits landed, falls, health lost.
   int shots = 0, possessions = 0, armHits = 0, deaths = 0;
@@ -22,6 +23,7 @@ struct Fighter {
   bool throwSeen = false, swingSeen = false;
   float lastBodyDamage = 0.0f;
   int lastClick = -100;
+  int steerFrames = 0;
 
   // One frame of play: fire, possess, dodge, or walk back in after a fall.
   void Frame();

@@ -247,7 +247,7 @@ TEST_F(Possession, TheMaskSwingsTheBossArmIntoTheBoss) {
   const std::vector<Step> after = {
            {"the pointer drags the arm's head after it", [&] {
               pointAt = "Boss";
-              pointOffset = {-420.0f, 40.0f};
+              pointOffset = {-420.0f, 120.0f};  // over the body: the claw strikes wide
               headToAim = Distance(Where("IKhead"), Where("Boss") + pointOffset);
             }, [&] {
               IKHandler* arm = Part<IKHandler>("IKTest");

@@ -2,6 +2,7 @@
 
 #include "gamefiles/levelobjects/triggeredmovingplatform.h"
 #include "gamefiles/levelobjects/triggerableinterface.h"
+#include "components/animator.h"
 #include "objects/gameobject.h"
 
 std::string PlayerCollideSwitch::Serialize() {
@@ -31,5 +32,7 @@ void PlayerCollideSwitch::OnCollide(CollisionInfo& info) {
     if (auto* triggerable = target->GetComponent<TriggerableInterface>()) triggerable->Trigger();
   }
   ActivateCamera();
+  // A pad with a lit look shows it answered.
+  if (animator_ != nullptr && animator_->states.size() > 1) animator_->QueueState(1);
   stepFlag_ = true;
 }
