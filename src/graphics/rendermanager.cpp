@@ -126,6 +126,8 @@ void ClearSceneForSwitch() {
 }
 
 void ReleaseTexturesLeftBehind() {
+  for (Texture* texture : TextureCache)
+    if (texture->WantsRedecode()) texture->RedecodeIfDrawnLarge();
   if (!releasePending) return;
   releasePending = false;
   for (Texture* texture : TextureCache)

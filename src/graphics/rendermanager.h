@@ -51,7 +51,8 @@ void ReleaseTextures();
 // draws (ReleaseTexturesLeftBehind), so a level holds only the textures it draws and a switch
 // does not upload again what both scenes show.
 void ClearSceneForSwitch();
-// After a switch, once: releases the textures no path lookup named since. Called by Render.
+// Before each frame: uploads again, decoded, the textures a large draw met after a compressed
+// upload; after a switch, once: releases the textures no path lookup named since. Called by Render.
 void ReleaseTexturesLeftBehind();
 // The cached material of the path, else one read from the file; none for a malformed file.
 Material* LoadMaterial(const std::string& path);

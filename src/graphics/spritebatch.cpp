@@ -418,8 +418,11 @@ bool Add(Shader* shader, const Mesh* mesh, const Texture* texture, const mat4& m
     texture->NoteScreenShare(share);
     // What covers much of the screen may hide what lies under it.
     if (share >= Texture::kLargeScreenShare) texture->NoteOpacityWanted();
-  } else if (texture->MayWantOpacity() && ScreenShare(mvp) >= Texture::kLargeScreenShare) {
-    texture->NoteOpacityWanted();  // uploaded while it was drawn small (an earlier scene)
+  } else if (!texture->IsDrawnLarge()) {
+    // Uploaded while it was drawn small (an earlier scene, a far first view).
+    const float share = ScreenShare(mvp);
+    if (share >= Texture::kLargeScreenShare) texture->NoteOpacityWanted();
+    if (share >= Texture::kRedecodeScreenShare) texture->NoteLargeDrawAfterUpload();
   }
   Join(shader, mesh, texture, program, mvp);
   if (Covers(program, *mesh, *texture, colour)) ++occluderCandidates;

@@ -52,6 +52,21 @@ void Texture::NoteOpacityWanted() const {
   m_OpaqueCells = FindOpaqueCells(m_OpaqueTexels);
 }
 
+void Texture::NoteLargeDrawAfterUpload() const {
+  if (m_DrawnLarge || m_RendererID == 0) return;
+  m_DrawnLarge = true;
+  // Only one that stayed compressed for its size gains anything from the decode.
+  m_RedecodeWanted = !DDSDecodesAtLoad(m_Width, m_Height) && DDSDecodesAtLoad(m_Width, m_Height, true);
+}
+
+void Texture::RedecodeIfDrawnLarge() const {
+  if (!m_RedecodeWanted) return;
+  m_RedecodeWanted = false;
+  const_cast<Texture*>(this)->Release();
+  m_OpacityWanted = true;  // drawn large: what it hides is worth knowing
+  MakeResident();
+}
+
 uint32_t Texture::GetID() const {
   MakeResident();
   return m_RendererID;

@@ -35,6 +35,14 @@ class Texture {
   void NoteScreenShare(float share) const {
     if (share >= kLargeScreenShare && m_RendererID == 0) m_DrawnLarge = true;
   }
+  // The same for a texture already in GL, uploaded compressed while it was drawn small (an
+  // earlier scene, a far first view): it is uploaded again decoded between frames
+  // (RedecodeIfDrawnLarge), where no batch holds its GL name.
+  void NoteLargeDrawAfterUpload() const;
+  // Whether a large draw after the upload asked for a decoded upload not yet made.
+  bool WantsRedecode() const { return m_RedecodeWanted; }
+  // Makes that upload now; call between frames.
+  void RedecodeIfDrawnLarge() const;
   bool IsDrawnLarge() const { return m_DrawnLarge; }
   // Tells the texture, before its upload, that a draw wants to know which of its texels are
   // opaque (GetOpaqueTexels); only a texture decoded because it is drawn large keeps that.
@@ -53,6 +61,9 @@ class Texture {
   uint32_t UsedGeneration() const { return m_UsedGeneration; }
 
   static constexpr float kLargeScreenShare = 0.15f;
+  // Uploading again costs a decode mid-level: only for what covers half the view (backdrops,
+  // pictures), not a character that came close.
+  static constexpr float kRedecodeScreenShare = 0.5f;
 
  private:
   void MakeResident() const;
@@ -65,6 +76,7 @@ class Texture {
   mutable bool m_UploadFailed = false;  // reported once; tried again after a Release
   mutable bool m_DrawnLarge = false;  // decided before the upload; kept for the next one
   mutable bool m_OpacityWanted = false;  // the same
+  mutable bool m_RedecodeWanted = false;
   mutable uint32_t m_UsedGeneration = 0;
   mutable ClearCells m_ClearCells;
   mutable OpaqueTexels m_OpaqueTexels;

@@ -466,6 +466,38 @@ TEST(Texture, OnlyTexturesDrawnLargeAreDecodedUpToTheLargeLimit) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// One uploaded compressed while drawn small and then drawn large is uploaded again decoded
+// between frames (a backdrop first seen far off stayed compressed for the whole level).
+TEST(Texture, ALargeDrawAfterACompressedUploadDecodesItBetweenFrames) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  const std::vector<DDSLevel> levels = DDSLevels(512, 256, 1, 16);
+  std::vector<uint8_t> bytes = MakeDDS(512, 256, 1, "DXT5", levels[0].size);
+  const std::string path = WriteTestFile("drawn_later.dds", bytes.data(), bytes.size());
+  ASSERT_FALSE(path.empty());
+  Texture texture(path);
+  ASSERT_TRUE(texture.IsLoaded());
+  auto compressed = [&texture] {
+    texture.Bind(0);
+    GLint isCompressed = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &isCompressed);
+    texture.Unbind();
+    return isCompressed != GL_FALSE;
+  };
+  texture.NoteScreenShare(0.05f);
+  EXPECT_TRUE(compressed());
+  texture.NoteLargeDrawAfterUpload();
+  EXPECT_TRUE(texture.WantsRedecode());
+  EXPECT_TRUE(compressed()) << "its GL name changed inside the frame";
+  texture.RedecodeIfDrawnLarge();
+  EXPECT_FALSE(texture.WantsRedecode());
+  EXPECT_FALSE(compressed());
+  texture.NoteLargeDrawAfterUpload();  // once is enough
+  EXPECT_FALSE(texture.WantsRedecode());
+  std::remove(path.c_str());
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // A scene switch keeps in GL the textures the next scene names while it loads and releases the
 // rest when the next frame draws; a later switch that names neither releases both.
 TEST_F(RenderScene, SceneSwitchKeepsTheTexturesTheNextSceneNames) {
