@@ -38,6 +38,7 @@
 #include "system/window.h"
 #include "system/errorlog.h"
 #include "system/input.h"
+#include "system/inputdevice.h"
 #include "system/options.h"
 #include "system/programstate.h"
 #include "system/resourcescan.h"
@@ -282,6 +283,8 @@ void TestStateListener::OnTestEnd(const testing::TestInfo&) {
   Platform::ForgetHeldEvents();
   Platform::ResetKeyboardState();
   ForgetMenuPage();  // a page a UI-pass test opened would count as closing in the next
+  // A pad test's last device would make the next test's prompts and aim checks the pad's.
+  NoteInputDevice(InputDevice::KeyboardAndMouse);
   if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
   testFolder.clear();
 }

@@ -8,8 +8,8 @@
 // Puts process-wide state back after every test (working folder, environment variables, the
 // configuration and options, the input arrays, the main window, the scene lists, the editor's
 // settings and history, tags, stored prefabs, layers, resource and font lists, render caches, the
-// step timing, the camera, the tilemap, the mask mode and form carried between levels, the SDL
-// event filter, queued input and every key held) so the whole binary
+// step timing, the camera, the tilemap, the mask mode and form carried between levels, the
+// device used last, the SDL event filter, queued input and every key held) so the whole binary
 // runs as one process in any order, and removes each test's own temporary folder, which also
 // holds its per-user files. The X server is held open for the whole run.
 class TestStateListener : public testing::EmptyTestEventListener {
