@@ -29,6 +29,17 @@ struct SightCase {
   float besideX;  // where the body is put, from the enemy
 };
 
+// The body at rest beside the enemy.
+void PlaceBeside(GameObject& body, const SightCase& c) {
+  body.transform.SetPosition(Where(c.enemy) + vec2{c.besideX, 10.0f});
+  if (auto* rigid = body.GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+}
+
+void WearTheMask(Mask& mask) {
+  if (mask.merged_) return;
+  if (GameObject* head = Object("Head")) mask.Merge(head);
+}
+
 class EnemySight : public testing::TestWithParam<SightCase> {
  protected:
   void SetUp() override { gamerun::Reset(); }
@@ -52,8 +63,7 @@ TEST_P(EnemySight, TheFacelessBodyNearAnEnemyIsChasedAndHurt) {
     if (!player || !body || !enemy) return;
     if (f == 40) {
       if (Mask* mask = Part<Mask>("Mask"); mask && mask->merged_) mask->Unmerge();
-      body->transform.SetPosition(Where(c.enemy) + vec2{c.besideX, 10.0f});
-      if (auto* rigid = body->GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+      PlaceBeside(*body, c);
       poolAtStart = player->HitPointsOfPool();
       poolLeast = poolAtStart;
     }
@@ -84,12 +94,9 @@ TEST_P(EnemySight, TheBodyWearingTheMaskIsChasedAndHurt) {
     BasicEnemy* enemy = Part<BasicEnemy>(c.enemy);
     Mask* mask = Part<Mask>("Mask");
     if (!player || !body || !enemy || !mask) return;
-    if (f == 30 && !mask->merged_) {
-      if (GameObject* head = Object("Head")) mask->Merge(head);
-    }
+    if (f == 30) WearTheMask(*mask);
     if (f == 40) {
-      body->transform.SetPosition(Where(c.enemy) + vec2{c.besideX, 10.0f});
-      if (auto* rigid = body->GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+      PlaceBeside(*body, c);
       poolAtStart = player->HitPointsOfPool();
       poolLeast = poolAtStart;
     }
@@ -121,12 +128,9 @@ TEST_P(EnemySight, TheBodyWearingTheMaskStrikingBackFellsTheEnemy) {
     BasicEnemy* enemy = Part<BasicEnemy>(c.enemy);
     Mask* mask = Part<Mask>("Mask");
     if (!player || !body || !enemy || !mask) return;
-    if (f == 30 && !mask->merged_) {
-      if (GameObject* head = Object("Head")) mask->Merge(head);
-    }
+    if (f == 30) WearTheMask(*mask);
     if (f == 40) {
-      body->transform.SetPosition(Where(c.enemy) + vec2{c.besideX, 10.0f});
-      if (auto* rigid = body->GetComponent<RigidBody2D>()) rigid->velocity = {0.0f, 0.0f};
+      PlaceBeside(*body, c);
       // Face the walker.
       gamerun::PushKey(c.besideX > 0 ? SDLK_a : SDLK_d, true);
     }
