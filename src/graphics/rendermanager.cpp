@@ -126,8 +126,9 @@ void ClearSceneForSwitch() {
 }
 
 void ReleaseTexturesLeftBehind() {
-  for (Texture* texture : TextureCache)
-    if (texture->WantsRedecode()) texture->RedecodeIfDrawnLarge();
+  if (Texture::AnyRedecodeWanted()) {
+    for (Texture* texture : TextureCache) texture->RedecodeIfDrawnLarge();
+  }
   if (!releasePending) return;
   releasePending = false;
   for (Texture* texture : TextureCache)

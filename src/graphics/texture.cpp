@@ -10,11 +10,20 @@
 #include "graphics/glstate.h"
 #include "system/resourcestem.h"
 
+namespace {
+int redecodesWanted = 0;
+}  // namespace
+
+bool Texture::AnyRedecodeWanted() { return redecodesWanted > 0; }
+
 Texture::Texture(const std::string& path) : m_FilePath(path), m_Name(ResourceStem(path)) {
   m_Loaded = CheckDDS(path, m_Width, m_Height);
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+  if (m_RedecodeWanted) --redecodesWanted;
+  Release();
+}
 
 void Texture::MakeResident() const {
   if (m_RendererID != 0 || !m_Loaded || m_UploadFailed) return;
@@ -57,11 +66,13 @@ void Texture::NoteLargeDrawAfterUpload() const {
   m_DrawnLarge = true;
   // Only one that stayed compressed for its size gains anything from the decode.
   m_RedecodeWanted = !DDSDecodesAtLoad(m_Width, m_Height) && DDSDecodesAtLoad(m_Width, m_Height, true);
+  if (m_RedecodeWanted) ++redecodesWanted;
 }
 
 void Texture::RedecodeIfDrawnLarge() const {
   if (!m_RedecodeWanted) return;
   m_RedecodeWanted = false;
+  --redecodesWanted;
   const_cast<Texture*>(this)->Release();
   m_OpacityWanted = true;  // drawn large: what it hides is worth knowing
   MakeResident();

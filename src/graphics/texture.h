@@ -43,6 +43,8 @@ class Texture {
   bool WantsRedecode() const { return m_RedecodeWanted; }
   // Makes that upload now; call between frames.
   void RedecodeIfDrawnLarge() const;
+  // Whether any texture waits for that upload, so a frame without one walks no texture list.
+  static bool AnyRedecodeWanted();
   bool IsDrawnLarge() const { return m_DrawnLarge; }
   // Tells the texture, before its upload, that a draw wants to know which of its texels are
   // opaque (GetOpaqueTexels); only a texture decoded because it is drawn large keeps that.
