@@ -441,12 +441,7 @@ TEST_F(BossFight, TheBossChangesPhaseAtHalfHealth) {
     Boss* boss = TheBoss();
     if (!fighting || boss == nullptr) return;
     // The run plays about ten seconds of the fight each second while every sound lasts its own
-    // length: shots and hits filled up to 28 of the 32 channels, and with all of them busy the
-    // roar found none. Until the boss is at half health the channels are emptied each frame.
-    if (boss->damageTaken_ < 0.5f * boss->maxHp_) {
-      Mix_HaltChannel(-1);
-      if (roarChannel != nullptr) *roarChannel = Platform::ChannelHandle{};
-    }
+    // length, so shots and hits keep most channels busy: the roar must still find one.
     roarShown |= boss->currentAction_.type == PhaseChangeRoar.type && boss->bodyAnimation_ == 6;
     fighter.Frame();
   });
