@@ -277,6 +277,37 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
   EXPECT_FALSE(maskLeftTheLevel);
 }
 
+// In the Forest, the mask off, the pointer held up-left and D held for a second and a half: the
+// body stays in the view every frame. The camera glided after a focus held three quarters
+// of half a view behind a walking body, and its lag carried the body past the right edge.
+TEST_F(LevelRules, APointerHeldUpLeftWhileTheBodyRunsKeepsTheBodyInView) {
+  bool holding = false;
+  int worstRight = 0, worstLeft = 1920;
+  float walked = 0.0f, startX = 0.0f;
+  Play(kForest, {
+      {"the body on open ground, the view settled on it", [] { PutBody(vec2{2000.0f, -200.0f}); }, 150, nullptr},
+      {"the mask off, the pointer up-left, D held for a second and a half", [&] {
+         FreeMaskBeside(Where("Player"));
+         holding = true;
+         startX = Where("Player").x;
+         Hold(SDLK_d, 44)();
+       }, 75, [&] {
+         walked = Where("Player").x - startX;
+         return walked > 300.0f;
+       }},
+  }, [&] {
+    if (!holding) return;
+    // A hand is never quite still: the pointer wobbles by a few pixels.
+    if (gamerun::frame % 4 == 0) gamerun::PushMouse(600 + gamerun::frame % 8, 300, false, false);
+    const SDL_Point body = scenelookup::ScreenOf(Where("Player"));
+    worstRight = std::max(worstRight, body.x);
+    worstLeft = std::min(worstLeft, body.x);
+  });
+  // The body's box is about 60 screen pixels wide: its centre stays that far inside the edges.
+  EXPECT_LE(worstRight, 1920 - 60) << "the body ran out of the view's right edge (walked " << walked << ")";
+  EXPECT_GE(worstLeft, 60);
+}
+
 // From afar: one press, held, with the pointer resting on the head; the mask flies in under the
 // held button and goes on as it arrives (no second press).
 TEST_F(LevelRules, AHeldPressOnTheOwnHeadPutsTheMaskOnAsItArrives) {
@@ -545,6 +576,37 @@ TEST_F(LevelRules, ARespawnAtRootwaysSecondCheckpointIsSafeForAFewSeconds) {
        }, 30, nullptr},
       {"not struck in the next three", nullptr, 90, [&] { return player()->damageTaken_ == damageAtRespawn; }},
   });
+}
+
+// The Mire: a body felled in the fog by the first walker comes back at the first checkpoint and
+// walks on for a second; it is not struck in the next three, and the walker is not beside it.
+TEST_F(LevelRules, ARespawnAtTheMiresFirstCheckpointIsSafeForAFewSeconds) {
+  const auto player = [] { return Part<Player>("Player"); };
+  float poolAtRespawn = 0.0f, nearestWalker = 1e9f;
+  bool watching = false;
+  Play(kMire, {
+      {"the body takes the first checkpoint", [] {
+         PutBody(Where("Checkpoint 1") + vec2{0.0f, 20.0f});
+       }, 20, [] { return Checkpoint::playerRespawnPos.x == Where("Checkpoint 1").x; }},
+      {"the walker sees the body in the fog and chases it", [] {
+         PutBody(Where("Walker 1") + vec2{-200.0f, 0.0f});
+         FreeMaskBeside(Where("Walker 1") + vec2{-200.0f, 0.0f});
+       }, 30, nullptr},
+      {"the body falls", [&] { player()->TakeDirectDamage(player()->HitPointsOfPool()); }, 400, [&] {
+         return !player()->dead_ && !player()->respawning_ &&
+                std::fabs(Where("Player").x - Where("Checkpoint 1").x) < 80.0f;
+       }, true},
+      {"walking on for a second", [&] {
+         poolAtRespawn = player()->HitPointsOfPool();
+         watching = true;
+         Hold(SDLK_d, 30)();
+       }, 30, nullptr},
+      {"not struck in the next three", nullptr, 90, [&] { return player()->HitPointsOfPool() == poolAtRespawn; }},
+  }, [&] {
+    if (!watching || !Object("Walker 1")) return;
+    nearestWalker = std::min(nearestWalker, std::fabs(Where("Walker 1").x - Where("Player").x));
+  });
+  EXPECT_GT(nearestWalker, 400.0f) << "the walker came within " << nearestWalker << " units of the respawned body";
 }
 
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after
