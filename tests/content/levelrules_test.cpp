@@ -131,6 +131,45 @@ TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
   });
 }
 
+// Nor does jumping get a body over a closed log door: running at it from the ground before it
+// with Space pressed again and again for four seconds, the body stays on the near side (the
+// doors were low enough that a jump from the raised ground before them landed on top).
+TEST_F(LevelRules, AJumpingBodyDoesNotGetOverAClosedLogDoor) {
+  struct Door {
+    int scene;
+    const char* name;
+    float startOffset;  // left of the door, on the ground a player runs from
+  };
+  for (const Door door : {Door{kForest, "Gate", -220.0f}, Door{kRootway, "Root Gate", -560.0f}}) {
+    SCOPED_TRACE(door.name);
+    gamerun::Reset();
+    float furthest = -1e9f, doorX = 0.0f;
+    bool running = false;
+    Play(door.scene, {
+        {"left of the door, the mask beside the body", [&] {
+           doorX = Where(door.name).x;
+           PutBody(Where(door.name) + vec2{door.startOffset, 40.0f});
+           FreeMaskBeside(Where(door.name) + vec2{door.startOffset, 40.0f});
+         }, 15, nullptr},
+        {"holding D and jumping for four seconds", [&] {
+           running = true;
+           Hold(SDLK_d, 118)();
+         }, 120, [&] { return furthest < doorX - 20.0f; }},
+    }, [&] {
+      if (!running) return;
+      if (gamerun::frame % 12 == 0) Hold(SDLK_SPACE, 5)();
+      furthest = std::max(furthest, Where("Player").x);
+      // The pointer a little ahead of the body, so the mask keeps up with it.
+      if (gamerun::frame % 4 == 0) {
+        const SDL_Point p = scenelookup::ScreenOf(Where("Player") + vec2{150.0f, 80.0f});
+        gamerun::PushMouse(p.x, p.y, false, false);
+      }
+    });
+    EXPECT_LT(furthest, doorX - 20.0f) << "the body got over the closed door";
+    gamerun::Cleanup();
+  }
+}
+
 // ThornGate's thorn bush is a hazard: walking into it hurts before anything behind it does (it
 // was a harmless picture, and only the spikes beyond it hurt).
 TEST_F(LevelRules, TheThornBushHurtsABodyWalkingIntoIt) {
