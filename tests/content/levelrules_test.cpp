@@ -150,7 +150,10 @@ TEST_F(LevelRules, AJumpingBodyDoesNotGetOverAClosedLogDoor) {
            doorX = Where(door.name).x;
            PutBody(Where(door.name) + vec2{door.startOffset, 40.0f});
            FreeMaskBeside(Where(door.name) + vec2{door.startOffset, 40.0f});
-         }, 15, nullptr},
+         }, 15, [&] {
+           gamerun::SaveShot(std::string("closed_door_") + (door.scene == kForest ? "forest" : "rootway"));
+           return true;
+         }},
         {"holding D and jumping for four seconds", [&] {
            running = true;
            Hold(SDLK_d, 118)();
