@@ -663,6 +663,30 @@ TEST_F(LevelRules, ARespawnAtTheMiresFirstCheckpointIsSafeForAFewSeconds) {
   EXPECT_GT(nearestWalker, 300.0f) << "the walker came within " << nearestWalker << " units of the respawned body";
 }
 
+// ThornGate: through the timed log, the player stops at the vent and aims the mask's shot at it
+// while the log closes behind: the walker of the fog beyond does not come out to them. Its beat
+// reached the log itself, so the walker met the body between the closed log and the fog.
+TEST_F(LevelRules, ThornGatesWalkerStaysInItsFogWhileTheBodyWaitsAtTheVent) {
+  float nearest = 1e9f, poolBefore = 0.0f;
+  bool watching = false;
+  Play(kThornGate, {
+      {"just through the log, the mask by the vent", [&] {
+         PutBody(Where("Thorn Log") + vec2{90.0f, -40.0f});
+         FreeMaskBeside(Where("Thorn Vent") + vec2{-60.0f, 0.0f});
+         poolBefore = Part<Player>("Player")->HitPointsOfPool();
+         watching = true;
+       }, 300, [&] { return Part<Player>("Player")->HitPointsOfPool() == poolBefore; }},
+  }, [&] {
+    if (!watching) return;
+    if (gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(Where("Thorn Vent") + vec2{-60.0f, 40.0f});
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+    nearest = std::min(nearest, std::fabs(Where("Walker 1").x - Where("Player").x));
+  });
+  EXPECT_GT(nearest, 400.0f) << "the walker came within " << nearest << " units of the body by the vent";
+}
+
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after
 // the level opens no walking enemy comes within reach of the idle body and nothing hurts it (in
 // the Mire a walker once reached the start in three seconds and halved the health).
