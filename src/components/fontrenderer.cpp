@@ -154,8 +154,13 @@ void FontRenderer::SetAlpha(float alpha) { textColor.w = alpha; }
 vec4 FontRenderer::GetColour() { return textColor; }
 
 bool FontRenderer::BuildFontAtlases() {
+  RenderedFonts rendered = RenderFontAtlases();
+  return BuildFontAtlases(rendered);
+}
+
+bool FontRenderer::BuildFontAtlases(RenderedFonts& rendered) {
   std::string error;
-  bool ok = BuildAllFontAtlases(error);
+  bool ok = UploadFontAtlases(rendered, error);
   LogCriticalError(ok, error.c_str(), "false", "components\\fontrenderer");
   return ok;
 }

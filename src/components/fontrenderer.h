@@ -6,6 +6,7 @@
 #include "components/renderer.h"
 
 struct FontAtlas;
+struct RenderedFonts;
 
 // Draws one text string from a font atlas, one quad per character, in the object's local space
 // in atlas pixels: the first baseline on the origin, later lines lineHeight lower, each line
@@ -43,6 +44,8 @@ class FontRenderer : public Renderer {
   // Font registry: every .ttf file the resource scan finds, then the atlases at start-up.
   static void RegisterFont(const std::string& path);
   static bool BuildFontAtlases();
+  // The same with the fonts already rendered (on the start-up's worker thread).
+  static bool BuildFontAtlases(RenderedFonts& rendered);
 
   std::string text;
   vec4 textColor{0.5f, 0.5f, 0.5f, 1.0f};

@@ -63,10 +63,10 @@ void DrawTagLine(GameObject* object, float checkboxWidth, bool& active) {
     ImGui::PopItemWidth();
     return;
   }
-  if (ImGui::BeginCombo("##Tags", object->tag.editBuffer)) {
+  if (ImGui::BeginCombo("##Tags", object->tag.Label().c_str())) {
     for (size_t i = 0; i < knownTags.size(); ++i) {
       const bool selected = knownTags[i].name == object->tag.name;
-      std::string label = std::string(knownTags[i].editBuffer) + "##tag" + std::to_string(i);
+      std::string label = knownTags[i].Label() + "##tag" + std::to_string(i);
       if (ImGui::Selectable(label.c_str(), selected)) object->tag = knownTags[i];
       if (selected) ImGui::SetItemDefaultFocus();
     }

@@ -34,27 +34,6 @@ int FullChainLength(int width, int height) {
   return levels;
 }
 
-// Level 0 as plain RGBA8, decoded here with the driver's own rounding: reading the driver's
-// decode back would make it finish the frame's queued drawing first. The linear minification
-// filter never reads other levels, so they are left out.
-bool UploadDecoded(const DDSImage& image, const DDSLevel& top, ClearCells* clearCells,
-                   OpaqueTexels* opaqueTexels) {
-  DrainGLErrors();
-  const std::vector<uint8_t> texels =
-      DecodeDXT(image.format, top.width, top.height, image.data.data() + top.offset);
-  if (clearCells) *clearCells = FindClearCells(texels, top.width, top.height);
-  if (opaqueTexels) *opaqueTexels = FindOpaqueTexels(texels, top.width, top.height);
-  // Rows of 4-byte texels need no padding at the alignments the program uses (1 and 4).
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, top.width, top.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texels.data());
-  if (glGetError() != GL_NO_ERROR) {
-    DrainGLErrors();
-    return false;
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  return true;
-}
-
 // Every level as stored. Storage made for the whole chain at once: levels specified one by one
 // make the driver keep the top level twice (once alone, once inside the chain it builds when the
 // next level arrives), which with the largest sheets costs tens of megabytes.
@@ -298,6 +277,69 @@ bool UploadInStrips(const std::string& path, const DDSImage& image,
   return true;
 }
 
+// A new texture name, bound, repeating and linearly filtered.
+uint32_t NewTexture() {
+  uint32_t texture = 0;
+  glGenTextures(1, &texture);
+  GLState::BindTexture2D(texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return texture;
+}
+
+// Level 0 as plain RGBA8, decoded here with the driver's own rounding (reading the driver's
+// decode back would make it finish the frame's queued drawing first), a strip at a time from the
+// file: the whole decoded image beside its GL copy would double a backdrop's cost while it loads,
+// and the freed buffer would stay in the process for the rest of the level. The linear
+// minification filter never reads other levels, so they are left out. Gives GL's refusal
+// (the texture then goes up compressed) apart from a file that cannot be read.
+enum class DecodedUpload { Done, RefusedByGL, FileFailed };
+
+DecodedUpload UploadDecoded(const std::string& path, const DDSImage& image, const DDSLevel& top,
+                            ClearCells* clearCells, OpaqueTexels* opaqueTexels, std::string& error) {
+  std::ifstream file(Platform::NativePath(path), std::ios::binary);
+  file.seekg(kDDSHeaderBytes);
+  if (!file) {
+    error = path + " failed to open";
+    return DecodedUpload::FileFailed;
+  }
+  DrainGLErrors();
+  // Rows of 4-byte texels need no padding at the alignments the program uses (1 and 4).
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, top.width, top.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (glGetError() != GL_NO_ERROR) {
+    DrainGLErrors();
+    return DecodedUpload::RefusedByGL;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  TexelRowScan scan = StartTexelRowScan(top.width, top.height, clearCells != nullptr, opaqueTexels != nullptr);
+  const int blockRows = (top.height + 3) / 4;
+  const size_t blockRowBytes = size_t(top.size) / size_t(blockRows);
+  const size_t texelRowBytes = size_t(top.width) * 4u;
+  const int rowsPerStrip = int(std::max<size_t>(1, kUploadStripBytes / (texelRowBytes * 4u)));
+  std::vector<uint8_t> blocks, texels;
+  for (int row = 0; row < blockRows; row += rowsPerStrip) {
+    const int rows = std::min(rowsPerStrip, blockRows - row);
+    blocks.resize(size_t(rows) * blockRowBytes);
+    file.read(reinterpret_cast<char*>(blocks.data()), std::streamsize(blocks.size()));
+    if (file.gcount() != std::streamsize(blocks.size())) {
+      error = path + " is truncated: mip level 0 could not be read";
+      return DecodedUpload::FileFailed;
+    }
+    const int firstTexelRow = row * 4;
+    const int texelRows = std::min(rows * 4, top.height - firstTexelRow);
+    texels.resize(size_t(texelRows) * texelRowBytes);
+    DecodeDXTRows(image.format, top.width, top.height, row, rows, blocks.data(), texels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstTexelRow, top.width, texelRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.data());
+    for (int y = 0; y < texelRows; ++y) ScanTexelRow(scan, texels.data() + size_t(y) * texelRowBytes);
+  }
+  if (clearCells) *clearCells = FinishClearCells(scan);
+  if (opaqueTexels) *opaqueTexels = FinishOpaqueTexels(scan);
+  return DecodedUpload::Done;
+}
+
 }  // namespace
 
 uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLarge,
@@ -307,31 +349,32 @@ uint32_t LoadDDS(const std::string& path, int& width, int& height, bool drawnLar
   DDSImage image;
   if (!CheckedForUpload(path, image)) return 0;
   std::string error;
-  const bool decoded = DDSDecodesAtLoad(image.width, image.height, drawnLarge);
-  const bool inStrips = !decoded && GLEW_ARB_texture_storage;
-  if (!inStrips && !ReadDDSFile(path, image, error)) {
-    ReportRenderProblem(error);
-    return 0;
-  }
-
-  uint32_t texture = 0;
-  glGenTextures(1, &texture);
-  GLState::BindTexture2D(texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  std::vector<DDSLevel> levels =
+  const std::vector<DDSLevel> levels =
       DDSLevels(image.width, image.height, image.mipMapCount, BlockBytes(image.format));
-  if (inStrips) {
-    if (!UploadInStrips(path, image, levels, error)) {
-      ReportRenderProblem(error);
+  auto fail = [&error](uint32_t texture) {
+    ReportRenderProblem(error);
+    GLState::ForgetTexture(texture);
+    glDeleteTextures(1, &texture);
+    return 0u;
+  };
+  uint32_t texture = NewTexture();
+  bool uploaded = false;
+  if (DDSDecodesAtLoad(image.width, image.height, drawnLarge)) {
+    const DecodedUpload result = UploadDecoded(path, image, levels[0], drawnLarge ? clearCells : nullptr,
+                                               drawnLarge ? opaqueTexels : nullptr, error);
+    if (result == DecodedUpload::FileFailed) return fail(texture);
+    uploaded = result == DecodedUpload::Done;
+    if (!uploaded) {
+      // Refused as plain texels: a fresh name takes the compressed levels.
       GLState::ForgetTexture(texture);
       glDeleteTextures(1, &texture);
-      return 0;
+      texture = NewTexture();
     }
-  } else if (!decoded || !UploadDecoded(image, levels[0], drawnLarge ? clearCells : nullptr,
-                                          drawnLarge ? opaqueTexels : nullptr)) {
+  }
+  if (!uploaded && GLEW_ARB_texture_storage) {
+    if (!UploadInStrips(path, image, levels, error)) return fail(texture);
+  } else if (!uploaded) {
+    if (!ReadDDSFile(path, image, error)) return fail(texture);
     UploadCompressed(image, levels);
   }
   width = image.width;

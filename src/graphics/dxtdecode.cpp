@@ -55,15 +55,17 @@ void AlphaPalette(const uint8_t* block, uint8_t alphas[8]) {
 
 }  // namespace
 
-std::vector<uint8_t> DecodeDXT(int format, int width, int height, const uint8_t* blocks) {
-  std::vector<uint8_t> texels(size_t(width) * size_t(height) * 4u);
+void DecodeDXTRows(int format, int width, int height, int firstBlockRow, int blockRows,
+                   const uint8_t* blocks, uint8_t* out) {
   const bool dxt1 = format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
   const bool dxt3 = format == GL_COMPRESSED_RGBA_S3TC_DXT3_EXT;
   const int blockBytes = dxt1 ? 8 : 16;
-  const int blocksWide = (width + 3) / 4, blocksHigh = (height + 3) / 4;
-  for (int by = 0; by < blocksHigh; ++by) {
+  const int blocksWide = (width + 3) / 4;
+  const int lastBlockRow = std::min((height + 3) / 4, firstBlockRow + blockRows);
+  for (int by = firstBlockRow; by < lastBlockRow; ++by) {
     for (int bx = 0; bx < blocksWide; ++bx) {
-      const uint8_t* block = blocks + (size_t(by) * size_t(blocksWide) + size_t(bx)) * size_t(blockBytes);
+      const uint8_t* block =
+          blocks + (size_t(by - firstBlockRow) * size_t(blocksWide) + size_t(bx)) * size_t(blockBytes);
       const uint8_t* colourBlock = dxt1 ? block : block + 8;
       Colour palette[4];
       Palette(colourBlock, dxt1, palette);
@@ -77,44 +79,73 @@ std::vector<uint8_t> DecodeDXT(int format, int width, int height, const uint8_t*
       }
       const int rows = std::min(4, height - by * 4), columns = std::min(4, width - bx * 4);
       for (int y = 0; y < rows; ++y) {
-        uint8_t* out = texels.data() + ((size_t(by) * 4 + size_t(y)) * size_t(width) + size_t(bx) * 4) * 4;
-        for (int x = 0; x < columns; ++x, out += 4) {
-          const int texel = y * 4 + x;
-          Colour colour = palette[(indices >> (2 * texel)) & 3];
+        uint8_t* texel = out + ((size_t(by - firstBlockRow) * 4 + size_t(y)) * size_t(width) + size_t(bx) * 4) * 4;
+        for (int x = 0; x < columns; ++x, texel += 4) {
+          const int index = y * 4 + x;
+          Colour colour = palette[(indices >> (2 * index)) & 3];
           if (dxt3) {
-            const int nibble = (block[texel / 2] >> (4 * (texel & 1))) & 15;
+            const int nibble = (block[index / 2] >> (4 * (index & 1))) & 15;
             colour.a = uint8_t(nibble * 17);
           } else if (!dxt1) {
-            colour.a = alphas[(alphaBits >> (3 * texel)) & 7];
+            colour.a = alphas[(alphaBits >> (3 * index)) & 7];
           }
-          out[0] = colour.r;
-          out[1] = colour.g;
-          out[2] = colour.b;
-          out[3] = colour.a;
+          texel[0] = colour.r;
+          texel[1] = colour.g;
+          texel[2] = colour.b;
+          texel[3] = colour.a;
         }
       }
     }
   }
+}
+
+std::vector<uint8_t> DecodeDXT(int format, int width, int height, const uint8_t* blocks) {
+  std::vector<uint8_t> texels(size_t(width) * size_t(height) * 4u);
+  DecodeDXTRows(format, width, height, 0, (height + 3) / 4, blocks, texels.data());
   return texels;
 }
 
-ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int height) {
-  ClearCells cells;
-  if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4u) return cells;
-  cells.wide = (width + ClearCells::kTexels - 1) / ClearCells::kTexels;
-  cells.high = (height + ClearCells::kTexels - 1) / ClearCells::kTexels;
-  // Per texel row, whether each cell's span of it (with the texel either side) shows anything.
-  std::vector<uint8_t> rowShows(size_t(height) * size_t(cells.wide), 0);
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = rgba.data() + size_t(y) * size_t(width) * 4u;
-    for (int cx = 0; cx < cells.wide; ++cx) {
-      const int first = cx * ClearCells::kTexels - 1;
-      const int last = std::min(width, (cx + 1) * ClearCells::kTexels + 1);
-      bool shows = false;
-      for (int x = first; x < last && !shows; ++x) shows = row[size_t((x + width) % width) * 4u + 3u] != 0;
-      rowShows[size_t(y) * size_t(cells.wide) + size_t(cx)] = shows;
-    }
+TexelRowScan StartTexelRowScan(int width, int height, bool clearCells, bool opaqueTexels) {
+  TexelRowScan scan;
+  if (width <= 0 || height <= 0) return scan;
+  scan.width = width;
+  scan.height = height;
+  if (clearCells) {
+    scan.cellsWide = (width + ClearCells::kTexels - 1) / ClearCells::kTexels;
+    scan.rowShows.assign(size_t(height) * size_t(scan.cellsWide), 0);
   }
+  if (opaqueTexels) {
+    scan.opaque.width = width;
+    scan.opaque.height = height;
+    scan.opaque.bits.assign(size_t(scan.opaque.WordsPerRow()) * size_t(height), 0);
+  }
+  return scan;
+}
+
+void ScanTexelRow(TexelRowScan& scan, const uint8_t* row) {
+  if (scan.rowsSeen >= scan.height) return;
+  const int y = scan.rowsSeen++;
+  const int width = scan.width;
+  // Per cell, whether its span of the row (with the texel either side) shows anything.
+  for (int cx = 0; cx < scan.cellsWide; ++cx) {
+    const int first = cx * ClearCells::kTexels - 1;
+    const int last = std::min(width, (cx + 1) * ClearCells::kTexels + 1);
+    bool shows = false;
+    for (int x = first; x < last && !shows; ++x) shows = row[size_t((x + width) % width) * 4u + 3u] != 0;
+    scan.rowShows[size_t(y) * size_t(scan.cellsWide) + size_t(cx)] = shows;
+  }
+  if (!scan.opaque.Any()) return;
+  uint64_t* out = scan.opaque.bits.data() + size_t(y) * size_t(scan.opaque.WordsPerRow());
+  for (int x = 0; x < width; ++x)
+    if (row[size_t(x) * 4u + 3u] == 255) out[x / 64] |= uint64_t(1) << (x % 64);
+}
+
+ClearCells FinishClearCells(const TexelRowScan& scan) {
+  ClearCells cells;
+  if (scan.cellsWide == 0 || scan.rowsSeen < scan.height) return cells;
+  const int height = scan.height;
+  cells.wide = scan.cellsWide;
+  cells.high = (height + ClearCells::kTexels - 1) / ClearCells::kTexels;
   cells.clear.assign(size_t(cells.wide) * size_t(cells.high), 0);
   for (int cy = 0; cy < cells.high; ++cy) {
     const int first = cy * ClearCells::kTexels - 1;
@@ -122,11 +153,34 @@ ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int heigh
     for (int cx = 0; cx < cells.wide; ++cx) {
       bool shows = false;
       for (int y = first; y < last && !shows; ++y)
-        shows = rowShows[size_t((y + height) % height) * size_t(cells.wide) + size_t(cx)] != 0;
+        shows = scan.rowShows[size_t((y + height) % height) * size_t(cells.wide) + size_t(cx)] != 0;
       cells.clear[size_t(cy) * size_t(cells.wide) + size_t(cx)] = !shows;
     }
   }
   return cells;
+}
+
+OpaqueTexels FinishOpaqueTexels(TexelRowScan& scan) {
+  if (scan.rowsSeen < scan.height) return OpaqueTexels{};
+  return std::move(scan.opaque);
+}
+
+namespace {
+
+// Every row of a whole image through a scan.
+TexelRowScan ScanImage(const std::vector<uint8_t>& rgba, int width, int height, bool clearCells,
+                       bool opaqueTexels) {
+  TexelRowScan scan;
+  if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4u) return scan;
+  scan = StartTexelRowScan(width, height, clearCells, opaqueTexels);
+  for (int y = 0; y < height; ++y) ScanTexelRow(scan, rgba.data() + size_t(y) * size_t(width) * 4u);
+  return scan;
+}
+
+}  // namespace
+
+ClearCells FindClearCells(const std::vector<uint8_t>& rgba, int width, int height) {
+  return FinishClearCells(ScanImage(rgba, width, height, true, false));
 }
 
 bool OpaqueTexels::IsOpaque(int x, int y) const {
@@ -137,19 +191,8 @@ bool OpaqueTexels::IsOpaque(int x, int y) const {
 }
 
 OpaqueTexels FindOpaqueTexels(const std::vector<uint8_t>& rgba, int width, int height) {
-  OpaqueTexels opaque;
-  if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4u) return opaque;
-  opaque.width = width;
-  opaque.height = height;
-  const size_t words = size_t(opaque.WordsPerRow());
-  opaque.bits.assign(words * size_t(height), 0);
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = rgba.data() + size_t(y) * size_t(width) * 4u;
-    uint64_t* out = opaque.bits.data() + size_t(y) * words;
-    for (int x = 0; x < width; ++x)
-      if (row[size_t(x) * 4u + 3u] == 255) out[x / 64] |= uint64_t(1) << (x % 64);
-  }
-  return opaque;
+  TexelRowScan scan = ScanImage(rgba, width, height, false, true);
+  return FinishOpaqueTexels(scan);
 }
 
 namespace {

@@ -8,6 +8,11 @@
 // the compressed one did. format is GL_COMPRESSED_RGBA_S3TC_DXT*_EXT; blocks holds the level's
 // 4x4 blocks row by row (DDSLevelSize bytes). Returns width * height * 4 bytes.
 std::vector<uint8_t> DecodeDXT(int format, int width, int height, const uint8_t* blocks);
+// The same for blockRows block rows from firstBlockRow (blocks holds just those) into out: their
+// texel rows, the last ones cut at height, width * 4 bytes each. A large image decodes a strip
+// at a time without being held whole.
+void DecodeDXTRows(int format, int width, int height, int firstBlockRow, int blockRows,
+                   const uint8_t* blocks, uint8_t* out);
 
 // Which square cells of a decoded image draw nothing: every texel of the cell, and the texel
 // beside it on each side (linear filtering reads it; the image repeats), has alpha 0. A draw may
@@ -48,3 +53,19 @@ struct OpaqueCells {
 };
 // None (Any false) when no cell is opaque.
 OpaqueCells FindOpaqueCells(const OpaqueTexels& texels);
+
+// FindClearCells and FindOpaqueTexels fed one texel row at a time, top first, for an image
+// decoded in strips; the Finish calls give nothing until every row has been seen.
+struct TexelRowScan {
+  int width = 0;
+  int height = 0;
+  int rowsSeen = 0;
+  int cellsWide = 0;  // 0 when clear cells are not wanted
+  std::vector<uint8_t> rowShows;  // per row, whether each cell's span of it shows anything
+  OpaqueTexels opaque;  // empty when not wanted
+};
+TexelRowScan StartTexelRowScan(int width, int height, bool clearCells, bool opaqueTexels);
+// The next row: width * 4 bytes of RGBA8.
+void ScanTexelRow(TexelRowScan& scan, const uint8_t* row);
+ClearCells FinishClearCells(const TexelRowScan& scan);
+OpaqueTexels FinishOpaqueTexels(TexelRowScan& scan);

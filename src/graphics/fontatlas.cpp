@@ -23,12 +23,7 @@ namespace {
 
 const Glyph emptyGlyph;
 
-struct Cell {
-  int8_t code = 0;
-  int width = 0;  // padded: bitmap + 1 blank pixel on each side
-  int height = 0;
-  std::vector<uint8_t> pixels;
-};
+using Cell = FontCell;
 
 // Renders codes 0..169 into padded cells and fills the atlas's glyphs and size.
 std::vector<Cell> RenderCells(FT_Face face, FontAtlas& atlas) {
@@ -113,35 +108,56 @@ void RegisterFontPath(const std::string& path) {
   FontNames.push_back(FontNameFromPath(path));
 }
 
-bool BuildAllFontAtlases(std::string& error) {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+RenderedFonts RenderFontAtlases() {
+  RenderedFonts rendered;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) {
-    error = "Failed to init FreeType";
-    return false;
+    rendered.ok = false;
+    rendered.error = "Failed to init FreeType";
+    return rendered;
   }
-  bool ok = true;
   for (size_t i = 0; i < FontPaths.size(); ++i) {
-    FontAtlas& atlas = Fonts[FontNames[i]];
     FT_Face face = nullptr;
     std::string nativePath = Platform::NativePath(FontPaths[i]);
     // Regular files only: FreeType would wait on a FIFO of a font's name for ever.
     if (!Platform::FileExists(FontPaths[i]) || FT_New_Face(library, nativePath.c_str(), 0, &face) != 0) {
-      error = "Font failed to load. (" + FontPaths[i] + ")";
-      ok = false;
+      rendered.ok = false;
+      rendered.error = "Font failed to load. (" + FontPaths[i] + ")";
       break;
     }
     FT_Set_Pixel_Sizes(face, 0, kFontPixelSize);
-    atlas.lineHeight = int32_t(face->size->metrics.height >> 6);
-    std::vector<Cell> cells = RenderCells(face, atlas);
-    if (atlas.width > 0) UploadAtlas(atlas, cells);
+    RenderedFonts::Font& font = rendered.fonts.emplace_back();
+    font.name = FontNames[i];
+    font.atlas.lineHeight = int32_t(face->size->metrics.height >> 6);
+    font.cells = RenderCells(face, font.atlas);
     FT_Done_Face(face);
   }
-  if (ok && !FontPaths.empty() && fontVertexArrayID == 0) CreateSharedTextBuffers();
   FT_Done_FreeType(library);
+  return rendered;
+}
+
+bool UploadFontAtlases(RenderedFonts& rendered, std::string& error) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (RenderedFonts::Font& font : rendered.fonts) {
+    FontAtlas& atlas = Fonts[font.name];
+    if (atlas.textureID != 0) {  // the font's name came twice: the later one holds it
+      glDeleteTextures(1, &atlas.textureID);
+      GLState::ForgetTexture(atlas.textureID);
+    }
+    atlas = std::move(font.atlas);
+    if (atlas.width > 0) UploadAtlas(atlas, font.cells);
+  }
+  rendered.fonts.clear();
+  if (rendered.ok && !FontPaths.empty() && fontVertexArrayID == 0) CreateSharedTextBuffers();
   fontShader = RenderManager::GetShader("Resource Files\\Shaders\\fontShader.sha");
-  return ok;
+  if (!rendered.ok) error = rendered.error;
+  return rendered.ok;
+}
+
+bool BuildAllFontAtlases(std::string& error) {
+  RenderedFonts rendered = RenderFontAtlases();
+  return UploadFontAtlases(rendered, error);
 }
 
 void FreeFontAtlases() {

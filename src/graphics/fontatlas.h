@@ -47,8 +47,33 @@ extern Shader* fontShader;
 // "Resource Files\Fonts\a.b.ttf" -> "a.b": after the last '/' or '\', before the last '.'.
 std::string FontNameFromPath(const std::string& path);
 void RegisterFontPath(const std::string& path);
-// Renders every registered font into its atlas and makes the shared text buffers. False, with
-// the reason, when FreeType fails to start or a font file fails to open.
+// One character's bitmap, padded with a blank pixel on each side.
+struct FontCell {
+  int8_t code = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+// The registered fonts rendered on the CPU, ready for upload: each one's glyphs and atlas size,
+// and its cells. Rendering stops at the first font that fails, with the reason in `error`.
+struct RenderedFonts {
+  struct Font {
+    std::string name;
+    FontAtlas atlas;
+    std::vector<FontCell> cells;
+  };
+  std::vector<Font> fonts;
+  bool ok = true;
+  std::string error;
+};
+
+// Renders every registered font with FreeType; no GL, so a worker thread may do it.
+RenderedFonts RenderFontAtlases();
+// Uploads rendered fonts into their atlases and makes the shared text buffers (on the GL
+// thread). False, with the reason, when the rendering had failed.
+bool UploadFontAtlases(RenderedFonts& rendered, std::string& error);
+// Both at once. False, with the reason, when FreeType fails to start or a font file fails to open.
 bool BuildAllFontAtlases(std::string& error);
 // Forgets every font and frees the atlases and shared buffers (shut-down, tests).
 void FreeFontAtlases();

@@ -20,7 +20,7 @@ void DeleteComponentsLastFirst(ComponentList& list) {
 
 GameObject::GameObject(const std::string& name, vec2 position, float rotation, vec2 scale,
                        bool isEditorObject)
-    : transform(this), name(name), tag("None"), isEditorObject(isEditorObject) {
+    : isEditorObject(isEditorObject), transform(this), name(name), tag("None") {
   uID = isEditorObject ? NextEditorUID() : NextOrdinaryUID();
   layerID = registeredLayerID = isEditorObject ? 50 : 0;
   transform.SetPosition(position);
@@ -31,7 +31,7 @@ GameObject::GameObject(const std::string& name, vec2 position, float rotation, v
 
 GameObject::GameObject(const std::string& name, const std::string& tagName, vec2 position,
                        float rotation, vec2 scale)
-    : transform(this), name(name), tag(tagName), isEditorObject(true) {
+    : isEditorObject(true), transform(this), name(name), tag(tagName) {
   uID = NextEditorUID();
   layerID = registeredLayerID = 50;
   transform.SetPosition(position);

@@ -33,6 +33,10 @@ class alignas(64) GameObject final {
   ComponentList components;
   bool isActive = true;
   bool isActiveSelf = true;
+  // Here they fill the space before the transform's alignment.
+  bool isEditorObject = false;
+  bool isSelected = false;
+  bool excludeFromSave = false;
   Transform transform;
   std::string name;
   Tag tag;
@@ -42,9 +46,6 @@ class alignas(64) GameObject final {
   uint64_t uID = 0;
   int32_t layerID = 0;
   int32_t registeredLayerID = 0;
-  bool isEditorObject = false;
-  bool isSelected = false;
-  bool excludeFromSave = false;
 
   explicit GameObject(const std::string& name = "GameObject", vec2 position = {0.0f, 0.0f},
                       float rotation = 0.0f, vec2 scale = {1.0f, 1.0f}, bool isEditorObject = false);

@@ -177,11 +177,12 @@ bool DrawTagField(const char* label, Tag& tag) {
   DrawLabel(label);
   bool picked = false;
   if (ImGui::BeginCombo(ItemId(label).c_str(), tag.name.c_str())) {
-    std::vector<const char*> texts = GetTagTexts();
-    for (size_t i = 0; i < texts.size(); ++i) {
+    const std::vector<std::string> labels = GetTagLabels();
+    for (size_t i = 0; i < labels.size(); ++i) {
       ImGui::PushID(static_cast<int>(i));
-      if (ImGui::Selectable(texts[i], tag == texts[i])) {
-        tag = std::string(texts[i]);
+      // The whole name is picked: a long one is only shown cut.
+      if (ImGui::Selectable(labels[i].c_str(), tag == knownTags[i])) {
+        tag = knownTags[i];
         picked = true;
       }
       ImGui::PopID();

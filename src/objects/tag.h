@@ -5,14 +5,13 @@
 
 #include "objects/iserializable.h"
 
-// Label grouping objects ("None", "Player", collision tags, ...). The edit buffer is the
-// inspector's item label; names longer than it holds are kept whole but shown cut.
+// Label grouping objects ("None", "Player", collision tags, ...). Names longer than the
+// inspector shows are kept whole but shown cut (Label).
 class Tag : public ISerializable {
  public:
-  static constexpr int kEditBufferSize = 50;
+  static constexpr int kEditBufferSize = 50;  // the inspector's text boxes, the terminator included
 
   std::string name;
-  char editBuffer[kEditBufferSize] = {};
 
   Tag();
   explicit Tag(const std::string& text);
@@ -28,6 +27,8 @@ class Tag : public ISerializable {
   bool operator<(const Tag& other) const { return name < other.name; }
 
   void Swap(Tag& other);
+  // The name as the inspector's lists show it: at most kEditBufferSize - 1 bytes.
+  std::string Label() const { return name.substr(0, kEditBufferSize - 1); }
 
   std::string Serialize() override;
   bool Deserialize(std::istream& stream) override;
@@ -35,11 +36,9 @@ class Tag : public ISerializable {
   // Adds a copy to knownTags unless one with the same name is there; true when it added.
   bool Register() const;
 
- private:
-  void SetName(const std::string& text);
 };
 
 extern std::vector<Tag> knownTags;
 
-// Pointers to the edit buffers of knownTags, in order: the item labels of the tag lists.
-std::vector<const char*> GetTagTexts();
+// The labels of knownTags, in order: the items of the tag lists.
+std::vector<std::string> GetTagLabels();

@@ -25,9 +25,9 @@ Transform::Transform(const Transform& source, GameObject* newOwner)
       globalPosition(source.globalPosition),
       globalRotation(source.globalRotation),
       globalScale(source.globalScale),
-      translationMatrix(source.translationMatrix),
-      rotationMatrix(source.rotationMatrix),
-      scaleMatrix(source.scaleMatrix),
+      localPosition(source.localPosition),
+      localRotation(source.localRotation),
+      localScale(source.localScale),
       localMatrix(source.localMatrix),
       worldMatrix(source.worldMatrix) {}
 
@@ -50,7 +50,6 @@ void Transform::SetPosition(const vec2& position) {
   } else {
     localPosition = position;
   }
-  translationMatrix = Mat3Translation(localPosition);
   localInputsChanged_ = true;
   PropagatePosition();
 }
@@ -66,7 +65,6 @@ void Transform::SetLocalPosition(const vec2& position) {
 void Transform::SetRotation(float degrees) {
   globalRotation = degrees;
   localRotation = parent ? degrees - parent->globalRotation : degrees;
-  rotationMatrix = Mat3Rotation(localRotation);
   localInputsChanged_ = true;
   PropagateRotation();
 }
@@ -87,7 +85,6 @@ void Transform::SetScale(const vec2& scale) {
   } else {
     localScale = scale;
   }
-  scaleMatrix = Mat3Scale(localScale);
   localInputsChanged_ = true;
   PropagateScale();
 }
@@ -102,19 +99,16 @@ void Transform::SetLocalScale(const vec2& scale) {
 
 void Transform::DerivePositionFromParent() {
   globalPosition = parent ? localPosition * parent->globalScale + parent->globalPosition : localPosition;
-  translationMatrix = Mat3Translation(localPosition);
   localInputsChanged_ = true;
 }
 
 void Transform::DeriveRotationFromParent() {
   globalRotation = parent ? localRotation + parent->globalRotation : localRotation;
-  rotationMatrix = Mat3Rotation(localRotation);
   localInputsChanged_ = true;
 }
 
 void Transform::DeriveScaleFromParent() {
   globalScale = parent ? localScale * parent->globalScale : localScale;
-  scaleMatrix = Mat3Scale(localScale);
   localInputsChanged_ = true;
 }
 
@@ -152,9 +146,6 @@ void Transform::PropagateScale() {
 }
 
 void Transform::RebuildMatrices() {
-  translationMatrix = Mat3Translation(localPosition);
-  rotationMatrix = Mat3Rotation(localRotation);
-  scaleMatrix = Mat3Scale(localScale);
   localInputsChanged_ = true;
 }
 
@@ -175,7 +166,8 @@ bool Transform::ObserveChain() {
 void Transform::RefreshLocalMatrix() {
   if (!localInputsChanged_) return;
   localInputsChanged_ = false;
-  const mat3 local = Mat3Multiply(Mat3Multiply(translationMatrix, rotationMatrix), scaleMatrix);
+  const mat3 local = Mat3Multiply(Mat3Multiply(Mat3Translation(localPosition), Mat3Rotation(localRotation)),
+                                  Mat3Scale(localScale));
   // Bit for bit: a NaN that stays a NaN is no change, a -0 that becomes a 0 is one.
   if (std::memcmp(&local, &localMatrix, sizeof local) != 0) {
     localMatrix = local;

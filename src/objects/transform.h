@@ -35,15 +35,13 @@ class Transform {
   vec2 localPosition{0.0f, 0.0f};
   float localRotation = 0.0f;
   vec2 localScale{1.0f, 1.0f};
-  mat3 translationMatrix;
-  mat3 rotationMatrix;
-  mat3 scaleMatrix;
+  // The product of the local values' translation, rotation and scale, made when they changed.
   mat3 localMatrix;
   mat3 worldMatrix;
 
   explicit Transform(GameObject* owner);
-  // The copy for a new object: global values and matrices of the source, neutral local
-  // values, the source's parent link; children are copied by the object copy.
+  // The copy for a new object: global and local values and matrices of the source, the
+  // source's parent link; children are copied by the object copy.
   Transform(const Transform& source, GameObject* newOwner);
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -63,6 +61,7 @@ class Transform {
   void PropagateRotation();
   void PropagateScale();
 
+  // After the local values were written directly: the local matrix is made from them again.
   void RebuildMatrices();
   // Recomputes the local matrix and the world matrix. The result is kept while neither this
   // transform's matrices nor any ancestor's local matrix nor the chain of parents changed, so

@@ -103,14 +103,20 @@ class MixerAudioSystem final : public AudioSystem {
     const int loops = record->mode == kSoundModeLoopNormal ? -1 : 0;
     // The mixer has no paused start: a sound started paused is started silent, so the mixer's
     // thread cannot play its first milliseconds before the pause.
-    const int index = paused ? FreeChannel() : Mix_PlayChannel(-1, record->chunk, loops);
+    int index = paused ? FreeChannel() : Mix_PlayChannel(-1, record->chunk, loops);
+    // Every channel busy: the new sound (a boss's roar among a volley of hits) takes the place of
+    // the one-shot that is least heard, rather than not being heard itself.
+    const bool taken = index < 0;
+    if (taken) index = ChannelToTake();
     if (index < 0 || index >= kMaxChannels) return {};
-    if (paused) {
-      Mix_Volume(index, 0);
+    if (paused || taken) {
+      if (taken) Mix_HaltChannel(index);
+      if (paused) Mix_Volume(index, 0);
       if (Mix_PlayChannel(index, record->chunk, loops) < 0) return {};
-      Mix_Pause(index);
+      if (paused) Mix_Pause(index);
     }
     playing_[index] = sound.id;
+    MarkStart(index, loops != 0);
     StartVolume(index, record->group);
     return {index, ++generations_[index]};
   }
@@ -259,6 +265,34 @@ class MixerAudioSystem final : public AudioSystem {
     return -1;
   }
 
+  // What a channel may lose to a new sound when all are busy: a one-shot effect that is playing.
+  // Loops (footsteps held by a character, ambience), streams, music and paused sounds are kept:
+  // their owners expect them back.
+  void MarkStart(int index, bool kept) {
+    startOrders_[index] = ++starts_;
+    keptChannels_[index] = kept;
+  }
+
+  bool MayBeTaken(int index) const {
+    return !keptChannels_[index] && channelGroups_[index] == SoundGroup::Effects && Mix_Playing(index) &&
+           !Mix_Paused(index);
+  }
+
+  // The quietest channel that may be taken, the oldest of equals; -1 when none may.
+  int ChannelToTake() const {
+    int chosen = -1;
+    for (int index = 0; index < channelCount_ && index < kMaxChannels; ++index) {
+      if (!MayBeTaken(index)) continue;
+      if (chosen < 0 || Quieter(index, chosen)) chosen = index;
+    }
+    return chosen;
+  }
+
+  bool Quieter(int index, int than) const {
+    if (channelVolumes_[index] != channelVolumes_[than]) return channelVolumes_[index] < channelVolumes_[than];
+    return startOrders_[index] < startOrders_[than];
+  }
+
   void StartVolume(int index, SoundGroup group) {
     channelGroups_[index] = group;
     channelVolumes_[index] = 1.f;
@@ -317,7 +351,12 @@ class MixerAudioSystem final : public AudioSystem {
       if (!silence_) return {};
     }
     // Paused until the stream is on the channel, so no silence is mixed first.
-    const int index = Mix_PlayChannel(-1, silence_, -1);
+    int index = Mix_PlayChannel(-1, silence_, -1);
+    if (index < 0) {
+      index = ChannelToTake();
+      if (index >= 0) Mix_HaltChannel(index);
+      if (index >= 0 && Mix_PlayChannel(index, silence_, -1) < 0) return {};
+    }
     if (index < 0 || index >= kMaxChannels) return {};
     Mix_Pause(index);
     play->index = index;
@@ -328,6 +367,7 @@ class MixerAudioSystem final : public AudioSystem {
     streams_[index] = play.release();
     if (!paused) Mix_Resume(index);
     playing_[index] = id;
+    MarkStart(index, true);
     StartVolume(index, record.group);
     return {index, ++generations_[index]};
   }
@@ -388,6 +428,9 @@ class MixerAudioSystem final : public AudioSystem {
   float channelVolumes_[kMaxChannels] = {};
   SoundGroup channelGroups_[kMaxChannels] = {};
   float groupVolumes_[2] = {1.f, 1.f};
+  uint64_t startOrders_[kMaxChannels] = {};  // when each channel's play began, in plays
+  uint64_t starts_ = 0;
+  bool keptChannels_[kMaxChannels] = {};  // a loop or a stream: never taken by a new sound
 };
 
 }  // namespace

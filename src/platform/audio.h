@@ -37,7 +37,9 @@ class AudioSystem {
   // A sound that cannot be opened or decoded gives a none handle.
   virtual SoundHandle CreateSound(const std::string& windowsPath) = 0;
   virtual bool SetMode(SoundHandle sound, uint32_t mode) = 0;
-  // A none handle when the sound is unknown or every channel is busy.
+  // A none handle when the sound is unknown or every channel is busy with what may not be cut
+  // off. With all busy the new play takes the channel of the quietest playing one-shot effect
+  // (the oldest of equals); loops, music and paused sounds are never taken.
   virtual ChannelHandle PlaySound(SoundHandle sound, bool paused) = 0;
   virtual bool SetVolume(ChannelHandle channel, float volume) = 0;
   // Which group a sound's plays belong to (Effects unless told); a group's volume (0..1) applies

@@ -42,6 +42,9 @@ constexpr size_t kQuitCheckInterval = 256;
 struct ScanWalk {
   size_t entries = 0;
   ResourceScanResult result = ResourceScanResult::Complete;
+  const std::atomic<bool>* stop = nullptr;  // none: the window's events are looked at
+
+  bool QuitAsked() const { return stop ? stop->load() : Platform::QuitRequested(); }
 };
 
 void ScanFolder(const std::string& folder, int depth, ScanWalk& walk) {
@@ -56,7 +59,7 @@ void ScanFolder(const std::string& folder, int depth, ScanWalk& walk) {
       walk.result = ResourceScanResult::TooManyEntries;
       return;
     }
-    if (walk.entries % kQuitCheckInterval == 0 && Platform::QuitRequested()) {
+    if (walk.entries % kQuitCheckInterval == 0 && walk.QuitAsked()) {
       walk.result = ResourceScanResult::QuitRequested;
       return;
     }
@@ -93,8 +96,9 @@ std::string RealPath(const std::string& nativePath) {
 
 }  // namespace
 
-ResourceScanResult ScanResourceFiles(const std::string& folder) {
+ResourceScanResult ScanResourceFiles(const std::string& folder, const std::atomic<bool>* stop) {
   ScanWalk walk;
+  walk.stop = stop;
   ScanFolder(folder, 0, walk);
   return walk.result;
 }

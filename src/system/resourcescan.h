@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ enum class ResourceScanResult { Complete, TooDeep, TooManyEntries, QuitRequested
 // A symbolic link is never entered as a folder (it is reported in the debug console), so a link
 // to the folder itself or above cannot loop. Leftovers of interrupted saves are deleted. The scan
 // stops beyond the bounds above, or when the user closes the window or the process is told to end.
-ResourceScanResult ScanResourceFiles(const std::string& folder);
+// Given `stop`, it looks at that flag instead of the window's events, so that it can run on a
+// worker thread while the main thread watches the events.
+ResourceScanResult ScanResourceFiles(const std::string& folder, const std::atomic<bool>* stop = nullptr);
 
 // Why the folder cannot be the resource folder (the root, the home folder or a folder holding
 // it), or empty when it can be scanned.

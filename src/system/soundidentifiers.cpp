@@ -65,8 +65,12 @@ std::string BuildSoundIdentifierText() {
 
 void SaveSoundIdentifiers() {
   if (soundIdentifiersPath.empty()) return;
+  const std::string text = BuildSoundIdentifierText();
+  // Unchanged since the last start, as it nearly always is: no write, and no wait for the disk.
+  std::string stored;
+  if (Platform::ReadFile(soundIdentifiersPath, stored) && stored == Platform::ToCrlf(text)) return;
   std::string error;
-  if (!Platform::WriteTextFileAtomic(soundIdentifiersPath, BuildSoundIdentifierText(), &error)) {
+  if (!Platform::WriteTextFileAtomic(soundIdentifiersPath, text, &error)) {
     LogDebugConsole("Could not save " + soundIdentifiersPath + ": " + error);
   }
 }

@@ -40,6 +40,12 @@ bool IsMusicPath(const std::string& path) {
 }
 
 bool Load() {
+  if (!OpenDevice()) return false;
+  LoadFiles();
+  return true;
+}
+
+bool OpenDevice() {
   if (!fmodSystem) {
     ownedSystem = Platform::CreateAudioSystem();
     if (!ownedSystem) {
@@ -51,8 +57,12 @@ bool Load() {
                      "false", "system\\soundsystem");
     fmodSystem->Init(kSoundChannelCount);
   }
-  for (const std::string& path : soundFiles) LoadSound(path, ModeForPath(path));
   return true;
+}
+
+void LoadFiles() {
+  if (!fmodSystem) return;
+  for (const std::string& path : soundFiles) LoadSound(path, ModeForPath(path));
 }
 
 bool LoadSound(const std::string& path, uint32_t mode) {

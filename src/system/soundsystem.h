@@ -42,6 +42,10 @@ namespace SoundSystem {
 
 // Creates the device unless one exists, then loads every file of soundFiles.
 bool Load();
+// The two halves of Load: the device (on the main thread), then the files (the start-up's
+// worker thread may load them while nothing else touches the sounds).
+bool OpenDevice();
+void LoadFiles();
 bool LoadSound(const std::string& path, uint32_t mode);
 void Play(const std::string& path, int32_t type, Platform::ChannelHandle& slot);
 void Update();

@@ -433,6 +433,65 @@ TEST(Texture, CPUDecodeMatchesTheDriversDecodeOfEveryFormat) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A backdrop decoded at upload goes from the file to GL in strips: its texels, clear cells and
+// opaque texels are those of the whole level decoded at once (three strips and a short block
+// row; a clear band, an opaque band and noise between).
+TEST(Texture, ADecodedUploadInStripsGivesTheWholeLevelsTexelsAndCells) {
+  GLTestContext gl(64, 64);
+  REQUIRE_GL(gl);
+  struct Case {
+    const char* code;
+    GLenum format;
+    int blockBytes, width, height;
+  } cases[] = {
+      {"DXT5", GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16, 700, 1001},
+      {"DXT1", GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8, 1300, 770},
+  };
+  std::mt19937 random(7);
+  for (const Case& c : cases) {
+    const std::vector<DDSLevel> levels = DDSLevels(c.width, c.height, 1, c.blockBytes);
+    std::vector<uint8_t> bytes = MakeDDS(uint32_t(c.width), uint32_t(c.height), 1, c.code, levels[0].size);
+    const int blocksWide = (c.width + 3) / 4;
+    for (size_t k = 0; k < levels[0].size; ++k) bytes[128 + k] = uint8_t(random());
+    for (int by = 0; by < (c.height + 3) / 4; ++by)
+      for (int bx = 0; bx < blocksWide; ++bx) {
+        uint8_t* block = bytes.data() + 128 + (size_t(by) * blocksWide + bx) * size_t(c.blockBytes);
+        const bool clear = bx < blocksWide / 4, opaque = bx >= blocksWide / 2;
+        if (c.blockBytes == 16 && (clear || opaque)) std::fill(block, block + 8, uint8_t(clear ? 0 : 255));
+        // DXT1: colour 0 above colour 1 draws four opaque colours; index 3 of the other order is clear.
+        if (c.blockBytes == 8 && opaque) block[1] = 0xff, block[3] = 0x00;
+        if (c.blockBytes == 8 && clear) block[1] = 0x00, block[3] = 0xff, std::fill(block + 4, block + 8, uint8_t(0xff));
+      }
+    const std::string path = WriteTestFile("decoded_in_strips.dds", bytes.data(), bytes.size());
+    ASSERT_FALSE(path.empty());
+    const std::vector<uint8_t> whole = DecodeDXT(int(c.format), c.width, c.height, bytes.data() + 128);
+    const ClearCells wholeClear = FindClearCells(whole, c.width, c.height);
+    const OpaqueTexels wholeOpaque = FindOpaqueTexels(whole, c.width, c.height);
+    ASSERT_TRUE(wholeClear.Any());
+    ASSERT_NE(std::count(wholeClear.clear.begin(), wholeClear.clear.end(), 1), 0) << c.code;
+    {
+      Texture texture(path);
+      ASSERT_TRUE(texture.IsLoaded());
+      texture.NoteScreenShare(1.0f);
+      texture.NoteOpacityWanted();
+      texture.Bind(0);
+      std::vector<uint8_t> loaded(whole.size());
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, loaded.data());
+      glPixelStorei(GL_PACK_ALIGNMENT, 4);
+      texture.Unbind();
+      EXPECT_TRUE(loaded == whole) << c.code;
+      EXPECT_EQ(texture.GetClearCells().wide, wholeClear.wide) << c.code;
+      EXPECT_EQ(texture.GetClearCells().high, wholeClear.high) << c.code;
+      EXPECT_TRUE(texture.GetClearCells().clear == wholeClear.clear) << c.code;
+      EXPECT_EQ(texture.GetOpaqueTexels().width, c.width) << c.code;
+      EXPECT_TRUE(texture.GetOpaqueTexels().bits == wholeOpaque.bits) << c.code;
+    }
+    std::remove(path.c_str());
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // A texture above the small limit stays compressed unless a draw covers much of the screen with
 // it before its upload; one over the large limit stays compressed in any case.
 TEST(Texture, OnlyTexturesDrawnLargeAreDecodedUpToTheLargeLimit) {

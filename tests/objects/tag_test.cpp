@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,20 +11,19 @@
 
 namespace {
 
-TEST(Tag, EditBufferCopiesAreBounded) {
+TEST(Tag, LabelsAreCutAndCopiesKeepTheName) {
   const std::string longName(300, 'x');
   Tag tag(longName);
   EXPECT_EQ(tag.name, longName);
-  EXPECT_EQ(std::strlen(tag.editBuffer), 49u);
-  EXPECT_EQ(tag.editBuffer[49], '\0');
+  EXPECT_EQ(tag.Label(), std::string(49, 'x'));
   tag = "Short";
-  EXPECT_STREQ(tag.editBuffer, "Short");
+  EXPECT_EQ(tag.Label(), "Short");
   Tag copy(tag);
-  EXPECT_STREQ(copy.editBuffer, "Short");
+  EXPECT_EQ(copy.Label(), "Short");
   Tag other("Other");
   copy.Swap(other);
   EXPECT_EQ(copy.name, "Other");
-  EXPECT_STREQ(other.editBuffer, "Short");
+  EXPECT_EQ(other.name, "Short");
   EXPECT_EQ(Tag().name, "None");
   EXPECT_TRUE(Tag("A") < Tag("B"));
   EXPECT_TRUE(Tag("Z") < Tag("a"));
@@ -39,9 +37,9 @@ TEST(Tag, RegisterAddsEachNameOnce) {
   EXPECT_FALSE(Tag("Tag Test Unique").Register());
   EXPECT_FALSE(Tag("None").Register());
   EXPECT_EQ(knownTags.size(), before + 1);
-  const auto texts = GetTagTexts();
-  ASSERT_EQ(texts.size(), knownTags.size());
-  EXPECT_STREQ(texts.back(), "Tag Test Unique");
+  const auto labels = GetTagLabels();
+  ASSERT_EQ(labels.size(), knownTags.size());
+  EXPECT_EQ(labels.back(), "Tag Test Unique");
 }
 
 TEST(Tag, TextLineRoundTrip) {

@@ -155,16 +155,17 @@ TEST_F(TransformTest, CopiesKeepGlobalAndLocalValues) {
   GameObject* copy = GameObject::Instantiate(parent);
   GameObject* childCopy = copy->transform.children.at(0)->owner;
   ExpectVec2(copy->transform.globalPosition, 3, 4);
-  ExpectVec2(copy->transform.localPosition, 0, 0);  // until the caller attaches it
+  ExpectVec2(copy->transform.localPosition, 3, 4);
   ExpectVec2(childCopy->transform.localPosition, 1, 2);
   EXPECT_FLOAT_EQ(childCopy->transform.localRotation, 10);
   EXPECT_EQ(childCopy->transform.parent, &copy->transform);
   GameObject::DeleteTree(copy);
 }
 
-// The world matrix as the uncached product: the own matrices now, the ancestors' stored locals.
+// The world matrix as the uncached product: the own local values now, the ancestors' stored locals.
 mat3 ReferenceWorld(const Transform& t) {
-  mat3 world = Mat3Multiply(Mat3Multiply(t.translationMatrix, t.rotationMatrix), t.scaleMatrix);
+  mat3 world = Mat3Multiply(Mat3Multiply(Mat3Translation(t.localPosition), Mat3Rotation(t.localRotation)),
+                            Mat3Scale(t.localScale));
   for (const Transform* ancestor = t.parent; ancestor; ancestor = ancestor->parent)
     world = Mat3Multiply(ancestor->localMatrix, world);
   return world;

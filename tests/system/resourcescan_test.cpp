@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -154,6 +155,25 @@ TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
   EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::QuitRequested);
   SDL_FlushEvent(SDL_QUIT);
   EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::Complete);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// On the start-up's worker thread the scan looks at its stop flag, never at the window's events
+// (only the main thread may pump them): a waiting quit is left to the main thread.
+TEST(ResourceScan, AScanGivenAStopFlagObeysTheFlagAlone) {
+  ClearLists();
+  const std::string root = MakeTestSubfolder();
+  for (int i = 0; i < 600; ++i) Touch(root + "/file" + std::to_string(1000 + i) + ".txt");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  std::atomic<bool> stop{false};
+  EXPECT_EQ(ScanResourceFiles(root, &stop), ResourceScanResult::Complete);
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+  SDL_FlushEvent(SDL_QUIT);
+  stop = true;
+  EXPECT_EQ(ScanResourceFiles(root, &stop), ResourceScanResult::QuitRequested);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,26 @@ TEST_F(SoundIdentifierFileTest, EditedListIsWrittenWithItsNewLength) {
   const std::string text = ReadBack();
   EXPECT_NE(text.find("class Boss\r\n3\r\nAttack\r\nHit\r\nAtk Charge Short\r\nclass BossRock\r\n"),
             std::string::npos);
+}
+
+// Every start-up saves the file: an unchanged one is left as it is (no write, no wait for the
+// disk), a changed one is written again.
+TEST_F(SoundIdentifierFileTest, AnUnchangedFileIsNotWrittenAgain) {
+  const std::string native = Platform::NativePath(soundIdentifiersPath);
+  SaveSoundIdentifiers();
+  struct stat first {};
+  ASSERT_EQ(stat(native.c_str(), &first), 0);
+  SaveSoundIdentifiers();
+  struct stat again {};
+  ASSERT_EQ(stat(native.c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, first.st_ino) << "the unchanged file was written again";
+  const SoundIdentifierList saved = bossSoundIdentifiers;
+  bossSoundIdentifiers = {"Attack"};
+  SaveSoundIdentifiers();
+  bossSoundIdentifiers = saved;
+  EXPECT_NE(ReadBack(), kExpectedFile);
+  SaveSoundIdentifiers();
+  EXPECT_EQ(ReadBack(), kExpectedFile);
 }
 
 TEST_F(SoundIdentifierFileTest, ExistingFileIsReplaced) {

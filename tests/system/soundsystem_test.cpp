@@ -137,3 +137,61 @@ TEST(SoundSystemFiles, UndecodableFileIsListedAndPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real mixer (SDL's dummy driver) with every channel busy: a new sound takes the channel of
+// the oldest one-shot effect; music, loops and a paused sound keep theirs.
+TEST(SoundSystemDevice, ANewSoundTakesTheOldestEffectsChannelWhenAllAreBusy) {
+  const std::string music = "Resource Files\\Sounds\\L_BossTheme.ogg";
+  const std::string loop = "Resource Files\\Sounds\\L_Ambience.ogg";
+  const std::string effect = "Resource Files\\Sounds\\BossDeath.ogg";  // 2.6 s: outlasts the test
+  const std::string roar = "Resource Files\\Sounds\\BossRoar.ogg";
+  fmodSystem = nullptr;
+  soundFiles = {music, loop, effect, roar};
+  ASSERT_TRUE(SoundSystem::Load());
+  ASSERT_NE(fmodSystem, nullptr);
+  Platform::ChannelHandle musicSlot, loopSlot, pausedSlot, effectSlots[kSoundChannelCount], roarSlot;
+  SoundSystem::Play(music, Background, musicSlot);
+  SoundSystem::Play(loop, Background, loopSlot);
+  SoundSystem::Play(effect, Interruptible, pausedSlot);
+  fmodSystem->SetPaused(pausedSlot, true);
+  const int effects = kSoundChannelCount - 3;
+  for (int i = 0; i < effects; ++i) SoundSystem::Play(effect, Background, effectSlots[i]);
+  for (int i = 0; i < kSoundChannelCount; ++i) {
+    Platform::ChannelHandle busy;
+    ASSERT_TRUE(fmodSystem->GetChannel(i, busy)) << "channel " << i << " is free";
+  }
+
+  SoundSystem::Play(roar, Background, roarSlot);
+  ASSERT_TRUE(fmodSystem->IsPlaying(roarSlot)) << "the roar found no channel";
+  EXPECT_EQ(roarSlot.index, effectSlots[0].index);
+  EXPECT_FALSE(fmodSystem->IsPlaying(effectSlots[0]));
+  for (int i = 1; i < effects; ++i) EXPECT_TRUE(fmodSystem->IsPlaying(effectSlots[i]));
+  bool paused = false;
+  EXPECT_TRUE(fmodSystem->IsPlaying(musicSlot));
+  EXPECT_TRUE(fmodSystem->IsPlaying(loopSlot));
+  EXPECT_TRUE(fmodSystem->GetPaused(pausedSlot, paused));
+  EXPECT_TRUE(paused);
+  // The next one-shot goes in turn: the roar is now the newest.
+  Platform::ChannelHandle next;
+  SoundSystem::Play(effect, Background, next);
+  EXPECT_EQ(next.index, effectSlots[1].index);
+  EXPECT_TRUE(fmodSystem->IsPlaying(roarSlot));
+
+  // Nothing but loops: nothing is cut off, and the new sound is not heard.
+  for (int i = 0; i < kSoundChannelCount; ++i) {
+    Platform::ChannelHandle channel;
+    if (fmodSystem->GetChannel(i, channel)) fmodSystem->Stop(channel);
+  }
+  Platform::ChannelHandle loops[kSoundChannelCount];
+  for (Platform::ChannelHandle& slot : loops) SoundSystem::Play(loop, Background, slot);
+  Platform::ChannelHandle unheard;
+  SoundSystem::Play(roar, Background, unheard);
+  EXPECT_FALSE(fmodSystem->IsPlaying(unheard));
+  for (const Platform::ChannelHandle& slot : loops) EXPECT_TRUE(fmodSystem->IsPlaying(slot));
+  SoundSystem::Unload();
+  soundFiles.clear();
+}
+
+}  // namespace

@@ -35,6 +35,7 @@
 #include "system/input.h"
 #include "system/shell/levelservices.h"
 #include "system/shell/mainloop.h"
+#include "system/shell/startupwork.h"
 #include "system/options.h"
 #include "components/performancevisualizer.h"
 #include "system/programstate.h"
@@ -140,6 +141,16 @@ bool System::Load() {
   if (!documentsFolder.empty()) Platform::RemoveSaveTemporaries(documentsFolder);
   LoadConfig(MakeDocumentsPath("config.txt"));
 
+  // The scan, the fonts and the sound files go on a worker while SDL and the driver make the
+  // window and the GL context (a third of the start-up); the sound device opens first, here.
+  // Only a folder that passes the checks below is scanned; they are reported in their place,
+  // after the window.
+  const bool soundReady = SoundSystem::OpenDevice();
+  const std::string resourceFolder = config.resourceFolder;
+  StartupWork startupWork;
+  if (Platform::DirectoryExists(resourceFolder) && ResourceFolderRefusal(resourceFolder).empty())
+    startupWork.Start(resourceFolder);
+
   mainWindow = Window::Create(config.windowX, config.windowY, config.windowWidth,
                               config.windowHeight, "Brellwick");
   LogCriticalError(mainWindow != nullptr, "ERROR: Window failed to create", "mainWindow", kSource);
@@ -158,7 +169,6 @@ bool System::Load() {
 
   SetUpCameraFromConfig();
 
-  const std::string resourceFolder = config.resourceFolder;
   // Without the resource folder nothing could load: stop here with a report, not later at random.
   LogCriticalError(Platform::DirectoryExists(resourceFolder),
                    ResourceFolderNotFoundMessage(resourceFolder).c_str(),
@@ -167,7 +177,7 @@ bool System::Load() {
   const std::string refusal = ResourceFolderRefusal(resourceFolder);
   LogCriticalError(refusal.empty(), ("Resource folder refused, it is " + refusal).c_str(),
                    "ResourceFolderRefusal(resourceFolder).empty()", kSource);
-  const ResourceScanResult scan = ScanResourceFiles(resourceFolder);
+  const ResourceScanResult scan = startupWork.Finish(resourceFolder);
   if (scan == ResourceScanResult::QuitRequested) EndDuringStartUp();
   LogCriticalError(scan != ResourceScanResult::TooDeep, "Resource folder nested too deep",
                    "ScanResourceFiles(resourceFolder)", kSource);
@@ -175,7 +185,7 @@ bool System::Load() {
                    "Resource folder holds too many entries", "ScanResourceFiles(resourceFolder)",
                    kSource);
 
-  LogCriticalError(SoundSystem::Load(), "Sounds failed to load", "SoundSystem::Load()", kSource);
+  LogCriticalError(soundReady, "Sounds failed to load", "SoundSystem::Load()", kSource);
   // The player's options after the device, whose volumes they set, and with the window made.
   LoadOptions(MakeDocumentsPath("options.txt"));
   ApplyWindowOptions();
@@ -191,7 +201,7 @@ bool System::Load() {
                                     " could not be built (the console output says why): nothing would be drawn";
   LogCriticalError(RenderManager::defaultShader != nullptr && RenderManager::defaultShader->IsUsable(),
                    shaderProblem.c_str(), "RenderManager::defaultShader->IsUsable()", kSource);
-  FontRenderer::BuildFontAtlases();
+  FontRenderer::BuildFontAtlases(startupWork.Fonts());
   // Not a check: without its buffers the tilemap only does not draw.
   // The context is new: names kept from an earlier start-up in this process belong to a context
   // that is gone, and drawing through them would use whatever this one hands out under them.
