@@ -131,6 +131,48 @@ TEST_F(LevelRules, TheLogDoorBlocksTheBody) {
   });
 }
 
+// Nor does jumping get a body over a closed log door: running at it from the ground before it
+// with Space pressed again and again for four seconds, the body stays on the near side (the
+// doors were low enough that a jump from the raised ground before them landed on top).
+TEST_F(LevelRules, AJumpingBodyDoesNotGetOverAClosedLogDoor) {
+  struct Door {
+    int scene;
+    const char* name;
+    float startOffset;  // left of the door, on the ground a player runs from
+  };
+  for (const Door door : {Door{kForest, "Gate", -220.0f}, Door{kRootway, "Root Gate", -560.0f}}) {
+    SCOPED_TRACE(door.name);
+    gamerun::Reset();
+    float furthest = -1e9f, doorX = 0.0f;
+    bool running = false;
+    Play(door.scene, {
+        {"left of the door, the mask beside the body", [&] {
+           doorX = Where(door.name).x;
+           PutBody(Where(door.name) + vec2{door.startOffset, 40.0f});
+           FreeMaskBeside(Where(door.name) + vec2{door.startOffset, 40.0f});
+         }, 15, [&] {
+           gamerun::SaveShot(std::string("closed_door_") + (door.scene == kForest ? "forest" : "rootway"));
+           return true;
+         }},
+        {"holding D and jumping for four seconds", [&] {
+           running = true;
+           Hold(SDLK_d, 118)();
+         }, 120, [&] { return furthest < doorX - 20.0f; }},
+    }, [&] {
+      if (!running) return;
+      if (gamerun::frame % 12 == 0) Hold(SDLK_SPACE, 5)();
+      furthest = std::max(furthest, Where("Player").x);
+      // The pointer a little ahead of the body, so the mask keeps up with it.
+      if (gamerun::frame % 4 == 0) {
+        const SDL_Point p = scenelookup::ScreenOf(Where("Player") + vec2{150.0f, 80.0f});
+        gamerun::PushMouse(p.x, p.y, false, false);
+      }
+    });
+    EXPECT_LT(furthest, doorX - 20.0f) << "the body got over the closed door";
+    gamerun::Cleanup();
+  }
+}
+
 // ThornGate's thorn bush is a hazard: walking into it hurts before anything behind it does (it
 // was a harmless picture, and only the spikes beyond it hurt).
 TEST_F(LevelRules, TheThornBushHurtsABodyWalkingIntoIt) {
@@ -275,6 +317,37 @@ TEST_F(LevelRules, APointerHeldOffCentreKeepsTheBodyInViewAndTheMaskInTheLevel) 
   });
   EXPECT_FALSE(bodyLeftTheView) << "the camera followed the mask and left the body behind";
   EXPECT_FALSE(maskLeftTheLevel);
+}
+
+// In the Forest, the mask off, the pointer held up-left and D held for a second and a half: the
+// body stays in the view every frame. The camera glided after a focus held three quarters
+// of half a view behind a walking body, and its lag carried the body past the right edge.
+TEST_F(LevelRules, APointerHeldUpLeftWhileTheBodyRunsKeepsTheBodyInView) {
+  bool holding = false;
+  int worstRight = 0, worstLeft = 1920;
+  float walked = 0.0f, startX = 0.0f;
+  Play(kForest, {
+      {"the body on open ground, the view settled on it", [] { PutBody(vec2{2000.0f, -200.0f}); }, 150, nullptr},
+      {"the mask off, the pointer up-left, D held for a second and a half", [&] {
+         FreeMaskBeside(Where("Player"));
+         holding = true;
+         startX = Where("Player").x;
+         Hold(SDLK_d, 44)();
+       }, 75, [&] {
+         walked = Where("Player").x - startX;
+         return walked > 300.0f;
+       }},
+  }, [&] {
+    if (!holding) return;
+    // A hand is never quite still: the pointer wobbles by a few pixels.
+    if (gamerun::frame % 4 == 0) gamerun::PushMouse(600 + gamerun::frame % 8, 300, false, false);
+    const SDL_Point body = scenelookup::ScreenOf(Where("Player"));
+    worstRight = std::max(worstRight, body.x);
+    worstLeft = std::min(worstLeft, body.x);
+  });
+  // The body's box is about 60 screen pixels wide: its centre stays that far inside the edges.
+  EXPECT_LE(worstRight, 1920 - 60) << "the body ran out of the view's right edge (walked " << walked << ")";
+  EXPECT_GE(worstLeft, 60);
 }
 
 // From afar: one press, held, with the pointer resting on the head; the mask flies in under the
@@ -545,6 +618,73 @@ TEST_F(LevelRules, ARespawnAtRootwaysSecondCheckpointIsSafeForAFewSeconds) {
        }, 30, nullptr},
       {"not struck in the next three", nullptr, 90, [&] { return player()->damageTaken_ == damageAtRespawn; }},
   });
+}
+
+// The Mire: a body felled in the fog by the first walker comes back at the first checkpoint. The
+// player reads the gardener's words while the walker patrols to the end of its beat nearest the
+// checkpoint, then walks on for a second: the body is not struck in the next three seconds. The
+// walker came back to its post, but the west end of its beat let it see a body a second's walk
+// from the checkpoint, and it fell again at the valve.
+TEST_F(LevelRules, ARespawnAtTheMiresFirstCheckpointIsSafeForAFewSeconds) {
+  const auto player = [] { return Part<Player>("Player"); };
+  const auto walker = [] { return Part<BasicEnemy>("Walker 1"); };
+  float poolAtRespawn = 0.0f, nearestWalker = 1e9f;
+  bool watching = false;
+  Play(kMire, {
+      {"the body takes the first checkpoint", [] {
+         PutBody(Where("Checkpoint 1") + vec2{0.0f, 20.0f});
+       }, 20, [] { return Checkpoint::playerRespawnPos.x == Where("Checkpoint 1").x; }},
+      {"the walker sees the body in the fog and chases it", [] {
+         PutBody(Where("Walker 1") + vec2{-200.0f, 0.0f});
+         FreeMaskBeside(Where("Walker 1") + vec2{-200.0f, 0.0f});
+       }, 30, nullptr},
+      {"the body falls", [&] { player()->TakeDirectDamage(player()->HitPointsOfPool()); }, 400, [&] {
+         return !player()->dead_ && !player()->respawning_ &&
+                std::fabs(Where("Player").x - Where("Checkpoint 1").x) < 80.0f;
+       }, true},
+      {"reading while the walker reaches the west end of its beat", nullptr, 900, [&] {
+         return walker() && walker()->transform->globalPosition.x < walker()->leftLimit_ + 20.0f;
+       }, true},
+      {"walking on for a second", [&] {
+         poolAtRespawn = player()->HitPointsOfPool();
+         watching = true;
+         Hold(SDLK_d, 30)();
+       }, 30, nullptr},
+      {"not struck in the next three", nullptr, 90, [&] { return player()->HitPointsOfPool() == poolAtRespawn; }},
+  }, [&] {
+    if (gamerun::frame % 4 == 0 && Object("Player")) {
+      // The pointer a little ahead of the body, so the mask keeps up with it.
+      const SDL_Point p = scenelookup::ScreenOf(Where("Player") + vec2{150.0f, 80.0f});
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+    if (!watching || !Object("Walker 1")) return;
+    nearestWalker = std::min(nearestWalker, std::fabs(Where("Walker 1").x - Where("Player").x));
+  });
+  EXPECT_GT(nearestWalker, 300.0f) << "the walker came within " << nearestWalker << " units of the respawned body";
+}
+
+// ThornGate: through the timed log, the player stops at the vent and aims the mask's shot at it
+// while the log closes behind: the walker of the fog beyond does not come out to them. Its beat
+// reached the log itself, so the walker met the body between the closed log and the fog.
+TEST_F(LevelRules, ThornGatesWalkerStaysInItsFogWhileTheBodyWaitsAtTheVent) {
+  float nearest = 1e9f, poolBefore = 0.0f;
+  bool watching = false;
+  Play(kThornGate, {
+      {"just through the log, the mask by the vent", [&] {
+         PutBody(Where("Thorn Log") + vec2{90.0f, -40.0f});
+         FreeMaskBeside(Where("Thorn Vent") + vec2{-60.0f, 0.0f});
+         poolBefore = Part<Player>("Player")->HitPointsOfPool();
+         watching = true;
+       }, 300, [&] { return Part<Player>("Player")->HitPointsOfPool() == poolBefore; }},
+  }, [&] {
+    if (!watching) return;
+    if (gamerun::frame % 4 == 0) {
+      const SDL_Point p = scenelookup::ScreenOf(Where("Thorn Vent") + vec2{-60.0f, 40.0f});
+      gamerun::PushMouse(p.x, p.y, false, false);
+    }
+    nearest = std::min(nearest, std::fabs(Where("Walker 1").x - Where("Player").x));
+  });
+  EXPECT_GT(nearest, 400.0f) << "the walker came within " << nearest << " units of the body by the vent";
 }
 
 // A player who stands still at a level's start meets no enemy there: for twenty seconds after

@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kRespawnAnimation = 23;
 constexpr float kBodyInViewShare = 0.75f;
+constexpr float kBodyOnScreenShare = 0.85f;  // the glide may lag past the focus, never past this
 constexpr float kBodyAtRest = 0.5f;  // world units a body may move in a step and count as still
 
 // What the aim hold compares with the step before.
@@ -44,6 +45,13 @@ struct AimHoldState {
   float zoomBefore = 0.0f;
 };
 AimHoldState aimHold;
+
+// The body the view held at the end of the step before: it is kept in view from then on.
+struct OnScreenState {
+  Character* body = nullptr;
+  bool inView = false;
+};
+OnScreenState onScreen;
 
 // Whether the player is aiming: the pointer they placed and the body both rest, the body well in
 // view. The camera then holds still, so that the world under the pointer does not slide: the mask
@@ -133,6 +141,24 @@ vec2 KeepBodyInView(vec2 focus, vec2 body, float viewWidth, float viewHeight) {
               std::clamp(focus.y, body.y - reachY, body.y + reachY)};
 }
 
+// The glide toward the focus trails a walking body by a few hundred units; with the focus held
+// three quarters of half a view behind it (the mask far the other way) the body ran past the
+// view's edge until it stopped. So once the body is in view the camera moves with it at the
+// edge. A body that was out of view (a respawn far off, a new body taken) is glided back to.
+void KeepBodyOnScreen(Character* body) {
+  const vec2 at = body->transform->globalPosition;
+  const float reachX = Camera::kViewWidth / Camera::zoom * 0.5f * kBodyOnScreenShare;
+  const float reachY = Camera::kViewHeight / Camera::zoom * 0.5f * kBodyOnScreenShare;
+  const vec2 centre{-Camera::position.x, -Camera::position.y};
+  const bool inView = std::fabs(at.x - centre.x) <= reachX && std::fabs(at.y - centre.y) <= reachY;
+  const bool keep = onScreen.body == body && onScreen.inView;
+  onScreen.body = body;
+  onScreen.inView = inView || keep;
+  if (inView || !keep) return;
+  const vec2 kept{std::clamp(centre.x, at.x - reachX, at.x + reachX), std::clamp(centre.y, at.y - reachY, at.y + reachY)};
+  Camera::SetPosition(-kept.x, -kept.y, Camera::position.z);
+}
+
 void FollowFreely(Character* body) {
   CameraFollowSettings& s = cameraFollowSettings;
   const float zoomStep = fixedDeltaTime * s.zoomRate;
@@ -179,6 +205,7 @@ void FollowFreely(Character* body) {
     s.minZoom = s.originalMinZoom;
   focus = KeepBodyInView(focus, bodyPosition, W, H);
   if (!aiming) Camera::MoveTowards(vec2{-focus.x, -focus.y}, 40.0f);
+  KeepBodyOnScreen(body);
   currentCameraArea = nullptr;
 }
 
@@ -218,6 +245,7 @@ void UpdateCameraFollow() {
   if (triggeredCameraArea) {
     triggeredCameraArea->mask_ = followMask;
     ApplyArea(triggeredCameraArea, body);
+    onScreen = OnScreenState{};  // it shows something else on purpose: the body is glided back to
     return;
   }
   for (CameraController* area : CameraControllerList) {
@@ -226,6 +254,7 @@ void UpdateCameraFollow() {
     // comes back into an area (a respawn, the mask flying back) never walks again.
     UnlockPlayerMovement(followPlayer);
     ApplyArea(area, body);
+    if (dynamic_cast<LimitedArea*>(area)) KeepBodyOnScreen(body);
     return;
   }
   FollowFreely(body);
@@ -237,6 +266,7 @@ void SetCameraFollowTargets(Mask* mask, Player* player) {
   followMaskCollider = mask && mask->owner ? mask->owner->GetComponent<CircleCollider>() : nullptr;
   for (CameraController* area : CameraControllerList) area->mask_ = mask;
   aimHold = AimHoldState{};
+  onScreen = OnScreenState{};
   cameraHeldForTheAim = false;
 }
 
@@ -249,6 +279,7 @@ void ClearCameraFollow() {
   currentCameraArea = nullptr;
   triggeredCameraArea = nullptr;
   aimHold = AimHoldState{};
+  onScreen = OnScreenState{};
   cameraHeldForTheAim = false;
 }
 
