@@ -335,6 +335,13 @@ void Player::SortCharges(int form) {
 
 bool Player::Faceless() const { return mask_ == nullptr || !mask_->merged_ || mask_->currentBody_ != owner; }
 
+int Player::SideOfTheFreeMask() const {
+  if (mask_ == nullptr || mask_->merged_ || mask_->transform == nullptr || transform == nullptr) return 0;
+  const float dx = mask_->transform->globalPosition.x - transform->globalPosition.x;
+  if (std::fabs(dx) < 1.0f) return 0;
+  return dx > 0.0f ? 1 : -1;
+}
+
 float Player::FacelessScaled(float seconds) const {
   return Faceless() ? seconds * cooldownMultiplier_ : seconds;
 }
@@ -427,10 +434,15 @@ void Player::HandleControlInput() {
   const bool jump = grounded_ && !movementLocked &&
                     (Input::IsKeyPressed(kSpace) || Input::IsKeyPressed('W') ||
                      IsPadPressed(ControllerInput::A) || IsPadPressed(ControllerInput::LeftStickUp));
-  const bool right = !movementLocked && (Input::IsKeyHeld('D') || Input::IsKeyPressed('D') ||
-                                         IsPadHeld(ControllerInput::LeftStickRight));
-  const bool left = !movementLocked && (Input::IsKeyHeld('A') || Input::IsKeyPressed('A') ||
-                                        IsPadHeld(ControllerInput::LeftStickLeft));
+  // The body is held while the mask is far off; a walk toward the mask still answers, as it
+  // shortens the distance that holds it (a walk key that did nothing read as a frozen body).
+  const int maskSide = movementLocked ? SideOfTheFreeMask() : 0;
+  const bool right = (!movementLocked || maskSide > 0) &&
+                     (Input::IsKeyHeld('D') || Input::IsKeyPressed('D') ||
+                      IsPadHeld(ControllerInput::LeftStickRight));
+  const bool left = (!movementLocked || maskSide < 0) &&
+                    (Input::IsKeyHeld('A') || Input::IsKeyPressed('A') ||
+                     IsPadHeld(ControllerInput::LeftStickLeft));
   if (action) Run(formAction_);
   if (nextForm) {
     Run(nextForm_);

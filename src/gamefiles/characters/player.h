@@ -139,6 +139,8 @@ class Player : public ControllableCharacter, public PlatformerCharacter, public 
   float CooldownFill() const;  // the HUD's share of the form's cooldown left
   void PlaySound(int index);
   bool Faceless() const;
+  // Which way a walk shortens the distance to the free mask: 1 right, -1 left, 0 none.
+  int SideOfTheFreeMask() const;
   bool FormEnabled(int form) const;
 
  private:
