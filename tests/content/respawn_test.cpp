@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "content/gamerun.h"
@@ -19,6 +20,7 @@ namespace {
 
 using scenelookup::Object;
 using scenelookup::Part;
+using scenelookup::Place;
 using scenelookup::Where;
 
 struct DeathCase {
@@ -240,5 +242,47 @@ INSTANTIATE_TEST_SUITE_P(Levels, CheckpointRespawn,
                                          CheckpointCase{"ThornGate1", 11, "Checkpoint 1", false, 0},
                                          CheckpointCase{"ThornGate3", 11, "Checkpoint 3", false, 0}),
                          [](const testing::TestParamInfo<CheckpointCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A stone a player jumps over on the way is taken as one walked past: ThornGate's first stone
+// stands between the spikes and the timed switch, where a running jump carries the body over it.
+TEST(CheckpointReach, ARunningJumpOverAStoneTakesIt) {
+  gamerun::Reset();
+  gamerun::msPerFrame = 34;  // two fixed steps a frame
+  constexpr int kThornGate = 11;
+  gamerun::LoadSceneAt(kThornGate);
+  bool lit = false;
+  float highest = -1.0e9f, passedX = 0.0f;
+  float stoneTop = 0.0f;
+  gamerun::script[90] = [&] {
+    GameObject* stone = Object("Checkpoint 1");
+    ASSERT_NE(stone, nullptr);
+    stoneTop = stone->transform.globalPosition.y + 0.5f * stone->transform.globalScale.y;
+    Place("Player", Where("Checkpoint 1") + vec2{-260.0f, 0.0f});
+    Place("Mask", Where("Player") + vec2{0.0f, 80.0f});  // by the body, or the far mask holds it
+    gamerun::PushKey(SDLK_d, true);
+  };
+  gamerun::script[94] = [] { gamerun::PushKey(SDLK_SPACE, true); };
+  gamerun::script[100] = [] { gamerun::PushKey(SDLK_SPACE, false); };
+  gamerun::everyFrame = [&] {
+    if (gamerun::frame < 94) return;
+    const vec2 body = Where("Player");
+    if (std::fabs(body.x - Where("Checkpoint 1").x) < 40.0f) highest = std::fmax(highest, body.y);
+    lit |= Checkpoint::playerRespawnPos.x == Where("Checkpoint 1").x;
+    if (gamerun::frame == 125) {
+      passedX = body.x - Where("Checkpoint 1").x;
+      gamerun::PushKey(SDLK_d, false);
+      gamerun::PushQuit();
+    }
+  };
+  gamerun::Run();
+  EXPECT_GT(passedX, 50.0f) << "the body did not run past the stone: " << passedX << " highest " << highest << " top " << stoneTop;
+  EXPECT_GT(highest, stoneTop) << "the body did not go over the stone";
+  EXPECT_TRUE(lit) << "the stone jumped over was not taken";
+  gamerun::Cleanup();
+}
 
 }  // namespace
