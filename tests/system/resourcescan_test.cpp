@@ -143,15 +143,22 @@ TEST(ResourceScan, LeftoversOfInterruptedSavesAreDeleted) {
   EXPECT_TRUE(Platform::FileExists(root + "/.keep.tamsel-save"));
 }
 
-// SIGTERM and a closed window both arrive as SDL's quit event.
-TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
+// A folder of 600 files (the scan looks for a quit every 256 entries) and a quit event waiting;
+// empty when the event system did not start. The caller quits the event system.
+std::string FolderOfFilesWithAQuitWaiting() {
   ClearLists();
   const std::string root = MakeTestSubfolder();
   for (int i = 0; i < 600; ++i) Touch(root + "/file" + std::to_string(1000 + i) + ".txt");
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return "";
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  return SDL_PushEvent(&quit) == 1 ? root : "";
+}
+
+// SIGTERM and a closed window both arrive as SDL's quit event.
+TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
+  const std::string root = FolderOfFilesWithAQuitWaiting();
+  ASSERT_FALSE(root.empty());
   EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::QuitRequested);
   SDL_FlushEvent(SDL_QUIT);
   EXPECT_EQ(ScanResourceFiles(root), ResourceScanResult::Complete);
@@ -161,13 +168,8 @@ TEST(ResourceScan, StopsWhenAQuitIsWaiting) {
 // On the start-up's worker thread the scan looks at its stop flag, never at the window's events
 // (only the main thread may pump them): a waiting quit is left to the main thread.
 TEST(ResourceScan, AScanGivenAStopFlagObeysTheFlagAlone) {
-  ClearLists();
-  const std::string root = MakeTestSubfolder();
-  for (int i = 0; i < 600; ++i) Touch(root + "/file" + std::to_string(1000 + i) + ".txt");
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  const std::string root = FolderOfFilesWithAQuitWaiting();
+  ASSERT_FALSE(root.empty());
   std::atomic<bool> stop{false};
   EXPECT_EQ(ScanResourceFiles(root, &stop), ResourceScanResult::Complete);
   EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
