@@ -135,8 +135,9 @@ void ApplyArea(CameraController* area, Character* body) {
 // The focus no further from the body than three quarters of half a view: the body stays in
 // sight. Following the mask alone let the camera and the mask chase each other across the level
 // (the mask flies to the pointer, and the pointer's world point moves with the camera).
-vec2 KeepBodyInView(vec2 focus, vec2 body, float viewWidth, float viewHeight) {
-  const float reachX = viewWidth * 0.5f * kBodyInViewShare, reachY = viewHeight * 0.5f * kBodyInViewShare;
+vec2 KeepBodyInView(vec2 focus, vec2 body, float viewWidth, float viewHeight,
+                    float share = kBodyInViewShare) {
+  const float reachX = viewWidth * 0.5f * share, reachY = viewHeight * 0.5f * share;
   return vec2{std::clamp(focus.x, body.x - reachX, body.x + reachX),
               std::clamp(focus.y, body.y - reachY, body.y + reachY)};
 }
@@ -146,16 +147,15 @@ vec2 KeepBodyInView(vec2 focus, vec2 body, float viewWidth, float viewHeight) {
 // view's edge until it stopped. So once the body is in view the camera moves with it at the
 // edge. A body that was out of view (a respawn far off, a new body taken) is glided back to.
 void KeepBodyOnScreen(Character* body) {
-  const vec2 at = body->transform->globalPosition;
-  const float reachX = Camera::kViewWidth / Camera::zoom * 0.5f * kBodyOnScreenShare;
-  const float reachY = Camera::kViewHeight / Camera::zoom * 0.5f * kBodyOnScreenShare;
   const vec2 centre{-Camera::position.x, -Camera::position.y};
-  const bool inView = std::fabs(at.x - centre.x) <= reachX && std::fabs(at.y - centre.y) <= reachY;
+  const vec2 kept = KeepBodyInView(centre, body->transform->globalPosition,
+                                   Camera::kViewWidth / Camera::zoom, Camera::kViewHeight / Camera::zoom,
+                                   kBodyOnScreenShare);
+  const bool inView = kept.x == centre.x && kept.y == centre.y;
   const bool keep = onScreen.body == body && onScreen.inView;
   onScreen.body = body;
   onScreen.inView = inView || keep;
   if (inView || !keep) return;
-  const vec2 kept{std::clamp(centre.x, at.x - reachX, at.x + reachX), std::clamp(centre.y, at.y - reachY, at.y + reachY)};
   Camera::SetPosition(-kept.x, -kept.y, Camera::position.z);
 }
 
