@@ -166,6 +166,11 @@ void UpdatePauseInput() {
     ButtonCallbacks::BackToMenu("");
     return;
   }
+  // The title has nothing to pause: Escape asks to quit, as its Quit button does.
+  if (currentSceneIndex == kTitleMenuScene && areYouSurePage_) {
+    ButtonCallbacks::OpenAreYouSure("");
+    return;
+  }
   if (IsUnpausableScene(currentSceneIndex)) return;
   if (isGameRunning_) {
     isGameRunning_ = false;

@@ -404,6 +404,33 @@ TEST_F(InputLoop, AreYouSureStartsOnNo) {
   EXPECT_TRUE(keptRunning);
 }
 
+// Escape on the title asks to quit; Escape again closes the question on the button lit before,
+// and Yes quits.
+TEST_F(InputLoop, EscapeOnTheTitleAsksToQuit) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool asked = false, closedOnPlay = false, askedAgain = false;
+  int lastFrame = 0;
+  gamerun::everyFrame = [&] { lastFrame = gamerun::frame; };
+  KeyTap(22, SDLK_DOWN);  // Play
+  KeyTap(26, SDLK_ESCAPE);
+  script[32] = [&] { asked = areYouSurePage_ && areYouSurePage_->isActive; };
+  KeyTap(34, SDLK_ESCAPE);
+  script[40] = [&] {
+    InteractableUI* play = scenelookup::Part<InteractableUI>("Play");
+    closedOnPlay = !areYouSurePage_->isActive && play && play->isSelected_ && nextState != Quit;
+  };
+  KeyTap(42, SDLK_ESCAPE);
+  script[48] = [&] { askedAgain = areYouSurePage_->isActive; };
+  KeyTap(50, SDLK_LEFT);  // Yes
+  KeyTap(54, SDLK_RETURN);
+  EndAt(70);
+  gamerun::Run();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(closedOnPlay);
+  EXPECT_TRUE(askedAgain);
+  EXPECT_LT(lastFrame, 70);  // quit by Yes, not by the script's end
+}
+
 // Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
 TEST_F(InputLoop, HowToPlayPagesTurnWithEnterAlone) {
   gamerun::LoadSceneAt(kTitleMenu);
