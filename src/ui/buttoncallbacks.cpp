@@ -132,6 +132,19 @@ bool IsUnpausableScene(int sceneIndex) {
   }
 }
 
+int SceneOpenedBy(int callbackIndex, const std::string& parameter) {
+  if (callbackIndex < 0 || static_cast<size_t>(callbackIndex) >= ButtonCallbackTable.size()) return -1;
+  const std::string& name = ButtonCallbackTable[callbackIndex].name;
+  if (name == "GoToLevel") return kIntroScene;
+  if (name == "GoToLevelSelect") return kLevelSelectScene;
+  if (name == "Back To Menu") return kTitleMenuScene;
+  if (name == "Select level") {
+    const long long scene = static_cast<long long>(LeadingInteger(parameter)) + 3;
+    return scene >= 0 && scene < static_cast<long long>(sceneList.size()) ? static_cast<int>(scene) : -1;
+  }
+  return -1;
+}
+
 void FindMenuPages() {
   pausePage_ = FindPage("Pause");
   controlBodyPage_ = FindPage("Control Body");

@@ -39,6 +39,10 @@ extern bool isHowToPlayOpen_;  // a control page is open; kept across level init
 // (index -1) is pausable.
 bool IsUnpausableScene(int sceneIndex);
 
+// The scene index the table's action at callbackIndex opens with that parameter, -1 for an
+// action that opens no scene of its own.
+int SceneOpenedBy(int callbackIndex, const std::string& parameter);
+
 void FindMenuPages();
 void UpdatePauseInput();
 void ShowWinScreen();

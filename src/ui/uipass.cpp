@@ -14,6 +14,7 @@
 #include "objects/scenelist.h"
 #include "system/input.h"
 #include "system/programstate.h"
+#include "ui/button.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/contentfitter.h"
 #include "ui/interactableui.h"
@@ -33,6 +34,8 @@ namespace {
 // The page open at the last step, and the element outside it that opened it.
 const GameObject* pageOfLastStep = nullptr;
 InteractableUI* openerOfPage = nullptr;
+// The button back to the scene left, which stands in for the menu's default (StartOnButtonTo).
+InteractableUI* wayBack = nullptr;
 
 constexpr uint8_t kLeftMouseButton = 1;
 
@@ -116,6 +119,7 @@ InteractableUI* NearestToward(const InteractableUI* from, int direction, const G
 // had it; a closed page's default is its page's alone), else the top-left one of the open page
 // or menu.
 InteractableUI* DefaultChoice(const GameObject* page) {
+  if (!page && wayBack) return wayBack;
   for (auto it = InteractableUIList.rbegin(); it != InteractableUIList.rend(); ++it) {
     if (*it && (*it)->isDefaultSelected_ && InScope(*it, page) && (page || !OnAPage(*it))) return *it;
   }
@@ -355,9 +359,27 @@ void FollowPageChange() {
 
 }  // namespace
 
+void StartOnButtonTo(int sceneLeft) {
+  wayBack = nullptr;
+  if (sceneLeft < 0) return;
+  for (InteractableUI* element : InteractableUIList) {
+    const Button* button = element && element->owner ? element->owner->GetComponent<Button>() : nullptr;
+    if (button && !OnAPage(element) && SceneOpenedBy(button->callbackIndex_, button->parameter_) == sceneLeft) {
+      wayBack = element;
+      break;
+    }
+  }
+  if (!wayBack) return;
+  for (InteractableUI* element : InteractableUIList) {
+    if (element && element->isSelected_ && !OnAPage(element)) element->OnNormal();
+  }
+  wayBack->Select(true);
+}
+
 void ForgetMenuPage() {
   pageOfLastStep = nullptr;
   openerOfPage = nullptr;
+  wayBack = nullptr;
 }
 
 void UpdateInteractableUI() {

@@ -25,6 +25,9 @@ extern bool keyboardHasMenu;  // a key press took the menu; the pointer takes it
 void CollectInteractableUI(Transform* transform);
 void FitUIToView();
 void UpdateInteractableUI();
+// A menu come back to starts on its button that leads to the scene left (Level select after level
+// select's Back, not the menu's default); call once the pages are found.
+void StartOnButtonTo(int sceneLeft);
 // Drops what the pass remembers of the scene's pages (the scene is being freed).
 void ForgetMenuPage();
 

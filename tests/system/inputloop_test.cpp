@@ -431,6 +431,38 @@ TEST_F(InputLoop, EscapeOnTheTitleAsksToQuit) {
   EXPECT_LT(lastFrame, 70);  // quit by Yes, not by the script's end
 }
 
+// Back from level select, the title starts on "Level select", not on its default "Play": Enter
+// goes straight back, and so does the first Down after the pointer took the menu.
+TEST_F(InputLoop, BackFromLevelSelectTheTitleStartsOnLevelSelect) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool levelSelectLit = false, playLit = true;
+  int sceneAfterEnter = -1, sceneAfterDown = -1;
+  auto sceneNow = [] { return nextState == Restart ? pendingSceneIndex : currentSceneIndex; };
+  KeyTap(22, SDLK_DOWN);
+  KeyTap(26, SDLK_DOWN);  // Level select
+  KeyTap(30, SDLK_RETURN);
+  KeyTap(50, SDLK_ESCAPE);  // level select's way back
+  script[70] = [&] {
+    InteractableUI* levelSelect = scenelookup::Part<InteractableUI>("Level Select");
+    InteractableUI* play = scenelookup::Part<InteractableUI>("Play");
+    levelSelectLit = currentSceneIndex == kTitleMenu && levelSelect && levelSelect->isSelected_;
+    playLit = play && play->isSelected_;
+  };
+  KeyTap(72, SDLK_RETURN);
+  script[76] = [&] { sceneAfterEnter = sceneNow(); };
+  KeyTap(96, SDLK_ESCAPE);
+  script[116] = [] { gamerun::PushMouse(100, 100, false, false); };  // off every button
+  KeyTap(120, SDLK_DOWN);
+  KeyTap(124, SDLK_RETURN);
+  script[128] = [&] { sceneAfterDown = sceneNow(); };
+  EndAt(130);
+  gamerun::Run();
+  EXPECT_TRUE(levelSelectLit);
+  EXPECT_FALSE(playLit);
+  EXPECT_EQ(sceneAfterEnter, 2);
+  EXPECT_EQ(sceneAfterDown, 2);
+}
+
 // Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
 TEST_F(InputLoop, HowToPlayPagesTurnWithEnterAlone) {
   gamerun::LoadSceneAt(kTitleMenu);

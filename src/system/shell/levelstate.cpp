@@ -189,6 +189,7 @@ void Load() {
 }
 
 void Init() {
+  const int sceneLeft = currentSceneIndex;
   LoadPendingScene();
   levelScene = currentScene;
   CrashLog::SetContext(std::string("playing ") + (currentScene ? currentScene->path : std::string("no scene")));
@@ -203,6 +204,7 @@ void Init() {
   GOInfoVisualizer::Initialize();
   FindUIManager();
   FindMenuPages();
+  if (sceneLeft != currentSceneIndex) StartOnButtonTo(sceneLeft);
   levelHasFocus = false;
   levelHadFocus = false;
   FindCameraFollowTargets();
