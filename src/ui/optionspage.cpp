@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -17,6 +19,7 @@
 #include "system/window.h"
 #include "ui/button.h"
 #include "ui/text.h"
+#include "ui/uipass.h"
 
 namespace OptionsPage {
 namespace {
@@ -24,6 +27,8 @@ namespace {
 bool open = false;
 int waitingAction = -1;
 bool observing = false;
+bool keyTakenThisFrame = false;  // the key just bound must not press the button it was bound on
+bool justOpened = false;
 
 constexpr const char* kFontPath = "Resource Files\\Fonts\\Roboto-Medium.ttf";
 struct WindowSize {
@@ -54,9 +59,10 @@ void PushLook() {
   ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0.26f, 0.36f, 0.52f, 1.0f));
   ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0.30f, 0.42f, 0.60f, 1.0f));
   ImGui::PushStyleColor(ImGuiCol_PopupBg, ImVec4(0.10f, 0.13f, 0.21f, 0.98f));
+  ImGui::PushStyleColor(ImGuiCol_NavHighlight, ImVec4(0.37f, 0.83f, 0.78f, 1.0f));
 }
 void PopLook() {
-  ImGui::PopStyleColor(15);
+  ImGui::PopStyleColor(16);
   ImGui::PopStyleVar(4);
 }
 
@@ -84,9 +90,38 @@ ImFont* PageFont() {
   return io.Fonts->Fonts.Size > 1 ? io.Fonts->Fonts[1] : nullptr;
 }
 
+// Left and Right move the slider the keyboard rests on, without Space to take it first.
+bool StepWithArrows(int& percent) {
+  if (!ImGui::IsItemFocused() || ImGui::IsItemActive()) return false;
+  int step = 0;
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_LeftArrow))) step = -5;
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_RightArrow))) step = 5;
+  if (step == 0) return false;
+  percent = std::clamp(percent + step, 0, 100);
+  return true;
+}
+
+bool VolumeSlider(const char* label, int& percent) {
+  // No typed value: Enter takes the slider for the arrows as Space does.
+  const bool dragged = ImGui::SliderInt(label, &percent, 0, 100, "%d %%", ImGuiSliderFlags_NoInput);
+  return StepWithArrows(percent) || dragged;
+}
+
+// Opened from the keyboard, the page comes up with its first row lit: the first Down goes on
+// from there, as on the game's menus.
+void LightFirstRowForKeys() {
+  if (!justOpened) return;
+  justOpened = false;
+  if (!keyboardHasMenu) return;
+  ImGui::SetFocusID(ImGui::GetItemID(), ImGui::GetCurrentWindow());
+  GImGui->NavDisableHighlight = false;
+  GImGui->NavDisableMouseHover = true;
+}
+
 void DrawVolumes() {
-  if (ImGui::SliderInt("Music volume", &options.musicVolume, 0, 100, "%d %%")) ApplyOptions();
-  if (ImGui::SliderInt("Effects volume", &options.effectsVolume, 0, 100, "%d %%")) ApplyOptions();
+  if (VolumeSlider("Music volume", options.musicVolume)) ApplyOptions();
+  LightFirstRowForKeys();
+  if (VolumeSlider("Effects volume", options.effectsVolume)) ApplyOptions();
 }
 
 void DrawWindowChoice() {
@@ -115,8 +150,9 @@ void DrawKeys() {
     ImGui::TextUnformatted(GameActionName(static_cast<GameAction>(action)));
     ImGui::SameLine(260.0f);
     const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(options.keys[action]));
-    const std::string label = waitingAction == action ? std::string("Press a key...") : std::string(name);
-    if (ImGui::Button(label.c_str(), ImVec2(240.0f, 0.0f))) WaitForKey(action);
+    // One id whatever the caption says: the keyboard stays on the button while it waits.
+    const std::string label = (waitingAction == action ? std::string("Press a key...") : std::string(name)) + "###key";
+    if (ImGui::Button(label.c_str(), ImVec2(240.0f, 0.0f)) && !keyTakenThisFrame) WaitForKey(action);
     ImGui::PopID();
   }
   if (ImGui::Button("Default keys")) {
@@ -130,6 +166,7 @@ void DrawKeys() {
 
 void Open() {
   open = true;
+  justOpened = true;
   waitingAction = -1;
   if (!observing) {
     Platform::AddEventObserver(HandleEvent);
@@ -142,7 +179,10 @@ void Close() {
   open = false;
   waitingAction = -1;
   SaveOptions();
-  if (ImGui::GetCurrentContext()) ImGui::GetIO().ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+  // The editor shares the context: it keeps its own cursor and its keys.
+  if (ImGui::GetCurrentContext()) {
+    ImGui::GetIO().ConfigFlags &= ~(ImGuiConfigFlags_NoMouseCursorChange | ImGuiConfigFlags_NavEnableKeyboard);
+  }
 }
 
 bool IsOpen() { return open; }
@@ -165,13 +205,20 @@ void HandleEvent(const SDL_Event& event) {
     ApplyOptions();
   }
   waitingAction = -1;
+  keyTakenThisFrame = true;
 }
 
 void Draw() {
   if (!open || !EnsureGui()) return;
-  // The game draws its own cursor; ImGui must not bring the system one back over it.
-  ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  // The game draws its own cursor; ImGui must not bring the system one back over it. The arrows
+  // walk the page as they walk the game's menus.
+  ImGuiIO& io = ImGui::GetIO();
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange | ImGuiConfigFlags_NavEnableKeyboard;
   Platform::ImGuiBackendsNewFrame();
+  // Enter presses the lit button as Space does, as on the game's menus.
+  if (ImGui::IsKeyDown(io.KeyMap[ImGuiKey_Enter]) || ImGui::IsKeyDown(io.KeyMap[ImGuiKey_KeyPadEnter])) {
+    io.NavInputs[ImGuiNavInput_Activate] = 1.0f;
+  }
   ImGui::NewFrame();
   PushLook();
   if (ImFont* font = PageFont()) ImGui::PushFont(font);
@@ -192,9 +239,13 @@ void Draw() {
     ImGui::Separator();
     DrawKeys();
     ImGui::Separator();
-    if (ImGui::Button("Back", ImVec2(160.0f, 0.0f))) Close();
+    if (ImGui::Button("Back", ImVec2(160.0f, 0.0f))) {
+      Close();
+      Platform::LetGoOfHeldKeys();  // the press that closed the page is not one for the menu under it
+    }
   }
   ImGui::End();
+  keyTakenThisFrame = false;
   if (PageFont()) ImGui::PopFont();
   PopLook();
   ImGui::Render();

@@ -133,4 +133,52 @@ TEST_F(OptionsRun, AMovedKeyWalksTheBodyAndItsOldKeyNoLonger) {
   EXPECT_LT(std::abs(afterD - afterL), 5.0f) << "D still walks right after the key moved to L";
 }
 
+void KeyTap(int at, SDL_Keycode key) {
+  gamerun::script[at] = [key] { gamerun::PushKey(key, true); };
+  gamerun::script[at + 2] = [key] { gamerun::PushKey(key, false); };
+}
+
+// The page by keyboard alone, as the game's menus: opened by Enter it comes up on its first row,
+// Left moves the volume there, Down walks to a key, Enter takes it and the next key pressed is
+// bound (Space too, which must not press the button again), and Enter on Back closes the page
+// without opening it again from the button under it, also when its frame ran no game step (a
+// fast display).
+TEST_F(OptionsRun, ThePageAnswersTheKeyboard) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  bool opened = false, closed = false;
+  int musicAfterLeft = -1, waitingAfterEnter = -1, waitingAfterSpace = -2, leftKey = -1;
+  gamerun::script[20] = [] { options.fullscreen = false; };  // the window size row takes part
+  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
+  KeyTap(42, SDLK_RETURN);
+  gamerun::script[48] = [&] { opened = OptionsPage::IsOpen(); };
+  KeyTap(50, SDLK_LEFT);
+  gamerun::script[54] = [&] { musicAfterLeft = options.musicVolume; };
+  for (int i = 0; i < 4; ++i) KeyTap(56 + 4 * i, SDLK_DOWN);  // effects, fullscreen, size, Move left
+  KeyTap(72, SDLK_RETURN);
+  gamerun::script[76] = [&] { waitingAfterEnter = OptionsPage::WaitingAction(); };
+  KeyTap(78, SDLK_SPACE);
+  gamerun::script[84] = [&] {
+    waitingAfterSpace = OptionsPage::WaitingAction();
+    leftKey = options.keys[MoveLeft];
+  };
+  for (int i = 0; i < 6; ++i) KeyTap(86 + 4 * i, SDLK_DOWN);  // the other keys, Default keys, Back
+  gamerun::script[111] = [] { gamerun::msPerFrame = 0; };  // the next frame runs no step
+  gamerun::script[112] = [] {
+    gamerun::msPerFrame = 17;
+    gamerun::PushKey(SDLK_RETURN, true);
+  };
+  gamerun::script[114] = [] { gamerun::PushKey(SDLK_RETURN, false); };
+  gamerun::script[130] = [&] {
+    closed = !OptionsPage::IsOpen();
+    gamerun::PushQuit();
+  };
+  ASSERT_EQ(gamerun::Run(), 0);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(musicAfterLeft, 95);
+  EXPECT_EQ(waitingAfterEnter, MoveLeft);
+  EXPECT_EQ(waitingAfterSpace, -1);
+  EXPECT_EQ(leftKey, SDL_SCANCODE_SPACE);
+  EXPECT_TRUE(closed);
+}
+
 }  // namespace
