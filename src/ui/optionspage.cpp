@@ -29,6 +29,14 @@ int waitingAction = -1;
 bool observing = false;
 bool keyTakenThisFrame = false;  // the key just bound must not press the button it was bound on
 bool justOpened = false;
+// The page's sizes against the window's: below 1 in a window too small for the page as drawn.
+float pageScale = 1.0f;
+
+// The page's height and width at scale 1 with some room, in pixels.
+constexpr float kPageHeight = 720.0f;
+constexpr float kPageWidth = 760.0f;
+
+float Scaled(float pixels) { return pixels * pageScale; }
 
 constexpr const char* kFontPath = "Resource Files\\Fonts\\Roboto-Medium.ttf";
 struct WindowSize {
@@ -42,8 +50,9 @@ const WindowSize kWindowSizes[] = {
 void PushLook() {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28.0f, 22.0f));
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(12.0f, 12.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Scaled(28.0f), Scaled(22.0f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(Scaled(12.0f), Scaled(12.0f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(Scaled(4.0f), Scaled(3.0f)));
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.08f, 0.10f, 0.17f, 0.94f));
   ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.37f, 0.83f, 0.78f, 0.6f));
   ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.95f, 0.90f, 0.81f, 1.0f));
@@ -63,7 +72,7 @@ void PushLook() {
 }
 void PopLook() {
   ImGui::PopStyleColor(16);
-  ImGui::PopStyleVar(4);
+  ImGui::PopStyleVar(5);
 }
 
 // The ImGui context, the page's font and the back ends; the editor shares the context.
@@ -148,11 +157,11 @@ void DrawKeys() {
   for (int action = 0; action < kGameActionCount; ++action) {
     ImGui::PushID(action);
     ImGui::TextUnformatted(GameActionName(static_cast<GameAction>(action)));
-    ImGui::SameLine(260.0f);
+    ImGui::SameLine(Scaled(260.0f));
     const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(options.keys[action]));
     // One id whatever the caption says: the keyboard stays on the button while it waits.
     const std::string label = (waitingAction == action ? std::string("Press a key...") : std::string(name)) + "###key";
-    if (ImGui::Button(label.c_str(), ImVec2(240.0f, 0.0f)) && !keyTakenThisFrame) WaitForKey(action);
+    if (ImGui::Button(label.c_str(), ImVec2(Scaled(240.0f), 0.0f)) && !keyTakenThisFrame) WaitForKey(action);
     ImGui::PopID();
   }
   if (ImGui::Button("Default keys")) {
@@ -220,26 +229,29 @@ void Draw() {
     io.NavInputs[ImGuiNavInput_Activate] = 1.0f;
   }
   ImGui::NewFrame();
+  const ImVec2 screen = io.DisplaySize;
+  // The whole page shows in a small window: nothing cut off below Back.
+  pageScale = std::clamp(std::min(screen.y / kPageHeight, screen.x / kPageWidth), 0.25f, 1.0f);
   PushLook();
   if (ImFont* font = PageFont()) ImGui::PushFont(font);
-  const ImVec2 screen = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(screen.x * 0.5f, screen.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(720.0f, 0.0f), ImGuiCond_Always);
+  ImGui::SetNextWindowSize(ImVec2(Scaled(720.0f), 0.0f), ImGuiCond_Always);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings;
   if (ImGui::Begin("Options", nullptr, flags)) {
-    if (!PageFont()) ImGui::SetWindowFontScale(1.8f);  // the editor built the atlas first
+    // 1.8: the editor built the atlas first, without the page's font.
+    ImGui::SetWindowFontScale((PageFont() ? 1.0f : 1.8f) * pageScale);
     ImGui::TextUnformatted("Options");
     ImGui::Separator();
-    ImGui::PushItemWidth(360.0f);
+    ImGui::PushItemWidth(Scaled(360.0f));
     DrawVolumes();
     DrawWindowChoice();
     ImGui::PopItemWidth();
     ImGui::Separator();
     DrawKeys();
     ImGui::Separator();
-    if (ImGui::Button("Back", ImVec2(160.0f, 0.0f))) {
+    if (ImGui::Button("Back", ImVec2(Scaled(160.0f), 0.0f))) {
       Close();
       Platform::LetGoOfHeldKeys();  // the press that closed the page is not one for the menu under it
     }

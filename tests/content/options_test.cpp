@@ -2,6 +2,8 @@
 // comes back on the next start, reaches the mixer, and a moved key plays in a level.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -179,6 +181,35 @@ TEST_F(OptionsRun, ThePageAnswersTheKeyboard) {
   EXPECT_EQ(waitingAfterSpace, -1);
   EXPECT_EQ(leftKey, SDL_SCANCODE_SPACE);
   EXPECT_TRUE(closed);
+}
+
+// In the smallest window the page offers, the whole page shows: none of it below the window's
+// edge, nothing to scroll to (Back was cut off at 960 x 540).
+TEST_F(OptionsRun, TheWholePageShowsInTheSmallestWindow) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  gamerun::script[20] = [] {
+    options.fullscreen = false;
+    options.windowWidth = 960;
+    options.windowHeight = 540;
+    ApplyWindowOptions();
+    ButtonCallbacks::OpenOptions("");
+  };
+  float top = NAN, bottom = NAN, windowHeight = NAN, scrollable = NAN;
+  gamerun::script[40] = [&] {
+    ImGuiWindow* page = ImGui::GetCurrentContext() ? ImGui::FindWindowByName("Options") : nullptr;
+    if (page) {
+      top = page->Pos.y;
+      bottom = page->Pos.y + page->Size.y;
+      scrollable = page->ScrollMax.y;
+      windowHeight = ImGui::GetIO().DisplaySize.y;
+    }
+    gamerun::PushQuit();
+  };
+  ASSERT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(windowHeight, 540.0f);
+  EXPECT_GE(top, 0.0f);
+  EXPECT_LE(bottom, windowHeight);
+  EXPECT_EQ(scrollable, 0.0f);
 }
 
 }  // namespace
