@@ -145,6 +145,8 @@ int SceneOpenedBy(int callbackIndex, const std::string& parameter) {
   return -1;
 }
 
+bool CurrentScenePauses() { return !IsUnpausableScene(currentSceneIndex) && pausePage_ != nullptr; }
+
 void FindMenuPages() {
   pausePage_ = FindPage("Pause");
   controlBodyPage_ = FindPage("Control Body");
@@ -184,7 +186,7 @@ void UpdatePauseInput() {
     ButtonCallbacks::OpenAreYouSure("");
     return;
   }
-  if (IsUnpausableScene(currentSceneIndex)) return;
+  if (!CurrentScenePauses()) return;
   if (isGameRunning_) {
     isGameRunning_ = false;
     ShowPage(pausePage_, true);

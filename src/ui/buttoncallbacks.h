@@ -38,6 +38,9 @@ extern bool isHowToPlayOpen_;  // a control page is open; kept across level init
 // Neither the pause key nor focus loss pauses scenes 0 to 3, 5 and 12; a scene loaded by path
 // (index -1) is pausable.
 bool IsUnpausableScene(int sceneIndex);
+// The current scene pauses: it may, and it has a pause page to show and resume from (the
+// credits have none; stopped behind nothing they only went on at a second Escape).
+bool CurrentScenePauses();
 
 // The scene index the table's action at callbackIndex opens with that parameter, -1 for an
 // action that opens no scene of its own.

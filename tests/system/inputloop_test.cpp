@@ -34,6 +34,7 @@ constexpr int kTitleMenu = 1;
 constexpr int kIntro = 3;
 constexpr int kForestGate = 5;
 constexpr int kForest = 6;
+constexpr int kCredits = 14;
 constexpr int kMoves = 3000;
 
 Player* ThePlayer() { return scenelookup::Part<Player>("Player"); }
@@ -461,6 +462,25 @@ TEST_F(InputLoop, BackFromLevelSelectTheTitleStartsOnLevelSelect) {
   EXPECT_FALSE(playLit);
   EXPECT_EQ(sceneAfterEnter, 2);
   EXPECT_EQ(sceneAfterDown, 2);
+}
+
+// The credits have no pause page: neither Escape nor a lost focus stops them behind nothing (they
+// stood still until a second Escape, which nothing on screen told of).
+TEST_F(InputLoop, ASceneWithoutAPausePageNeverStops) {
+  gamerun::LoadSceneAt(kCredits);
+  bool runningAfterFocusLoss = false, runningAfterEscape = false;
+  script[30] = [] { programrun::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); };
+  script[34] = [] { gamerun::PushFocus(); };
+  script[38] = [&] {
+    runningAfterFocusLoss = currentSceneIndex == kCredits && isGameRunning_;
+    isGameRunning_ = true;  // each on its own
+  };
+  KeyTap(40, SDLK_ESCAPE);
+  script[46] = [&] { runningAfterEscape = isGameRunning_; };
+  EndAt(48);
+  gamerun::Run();
+  EXPECT_TRUE(runningAfterEscape);
+  EXPECT_TRUE(runningAfterFocusLoss);
 }
 
 // Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.

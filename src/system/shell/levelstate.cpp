@@ -118,9 +118,9 @@ void HandleFocusChange() {
   levelHasFocus = MainWindowFocused();
   if (levelHadFocus && !levelHasFocus) {
     PauseSoundPlayersForFocusLoss();
-    if (!IsUnpausableScene(currentSceneIndex)) {
+    if (CurrentScenePauses()) {
       isGameRunning_ = false;
-      if (pausePage_) pausePage_->SetActive(true, true);
+      pausePage_->SetActive(true, true);
     }
   } else if (!levelHadFocus && levelHasFocus) {
     // The game stays paused until the player resumes it.
