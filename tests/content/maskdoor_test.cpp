@@ -1,4 +1,4 @@
-// The free mask flying at a pointer past a log door: a door blocks it, but a pointer just past the
+// The free mask flying at a pointer past a door: a door blocks it, but a pointer just past the
 // door's end (over a shut door, under a raised one) takes the mask round the corner instead of
 // leaving it hanging there.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ using scenelookup::Where;
 
 constexpr int kForest = 6;
 constexpr int kRootway = 7;
+constexpr int kMire = 8;
 
 class MaskDoor : public testing::Test {
  protected:
@@ -46,6 +47,7 @@ TEST_F(MaskDoor, APointerJustPastADoorsEndTakesTheMaskRoundItAndOneBesideItDoesN
        true},
       {"at the Rootway's shut gate's middle", kRootway, "Root Gate", false, {1450, 0}, {1200, -100}, 1450,
        -130, false},
+      {"over the Mire's shut vine", kMire, "Mire Vine", false, {2900, -150}, {3000, -120}, 3250, 8, true},
   };
   for (const DoorCase& c : cases) {
     SCOPED_TRACE(c.name);
