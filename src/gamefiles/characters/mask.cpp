@@ -137,6 +137,7 @@ void Mask::ResetRuntime() {
   mergeLocked_ = false;
   headReticleTarget_ = nullptr;
   homeCalledFor_ = 0.0f;
+  doorAtSide_ = false;
   upSwitch_ = MaskSwitch::Defence;
   downSwitch_ = MaskSwitch::Utility;
   if (trail_ != nullptr) trail_->isEmitting = true;
@@ -475,8 +476,8 @@ void Mask::FlyFree() {
     } else {
       vec2 centre{}, size{};
       const bool home = homeCalledFor_ > 0.0f && OwnHead(centre, size) != nullptr;
-      const vec2 cursor = home ? centre : CursorWorld();
       const vec2 here = transform->globalPosition;
+      const vec2 cursor = home ? centre : PastDoorCorner(CursorWorld(), here);
       const vec2 d{cursor.x - here.x, cursor.y - here.y};
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
       if (length > approachRadius_) {
@@ -492,6 +493,33 @@ void Mask::FlyFree() {
   }
   const vec2 scale = transform->globalScale;
   transform->SetScale(aimDirection_.x > 0.0f ? std::fabs(scale.x) : -std::fabs(scale.x), scale.y);
+}
+
+vec2 Mask::PastDoorCorner(vec2 cursor, vec2 here) const {
+  const AABBCollider* box = dynamic_cast<const AABBCollider*>(myCollider_);
+  if (!doorAtSide_ || box == nullptr) return cursor;
+  const bool beyond = here.x < doorMin_.x ? cursor.x > doorMin_.x : cursor.x < doorMax_.x;
+  if (!beyond) return cursor;
+  // A door's box reaches a little past its logs: a pointer just over (or under) the drawn end
+  // held the mask hanging on the corner.
+  const float halfHeight = (box->worldMax.y - box->worldMin.y) * 0.5f;
+  const float clear = halfHeight + 1.0f;
+  if (cursor.y > doorMax_.y - halfHeight) cursor.y = std::max(cursor.y, doorMax_.y + clear);
+  else if (cursor.y < doorMin_.y + halfHeight) cursor.y = std::min(cursor.y, doorMin_.y - clear);
+  return cursor;
+}
+
+void Mask::NoteDoorAtSide(const CollisionInfo& info) {
+  if (info.trigger || info.self != myCollider_) return;
+  const AABBCollider* own = dynamic_cast<const AABBCollider*>(info.self);
+  const AABBCollider* door = dynamic_cast<const AABBCollider*>(info.other);
+  if (own == nullptr || door == nullptr || !info.other->owner->CompareTag("Door")) return;
+  const bool besideIt = own->worldMax.x <= door->worldMin.x || own->worldMin.x >= door->worldMax.x;
+  const bool alongIt = own->worldMax.y > door->worldMin.y && own->worldMin.y < door->worldMax.y;
+  if (!besideIt || !alongIt) return;
+  doorAtSide_ = true;
+  doorMin_ = door->worldMin;
+  doorMax_ = door->worldMax;
 }
 
 void Mask::AimInPlace() {
@@ -559,7 +587,10 @@ void Mask::Update() {
     transformEffect_->SwitchState(1);
     Hide(transformEffect_);
   }
-  if (dead_ || frozen_ || VfxPlayerManager::IsPlaying("MaskInEffect")) return;
+  if (dead_ || frozen_ || VfxPlayerManager::IsPlaying("MaskInEffect")) {
+    doorAtSide_ = false;
+    return;
+  }
   if (OtherAreaActive()) {
     if (maskBody_ != nullptr) maskBody_->SetVelocity(vec2{0.0f, 0.0f});
     AimInPlace();
@@ -568,6 +599,7 @@ void Mask::Update() {
   } else {
     AimInPlace();
   }
+  doorAtSide_ = false;  // the coming collision pass says afresh
   mergeHeld_ = false;
   if (userInterface_ == nullptr) return;
   float fill = 0.0f;
@@ -849,6 +881,7 @@ bool Mask::HeadingForHeadOf(const GameObject& body) const {
 void Mask::OnCollide(CollisionInfo& info) {
   if (frozen_ || info.other == nullptr || info.other->owner == nullptr) return;
   if (!merged_ && !justUnmerged_) owner->AddDebugInfo("MergeTime", mergeTimer_);
+  if (!merged_) NoteDoorAtSide(info);
   GameObject* head = info.other->owner;
   if (!head->CompareTag("CharacterHead")) return;
   GameObject* body = head->transform.parent != nullptr ? head->transform.parent->owner : nullptr;

@@ -82,6 +82,9 @@ class Mask : public Character, public CanPlaySound {
   bool unmergeArmed_ = false;
   bool mergeLocked_ = false;
   float homeCalledFor_ = 0.0f;  // seconds the mask still flies home to be put on
+  // The box of a door the mask was pressed against side-on in the last collision pass.
+  bool doorAtSide_ = false;
+  vec2 doorMin_{0.0f, 0.0f}, doorMax_{0.0f, 0.0f};
   float shotTimer_ = 0.0f;
   float shieldTimer_ = 0.0f;
   float shieldCooldownMax_ = 1.0f;
@@ -175,6 +178,10 @@ class Mask : public Character, public CanPlaySound {
   bool OtherAreaActive() const;
   vec2 CursorWorld() const;
   void FlyFree();
+  // The pointer as the free flight heads for it: past a door's end by less than the mask's half
+  // height, it is moved clear of that end so that the mask slides round the corner.
+  vec2 PastDoorCorner(vec2 cursor, vec2 here) const;
+  void NoteDoorAtSide(const CollisionInfo& info);
   void AimInPlace();
   void FireShot();
   void RaiseShield();
