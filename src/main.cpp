@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "platform/heap.h"
 #include "system/crashlog.h"
 #include "system/shell/commandline.h"
 #include "system/shell/program.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   // First: a crash anywhere after this leaves a line in ErrorLog.txt.
   CrashLog::Install();
   System::EnterDataFolder(TAMSEL_INSTALL_DATA_DIR);
+  Platform::KeepFrameHeap();
   const int exitCode = RunProgram();
   CrashLog::EndNormally();
   return exitCode;

@@ -25,6 +25,7 @@
 
 #include "../support/processstatus.h"
 #include "graphics/occlusion.h"
+#include "platform/heap.h"
 #include "graphics/renderlayer.h"
 #include "objects/scenelist.h"
 #include "system/config.h"
@@ -297,6 +298,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tamsel_levelframes <scene index> [frames] [width height]\n");
     return 2;
   }
+  Platform::KeepFrameHeap();  // as the game does
   real = GameLoopPlatform();
   MainLoopPlatform timed = real;
   timed.peekMessage = TimedPeek;
