@@ -171,6 +171,8 @@ void ReadKeyRequests() {
 
 void PlayOpenScene() {
   if (!currentScene) return;
+  // A quit from the game asks nothing about the editor's work: its copy must be on the disk.
+  SceneRecovery::WriteNow();
   played.path = currentScene->path;
   played.text = SceneToText(*currentScene);
   played.savedText = SceneChanges::SavedText();

@@ -52,7 +52,12 @@ std::string CopyPath(const std::string& scenePath) {
 void Step(float seconds) {
   secondsSinceCopy += seconds;
   // The first unsaved edit is copied at once, later ones at most every few seconds.
-  if (secondsSinceCopy < kSecondsBetweenCopies || !currentScene || !SceneChanges::Unsaved()) return;
+  if (secondsSinceCopy < kSecondsBetweenCopies) return;
+  WriteNow();
+}
+
+void WriteNow() {
+  if (!currentScene || !SceneChanges::Unsaved()) return;
   secondsSinceCopy = 0.0f;
   const std::string text = SceneToText(*currentScene);
   if (text == copiedText && currentScene->path == copiedPath) return;

@@ -13,6 +13,9 @@ constexpr float kSecondsBetweenCopies = 5.0f;
 std::string CopyPath(const std::string& scenePath);
 // Every fixed step: writes the copy when the scene holds unsaved work that the copy does not.
 void Step(float seconds);
+// Writes the copy now, without waiting for the next few seconds: the editor is left for a play or
+// the program is ending, and the last edits would otherwise be only in memory.
+void WriteNow();
 // The scene of this path is saved, or its changes are dropped: its copy goes.
 void Forget(const std::string& scenePath);
 // Before the editor opens its scene: a copy the designer took back is what opens.

@@ -80,6 +80,7 @@ GameObject::GameObject(const GameObject& source, bool templateCopy, bool instanc
     if (!clone) continue;
     clone->owner = this;
     clone->transform = &transform;
+    clone->typeName = original->typeName;  // a Clone that builds afresh leaves it empty
     components.push_back(clone);
     ++componentListChanges;
     if (!templateCopy) clone->OnAttach();

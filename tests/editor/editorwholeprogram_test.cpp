@@ -811,6 +811,60 @@ TEST(EditorWholeProgram, UnsavedWorkComesBackAfterTheProgramEndedWithoutASave) {
   EXPECT_TRUE(copyGoneAfterSave);
 }
 
+// The copy of unsaved work holds the last edit when the editor is left before the next timed
+// write: for a play (F5, from which a quit ends the program without a question) and for a quit
+// that nobody can answer (SIGTERM). It held only what was there at the write before.
+TEST(EditorWholeProgram, TheCopyOfUnsavedWorkHoldsTheLastEditWhenTheEditorIsLeft) {
+  for (const bool byPlay : {true, false}) {
+    SCOPED_TRACE(byPlay ? "F5" : "quit");
+    StartScript(MakeTestSubfolder());
+    std::string copyPath, lastText, copiedText;
+    bool firstEditCopied = false;
+    auto rename = [](const char* name) {
+      if (!currentScene || currentScene->root->transform.children.empty()) return;
+      currentScene->root->transform.children.front()->owner->name = name;
+      SceneChanges::Touch();
+    };
+    OpenEditorOnTitleMenu();
+    script[30] = [&] {  // copied at once, the first of its run
+      rename("First edit");
+      if (currentScene) copyPath = Platform::NativePath(SceneRecovery::CopyPath(currentScene->path));
+    };
+    script[34] = [&] {
+      firstEditCopied = FileText(copyPath).find("First edit") != std::string::npos;
+      rename("Last edit");
+      if (currentScene) lastText = SceneToText(*currentScene);
+    };
+    script[35] = [byPlay] {
+      if (byPlay) PushQuickKey(SDLK_F5);
+      else PushQuitEvent();
+    };
+    script[44] = [&] {
+      copiedText = FileText(copyPath);
+      // Back to the editor, which takes up the played scene: the next test's editor opens on its own.
+      PushKey(SDLK_LCTRL, true);
+      PushKey(SDLK_LSHIFT, true);
+    };
+    script[46] = [] { PushKey(SDLK_F2, true); };
+    script[48] = [] {
+      PushKey(SDLK_F2, false);
+      PushKey(SDLK_LSHIFT, false);
+      PushKey(SDLK_LCTRL, false);
+      if (!ImGui::GetCurrentContext()) ImGui::CreateContext();
+    };
+    script[60] = [] { PushQuitEvent(); };
+    EXPECT_EQ(programrun::Run(), 0);
+    programrun::EndRun();
+    if (!byPlay) copiedText = FileText(copyPath);
+    ASSERT_FALSE(copyPath.empty());
+    std::error_code error;
+    std::filesystem::remove(copyPath, error);  // the next run would be offered it back
+    EXPECT_TRUE(firstEditCopied);
+    EXPECT_NE(copiedText.find("Last edit"), std::string::npos);
+    EXPECT_TRUE(copiedText == lastText);  // whole texts: a failure does not print them
+  }
+}
+
 // ImGui's pointer and the program's own agree when the pointer leaves the window: the row it
 // left is no longer hovered (the last position inside kept it so), and it is back on its return.
 TEST(EditorWholeProgram, APointerThatLeftTheWindowHoversNothing) {

@@ -206,9 +206,8 @@ void ParticleEmitter::EditorUpdate() {
 }
 
 void ParticleEmitter::CreateBuffers() {
-  // A copy arrives here with its source's textures; only an emitter without one takes the default.
-  if (!renderInfo_.texture) renderInfo_.texture = RenderManager::defaultTexture;
-  if (!trailRenderInfo_.texture) trailRenderInfo_.texture = RenderManager::defaultTexture;
+  // No texture stays none (it draws as the default, ShownTexture), so a copy of an emitter read
+  // with "None" writes "None" back, as its source does.
   renderInfo_.vertices.reserve(kReservedFloats);
   renderInfo_.indices.reserve(kReservedIndices);
   trailRenderInfo_.vertices.reserve(kReservedFloats);

@@ -35,8 +35,16 @@ std::string DivingEnemy::Serialize() { return EnemyBody::Serialize(*this); }
 
 bool DivingEnemy::Deserialize(std::istream& stream) { return EnemyBody::Deserialize(*this, stream); }
 
-// A copy starts from a new component's defaults: the settings are not carried over.
-Component* DivingEnemy::Clone() { return new DivingEnemy(); }
+// A copy keeps the settings (a prefab dropped into a scene is the prefab), not the links to
+// the objects of the original, which each copy finds for itself.
+Component* DivingEnemy::Clone() {
+  DivingEnemy* copy = new DivingEnemy(*this);
+  copy->targetGO_ = nullptr;
+  copy->renderer_ = nullptr;
+  copy->attackRegion_ = nullptr;
+  copy->return_ = nullptr;
+  return copy;
+}
 
 void DivingEnemy::Reset() {
   ResetCharacter();

@@ -3,6 +3,7 @@
 #include "editor/editorwindow.h"
 #include "editor/fileviews.h"
 #include "editor/scenechanges.h"
+#include "editor/scenerecovery.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "system/programstate.h"
@@ -51,7 +52,9 @@ intptr_t WindowProc(Platform::WindowHandle hwnd, uint32_t message, uintptr_t wPa
       CloseMainWindow();
       return 0;
     case Platform::WM_ENDSESSION:
-      // SIGTERM or SIGINT: nobody is there to answer a question.
+      // SIGTERM or SIGINT: nobody is there to answer a question, so the last edits go to the
+      // copy of unsaved work that the next editor offers back.
+      if (currentState == Editor) SceneRecovery::WriteNow();
       DestroyMainWindow();
       return 0;
     case Platform::WM_PAINT:

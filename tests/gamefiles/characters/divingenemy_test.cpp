@@ -72,15 +72,17 @@ TEST_F(DivingEnemyTest, BigHitFlashesForOneSecond) {
   EXPECT_FLOAT_EQ(animator->flashDuration, 1.0f);
 }
 
-TEST_F(DivingEnemyTest, CloneIsUnconfiguredAndTextRoundTrips) {
+// A copy (a prefab dropped into a scene) keeps the settings but none of the original's links.
+TEST_F(DivingEnemyTest, CloneKeepsTheSettingsAndTextRoundTrips) {
   std::unique_ptr<DivingEnemy> copy(dynamic_cast<DivingEnemy*>(diver->Clone()));
-  EXPECT_FLOAT_EQ(copy->damage_, 0.0f);
-  EXPECT_FLOAT_EQ(copy->maxHp_, 0.0f);
+  EXPECT_FLOAT_EQ(copy->damage_, 4.0f);
+  EXPECT_FLOAT_EQ(copy->maxHp_, 25.0f);
+  EXPECT_EQ(copy->attackRegion_, nullptr);
+  EXPECT_EQ(copy->Serialize(), diver->Serialize());
   const std::string text = diver->Serialize();
   std::istringstream in(text.substr(text.find('\n') + 1));
   EXPECT_TRUE(copy->Deserialize(in));
   EXPECT_FLOAT_EQ(copy->damage_, 4.0f);
-  EXPECT_FLOAT_EQ(copy->maxHp_, 25.0f);
 }
 
 TEST_F(DivingEnemyTest, PossessedAttackArmsItsRegion) {
