@@ -944,6 +944,50 @@ TEST(EditorWholeProgram, ADeletedComponentComesBackWithUndo) {
   EXPECT_TRUE(goneAfterRedo);
 }
 
+// Ctrl let go a frame or two before the letter still makes the shortcut: the letter went down with
+// Ctrl held. A letter pressed alone afterwards is no shortcut.
+TEST(EditorWholeProgram, AShortcutCountsWhenCtrlIsLetGoBeforeTheLetter) {
+  StartScript(MakeTestSubfolder());
+  const std::string sound = "class SoundPlayer";
+  bool goneAfterYes = false, backAfterUndo = false, goneAfterRedo = false, goneAfterLoneZ = false;
+  GameObject* selected = nullptr;
+  auto ctrlFirstUp = [](int frame, SDL_Keycode key, int gap) {
+    script[frame] = [] { PushKey(SDLK_LCTRL, true); };
+    script[frame + 1] = [key] { PushKey(key, true); };
+    script[frame + 2] = [] { PushKey(SDLK_LCTRL, false); };
+    script[frame + 2 + gap] = [key] { PushKey(key, false); };
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [&] {
+    selected = EditorSelection::primary;
+    if (!selected) return;
+    for (Component* component : selected->components)
+      if (component->typeName == sound) pendingComponentDeletion = component;
+    AskChoice("Choice", "Are you sure?", DeleteComponentCallback);
+  };
+  script[30] = [] { ClickAnswer(0); };
+  script[34] = [&] { goneAfterYes = selected && !selected->HasComponentNamed(sound); };
+  script[35] = [] { PushMouse(700, 400, 0); };
+  ctrlFirstUp(36, SDLK_z, 1);
+  script[44] = [&] { backAfterUndo = selected && selected->HasComponentNamed(sound); };
+  ctrlFirstUp(46, SDLK_y, 2);
+  script[54] = [&] { goneAfterRedo = selected && !selected->HasComponentNamed(sound); };
+  script[56] = [] { PushKey(SDLK_z, true); };
+  script[58] = [] { PushKey(SDLK_z, false); };
+  script[62] = [&] {
+    goneAfterLoneZ = selected && !selected->HasComponentNamed(sound);
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_TRUE(goneAfterYes);
+  EXPECT_TRUE(backAfterUndo);
+  EXPECT_TRUE(goneAfterRedo);
+  EXPECT_TRUE(goneAfterLoneZ);
+}
+
 // An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
 // No leaves its file as it was (the drop wrote it at once, with no undo).
 TEST(EditorWholeProgram, AnObjectDroppedOnAPrefabFileAsksFirst) {
