@@ -25,6 +25,7 @@
 #include "editor/scenerecovery.h"
 #include "editor/inspectorobject.h"
 #include "editor/inspectorwindow.h"
+#include "graphics/camera.h"
 #include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -986,6 +987,55 @@ TEST(EditorWholeProgram, AShortcutCountsWhenCtrlIsLetGoBeforeTheLetter) {
   EXPECT_TRUE(backAfterUndo);
   EXPECT_TRUE(goneAfterRedo);
   EXPECT_TRUE(goneAfterLoneZ);
+}
+
+void PushWheel(int x, int y, int notches) {
+  PushMouse(x, y, 0);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = MainWindowId();
+  wheel.wheel.y = notches;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&wheel);
+}
+
+// The centre of a window by its ImGui name, or (0, 0).
+SDL_Point WindowCentre(const std::string& name) {
+  const ImGuiWindow* window = ImGui::FindWindowByName(name.c_str());
+  if (!window) return {0, 0};
+  return {static_cast<int>(window->Pos.x + window->Size.x / 2), static_cast<int>(window->Pos.y + window->Size.y / 2)};
+}
+
+// A wheel turned beside an open question box leaves the scene view behind it as it is; with the
+// box answered the same wheel over the scene view zooms.
+TEST(EditorWholeProgram, TheWheelUnderAQuestionBoxDoesNotZoomTheScene) {
+  StartScript(MakeTestSubfolder());
+  float zoomBefore = 0.0f, zoomUnderBox = -1.0f, zoomAfter = 0.0f;
+  SDL_Point inspector{}, scene{};
+  OpenEditorOnTitleMenu();
+  script[20] = [&] {
+    inspector = WindowCentre(InspectorTitle);
+    const WindowRect view = SceneViewRect();
+    scene = {static_cast<int>(view.x + view.w / 2), static_cast<int>(view.y + view.h / 4)};
+    AskChoice("Choice", "Are you sure?", [] {});
+  };
+  script[24] = [&] {
+    zoomBefore = Camera::zoom;
+    PushWheel(inspector.x, inspector.y, 2);
+  };
+  script[26] = [&] { PushWheel(scene.x, scene.y, 2); };
+  script[28] = [&] { zoomUnderBox = Camera::zoom; };
+  script[30] = [] { ClickAnswer(1); };
+  script[34] = [&] { PushWheel(scene.x, scene.y, 2); };
+  script[37] = [&] {
+    zoomAfter = Camera::zoom;
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_GT(inspector.x, 0);
+  EXPECT_EQ(zoomUnderBox, zoomBefore);
+  EXPECT_NE(zoomAfter, zoomBefore);
 }
 
 // An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
