@@ -152,7 +152,7 @@ bool RigidBody2D::PairCollides(const CollisionInfo& info) const {
 }
 
 void RigidBody2D::OnCollide(CollisionInfo& info) {
-  if (owner == nullptr || !owner->isActive || info.trigger) return;
+  if (owner == nullptr || !owner->isActive || info.trigger || heldByOwner) return;
   if (info.self == nullptr || info.other == nullptr) return;
   // Ancestors receive their descendants' records: only the body the record is about responds.
   RigidBody2D* body = dynamic_cast<RigidBody2D*>(info.self->movable);

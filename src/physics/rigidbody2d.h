@@ -31,6 +31,9 @@ class RigidBody2D : public Movable {
   // pair pass through each other this step. Either body of a pair may say so. Set by game code
   // at init, never copied or saved; a plain function, so it outlives nothing it points at.
   bool (*collidesWith)(const Collider& own, const Collider& other) = nullptr;
+  // A body that moves only by its own logic (a door on its trip) still stops what runs into it
+  // but is not pushed back itself. Set by game code each step, never saved.
+  bool heldByOwner = false;
 
   RigidBody2D() { forceRecord.target = this; }
   ~RigidBody2D() override;

@@ -3,6 +3,9 @@
 // leaving it hanging there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/levelobjects/logdoor.h"
@@ -87,3 +90,49 @@ TEST_F(MaskDoor, APointerJustPastADoorsEndTakesTheMaskRoundItAndOneBesideItDoesN
 }
 
 }  // namespace
+
+// What a shut door blocks does not move it: the free mask held against its side by a pointer
+// beyond it, or the body walking into it, for 2 s, and the door stays where it stands.
+TEST_F(MaskDoor, WhatAShutDoorBlocksDoesNotPushItAside) {
+  struct PushCase {
+    const char* what;
+    bool body;  // the body walks into the door; else the mask is held against it
+  };
+  for (const PushCase c : {PushCase{"the mask held against it", false}, PushCase{"the body walking into it", true}}) {
+    SCOPED_TRACE(c.what);
+    gamerun::Reset();
+    gamerun::msPerFrame = 17;
+    gamerun::LoadSceneAt(kRootway);
+    vec2 doorAt{}, pointer{};
+    float doorMoved = 0.0f;
+    gamerun::script[30] = [&] { Place("Player", c.body ? vec2{1200, -200} : vec2{1450, 0}); };
+    gamerun::script[100] = [&] {
+      doorAt = Where("Root Gate");
+      pointer = vec2{doorAt.x + 200.0f, doorAt.y};
+      if (c.body) {
+        gamerun::PushKey(SDLK_d, true);
+      } else {
+        Place("Mask", vec2{doorAt.x - 80.0f, doorAt.y});
+      }
+    };
+    gamerun::everyFrame = [&] {
+      if (gamerun::frame < 100) return;
+      if (!c.body) {
+        const SDL_Point p = gamerun::ScreenOfWorldNow(pointer.x, pointer.y);
+        gamerun::PushMouse(p.x, p.y, false, false);
+      }
+      const vec2 now = Where("Root Gate");
+      doorMoved = std::max(doorMoved, std::hypot(now.x - doorAt.x, now.y - doorAt.y));
+    };
+    gamerun::script[220] = [&] {
+      if (c.body) gamerun::PushKey(SDLK_d, false);
+      gamerun::PushQuit();
+    };
+    float blockedAt = 0.0f;
+    gamerun::script[219] = [&] { blockedAt = Where(c.body ? "Player" : "Mask").x; };
+    gamerun::Run();
+    EXPECT_LT(blockedAt, doorAt.x) << "it went past the door";
+    EXPECT_LT(doorMoved, 0.001f) << "the door was pushed";
+    gamerun::Cleanup();
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "gamefiles/levelobjects/vinedoor.h"
 #include "objects/gameobject.h"
 #include "objects/scenelist.h"
+#include "physics/aabbcollider.h"
 #include "physics/rigidbody2d.h"
 #include "system/programstate.h"
 #include "system/shell/levelbounds.h"
@@ -452,4 +454,49 @@ TEST_F(Possession, OneStillHoldOnTheDiversFaceTakesItOverWhileTheViewZooms) {
        watch);
   EXPECT_TRUE(merged) << "longest hold " << longestHold << " s, broken " << holdsBroken << " times";
   EXPECT_EQ(holdsBroken, 0);
+}
+
+// A shut door between the free mask and a body stops the take-over as a wall does. The fixture
+// stands the Hollow's vine against the diver's side and widens the diver's head past the vine, so
+// the mask on the vine's far side touches the head while the line to the body runs through the
+// vine. Shut, the held button never takes the diver over; opened, it does.
+TEST_F(Possession, AShutDoorBetweenTheMaskAndABodyStopsTheTakeOver) {
+  constexpr float kMaskHalf = 16.8f;
+  for (const bool doorOpen : {false, true}) {
+    SCOPED_TRACE(doorOpen ? "the vine open" : "the vine shut");
+    gamerun::Reset();
+    bool merged = false;
+    vec2 maskAt{0.0f, 0.0f};
+    int framesHeld = 0;
+    auto rightButton = [&](bool down) {
+      const SDL_Point p = gamerun::ScreenOfWorldNow(maskAt.x, maskAt.y);
+      gamerun::PushMouse(p.x, p.y, down, !down, SDL_BUTTON_RIGHT);
+    };
+    auto watch = [&] {
+      Mask* mask = Part<Mask>("Mask");
+      if (mask != nullptr && mask->merged_) merged = true;
+      if (!merged && maskAt.x != 0.0f) scenelookup::Place("Mask", maskAt);
+    };
+    Play(10,
+         {
+             {"the vine against the diver's side, the widened head through it, the mask beyond",
+              [&] {
+                scenelookup::Place("Player", Where("Diver 1") + vec2{-500.0f, 0.0f});
+                const AABBCollider* body = Part<AABBCollider>("Diver 1");
+                Transform& head = *Object("Diver 1")->transform.FindByName("Diver Head");
+                head.SetScale(vec2{head.globalScale.x * 8.0f, head.globalScale.y});
+                const float vineWidth = Object("Hollow Vine")->transform.globalScale.x;
+                const float vineRight = body->worldMin.x - 1.0f;
+                scenelookup::Place("Hollow Vine", vec2{vineRight - vineWidth / 2.0f, head.globalPosition.y});
+                maskAt = vec2{vineRight - vineWidth - kMaskHalf - 1.0f, head.globalPosition.y};
+                if (doorOpen) Part<VineDoor>("Hollow Vine")->Trigger();
+              }, nullptr, 60},
+             {"the right button held", [&] { rightButton(true); },
+              [&] { return doorOpen ? merged : ++framesHeld >= 90 && !merged; }, 120},
+             {"let go", [&] { rightButton(false); }, nullptr, 2},
+         },
+         watch);
+    EXPECT_EQ(merged, doorOpen);
+    gamerun::Cleanup();
+  }
 }

@@ -844,10 +844,11 @@ bool MaskBodyCollidesWith(const Collider& own, const Collider& other) {
 bool Mask::LineOfSightClear(GameObject* body) const {
   const vec2 from = transform->globalPosition;
   const vec2 to = body->transform.globalPosition;
-  for (const char* tagName : {"TriggeredMovingPlatform", "Obstacle"}) {
+  // A shut door stops a take-over as it stops the mask's flight; an open vine has its box off.
+  for (const char* tagName : {"TriggeredMovingPlatform", "Obstacle", "Door"}) {
     for (GameObject* object : objectsByTag[Tag(tagName)]) {
       AABBCollider* box = object != nullptr ? dynamic_cast<AABBCollider*>(object->collider) : nullptr;
-      if (box == nullptr || !object->isActive) continue;
+      if (box == nullptr || !object->isActive || !box->enabled) continue;
       if (SegmentHitsBox(from, to, box->worldMin, box->worldMax)) return false;
     }
   }

@@ -78,6 +78,8 @@ bool TriggeredMovingPlatform::CarriesItsOwnPad() const {
 
 void TriggeredMovingPlatform::Update() {
   const float dt = fixedDeltaTime;
+  // Its trip alone moves it: what it blocks or carries does not push it aside.
+  if (RigidBody2D* body = owner != nullptr ? owner->GetComponent<RigidBody2D>() : nullptr) body->heldByOwner = true;
   riderTimer_ += dt;
   if (!moving_ && !atStart_ && riderTimer_ >= kEmptyLiftReturnDelay && CarriesItsOwnPad()) {
     moving_ = true;  // back down for the next ride
