@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "components/renderer.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/player.h"
@@ -387,6 +388,43 @@ TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
   EXPECT_TRUE(facePageShown);
   EXPECT_TRUE(padPageShown);
   EXPECT_TRUE(onlyPadPageShown);
+}
+
+// While How To Play is open the title's buttons it does not cover (Editor, Options, Quit) are
+// darkened, so they read as behind the page; closing it by Escape brings their look back.
+TEST_F(InputLoop, HowToPlayDarkensTheTitleBehindIt) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  const std::vector<std::string> names{"Editor", "Options", "Quit"};
+  auto reds = [&names] {
+    std::vector<float> red;
+    for (const std::string& name : names) {
+      GameObject* object = GameObject::Find(name);
+      red.push_back(object && object->renderer ? object->renderer->colour_.x : -1.0f);
+    }
+    return red;
+  };
+  std::vector<float> before, open, after;
+  bool pageOpen = false;
+  script[20] = [&] { before = reds(); };
+  KeyTap(22, SDLK_DOWN);
+  KeyTap(26, SDLK_DOWN);
+  KeyTap(30, SDLK_DOWN);
+  KeyTap(34, SDLK_RETURN);  // How To Play
+  script[40] = [&] {
+    open = reds();
+    pageOpen = isHowToPlayOpen_;
+  };
+  KeyTap(42, SDLK_ESCAPE);
+  script[50] = [&] { after = reds(); };
+  EndAt(52);
+  gamerun::Run();
+  ASSERT_TRUE(pageOpen);
+  ASSERT_EQ(open.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_GT(before[i], 0.5f) << names[i];
+    EXPECT_LT(open[i], before[i] * 0.6f) << names[i] << " still looks clickable behind the page";
+    EXPECT_FLOAT_EQ(after[i], before[i]) << names[i];
+  }
 }
 
 // "Quit the game?" comes up on No: a second Enter (a key pressed twice by chance) keeps the game.
