@@ -113,6 +113,20 @@ void HideControlPages() {
   ShadeMenuBehindPage(false);
 }
 
+// A shown button of the menu's own that leads back to the title (the credits' "Menu").
+bool BackToMenuButtonShown() {
+  if (!uiRoot_) return false;
+  for (Transform* child : uiRoot_->children) {
+    GameObject* object = child ? child->owner : nullptr;
+    const Button* button = object && object->isActive ? object->GetComponent<Button>() : nullptr;
+    if (button && button->callbackIndex_ >= 0 &&
+        static_cast<size_t>(button->callbackIndex_) < ButtonCallbackTable.size() &&
+        ButtonCallbackTable[button->callbackIndex_].name == "Back To Menu")
+      return true;
+  }
+  return false;
+}
+
 bool PauseRequested() {
   const bool escapeReleased = Input::IsKeyReleased(Platform::kVkEscape);
   const bool startPressed = !controllers.empty() && controllers[0].pressed[ControllerInput::Start] != 0;
@@ -213,6 +227,12 @@ void UpdatePauseInput() {
   // The title has nothing to pause: Escape asks to quit, as its Quit button does.
   if (currentSceneIndex == kTitleMenuScene && areYouSurePage_) {
     ButtonCallbacks::OpenAreYouSure("");
+    return;
+  }
+  // A scene with nothing to pause that offers the way back (the credits): Escape takes it, so
+  // the keyboard reaches what only the pointer could.
+  if (!pausePage_ && BackToMenuButtonShown()) {
+    ButtonCallbacks::BackToMenu("");
     return;
   }
   if (!CurrentScenePauses()) return;

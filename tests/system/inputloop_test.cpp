@@ -25,6 +25,7 @@
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/interactableui.h"
+#include "ui/text.h"
 #include "ui/uipass.h"
 
 namespace {
@@ -519,6 +520,26 @@ TEST_F(InputLoop, ASceneWithoutAPausePageNeverStops) {
   gamerun::Run();
   EXPECT_TRUE(runningAfterEscape);
   EXPECT_TRUE(runningAfterFocusLoss);
+}
+
+// The credits' "Menu" button, which says Esc on it, is reached by Escape: the keyboard goes back
+// to the title (Space and Enter only turn the story on).
+TEST_F(InputLoop, EscapeOnTheCreditsGoesToTheTitle) {
+  gamerun::LoadSceneAt(kCredits);
+  std::string caption;
+  script[20] = [&] {
+    GameObject* button = GameObject::Find("Menu Button");
+    Transform* text = button ? button->transform.FindByName("Caption") : nullptr;
+    const Text* part = text && text->owner ? text->owner->GetComponent<Text>() : nullptr;
+    if (part) caption = part->value_;
+  };
+  KeyTap(30, SDLK_ESCAPE);
+  int sceneAfter = -1;
+  script[50] = [&] { sceneAfter = currentSceneIndex; };
+  EndAt(52);
+  gamerun::Run();
+  EXPECT_NE(caption.find("Esc"), std::string::npos) << "the button says nothing of Escape: " << caption;
+  EXPECT_EQ(sceneAfter, kTitleMenu);
 }
 
 // Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
