@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "components/animator.h"
 #include "components/childkeyframeanimator.h"
@@ -122,6 +123,24 @@ bool CtrlHeldInGui() {
   return latched || (ImGui::GetCurrentContext() && ImGui::GetIO().KeyCtrl);
 }
 
+// Keys that were down together with Ctrl since they went down: their release is still a shortcut
+// when Ctrl was let go a moment before the letter.
+bool keyHeldWithCtrl[256] = {};
+
+void NoteKeysHeldWithCtrl() {
+  const bool ctrl = CtrlHeldInGui();
+  for (int key = 0; key < 256; ++key) {
+    const uint8_t code = static_cast<uint8_t>(key);
+    const bool down = Input::IsDown(currentKeys, code);
+    if (down && ctrl) keyHeldWithCtrl[key] = true;
+    else if (!down && !Input::IsDown(previousKeys, code)) keyHeldWithCtrl[key] = false;
+  }
+}
+
+bool CtrlShortcutReleased(uint8_t key) {
+  return Input::IsKeyReleased(key) && (keyHeldWithCtrl[key] || CtrlHeldInGui());
+}
+
 // The scene the editor played (F5): its text with every unsaved edit and the text of its file, so
 // that F2 in the level comes back to it as it was.
 struct PlayedScene {
@@ -160,12 +179,10 @@ void ClearTheGlBuffer() { Graphics::ClearColourBuffer("editor\\editorstate"); }
 
 void ReadKeyRequests() {
   if (guiItemActive || !inputHasFocus) return;
-  if (CtrlHeldInGui()) {
-    if (Input::IsKeyReleased('C')) copyRequested = true;
-    else if (Input::IsKeyReleased('X')) cutRequested = true;
-    else if (Input::IsKeyReleased('V')) pasteRequested = true;
-    else if (Input::IsKeyReleased('D')) DuplicateSelection();
-  }
+  if (CtrlShortcutReleased('C')) copyRequested = true;
+  else if (CtrlShortcutReleased('X')) cutRequested = true;
+  else if (CtrlShortcutReleased('V')) pasteRequested = true;
+  else if (CtrlShortcutReleased('D')) DuplicateSelection();
   if (Input::IsKeyReleased(Platform::kVkDelete)) deleteRequested = true;
 }
 
@@ -364,6 +381,7 @@ void Load() {
 void Init() {
   if (ImGui::GetCurrentContext()) ImGui::StyleColorsLight();
   SceneRecovery::OpenTakenBack();
+  std::fill(std::begin(keyHeldWithCtrl), std::end(keyHeldWithCtrl), false);
   LoadPendingScene();
   CrashLog::SetContext(std::string("editing ") + (currentScene ? currentScene->path : std::string("no scene")));
   if (GameObject* root = SceneRoot()) root->EditorInit();
@@ -391,9 +409,10 @@ void FixedStep() {
   // Inspector fields, drops and drags all end in a key or button change.
   if (inputHasFocus && currentKeys && previousKeys && std::memcmp(currentKeys, previousKeys, 256) != 0)
     SceneChanges::Touch();
-  if (!guiItemActive && CtrlHeldInGui()) {
-    if (Input::IsKeyReleased('Z')) EditorHistory::Undo();
-    if (Input::IsKeyReleased('Y')) EditorHistory::Redo();
+  NoteKeysHeldWithCtrl();
+  if (!guiItemActive) {
+    if (CtrlShortcutReleased('Z')) EditorHistory::Undo();
+    if (CtrlShortcutReleased('Y')) EditorHistory::Redo();
   }
   if (Input::IsKeyHeld(Platform::kVkMenu) && Input::IsKeyPressed(Platform::kVkReturn)) ToggleFullscreenAndKeep();
   if (Input::IsKeyReleased(Platform::kVkF1)) SceneChanges::Guard([] { nextState = Level; });

@@ -1,6 +1,7 @@
 #include "editor/smallwindows.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 #include <cstring>
@@ -78,7 +79,8 @@ void BackgroundWindow::Update() {
 }
 
 void BackgroundWindow::Draw() {
-  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow)) return;
+  // A question box hides what is behind it from the pointer: the wheel is the box's, not the scene's.
+  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow) || ImGui::GetTopMostPopupModal()) return;
   const ImGuiIO& io = ImGui::GetIO();
   if (io.MouseWheel != 0.0f) Camera::Zoom(Camera::zoom / 5.0f * io.MouseWheel);
   if (io.MouseReleased[0] && ImGui::GetDragDropPayload() != nullptr) InstantiateDroppedPrefab();

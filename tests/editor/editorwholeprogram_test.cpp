@@ -25,6 +25,7 @@
 #include "editor/scenerecovery.h"
 #include "editor/inspectorobject.h"
 #include "editor/inspectorwindow.h"
+#include "graphics/camera.h"
 #include "objects/component.h"
 #include "objects/gameobject.h"
 #include "objects/scene.h"
@@ -942,6 +943,99 @@ TEST(EditorWholeProgram, ADeletedComponentComesBackWithUndo) {
   EXPECT_TRUE(backAfterUndo);
   EXPECT_TRUE(undoneText == originalText);  // values and order as they were (texts not printed)
   EXPECT_TRUE(goneAfterRedo);
+}
+
+// Ctrl let go a frame or two before the letter still makes the shortcut: the letter went down with
+// Ctrl held. A letter pressed alone afterwards is no shortcut.
+TEST(EditorWholeProgram, AShortcutCountsWhenCtrlIsLetGoBeforeTheLetter) {
+  StartScript(MakeTestSubfolder());
+  const std::string sound = "class SoundPlayer";
+  bool goneAfterYes = false, backAfterUndo = false, goneAfterRedo = false, goneAfterLoneZ = false;
+  GameObject* selected = nullptr;
+  auto ctrlFirstUp = [](int frame, SDL_Keycode key, int gap) {
+    script[frame] = [] { PushKey(SDLK_LCTRL, true); };
+    script[frame + 1] = [key] { PushKey(key, true); };
+    script[frame + 2] = [] { PushKey(SDLK_LCTRL, false); };
+    script[frame + 2 + gap] = [key] { PushKey(key, false); };
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [&] {
+    selected = EditorSelection::primary;
+    if (!selected) return;
+    for (Component* component : selected->components)
+      if (component->typeName == sound) pendingComponentDeletion = component;
+    AskChoice("Choice", "Are you sure?", DeleteComponentCallback);
+  };
+  script[30] = [] { ClickAnswer(0); };
+  script[34] = [&] { goneAfterYes = selected && !selected->HasComponentNamed(sound); };
+  script[35] = [] { PushMouse(700, 400, 0); };
+  ctrlFirstUp(36, SDLK_z, 1);
+  script[44] = [&] { backAfterUndo = selected && selected->HasComponentNamed(sound); };
+  ctrlFirstUp(46, SDLK_y, 2);
+  script[54] = [&] { goneAfterRedo = selected && !selected->HasComponentNamed(sound); };
+  script[56] = [] { PushKey(SDLK_z, true); };
+  script[58] = [] { PushKey(SDLK_z, false); };
+  script[62] = [&] {
+    goneAfterLoneZ = selected && !selected->HasComponentNamed(sound);
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_TRUE(goneAfterYes);
+  EXPECT_TRUE(backAfterUndo);
+  EXPECT_TRUE(goneAfterRedo);
+  EXPECT_TRUE(goneAfterLoneZ);
+}
+
+void PushWheel(int x, int y, int notches) {
+  PushMouse(x, y, 0);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = MainWindowId();
+  wheel.wheel.y = notches;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&wheel);
+}
+
+// The centre of a window by its ImGui name, or (0, 0).
+SDL_Point WindowCentre(const std::string& name) {
+  const ImGuiWindow* window = ImGui::FindWindowByName(name.c_str());
+  if (!window) return {0, 0};
+  return {static_cast<int>(window->Pos.x + window->Size.x / 2), static_cast<int>(window->Pos.y + window->Size.y / 2)};
+}
+
+// A wheel turned beside an open question box leaves the scene view behind it as it is; with the
+// box answered the same wheel over the scene view zooms.
+TEST(EditorWholeProgram, TheWheelUnderAQuestionBoxDoesNotZoomTheScene) {
+  StartScript(MakeTestSubfolder());
+  float zoomBefore = 0.0f, zoomUnderBox = -1.0f, zoomAfter = 0.0f;
+  SDL_Point inspector{}, scene{};
+  OpenEditorOnTitleMenu();
+  script[20] = [&] {
+    inspector = WindowCentre(InspectorTitle);
+    const WindowRect view = SceneViewRect();
+    scene = {static_cast<int>(view.x + view.w / 2), static_cast<int>(view.y + view.h / 4)};
+    AskChoice("Choice", "Are you sure?", [] {});
+  };
+  script[24] = [&] {
+    zoomBefore = Camera::zoom;
+    PushWheel(inspector.x, inspector.y, 2);
+  };
+  script[26] = [&] { PushWheel(scene.x, scene.y, 2); };
+  script[28] = [&] { zoomUnderBox = Camera::zoom; };
+  script[30] = [] { ClickAnswer(1); };
+  script[34] = [&] { PushWheel(scene.x, scene.y, 2); };
+  script[37] = [&] {
+    zoomAfter = Camera::zoom;
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_GT(inspector.x, 0);
+  EXPECT_EQ(zoomUnderBox, zoomBefore);
+  EXPECT_NE(zoomAfter, zoomBefore);
 }
 
 // An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
