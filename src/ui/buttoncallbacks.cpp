@@ -14,6 +14,9 @@
 #include "system/controller.h"
 #include "system/input.h"
 #include "system/programstate.h"
+#include "components/fontrenderer.h"
+#include "components/renderer.h"
+#include "ui/button.h"
 #include "ui/fadingbutton.h"
 #include "ui/optionspage.h"
 #include "ui/uipass.h"
@@ -79,10 +82,49 @@ void RequestScene(int sceneIndex) {
   nextState = Restart;
 }
 
+// The menu's own buttons (the UI root's direct children) darkened while How To Play covers
+// them, with the colours they go back to.
+constexpr float kBehindPageShade = 0.45f;
+std::vector<std::pair<vec4*, vec4>> shadedBehindPage;
+
+void ShadeOne(vec4& colour) {
+  shadedBehindPage.push_back({&colour, colour});
+  colour = {colour.x * kBehindPageShade, colour.y * kBehindPageShade, colour.z * kBehindPageShade, colour.w};
+}
+
+void ShadeMenuBehindPage(bool behind) {
+  for (auto& [colour, was] : shadedBehindPage) *colour = was;
+  shadedBehindPage.clear();
+  if (!behind || !uiRoot_) return;
+  for (Transform* child : uiRoot_->children) {
+    GameObject* object = child ? child->owner : nullptr;
+    if (!object || !object->GetComponent<Button>()) continue;
+    if (Renderer* renderer = object->GetComponent<Renderer>()) ShadeOne(renderer->colour_);
+    for (Transform* part : object->transform.children)
+      if (part && part->owner)
+        if (auto* caption = dynamic_cast<FontRenderer*>(part->owner->renderer)) ShadeOne(caption->textColor);
+  }
+}
+
 void HideControlPages() {
   ShowPage(controlFacePage_, false);
   ShowPage(controlBodyPage_, false);
   ShowPage(controlControllerPage_, false);
+  ShadeMenuBehindPage(false);
+}
+
+// A shown button of the menu's own that leads back to the title (the credits' "Menu").
+bool BackToMenuButtonShown() {
+  if (!uiRoot_) return false;
+  for (Transform* child : uiRoot_->children) {
+    GameObject* object = child ? child->owner : nullptr;
+    const Button* button = object && object->isActive ? object->GetComponent<Button>() : nullptr;
+    if (button && button->callbackIndex_ >= 0 &&
+        static_cast<size_t>(button->callbackIndex_) < ButtonCallbackTable.size() &&
+        ButtonCallbackTable[button->callbackIndex_].name == "Back To Menu")
+      return true;
+  }
+  return false;
 }
 
 bool PauseRequested() {
@@ -155,6 +197,7 @@ void FindMenuPages() {
   creditsPage_ = FindPage("Credits");
   winScreenPage_ = FindPage("Win Screen");
   areYouSurePage_ = FindPage("Are you sure");
+  shadedBehindPage.clear();  // the last scene's colours went with it
   isGameRunning_ = true;
 }
 
@@ -184,6 +227,12 @@ void UpdatePauseInput() {
   // The title has nothing to pause: Escape asks to quit, as its Quit button does.
   if (currentSceneIndex == kTitleMenuScene && areYouSurePage_) {
     ButtonCallbacks::OpenAreYouSure("");
+    return;
+  }
+  // A scene with nothing to pause that offers the way back (the credits): Escape takes it, so
+  // the keyboard reaches what only the pointer could.
+  if (!pausePage_ && BackToMenuButtonShown()) {
+    ButtonCallbacks::BackToMenu("");
     return;
   }
   if (!CurrentScenePauses()) return;
@@ -234,6 +283,7 @@ void HowToPlay(const std::string&) {
     ShowPage(controlBodyPage_, true);
     ShowPage(controlControllerPage_, false);
   }
+  if (!isHowToPlayOpen_) ShadeMenuBehindPage(true);
   isHowToPlayOpen_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "components/renderer.h"
 #include "content/gamerun.h"
 #include "content/scenelookup.h"
 #include "gamefiles/characters/player.h"
@@ -24,6 +25,7 @@
 #include "system/programstate.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/interactableui.h"
+#include "ui/text.h"
 #include "ui/uipass.h"
 
 namespace {
@@ -389,6 +391,43 @@ TEST_F(InputLoop, HowToPlayNextWalksAllThreePages) {
   EXPECT_TRUE(onlyPadPageShown);
 }
 
+// While How To Play is open the title's buttons it does not cover (Editor, Options, Quit) are
+// darkened, so they read as behind the page; closing it by Escape brings their look back.
+TEST_F(InputLoop, HowToPlayDarkensTheTitleBehindIt) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  const std::vector<std::string> names{"Editor", "Options", "Quit"};
+  auto reds = [&names] {
+    std::vector<float> red;
+    for (const std::string& name : names) {
+      GameObject* object = GameObject::Find(name);
+      red.push_back(object && object->renderer ? object->renderer->colour_.x : -1.0f);
+    }
+    return red;
+  };
+  std::vector<float> before, open, after;
+  bool pageOpen = false;
+  script[20] = [&] { before = reds(); };
+  KeyTap(22, SDLK_DOWN);
+  KeyTap(26, SDLK_DOWN);
+  KeyTap(30, SDLK_DOWN);
+  KeyTap(34, SDLK_RETURN);  // How To Play
+  script[40] = [&] {
+    open = reds();
+    pageOpen = isHowToPlayOpen_;
+  };
+  KeyTap(42, SDLK_ESCAPE);
+  script[50] = [&] { after = reds(); };
+  EndAt(52);
+  gamerun::Run();
+  ASSERT_TRUE(pageOpen);
+  ASSERT_EQ(open.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_GT(before[i], 0.5f) << names[i];
+    EXPECT_LT(open[i], before[i] * 0.6f) << names[i] << " still looks clickable behind the page";
+    EXPECT_FLOAT_EQ(after[i], before[i]) << names[i];
+  }
+}
+
 // "Quit the game?" comes up on No: a second Enter (a key pressed twice by chance) keeps the game.
 TEST_F(InputLoop, AreYouSureStartsOnNo) {
   gamerun::LoadSceneAt(kTitleMenu);
@@ -481,6 +520,26 @@ TEST_F(InputLoop, ASceneWithoutAPausePageNeverStops) {
   gamerun::Run();
   EXPECT_TRUE(runningAfterEscape);
   EXPECT_TRUE(runningAfterFocusLoss);
+}
+
+// The credits' "Menu" button, which says Esc on it, is reached by Escape: the keyboard goes back
+// to the title (Space and Enter only turn the story on).
+TEST_F(InputLoop, EscapeOnTheCreditsGoesToTheTitle) {
+  gamerun::LoadSceneAt(kCredits);
+  std::string caption;
+  script[20] = [&] {
+    GameObject* button = GameObject::Find("Menu Button");
+    Transform* text = button ? button->transform.FindByName("Caption") : nullptr;
+    const Text* part = text && text->owner ? text->owner->GetComponent<Text>() : nullptr;
+    if (part) caption = part->value_;
+  };
+  KeyTap(30, SDLK_ESCAPE);
+  int sceneAfter = -1;
+  script[50] = [&] { sceneAfter = currentSceneIndex; };
+  EndAt(52);
+  gamerun::Run();
+  EXPECT_NE(caption.find("Esc"), std::string::npos) << "the button says nothing of Escape: " << caption;
+  EXPECT_EQ(sceneAfter, kTitleMenu);
 }
 
 // Next lit, each Enter turns a page: the next page's Next comes up lit where the last one was.
