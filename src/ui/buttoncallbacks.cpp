@@ -161,7 +161,7 @@ void FindMenuPages() {
 void UpdatePauseInput() {
   if (!PauseRequested()) return;
   if (OptionsPage::IsOpen()) {
-    OptionsPage::Close();  // back to the page it was opened from
+    if (!OptionsPage::TakeEscapeThatCancelledWait()) OptionsPage::Close();  // back to the page it was opened from
     return;
   }
   if (isHowToPlayOpen_) {

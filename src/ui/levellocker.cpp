@@ -5,6 +5,7 @@
 #include "objects/gameobject.h"
 #include "system/config.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 std::string LevelLocker::Serialize() { return std::string(TypeName) + "\n"; }
 
@@ -24,6 +25,9 @@ FontRenderer* CaptionOf(const Button* button) {
       if (auto* caption = dynamic_cast<FontRenderer*>(child->owner->renderer)) return caption;
   return nullptr;
 }
+
+// The scene's line under the buttons that says why the selected one does not open.
+constexpr const char* kNoteName = "Locked Note";
 }  // namespace
 
 void LevelLocker::OnInit() {
@@ -54,4 +58,27 @@ void LevelLocker::Update() {
   if (!locked_ || !button_ || !renderer_) return;
   const float shade = button_->isSelected_ ? kLockedSelectedShade : kLockedShade;
   renderer_->colour_ = {shade, shade, shade, 1.0f};
+  ShowNote(button_->isSelected_);
+}
+
+std::string LevelLocker::NoteLine() const {
+  const Text* name = caption_ && caption_->owner ? caption_->owner->GetComponent<Text>() : nullptr;
+  const std::string level = name && !name->value_.empty() ? name->value_ : "This level";
+  return level + " opens once the level before it is finished";
+}
+
+void LevelLocker::ShowNote(bool selected) {
+  if (selected == noteShown_) return;
+  GameObject* note = GameObject::Find(kNoteName);
+  Text* text = note ? note->GetComponent<Text>() : nullptr;
+  if (!text) return;
+  noteShown_ = selected;
+  const std::string line = NoteLine();
+  if (selected) {
+    text->value_ = line;
+    text->Apply();
+    note->SetActive(true, true);
+  } else if (text->value_ == line) {  // another locked button may have taken the note already
+    note->SetActive(false, true);
+  }
 }

@@ -29,6 +29,7 @@ int waitingAction = -1;
 bool observing = false;
 bool keyTakenThisFrame = false;  // the key just bound must not press the button it was bound on
 bool justOpened = false;
+bool escapeCancelledWait = false;  // the Escape that ended a wait is not also one that closes the page
 // The page's sizes against the window's: below 1 in a window too small for the page as drawn.
 float pageScale = 1.0f;
 
@@ -177,6 +178,7 @@ void Open() {
   open = true;
   justOpened = true;
   waitingAction = -1;
+  escapeCancelledWait = false;
   if (!observing) {
     Platform::AddEventObserver(HandleEvent);
     observing = true;
@@ -187,6 +189,7 @@ void Close() {
   if (!open) return;
   open = false;
   waitingAction = -1;
+  escapeCancelledWait = false;
   SaveOptions();
   // The editor shares the context: it keeps its own cursor and its keys.
   if (ImGui::GetCurrentContext()) {
@@ -197,6 +200,12 @@ void Close() {
 bool IsOpen() { return open; }
 
 int WaitingAction() { return waitingAction; }
+
+bool TakeEscapeThatCancelledWait() {
+  const bool taken = escapeCancelledWait;
+  escapeCancelledWait = false;
+  return taken;
+}
 
 void WaitForKey(int action) { waitingAction = action >= 0 && action < kGameActionCount ? action : -1; }
 
@@ -212,6 +221,8 @@ void HandleEvent(const SDL_Event& event) {
     }
     options.keys[waitingAction] = key;
     ApplyOptions();
+  } else {
+    escapeCancelledWait = true;
   }
   waitingAction = -1;
   keyTakenThisFrame = true;

@@ -16,6 +16,8 @@ void Draw();
 // The action waiting for its new key (-1 for none): the next key pressed takes it, Escape keeps
 // the old one.
 int WaitingAction();
+// True once after Escape ended a wait for a key: the pause input then leaves the page open.
+bool TakeEscapeThatCancelledWait();
 void WaitForKey(int action);
 // What the page reads of the event pump: the key for a waiting action.
 void HandleEvent(const SDL_Event& event);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "components/fontrenderer.h"
 #include "components/renderer.h"
 #include "content/gamerun.h"
 #include "content/tutorialdriver.h"
@@ -23,9 +24,12 @@
 #include "system/config.h"
 #include "components/renderer.h"
 #include "system/programstate.h"
+#include "ui/button.h"
 #include "ui/buttoncallbacks.h"
 #include "ui/cinematicbarshandler.h"
 #include "ui/levelfadetransitor.h"
+#include "ui/levellocker.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -332,6 +336,52 @@ TEST_F(GameFlow, LevelSelectOpensAReachedLevelAndKeepsALaterOneLocked) {
   EXPECT_GT(openColour.x, 0.5f);
   EXPECT_EQ(visited.back(), 6);
   EXPECT_TRUE(missing.empty()) << "no button for level " << missing.front();
+}
+
+// Walking the level buttons by keys, a selected locked one says on screen why it does not open,
+// and the line goes once an open button is selected again.
+TEST_F(GameFlow, ASelectedLockedLevelSaysWhenItOpens) {
+  script[3] = [] {
+    config.level = 6;  // the level reached: the first level
+    pendingSceneIndex = 2;
+    nextState = Restart;
+  };
+  WhenInScene(2, [] {
+    const int at = gamerun::frame;
+    for (int press = 0; press < 3; ++press) HoldKey(at + 4 + press * 4, 2, SDLK_DOWN);
+    for (int press = 0; press < 3; ++press) HoldKey(at + 20 + press * 4, 2, SDLK_UP);
+  });
+  int lockedFrames = 0, openFrames = 0;
+  std::vector<std::string> faults;
+  const auto track = gamerun::everyFrame;
+  gamerun::everyFrame = [&, track] {
+    track();
+    if (currentSceneIndex != 2) return;
+    GameObject* note = GameObject::Find("Locked Note");
+    const Text* line = note ? note->GetComponent<Text>() : nullptr;
+    for (int value : {1, 3, 4, 5}) {
+      GameObject* object = GameObject::Find("Level " + std::to_string(value));
+      Button* button = object ? object->GetComponent<Button>() : nullptr;
+      LevelLocker* locker = object ? object->GetComponent<LevelLocker>() : nullptr;
+      if (!button || !locker || !button->isSelected_) continue;
+      const bool shown = line && note->isActive;
+      if (locker->locked_) {
+        ++lockedFrames;
+        if (!shown || line->value_.find(locker->caption_ ? locker->caption_->text : "?") == std::string::npos)
+          faults.push_back("frame " + std::to_string(gamerun::frame) + ": level " + std::to_string(value) +
+                           " locked, note " + (shown ? line->value_ : "hidden"));
+      } else {
+        ++openFrames;
+        if (shown) faults.push_back("frame " + std::to_string(gamerun::frame) + ": open level " +
+                                    std::to_string(value) + " with the note " + line->value_);
+      }
+    }
+    if (gamerun::frame > 60) gamerun::PushQuit();
+  };
+  EXPECT_EQ(gamerun::Run(), 0);
+  EXPECT_GT(lockedFrames, 0) << "the keys never reached a locked level";
+  EXPECT_GT(openFrames, 0);
+  EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 }  // namespace

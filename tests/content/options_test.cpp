@@ -183,6 +183,38 @@ TEST_F(OptionsRun, ThePageAnswersTheKeyboard) {
   EXPECT_TRUE(closed);
 }
 
+// Escape while a key button waits ends the wait only: the key stays, the page stays open, and
+// the next Escape closes it.
+TEST_F(OptionsRun, EscapeWhileAKeyWaitsCancelsTheWaitOnly) {
+  gamerun::LoadSceneAt(kTitleMenu);
+  const int leftBefore = options.keys[MoveLeft];
+  int waiting = -1, waitingAfterEscape = -2, leftAfter = -1;
+  bool openAfterEscape = false, closedAfterSecond = false;
+  gamerun::script[20] = [] { options.fullscreen = false; };  // the window size row takes part
+  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
+  KeyTap(42, SDLK_RETURN);
+  for (int i = 0; i < 4; ++i) KeyTap(50 + 4 * i, SDLK_DOWN);  // effects, fullscreen, size, Move left
+  KeyTap(72, SDLK_RETURN);
+  gamerun::script[76] = [&] { waiting = OptionsPage::WaitingAction(); };
+  KeyTap(78, SDLK_ESCAPE);
+  gamerun::script[86] = [&] {
+    waitingAfterEscape = OptionsPage::WaitingAction();
+    openAfterEscape = OptionsPage::IsOpen();
+    leftAfter = options.keys[MoveLeft];
+  };
+  KeyTap(88, SDLK_ESCAPE);
+  gamerun::script[96] = [&] {
+    closedAfterSecond = !OptionsPage::IsOpen();
+    gamerun::PushQuit();
+  };
+  ASSERT_EQ(gamerun::Run(), 0);
+  EXPECT_EQ(waiting, MoveLeft);
+  EXPECT_EQ(waitingAfterEscape, -1);
+  EXPECT_TRUE(openAfterEscape) << "Escape closed the page along with the wait";
+  EXPECT_EQ(leftAfter, leftBefore);
+  EXPECT_TRUE(closedAfterSecond);
+}
+
 // In the smallest window the page offers, the whole page shows: none of it below the window's
 // edge, nothing to scroll to (Back was cut off at 960 x 540).
 TEST_F(OptionsRun, TheWholePageShowsInTheSmallestWindow) {
