@@ -12,6 +12,7 @@
 
 InspectorObject::Concept* InspectorTarget = nullptr;
 std::string InspectorTitle = "Inspector";
+bool InspectorScrollToTop = false;
 
 namespace InspectorObject {
 
@@ -68,6 +69,8 @@ void Model<TilemapManagerTarget>::OnDeselect() {}
 }  // namespace InspectorObject
 
 void SetInspectorTarget(InspectorObject::Concept* target) {
+  const void* shownBefore = InspectorTarget ? InspectorTarget->Subject() : nullptr;
+  const std::string titleBefore = InspectorTitle;
   InspectorTitle = "Inspector";
   if (InspectorTarget) {
     InspectorTarget->OnDeselect();
@@ -75,4 +78,6 @@ void SetInspectorTarget(InspectorObject::Concept* target) {
   }
   InspectorTarget = target;
   if (InspectorTarget) InspectorTarget->OnSelect();
+  const void* shownNow = InspectorTarget ? InspectorTarget->Subject() : nullptr;
+  if (shownNow != shownBefore || InspectorTitle != titleBefore) InspectorScrollToTop = true;
 }

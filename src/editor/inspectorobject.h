@@ -12,6 +12,8 @@ class Concept {
   virtual void Draw() = 0;
   virtual void OnSelect() = 0;
   virtual void OnDeselect() = 0;
+  // What it shows: two targets on the same object are one selection.
+  virtual const void* Subject() const = 0;
   virtual ~Concept() = default;
 };
 
@@ -24,6 +26,7 @@ class Model : public Concept {
   void Draw() override;
   void OnSelect() override;
   void OnDeselect() override;
+  const void* Subject() const override { return object_; }
   T* object_;
 };
 
@@ -31,6 +34,8 @@ class Model : public Concept {
 
 extern InspectorObject::Concept* InspectorTarget;
 extern std::string InspectorTitle;
+// Set when the target shows something else than before: the inspector then starts at its top.
+extern bool InspectorScrollToTop;
 
 // Takes ownership of the target (or none); the old one is deselected and destroyed.
 void SetInspectorTarget(InspectorObject::Concept* target);

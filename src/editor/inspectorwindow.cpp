@@ -195,6 +195,10 @@ EditorInspectorWindow::EditorInspectorWindow()
 EditorInspectorWindow::~EditorInspectorWindow() { pendingComponentDeletion = nullptr; }
 
 void EditorInspectorWindow::Draw() {
+  if (InspectorScrollToTop) {
+    ImGui::SetScrollY(0.0f);
+    InspectorScrollToTop = false;
+  }
   if (InspectorTarget) InspectorTarget->Draw();
 }
 

@@ -1038,6 +1038,42 @@ TEST(EditorWholeProgram, TheWheelUnderAQuestionBoxDoesNotZoomTheScene) {
   EXPECT_NE(zoomAfter, zoomBefore);
 }
 
+// The inspector scrolled down keeps its place while the same object stays selected and starts at
+// its top for another object.
+TEST(EditorWholeProgram, TheInspectorStartsAtTheTopForANewlySelectedObject) {
+  StartScript(MakeTestSubfolder());
+  float scrolled = 0.0f, afterSameClick = 0.0f, afterOtherClick = -1.0f;
+  std::string otherName;
+  auto inspectorScroll = [] {
+    const ImGuiWindow* window = ImGui::FindWindowByName(InspectorTitle.c_str());
+    return window ? window->Scroll.y : -1.0f;
+  };
+  OpenEditorOnTitleMenu();
+  script[20] = [] { PushMouse(585, 720, 0); };
+  script[22] = [] { PushQuickClick(585, 720); };  // the Credits button
+  script[26] = [] {
+    const SDL_Point centre = WindowCentre(InspectorTitle);
+    PushWheel(centre.x, centre.y, -20);
+  };
+  script[30] = [&] { scrolled = inspectorScroll(); };
+  script[32] = [] { PushMouse(585, 720, 0); };
+  script[34] = [] { PushQuickClick(585, 720); };  // the same button again
+  script[38] = [&] { afterSameClick = inspectorScroll(); };
+  script[40] = [] { PushMouse(585, 359, 0); };
+  script[42] = [] { PushQuickClick(585, 359); };  // the Play button
+  script[46] = [&] {
+    afterOtherClick = inspectorScroll();
+    if (EditorSelection::primary) otherName = EditorSelection::primary->name;
+    PushQuitEvent();
+  };
+  EXPECT_EQ(programrun::Run(), 0);
+  programrun::EndRun();
+  EXPECT_GT(scrolled, 0.0f);
+  EXPECT_EQ(afterSameClick, scrolled);
+  EXPECT_EQ(otherName, "Play");
+  EXPECT_EQ(afterOtherClick, 0.0f);
+}
+
 // An object dragged from the hierarchy onto a prefab file asks before the prefab is replaced, and
 // No leaves its file as it was (the drop wrote it at once, with no undo).
 TEST(EditorWholeProgram, AnObjectDroppedOnAPrefabFileAsksFirst) {
