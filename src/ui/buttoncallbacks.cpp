@@ -119,10 +119,7 @@ bool BackToMenuButtonShown() {
   for (Transform* child : uiRoot_->children) {
     GameObject* object = child ? child->owner : nullptr;
     const Button* button = object && object->isActive ? object->GetComponent<Button>() : nullptr;
-    if (button && button->callbackIndex_ >= 0 &&
-        static_cast<size_t>(button->callbackIndex_) < ButtonCallbackTable.size() &&
-        ButtonCallbackTable[button->callbackIndex_].name == "Back To Menu")
-      return true;
+    if (button && SceneOpenedBy(button->callbackIndex_, button->parameter_) == kTitleMenuScene) return true;
   }
   return false;
 }
