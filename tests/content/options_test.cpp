@@ -140,6 +140,14 @@ void KeyTap(int at, SDL_Keycode key) {
   gamerun::script[at + 2] = [key] { gamerun::PushKey(key, false); };
 }
 
+// From the title, by keys alone: down to Options and Enter (open from frame 48), with the window
+// size row taking part.
+void OpenThePageByKeys() {
+  gamerun::script[20] = [] { options.fullscreen = false; };
+  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
+  KeyTap(42, SDLK_RETURN);
+}
+
 // The page by keyboard alone, as the game's menus: opened by Enter it comes up on its first row,
 // Left moves the volume there, Down walks to a key, Enter takes it and the next key pressed is
 // bound (Space too, which must not press the button again), and Enter on Back closes the page
@@ -149,9 +157,7 @@ TEST_F(OptionsRun, ThePageAnswersTheKeyboard) {
   gamerun::LoadSceneAt(kTitleMenu);
   bool opened = false, closed = false;
   int musicAfterLeft = -1, waitingAfterEnter = -1, waitingAfterSpace = -2, leftKey = -1;
-  gamerun::script[20] = [] { options.fullscreen = false; };  // the window size row takes part
-  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
-  KeyTap(42, SDLK_RETURN);
+  OpenThePageByKeys();
   gamerun::script[48] = [&] { opened = OptionsPage::IsOpen(); };
   KeyTap(50, SDLK_LEFT);
   gamerun::script[54] = [&] { musicAfterLeft = options.musicVolume; };
@@ -190,9 +196,7 @@ TEST_F(OptionsRun, EscapeWhileAKeyWaitsCancelsTheWaitOnly) {
   const int leftBefore = options.keys[MoveLeft];
   int waiting = -1, waitingAfterEscape = -2, leftAfter = -1;
   bool openAfterEscape = false, closedAfterSecond = false;
-  gamerun::script[20] = [] { options.fullscreen = false; };  // the window size row takes part
-  for (int i = 0; i < 5; ++i) KeyTap(22 + 4 * i, SDLK_DOWN);  // Play ... Credits, Options
-  KeyTap(42, SDLK_RETURN);
+  OpenThePageByKeys();
   for (int i = 0; i < 4; ++i) KeyTap(50 + 4 * i, SDLK_DOWN);  // effects, fullscreen, size, Move left
   KeyTap(72, SDLK_RETURN);
   gamerun::script[76] = [&] { waiting = OptionsPage::WaitingAction(); };
